@@ -1,0 +1,125 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace detail {
+struct EventSlotState {
+    bool alive = true;
+};
+}  // namespace detail
+
+// The token returned by Event::Subscribe. It stays valid (and harmless) after the event is gone.
+class EventHandle {
+public:
+    EventHandle() = default;
+    explicit EventHandle(std::shared_ptr<detail::EventSlotState> state) : _state(std::move(state)) {}
+    bool Connected() const { return _state && _state->alive; }
+    // Stops the listener from being called again; the event drops it on its next change or raise.
+    void Disconnect() {
+        if (_state) _state->alive = false;
+        _state.reset();
+    }
+    bool operator==(const EventHandle& o) const { return _state == o._state; }
+
+private:
+    template <typename...>
+    friend class Event;
+    std::shared_ptr<detail::EventSlotState> _state;
+};
+
+// Disconnects its listener when it goes out of scope.
+class ScopedSubscription {
+public:
+    ScopedSubscription() = default;
+    ScopedSubscription(EventHandle h) : _handle(std::move(h)) {}
+    ScopedSubscription(ScopedSubscription&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
+    ScopedSubscription& operator=(ScopedSubscription&& o) noexcept {
+        if (this != &o) { _handle.Disconnect(); _handle = std::exchange(o._handle, {}); }
+        return *this;
+    }
+    ScopedSubscription(const ScopedSubscription&) = delete;
+    ScopedSubscription& operator=(const ScopedSubscription&) = delete;
+    ~ScopedSubscription() { _handle.Disconnect(); }
+    void Reset() { _handle.Disconnect(); }
+
+private:
+    EventHandle _handle;
+};
+
+// A multicast event. Raising takes a snapshot of the listeners: listeners added during a raise are called
+// from the next raise on, and listeners removed during a raise are not called any more. Copying an
+// object that holds an event gives the copy no listeners.
+template <typename... Args>
+class Event {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
+    EventHandle Subscribe(Listener listener) {
+        auto slot = std::make_shared<Slot>();
+        slot->state = std::make_shared<detail::EventSlotState>();
+        slot->fn = std::move(listener);
+        Compact();
+        _slots.push_back(slot);
+        return EventHandle(slot->state);
+    }
+
+    // Subscribes and calls the new listener at once with the current state.
+    template <typename... Current>
+    EventHandle SubscribeAndCall(Listener listener, Current&&... current) {
+        Listener copy = listener;
+        EventHandle h = Subscribe(std::move(listener));
+        copy(std::forward<Current>(current)...);
+        return h;
+    }
+
+    bool Unsubscribe(EventHandle& handle) {
+        bool found = false;
+        for (auto& s : _slots)
+            if (s->state == handle._state && s->state->alive) { s->state->alive = false; found = true; }
+        handle._state.reset();
+        Compact();
+        return found;
+    }
+
+    void Raise(Args... args) const {
+        if (_slots.empty()) return;
+        auto snapshot = _slots;
+        for (const auto& s : snapshot)
+            if (s->state->alive) s->fn(args...);
+    }
+    void operator()(Args... args) const { Raise(args...); }
+
+    void Clear() {
+        for (auto& s : _slots) s->state->alive = false;
+        _slots.clear();
+    }
+    size_t ListenerCount() const {
+        size_t n = 0;
+        for (const auto& s : _slots) n += s->state->alive ? 1 : 0;
+        return n;
+    }
+    bool Empty() const { return ListenerCount() == 0; }
+
+private:
+    struct Slot {
+        std::shared_ptr<detail::EventSlotState> state;
+        Listener fn;
+    };
+    void Compact() {
+        std::erase_if(_slots, [](const std::shared_ptr<Slot>& s) { return !s->state->alive; });
+    }
+    std::vector<std::shared_ptr<Slot>> _slots;
+};
+
+}  // namespace platform

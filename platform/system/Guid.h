@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A 128-bit identifier, written lowercase in the 8-4-4-4-12 form.
+class Guid {
+public:
+    Guid() = default;
+    explicit Guid(const std::array<uint8_t, 16>& bytes) : _bytes(bytes) {}
+
+    static Guid Empty() { return Guid(); }
+    static Guid NewGuid();  // random (version 4)
+    // The 8-4-4-4-12 form (optionally in braces or parentheses) or 32 hex digits, any letter case.
+    static std::optional<Guid> TryParse(std::string_view text);
+
+    bool IsEmpty() const { return *this == Guid(); }
+    std::string ToString() const;  // "D": lowercase 8-4-4-4-12
+    std::string ToString(std::string_view format) const;  // "N", "D", "B", "P"
+    const std::array<uint8_t, 16>& Bytes() const { return _bytes; }
+    auto operator<=>(const Guid&) const = default;
+
+private:
+    std::array<uint8_t, 16> _bytes{};
+};
+
+}  // namespace platform
+
+template <>
+struct std::hash<platform::Guid> {
+    size_t operator()(const platform::Guid& g) const noexcept {
+        uint64_t h = 1469598103934665603ULL;
+        for (uint8_t b : g.Bytes()) h = (h ^ b) * 1099511628211ULL;
+        return static_cast<size_t>(h);
+    }
+};

@@ -1,0 +1,36 @@
+#include "platform/system/Guid.h"
+
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+using namespace platform;
+
+TEST(Guid, ParseAnyCaseWriteLowercase) {
+    auto a = Guid::TryParse("3F2504E0-4F89-11D3-9A0C-0305E82C3301");
+    auto b = Guid::TryParse("3f2504e0-4f89-11d3-9a0c-0305e82c3301");
+    auto c = Guid::TryParse("3F2504E04F8911D39A0C0305E82C3301");
+    auto d = Guid::TryParse("{3f2504e0-4f89-11d3-9a0c-0305e82c3301}");
+    ASSERT_TRUE(a && b && c && d);
+    EXPECT_EQ(*a, *b);
+    EXPECT_EQ(*a, *c);
+    EXPECT_EQ(*a, *d);
+    EXPECT_EQ(a->ToString(), "3f2504e0-4f89-11d3-9a0c-0305e82c3301");
+    EXPECT_EQ(a->ToString("N"), "3f2504e04f8911d39a0c0305e82c3301");
+    EXPECT_EQ(std::hash<Guid>{}(*a), std::hash<Guid>{}(*b));
+    for (const char* bad : {"", "3f2504e0-4f89-11d3-9a0c-0305e82c330", "3f2504e0_4f89-11d3-9a0c-0305e82c3301",
+                            "zf2504e0-4f89-11d3-9a0c-0305e82c3301"})
+        EXPECT_FALSE(Guid::TryParse(bad)) << bad;
+    EXPECT_TRUE(Guid().IsEmpty());
+    EXPECT_EQ(Guid().ToString(), "00000000-0000-0000-0000-000000000000");
+}
+
+TEST(Guid, NewGuidsAreDistinctVersion4) {
+    std::unordered_set<Guid> seen;
+    for (int i = 0; i < 1000; ++i) {
+        Guid g = Guid::NewGuid();
+        EXPECT_EQ(g.ToString()[14], '4');
+        EXPECT_TRUE(seen.insert(g).second);
+        EXPECT_EQ(Guid::TryParse(g.ToString()), g);
+    }
+}

@@ -1,0 +1,71 @@
+#include "platform/system/Log.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+namespace platform {
+namespace {
+struct LogState {
+    std::recursive_mutex mutex;
+    std::map<int, Log::Sink> sinks;
+    int nextId = 1;
+    LogLevel consoleLevel = LogLevel::Info;
+    bool consoleEnabled = true;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+const char* LevelName(LogLevel l) {
+    switch (l) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "";
+}
+}  // namespace
+
+void Log::Info(std::string_view m, std::string_view c) { Write(LogLevel::Info, m, c); }
+void Log::Warning(std::string_view m, std::string_view c) { Write(LogLevel::Warning, m, c); }
+void Log::Error(std::string_view m, std::string_view c) { Write(LogLevel::Error, m, c); }
+void Log::Exception(const std::exception& e, std::string_view c) { Write(LogLevel::Error, std::string("Exception: ") + e.what(), c); }
+
+void Log::Write(LogLevel level, std::string_view message, std::string_view context) {
+    LogState& s = State();
+    LogEntry entry{level, std::string(message), std::string(context)};
+    std::lock_guard lock(s.mutex);
+    if (s.consoleEnabled && level >= s.consoleLevel) {
+        if (entry.context.empty()) std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.message.c_str());
+        else std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(level), entry.message.c_str(), entry.context.c_str());
+    }
+    auto sinks = s.sinks;  // a sink may remove itself
+    for (auto& [id, sink] : sinks) sink(entry);
+}
+
+int Log::AddSink(Sink sink) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextId++;
+    s.sinks[id] = std::move(sink);
+    return id;
+}
+
+void Log::RemoveSink(int id) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.erase(id);
+}
+
+void Log::SetConsoleLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().consoleLevel = level;
+}
+
+void Log::SetConsoleEnabled(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().consoleEnabled = enabled;
+}
+
+}  // namespace platform

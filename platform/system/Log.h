@@ -1,0 +1,36 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+struct LogEntry {
+    LogLevel level = LogLevel::Info;
+    std::string message;
+    std::string context;  // the name of the object the line is about, when given
+};
+
+// The engine log. Lines go to every sink; the console sink prints to stderr from a threshold level.
+// Safe to call from any thread.
+class Log {
+public:
+    using Sink = std::function<void(const LogEntry&)>;
+
+    static void Info(std::string_view message, std::string_view context = {});
+    static void Warning(std::string_view message, std::string_view context = {});
+    static void Error(std::string_view message, std::string_view context = {});
+    static void Exception(const std::exception& e, std::string_view context = {});
+    static void Write(LogLevel level, std::string_view message, std::string_view context = {});
+
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+    // Lines below this level do not reach the console (tests raise it to keep output short).
+    static void SetConsoleLevel(LogLevel level);
+    static void SetConsoleEnabled(bool enabled);
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/system/MainThread.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/system/Log.h"
+
+namespace platform {
+namespace {
+std::mutex gMutex;
+std::deque<std::function<void()>>& Queue() {
+    static std::deque<std::function<void()>> q;
+    return q;
+}
+std::thread::id& MainId() {
+    static std::thread::id id = std::this_thread::get_id();
+    return id;
+}
+}  // namespace
+
+void MainThread::Post(std::function<void()> action) {
+    std::lock_guard lock(gMutex);
+    Queue().push_back(std::move(action));
+}
+
+size_t MainThread::Drain() {
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(gMutex);
+        batch.swap(Queue());
+    }
+    for (auto& action : batch) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[MainThread] A posted action failed: ") + e.what());
+        }
+    }
+    return batch.size();
+}
+
+size_t MainThread::PendingCount() {
+    std::lock_guard lock(gMutex);
+    return Queue().size();
+}
+
+void MainThread::Clear() {
+    std::lock_guard lock(gMutex);
+    Queue().clear();
+}
+
+void MainThread::SetCurrentAsMain() { MainId() = std::this_thread::get_id(); }
+bool MainThread::IsMainThread() { return MainId() == std::this_thread::get_id(); }
+
+}  // namespace platform
