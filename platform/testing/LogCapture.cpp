@@ -1,6 +1,6 @@
 #include "platform/testing/LogCapture.h"
 
-namespace platform::testing {
+namespace platform::testkit {
 
 LogCapture::LogCapture() {
     _sink = Log::AddSink([this](const LogEntry& e) {
@@ -57,4 +57,4 @@ void LogCapture::Clear() {
     _entries.clear();
 }
 
-}  // namespace platform::testing
+}  // namespace platform::testkit

@@ -6,7 +6,7 @@
 
 #include "platform/system/Log.h"
 
-namespace platform::testing {
+namespace platform::testkit {
 
 // Records every log line while it lives, for exact assertions.
 class LogCapture {
@@ -30,4 +30,4 @@ private:
     int _sink;
 };
 
-}  // namespace platform::testing
+}  // namespace platform::testkit

@@ -1,0 +1,92 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class SceneReader;
+
+// A part of a game object. Behaviours add the lifecycle callbacks.
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
+
+    // Reads the component's fields from scene or template data (registered types only).
+    virtual void Deserialize(SceneReader& reader) {}
+    // The registered type name, or empty.
+    const std::string& TypeName() const { return _typeName; }
+
+    void SetName(std::string name) override;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class ComponentRegistry;
+    GameObject* _gameObject = nullptr;
+    std::string _typeName;
+};
+
+// A component with an enabled flag and the engine's lifecycle callbacks:
+// Awake (once, on first activation), OnEnable, Start (before the first Update), Update, LateUpdate,
+// FixedUpdate, OnDisable, OnDestroy (only after Awake), and the application's focus, pause and quit.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Routines run while the game object is active; they stop when it is deactivated or destroyed.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+    // Calls a member after `delay` seconds of scaled time (cancelled with the object).
+    void Invoke(std::function<void()> action, float delaySeconds);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool hasFocus) {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+    bool AwakeCalled() const { return _awakeCalled; }
+    bool StartCalled() const { return _startCalled; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class SceneBuilder;
+    bool _enabled = true;
+    bool _awakeCalled = false;
+    bool _startCalled = false;
+    bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
+    uint64_t _order = 0;          // creation order: the order of per-frame callbacks
+};
+
+}  // namespace platform
+
+#include "platform/engine/GameObject.h"

@@ -1,0 +1,94 @@
+#include "platform/engine/ComponentRegistry.h"
+
+#include <map>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneEvent.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+namespace {
+struct Entry {
+    std::type_index type;
+    ComponentRegistry::Factory factory;
+};
+std::map<std::string, Entry, std::less<>>& Types() {
+    static std::map<std::string, Entry, std::less<>> m;
+    return m;
+}
+std::map<std::type_index, std::string>& Names() {
+    static std::map<std::type_index, std::string> m;
+    return m;
+}
+std::map<std::string, std::map<std::string, ComponentRegistry::Method, std::less<>>, std::less<>>& Methods() {
+    static std::map<std::string, std::map<std::string, ComponentRegistry::Method, std::less<>>, std::less<>> m;
+    return m;
+}
+}  // namespace
+
+void ComponentRegistry::Register(std::string name, std::type_index type, Factory factory) {
+    Names()[type] = name;
+    Types().insert_or_assign(name, Entry{type, std::move(factory)});
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
+    auto it = Types().find(name);
+    if (it == Types().end()) return nullptr;
+    auto c = it->second.factory();
+    c->_typeName = it->first;
+    return c;
+}
+
+bool ComponentRegistry::Has(std::string_view name) { return Types().count(name) > 0; }
+
+std::string ComponentRegistry::NameOf(const Component& c) {
+    auto it = Names().find(std::type_index(typeid(c)));
+    return it == Names().end() ? std::string() : it->second;
+}
+
+void ComponentRegistry::RegisterMethod(std::string typeName, std::string method, Method fn) {
+    Methods()[std::move(typeName)][std::move(method)] = std::move(fn);
+}
+
+bool ComponentRegistry::InvokeMethod(Component& c, std::string_view method, const MethodArg& arg) {
+    std::string own = NameOf(c);
+    if (auto t = Methods().find(own); t != Methods().end())
+        if (auto m = t->second.find(method); m != t->second.end() && m->second(c, arg)) return true;
+    // Methods registered on a base type: their wrappers refuse components of other types.
+    for (auto& [type, methods] : Methods()) {
+        if (type == own) continue;
+        if (auto m = methods.find(method); m != methods.end() && m->second(c, arg)) return true;
+    }
+    return false;
+}
+
+void SceneEventBase::InvokePersistent(const MethodArg& dynamicArg) const {
+    if (_persistent.empty()) return;
+    auto calls = _persistent;
+    for (const PersistentCall& call : calls) {
+        GameObject* g = call.target.Get();
+        if (!g) continue;
+        const MethodArg& arg = std::holds_alternative<std::monostate>(call.argument) ? dynamicArg : call.argument;
+        bool called = false;
+        // The named component type first, then any component whose type (or base) has the method.
+        std::vector<Component*> candidates;
+        for (auto& c : g->Components())
+            if (c->IsAlive() && (call.componentType.empty() || c->TypeName() == call.componentType)) candidates.push_back(c.get());
+        for (auto& c : g->Components())
+            if (c->IsAlive() && !call.componentType.empty() && c->TypeName() != call.componentType) candidates.push_back(c.get());
+        for (Component* c : candidates) {
+            try {
+                called = ComponentRegistry::InvokeMethod(*c, call.method, arg);
+            } catch (const std::exception& e) {
+                Log::Exception(e, g->Name());
+                called = true;
+            }
+            if (called) break;
+        }
+        if (!called)
+            Log::Warning("[SceneEvent] No method \"" + call.method + "\" on " +
+                         (call.componentType.empty() ? std::string("any component") : call.componentType) + " of \"" + g->Name() + "\".");
+    }
+}
+
+}  // namespace platform

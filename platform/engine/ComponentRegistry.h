@@ -1,0 +1,89 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <variant>
+
+#include "platform/engine/Component.h"
+
+namespace platform {
+
+// A value passed to a method bound in scene data: the binding's own argument or the event's.
+using MethodArg = std::variant<std::monostate, bool, int, float, std::string, Object*>;
+
+// Component types by name, so scene data can create them, and the methods scene data may bind.
+class ComponentRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+    // Returns false when the component is not of the method's type.
+    using Method = std::function<bool(Component&, const MethodArg&)>;
+
+    static void Register(std::string name, std::type_index type, Factory factory);
+    template <typename T>
+    static void Register(std::string name) {
+        Register(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
+    }
+    static std::unique_ptr<Component> Create(std::string_view name);
+    static bool Has(std::string_view name);
+    static std::string NameOf(const Component& component);
+
+    static void RegisterMethod(std::string typeName, std::string method, Method fn);
+    template <typename T>
+    static void RegisterMethod(std::string typeName, std::string method, void (T::*fn)()) {
+        RegisterMethod(std::move(typeName), std::move(method), [fn](Component& c, const MethodArg&) {
+            auto* t = dynamic_cast<T*>(&c);
+            if (!t) return false;
+            (t->*fn)();
+            return true;
+        });
+    }
+    template <typename T, typename A>
+    static void RegisterMethod(std::string typeName, std::string method, void (T::*fn)(A)) {
+        using V = std::decay_t<A>;
+        RegisterMethod(std::move(typeName), std::move(method), [fn](Component& c, const MethodArg& arg) {
+            auto* t = dynamic_cast<T*>(&c);
+            if (!t) return false;
+            if constexpr (std::is_same_v<V, std::string>) {
+                if (auto* s = std::get_if<std::string>(&arg)) (t->*fn)(*s);
+                else (t->*fn)(std::string());
+            } else if constexpr (std::is_arithmetic_v<V>) {
+                V v{};
+                if (auto* b = std::get_if<bool>(&arg)) v = static_cast<V>(*b);
+                else if (auto* i = std::get_if<int>(&arg)) v = static_cast<V>(*i);
+                else if (auto* f = std::get_if<float>(&arg)) v = static_cast<V>(*f);
+                (t->*fn)(v);
+            } else if constexpr (std::is_pointer_v<V>) {
+                auto* o = std::get_if<Object*>(&arg);
+                (t->*fn)(o ? dynamic_cast<V>(*o) : nullptr);
+            }
+            return true;
+        });
+    }
+    // Calls the method registered under this name for the component's type or a base type of it.
+    // False when there is none.
+    static bool InvokeMethod(Component& component, std::string_view method, const MethodArg& arg);
+};
+
+namespace detail {
+struct ComponentRegistration {
+    template <typename T>
+    ComponentRegistration(T*, const char* name) { ComponentRegistry::Register<T>(name); }
+};
+struct StaticRegistration {
+    explicit StaticRegistration(void (*fn)()) { fn(); }
+};
+}  // namespace detail
+
+}  // namespace platform
+
+#define NH_CONCAT_INNER(a, b) a##b
+#define NH_CONCAT(a, b) NH_CONCAT_INNER(a, b)
+// Registers a component type under its unqualified name: NH_REGISTER_COMPONENT(Foo) or
+// NH_REGISTER_COMPONENT_AS(ns::Foo, "Foo").
+#define NH_REGISTER_COMPONENT_AS(Type, Name) \
+    static ::platform::detail::ComponentRegistration NH_CONCAT(nhComponentReg_, __LINE__)(static_cast<Type*>(nullptr), Name)
+#define NH_REGISTER_COMPONENT(Type) NH_REGISTER_COMPONENT_AS(Type, #Type)
+// Runs a function once at start-up (static registration of methods, assets, cheats).
+#define NH_STATIC_INIT(fn) static ::platform::detail::StaticRegistration NH_CONCAT(nhStaticInit_, __LINE__)(fn)

@@ -1,0 +1,404 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/engine/Asset.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/system/Log.h"
+#include "platform/system/MainThread.h"
+
+namespace platform {
+
+namespace {
+std::unique_ptr<Engine>& Instance() {
+    static std::unique_ptr<Engine> engine;
+    return engine;
+}
+std::vector<std::function<void()>>& AfterFirstLoadHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
+Engine::Engine() {
+    SceneRecord& ddol = NewScene("DontDestroyOnLoad", "", -1);
+    _ddolScene = ddol.handle;
+    SceneRecord& first = NewScene("Untitled", "", -1);
+    _activeScene = first.handle;
+}
+
+Engine& Engine::Get() {
+    auto& e = Instance();
+    if (!e) e.reset(new Engine());
+    return *e;
+}
+
+void Engine::Reset() {
+    auto& e = Instance();
+    if (e) {
+        Engine& old = *e;
+        old._routines.Clear();
+        // Destroy every object with its callbacks, then free everything.
+        std::vector<GameObject*> roots;
+        for (auto& s : old._scenes)
+            for (GameObject* r : s.roots) roots.push_back(r);
+        for (GameObject* r : roots)
+            if (r->IsAlive()) old.DestroyTree(r);
+        old._routines.Clear();
+        old.FreeDead();
+        old._objects.clear();
+    }
+    e.reset();
+    SceneManager::sceneLoaded.Clear();
+    SceneManager::sceneUnloaded.Clear();
+    SceneManager::activeSceneChanged.Clear();
+    Get();
+}
+
+// ---- hooks ----
+
+int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    int id = _nextHookId++;
+    _hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemovePhaseHook(int id) {
+    std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    auto hooks = _hooks;
+    for (auto& h : hooks) {
+        if (h.phase != phase) continue;
+        try {
+            h.fn();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[Engine] A frame hook failed: ") + e.what());
+        }
+    }
+}
+
+void Engine::RegisterAfterFirstSceneLoad(std::function<void()> hook) { AfterFirstLoadHooks().push_back(std::move(hook)); }
+
+void Engine::RunFirstLoadHooks() {
+    for (auto& hook : AfterFirstLoadHooks()) {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[Engine] A start-up hook failed: ") + e.what());
+        }
+    }
+}
+
+// ---- objects ----
+
+GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* g = owned.get();
+    _objects[g->GetInstanceID()] = std::move(owned);
+    if (parent) {
+        g->_transform->_parent = parent;
+        parent->_children.push_back(g->_transform);
+    } else {
+        AddRoot(g, _activeScene);
+    }
+    return g;
+}
+
+void Engine::Adopt(std::unique_ptr<GameObject> object) { _objects[object->GetInstanceID()] = std::move(object); }
+
+void Engine::Bury(std::unique_ptr<Object> dead) { _graveyard.push_back(std::move(dead)); }
+
+void Engine::RegisterBehaviour(Behaviour* b) {
+    b->_order = NextOrder();
+    _behaviours.push_back(b);
+}
+
+void Engine::Activate(GameObject* root) {
+    if (root && root->IsAlive() && root->activeInHierarchy()) root->PropagateActivation(true);
+}
+
+void Engine::CallSafely(Behaviour* b, const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Engine] ") + what + " of \"" + b->Name() + "\" failed: " + e.what(), b->Name());
+    } catch (...) {
+        Log::Error(std::string("[Engine] ") + what + " of \"" + b->Name() + "\" failed.", b->Name());
+    }
+}
+
+void Engine::Destroy(Object* object, double delay) {
+    if (!object || !object->IsAlive()) return;
+    if (dynamic_cast<Asset*>(object)) return;  // assets belong to Resources
+    _destroyQueue.emplace_back(Ref<Object>(object), _time.time + std::max(0.0, delay));
+}
+
+void Engine::DestroyTree(GameObject* root) {
+    // Collect the tree, children after parents.
+    std::vector<GameObject*> all;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        all.push_back(g);
+        for (Transform* c : g->_transform->_children) collect(c->gameObject());
+    };
+    collect(root);
+    const bool wasActive = root->activeInHierarchy();
+    std::vector<Behaviour*> behaviours;
+    for (GameObject* g : all)
+        for (auto& c : g->_components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsAlive()) behaviours.push_back(b);
+    if (wasActive)
+        for (Behaviour* b : behaviours)
+            if (b->_enabledCalled) {
+                b->_enabledCalled = false;
+                CallSafely(b, "OnDisable", [b] { b->OnDisable(); });
+            }
+    for (Behaviour* b : behaviours)
+        if (b->_awakeCalled) CallSafely(b, "OnDestroy", [b] { b->OnDestroy(); });
+    for (Behaviour* b : behaviours) _routines.StopAll(b);
+    // Detach the root.
+    if (Transform* p = root->_transform->_parent) {
+        std::erase(p->_children, root->_transform);
+        root->_transform->_parent = nullptr;
+    } else {
+        RemoveRoot(root);
+    }
+    for (GameObject* g : all) {
+        for (auto& c : g->_components) c->MarkDead();
+        g->MarkDead();
+    }
+    _behavioursDirty = true;
+    for (GameObject* g : all) {
+        auto it = _objects.find(g->GetInstanceID());
+        if (it != _objects.end()) {
+            _graveyard.push_back(std::move(it->second));
+            _objects.erase(it);
+        }
+    }
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* g = dynamic_cast<GameObject*>(object)) {
+        DestroyTree(g);
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("[Engine] A transform cannot be destroyed; destroy its game object instead.");
+            return;
+        }
+        GameObject* g = c->gameObject();
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (b->_enabledCalled) {
+                b->_enabledCalled = false;
+                CallSafely(b, "OnDisable", [b] { b->OnDisable(); });
+            }
+            if (b->_awakeCalled) CallSafely(b, "OnDestroy", [b] { b->OnDestroy(); });
+            _routines.StopAll(b);
+            _behavioursDirty = true;
+        }
+        c->MarkDead();
+        for (auto& owned : g->_components)
+            if (owned.get() == c) {
+                _graveyard.push_back(std::move(owned));
+                break;
+            }
+        std::erase_if(g->_components, [](const std::unique_ptr<Component>& p) { return !p; });
+        return;
+    }
+    object->MarkDead();
+}
+
+void Engine::DontDestroyOnLoad(GameObject* g) {
+    if (!g) return;
+    GameObject* root = g->_transform->root()->gameObject();
+    if (root != g) Log::Warning("[Engine] DontDestroyOnLoad only works for root objects; keeping the root of \"" + g->Name() + "\".");
+    if (root->_sceneHandle == _ddolScene) return;
+    RemoveRoot(root);
+    AddRoot(root, _ddolScene);
+}
+
+void Engine::ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const {
+    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+        if (!g->IsAlive()) return;
+        if (!includeInactive && !g->_activeSelf) return;
+        fn(g);
+        auto children = g->_transform->_children;
+        for (Transform* c : children) walk(c->gameObject());
+    };
+    // Loaded scenes in load order, then the scene that survives loads.
+    for (auto& s : _scenes) {
+        if (s.handle == _ddolScene || !s.loaded) continue;
+        auto roots = s.roots;
+        for (GameObject* r : roots) walk(r);
+    }
+    if (auto* d = FindScene(_ddolScene)) {
+        auto roots = d->roots;
+        for (GameObject* r : roots) walk(r);
+    }
+}
+
+// ---- scenes ----
+
+Engine::SceneRecord* Engine::FindScene(int handle) {
+    for (auto& s : _scenes)
+        if (s.handle == handle) return &s;
+    return nullptr;
+}
+const Engine::SceneRecord* Engine::FindScene(int handle) const {
+    for (auto& s : _scenes)
+        if (s.handle == handle) return &s;
+    return nullptr;
+}
+
+std::vector<Engine::SceneRecord*> Engine::LoadedScenes() {
+    std::vector<SceneRecord*> out;
+    for (auto& s : _scenes)
+        if (s.loaded && s.handle != _ddolScene) out.push_back(&s);
+    return out;
+}
+
+Engine::SceneRecord& Engine::NewScene(std::string name, std::string path, int buildIndex) {
+    SceneRecord r;
+    r.handle = _nextSceneHandle++;
+    r.name = std::move(name);
+    r.path = std::move(path);
+    r.buildIndex = buildIndex;
+    r.loaded = true;
+    _scenes.push_back(std::move(r));
+    return _scenes.back();
+}
+
+void Engine::RemoveScene(int handle) {
+    std::erase_if(_scenes, [handle](const SceneRecord& s) { return s.handle == handle; });
+    if (_activeScene == handle) {
+        auto loaded = LoadedScenes();
+        _activeScene = loaded.empty() ? NewScene("Untitled", "", -1).handle : loaded.front()->handle;
+    }
+}
+
+void Engine::AddRoot(GameObject* root, int sceneHandle) {
+    SceneRecord* s = FindScene(sceneHandle);
+    if (!s) s = FindScene(_activeScene);
+    root->_sceneHandle = s->handle;
+    s->roots.push_back(root);
+}
+
+void Engine::RemoveRoot(GameObject* root) {
+    for (auto& s : _scenes) std::erase(s.roots, root);
+}
+
+// ---- application ----
+
+template <typename F>
+void Engine::ForEachBehaviour(F&& fn, bool needsStart) {
+    if (_behavioursDirty) {
+        std::erase_if(_behaviours, [](Behaviour* b) { return !b->IsAlive(); });
+        _behavioursDirty = false;
+    }
+    std::vector<Ref<Behaviour>> snapshot(_behaviours.begin(), _behaviours.end());
+    for (auto& ref : snapshot) {
+        Behaviour* b = ref.Get();
+        if (!b || !b->isActiveAndEnabled()) continue;
+        if (needsStart && !b->_startCalled) continue;
+        fn(b);
+    }
+}
+
+void Engine::SendApplicationFocus(bool hasFocus) {
+    _focused = hasFocus;
+    ForEachBehaviour([&](Behaviour* b) { CallSafely(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(hasFocus); }); }, false);
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachBehaviour([&](Behaviour* b) { CallSafely(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); }); }, false);
+}
+
+void Engine::Quit() {
+    if (_quitRequested) return;
+    _quitRequested = true;
+    ForEachBehaviour([&](Behaviour* b) { CallSafely(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); }); }, false);
+    quitting.Raise();
+}
+
+// ---- frame loop ----
+
+void Engine::RunStarts() {
+    // Behaviours created by a Start get their own Start in the same pass.
+    for (int guard = 0; guard < 64; ++guard) {
+        std::vector<Ref<Behaviour>> pending;
+        for (Behaviour* b : _behaviours)
+            if (b->IsAlive() && !b->_startCalled && b->_awakeCalled && b->isActiveAndEnabled()) pending.emplace_back(b);
+        if (pending.empty()) return;
+        for (auto& ref : pending) {
+            Behaviour* b = ref.Get();
+            if (!b || b->_startCalled || !b->isActiveAndEnabled()) continue;
+            b->_startCalled = true;
+            CallSafely(b, "Start", [b] { b->Start(); });
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    // Fixed steps catch scaled time up, a bounded number per frame.
+    int steps = 0;
+    while (_time.fixedTime + _time.fixedDeltaTime <= _time.time + 1e-9 && steps < 50) {
+        _time.fixedTime += _time.fixedDeltaTime;
+        _time.inFixedStep = true;
+        ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "FixedUpdate", [b] { b->FixedUpdate(); }); }, true);
+        RunHooks(FramePhase::FixedStep);
+        RunHooks(FramePhase::AfterFixedStep);
+        _time.inFixedStep = false;
+        _routines.AfterFixedStep();
+        ++steps;
+    }
+    if (steps == 50) _time.fixedTime = _time.time;
+}
+
+void Engine::ProcessDestroys() {
+    if (_destroyQueue.empty()) return;
+    std::vector<std::pair<Ref<Object>, double>> due, later;
+    for (auto& entry : _destroyQueue) (entry.second <= _time.time + 1e-9 ? due : later).push_back(entry);
+    _destroyQueue = std::move(later);
+    for (auto& [ref, when] : due)
+        if (Object* o = ref.Get()) DestroyImmediate(o);
+}
+
+void Engine::FreeDead() {
+    if (_graveyard.empty()) return;
+    std::erase_if(_behaviours, [](Behaviour* b) { return !b->IsAlive(); });
+    _behavioursDirty = false;
+    auto dead = std::move(_graveyard);
+    _graveyard.clear();
+    dead.clear();
+}
+
+void Engine::Step(double dt) {
+    if (dt < 0) dt = 0;
+    TimeState& t = _time;
+    ++t.frameCount;
+    t.unscaledDeltaTime = dt;
+    t.unscaledTime += dt;
+    t.realtime += dt;
+    t.deltaTime = std::min(dt, t.maximumDeltaTime) * t.timeScale;
+    t.time += t.deltaTime;
+
+    RunHooks(FramePhase::Input);
+    ProcessLoads();
+    RunHooks(FramePhase::SceneLoads);
+    RunFixedSteps();
+    RunHooks(FramePhase::BeforeUpdate);
+    RunStarts();
+    ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "Update", [b] { b->Update(); }); }, true);
+    _routines.AfterUpdate();
+    RunHooks(FramePhase::AfterUpdate);
+    ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "LateUpdate", [b] { b->LateUpdate(); }); }, true);
+    RunHooks(FramePhase::AfterLateUpdate);
+    _routines.EndOfFrame();
+    RunHooks(FramePhase::EndOfFrame);
+    ProcessDestroys();
+    MainThread::Drain();
+    FreeDead();
+}
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+
+namespace platform {
+
+// Points in the frame where platform services plug in (input, physics, audio, UI, tweens).
+enum class FramePhase {
+    Input,          // first: injected input becomes this frame's state
+    SceneLoads,     // pending scene loads advance and activate
+    FixedStep,      // after FixedUpdate, once per fixed step (physics)
+    AfterFixedStep, // triggers and contacts of that step
+    BeforeUpdate,
+    AfterUpdate,    // after Update and the routines that resume after it
+    AfterLateUpdate,
+    EndOfFrame,     // after end-of-frame routines, before deferred destroys
+};
+
+// The headless engine: owns every game object, scene and routine and runs the frame loop.
+class Engine {
+public:
+    static Engine& Get();
+    // Destroys everything (objects, scenes, routines, hooks of the world) and starts a fresh world.
+    static void Reset();
+
+    // ---- frame loop ----
+    // Runs one frame that took `unscaledDelta` seconds.
+    void Step(double unscaledDelta);
+    TimeState& TimeData() { return _time; }
+    RoutineScheduler& Routines() { return _routines; }
+    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void RemovePhaseHook(int id);
+
+    // ---- application ----
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
+    // Calls OnApplicationQuit on every behaviour and asks the loop to stop.
+    void Quit();
+    bool QuitRequested() const { return _quitRequested; }
+    bool isFocused() const { return _focused; }
+    Event<> quitting;
+
+    // ---- objects ----
+    GameObject* CreateGameObject(std::string name, Transform* parent);
+    void Destroy(Object* object, double delaySeconds);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(GameObject* object);
+    // Every object of the loaded scenes (and the surviving one) in a stable order: scenes in load
+    // order, roots in order, depth first.
+    void ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        ForEachGameObject([&](GameObject* g) {
+            for (auto& c : g->Components())
+                if (c->IsAlive())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    size_t GameObjectCount() const { return _objects.size(); }
+
+    // While suspended, new components get no activation callbacks (used while building from data).
+    void SuspendActivation() { ++_activationSuspended; }
+    void ResumeActivation() { --_activationSuspended; }
+    bool ActivationSuspended() const { return _activationSuspended > 0; }
+    void Activate(GameObject* root);  // runs the callbacks a suspended build skipped
+
+    // ---- scenes (see SceneManager) ----
+    struct SceneRecord {
+        int handle = 0;
+        std::string name;
+        std::string path;
+        int buildIndex = -1;
+        bool loaded = false;
+        std::vector<GameObject*> roots;
+    };
+    SceneRecord* FindScene(int handle);
+    const SceneRecord* FindScene(int handle) const;
+    std::vector<SceneRecord*> LoadedScenes();  // in load order, without the surviving scene
+    int ActiveSceneHandle() const { return _activeScene; }
+    void SetActiveSceneHandle(int handle) { _activeScene = handle; }
+    int DontDestroyOnLoadHandle() const { return _ddolScene; }
+    SceneRecord& NewScene(std::string name, std::string path, int buildIndex);
+    void RemoveScene(int handle);
+    void AddRoot(GameObject* root, int sceneHandle);
+    void RemoveRoot(GameObject* root);
+    struct PendingLoad;
+    void QueueLoad(std::shared_ptr<PendingLoad> load) { _pendingLoads.push_back(std::move(load)); }
+    void ProcessLoads();
+
+    // Static hooks that run once after the first scene has loaded.
+    static void RegisterAfterFirstSceneLoad(std::function<void()> hook);
+
+    // Internal bookkeeping used by GameObject and Behaviour.
+    void RegisterBehaviour(Behaviour* b);
+    uint64_t NextOrder() { return ++_orderCounter; }
+    int NextInstanceId() { return _nextInstanceId--; }
+    void Adopt(std::unique_ptr<GameObject> object);
+    void Bury(std::unique_ptr<Object> dead);  // freed at the end of the frame
+
+private:
+    Engine();
+    void RunFixedSteps();
+    void RunStarts();
+    template <typename F>
+    void ForEachBehaviour(F&& fn, bool needsStart);
+    void ProcessDestroys();
+    void FreeDead();
+    void RunHooks(FramePhase phase);
+    void RunFirstLoadHooks();
+    void DestroyTree(GameObject* root);
+    void CallSafely(Behaviour* b, const char* what, const std::function<void()>& fn);
+
+    TimeState _time;
+    RoutineScheduler _routines;
+    std::map<int, std::unique_ptr<GameObject>> _objects;  // by instance id
+    std::vector<Behaviour*> _behaviours;                  // creation order
+    bool _behavioursDirty = false;
+    std::vector<std::pair<Ref<Object>, double>> _destroyQueue;
+    std::vector<std::unique_ptr<Object>> _graveyard;
+    std::vector<SceneRecord> _scenes;
+    std::vector<std::shared_ptr<PendingLoad>> _pendingLoads;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> _hooks;
+    int _nextHookId = 1;
+    int _nextSceneHandle = 2;
+    int _activeScene = 0;
+    int _ddolScene = 0;
+    int _activationSuspended = 0;
+    uint64_t _orderCounter = 0;
+    int _nextInstanceId = -2;
+    bool _quitRequested = false;
+    bool _focused = true;
+    bool _firstSceneLoaded = false;
+    friend class SceneManager;
+};
+
+struct Engine::PendingLoad {
+    std::shared_ptr<AsyncOperation> operation;
+    std::string path;
+    int buildIndex = -1;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    bool unload = false;
+    int unloadHandle = 0;
+    int framesWaited = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObjectTemplate.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneReader.h"
+#include "platform/engine/Time.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/World.h"
+
+using namespace platform;
+
+namespace {
+std::vector<std::string> gLog;
+
+class Recorder : public Behaviour {
+public:
+    std::string label = "r";
+    bool throwInUpdate = false;
+    std::function<void()> onUpdate;
+    int updates = 0;
+    void Awake() override { gLog.push_back(label + ".Awake"); }
+    void OnEnable() override { gLog.push_back(label + ".OnEnable"); }
+    void Start() override { gLog.push_back(label + ".Start"); }
+    void Update() override {
+        ++updates;
+        if (updates == 1) gLog.push_back(label + ".Update");
+        if (onUpdate) onUpdate();
+        if (throwInUpdate) throw std::runtime_error("update failed");
+    }
+    void OnDisable() override { gLog.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { gLog.push_back(label + ".OnDestroy"); }
+    void Deserialize(SceneReader& r) override {
+        r.Read("label", label);
+        r.ReadRef("target", target);
+        r.ReadRef("buddy", buddy);
+    }
+    Ref<GameObject> target;
+    Ref<Recorder> buddy;
+};
+NH_REGISTER_COMPONENT(Recorder);
+
+struct EngineTest : ::testing::Test {
+    testkit::World world;
+    EngineTest() { gLog.clear(); }
+};
+}  // namespace
+
+TEST_F(EngineTest, CallbackOrderForActiveAndInactiveObjects) {
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Recorder>()->label = "x";  // Awake ran before the label was set
+    EXPECT_EQ(gLog, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    gLog.clear();
+
+    GameObject* b = GameObject::Create("B");
+    b->SetActive(false);
+    auto* rb = b->AddComponent<Recorder>();
+    rb->label = "b";
+    EXPECT_TRUE(gLog.empty());
+    world.Step();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"x.Start", "x.Update"}));
+    gLog.clear();
+    b->SetActive(true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"b.Awake", "b.OnEnable"}));
+    gLog.clear();
+    world.Step();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"b.Start", "b.Update"}));
+    gLog.clear();
+    rb->SetEnabled(false);
+    b->SetActive(false);  // already disabled: no second OnDisable
+    EXPECT_EQ(gLog, (std::vector<std::string>{"b.OnDisable"}));
+}
+
+TEST_F(EngineTest, ObjectsCreatedDuringAFrameStartNextFrame) {
+    auto* r = GameObject::Create("Spawner")->AddComponent<Recorder>();
+    r->label = "s";
+    Recorder* spawned = nullptr;
+    r->onUpdate = [&] {
+        if (spawned) return;
+        spawned = GameObject::Create("Child")->AddComponent<Recorder>();
+        spawned->label = "c";
+    };
+    world.Step();
+    EXPECT_EQ(spawned->updates, 0);
+    EXPECT_FALSE(spawned->StartCalled());
+    world.Step();
+    EXPECT_TRUE(spawned->StartCalled());
+    EXPECT_EQ(spawned->updates, 1);
+}
+
+TEST_F(EngineTest, RefsAndDeferredAndDelayedDestroy) {
+    GameObject* g = GameObject::Create("G");
+    GameObject* child = GameObject::Create("Child", g->transform());
+    auto* rc = child->AddComponent<Recorder>();
+    Ref<GameObject> ref(g);
+    Ref<Recorder> childRef(rc);
+    Object::Destroy(g);
+    EXPECT_TRUE(ref);  // alive until the end of the frame
+    world.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(ref.WasDestroyed());
+    EXPECT_EQ(gLog.back(), "r.OnDestroy");
+
+    GameObject* later = GameObject::Create("Later");
+    Ref<GameObject> laterRef(later);
+    Object::Destroy(later, 0.5f);
+    world.StepSeconds(0.4);
+    EXPECT_TRUE(laterRef);
+    world.StepSeconds(0.2);
+    EXPECT_FALSE(laterRef);
+
+    GameObject* now = GameObject::Create("Now");
+    Ref<GameObject> nowRef(now);
+    Object::DestroyImmediate(now);
+    EXPECT_FALSE(nowRef);
+    EXPECT_EQ(GameObject::Find("Now"), nullptr);
+}
+
+TEST_F(EngineTest, AnExceptionInOneUpdateDoesNotStopTheOthers) {
+    testkit::LogCapture logs;
+    auto* bad = GameObject::Create("Bad")->AddComponent<Recorder>();
+    bad->throwInUpdate = true;
+    auto* good = GameObject::Create("Good")->AddComponent<Recorder>();
+    world.Step(3);
+    EXPECT_EQ(good->updates, 3);
+    EXPECT_EQ(bad->updates, 3);
+    EXPECT_EQ(logs.Count(LogLevel::Error), 3u);
+}
+
+TEST_F(EngineTest, FindsObjectsInStableOrder) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    GameObject* c = GameObject::Create("C");
+    a->AddComponent<Recorder>();
+    b->AddComponent<Recorder>();
+    c->AddComponent<Recorder>();
+    c->SetActive(false);
+    EXPECT_EQ(Engine::Get().FindObjectsOfType<Recorder>().size(), 2u);
+    EXPECT_EQ(Engine::Get().FindObjectsOfType<Recorder>(true).size(), 3u);
+    EXPECT_EQ(Engine::Get().FindObjectOfType<Recorder>(), a->GetComponent<Recorder>());
+    EXPECT_EQ(GameObject::Find("B"), b);
+    EXPECT_EQ(GameObject::Find("A/B"), b);
+    EXPECT_EQ(GameObject::Find("C"), nullptr);
+    EXPECT_EQ(a->GetComponentInChildren<Recorder>(), a->GetComponent<Recorder>());
+    EXPECT_EQ(b->GetComponentInParent<Transform>(), b->transform());
+    b->transform()->SetSiblingIndex(0);
+    GameObject* d = GameObject::Create("D", a->transform());
+    d->transform()->SetAsFirstSibling();
+    EXPECT_EQ(a->transform()->GetChild(0), d->transform());
+    EXPECT_EQ(b->transform()->GetSiblingIndex(), 1);
+}
+
+TEST_F(EngineTest, TransformsKeepWorldOrLocalPlacement) {
+    GameObject* parent = GameObject::Create("P");
+    parent->transform()->SetPosition({10, 5, 0});
+    parent->transform()->SetLocalScale({2, 2, 1});
+    GameObject* c = GameObject::Create("C");
+    c->transform()->SetPosition({12, 5, 0});
+    c->transform()->SetParent(parent->transform(), true);
+    EXPECT_EQ(c->transform()->position(), Vector3(12, 5, 0));
+    EXPECT_EQ(c->transform()->localPosition(), Vector3(1, 0, 0));
+    GameObject* d = GameObject::Create("D");
+    d->transform()->SetLocalPosition({1, 1, 0});
+    d->transform()->SetParent(parent->transform(), false);
+    EXPECT_EQ(d->transform()->position(), Vector3(12, 7, 0));
+    parent->transform()->SetEulerAngles({0, 0, 90});
+    EXPECT_NEAR(c->transform()->position().x, 10, 1e-4);
+    EXPECT_NEAR(c->transform()->position().y, 7, 1e-4);
+    EXPECT_NEAR(parent->transform()->eulerAngles().z, 90, 1e-3);
+}
+
+TEST_F(EngineTest, TemplatesInstantiateWithResolvedReferences) {
+    world.AddAsset("Templates/Pair", R"({"type": "Template", "root": {
+        "name": "Pair",
+        "components": [{"type": "Recorder", "label": "root", "target": "Pair/Right", "buddy": "./Right"}],
+        "children": [{"name": "Right", "transform": {"position": [1, 0, 0]},
+                      "components": [{"type": "Recorder", "label": "right", "buddy": "Pair"}]}]}})");
+    auto* tpl = Resources::Load<GameObjectTemplate>("Templates/Pair");
+    ASSERT_NE(tpl, nullptr);
+    GameObject* parent = GameObject::Create("Holder");
+    parent->transform()->SetPosition({5, 0, 0});
+    GameObject* copy = Instantiate(tpl, parent->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Name(), "Pair(Clone)");
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    auto* root = copy->GetComponent<Recorder>();
+    auto* right = copy->transform()->Find("Right")->gameObject()->GetComponent<Recorder>();
+    EXPECT_EQ(root->target.Get(), right->gameObject());
+    EXPECT_EQ(root->buddy.Get(), right);
+    EXPECT_EQ(right->buddy.Get(), root);
+    EXPECT_EQ(right->transform()->position(), Vector3(6, 0, 0));
+    // Awake ran after the fields and references were read.
+    EXPECT_EQ(gLog, (std::vector<std::string>{"root.Awake", "root.OnEnable", "right.Awake", "right.OnEnable"}));
+    GameObject* second = Instantiate(copy);
+    EXPECT_EQ(second->Name(), "Pair(Clone)(Clone)");
+    EXPECT_EQ(second->GetComponent<Recorder>()->label, "root");
+}
+
+TEST_F(EngineTest, AdditiveLoadHeldAtNinetyPercentThenMerged) {
+    world.AddAsset("BuildSettings", R"({"scenes": ["Scenes/Boot", "Scenes/Game"]})");
+    world.AddAsset("Scenes/Boot", R"({"type": "Scene", "objects": [{"name": "Splash", "components": [{"type": "Recorder", "label": "splash"}]}]})");
+    world.AddAsset("Scenes/Game", R"({"type": "Scene", "objects": [{"name": "World", "components": [{"type": "Recorder", "label": "world"}]}]})");
+    Scene boot = SceneManager::LoadSceneNow("Boot");
+    ASSERT_TRUE(boot.IsValid());
+    EXPECT_EQ(boot.buildIndex(), 0);
+    EXPECT_EQ(SceneManager::GetActiveScene(), boot);
+    std::vector<std::string> loaded;
+    SceneManager::sceneLoaded.Subscribe([&](Scene s, LoadSceneMode m) { loaded.push_back(s.name()); });
+
+    auto op = SceneManager::LoadSceneAsync(1, LoadSceneMode::Additive);
+    ASSERT_TRUE(op);
+    op->SetAllowSceneActivation(false);
+    world.Step(5);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(GameObject::Find("World"), nullptr);
+    op->SetAllowSceneActivation(true);
+    world.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(loaded, std::vector<std::string>{"Game"});
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    Scene game = SceneManager::GetSceneByBuildIndex(1);
+    SceneManager::MergeScenes(boot, game);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(game.rootCount(), 2);
+    EXPECT_EQ(GameObject::Find("Splash")->scene(), game);
+
+    // A single load replaces both (the object that survives loads stays).
+    Object::DontDestroyOnLoad(GameObject::Find("World"));
+    SceneManager::LoadScene("Boot");
+    world.Step(3);
+    EXPECT_NE(GameObject::Find("World"), nullptr);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(Engine::Get().FindObjectsOfType<Recorder>().size(), 2u);
+}
+
+TEST_F(EngineTest, MissingSceneIsReportedNotThrown) {
+    testkit::LogCapture logs;
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
+}
+
+namespace {
+class Clicker : public Behaviour {
+public:
+    SceneEvent<> onClick;
+    SceneEvent<int> onValue;
+    int clicks = 0;
+    int lastValue = 0;
+    void Click() { ++clicks; }
+    void SetValue(int v) { lastValue = v; }
+    void Deserialize(SceneReader& r) override {
+        r.ReadEvent("onClick", onClick);
+        r.ReadEvent("onValue", onValue);
+    }
+};
+NH_REGISTER_COMPONENT(Clicker);
+NH_STATIC_INIT([] {
+    ComponentRegistry::RegisterMethod("Clicker", "Click", &Clicker::Click);
+    ComponentRegistry::RegisterMethod("Clicker", "SetValue", &Clicker::SetValue);
+});
+}  // namespace
+
+TEST_F(EngineTest, SceneEventsCallMethodsBoundByName) {
+    world.AddAsset("Scenes/Ui", R"({"objects": [
+        {"name": "Button", "components": [{"type": "Clicker",
+            "onClick": [{"target": "Panel", "component": "Clicker", "method": "Click"},
+                        {"target": "Panel", "method": "SetValue", "arg": 7}],
+            "onValue": [{"target": "Panel", "method": "SetValue"}]}]},
+        {"name": "Panel", "components": [{"type": "Clicker"}]}]})");
+    SceneManager::LoadSceneNow("Ui");
+    auto* button = GameObject::Find("Button")->GetComponent<Clicker>();
+    auto* panel = GameObject::Find("Panel")->GetComponent<Clicker>();
+    int runtime = 0;
+    button->onClick.AddListener([&] { ++runtime; });
+    button->onClick.Invoke();
+    EXPECT_EQ(panel->clicks, 1);
+    EXPECT_EQ(panel->lastValue, 7);
+    EXPECT_EQ(runtime, 1);
+    button->onValue.Invoke(42);
+    EXPECT_EQ(panel->lastValue, 42);
+}
+
+TEST_F(EngineTest, HooksRunOnceAfterTheFirstSceneLoad) {
+    // Registered statically elsewhere in real code; here directly.
+    static int runs = 0;
+    static bool registered = false;
+    if (!registered) {
+        Engine::RegisterAfterFirstSceneLoad([] { ++runs; });
+        registered = true;
+    }
+    world.AddAsset("Scenes/One", R"({"objects": []})");
+    int before = runs;
+    SceneManager::LoadSceneNow("One");
+    SceneManager::LoadSceneNow("One");
+    EXPECT_EQ(runs, before + 1);
+}

@@ -1,0 +1,364 @@
+#include "platform/engine/GameObject.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+
+// ---- Component ----
+
+Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+const std::string& Component::tag() const { return _gameObject->tag(); }
+bool Component::CompareTag(std::string_view t) const { return _gameObject->CompareTag(t); }
+void Component::SetName(std::string name) {
+    if (_gameObject) _gameObject->SetName(name);
+    Object::SetName(std::move(name));
+}
+
+// ---- Behaviour ----
+
+bool Behaviour::isActiveAndEnabled() const { return _enabled && gameObject() && gameObject()->activeInHierarchy() && IsAlive(); }
+
+void Behaviour::SetEnabled(bool value) {
+    if (_enabled == value) return;
+    _enabled = value;
+    if (!gameObject() || !gameObject()->activeInHierarchy() || !IsAlive() || !_awakeCalled) return;
+    if (value && !_enabledCalled) {
+        _enabledCalled = true;
+        try { OnEnable(); } catch (const std::exception& e) { Log::Exception(e, Name()); }
+    } else if (!value && _enabledCalled) {
+        _enabledCalled = false;
+        try { OnDisable(); } catch (const std::exception& e) { Log::Exception(e, Name()); }
+    }
+}
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+    if (!IsAlive() || !gameObject() || !gameObject()->activeInHierarchy()) {
+        Log::Error("Coroutine couldn't be started because the the game object '" + Name() + "' is inactive!");
+        return {};
+    }
+    return Engine::Get().Routines().Start(std::move(routine), this);
+}
+void Behaviour::StopCoroutine(const Coroutine& r) { Engine::Get().Routines().Stop(r); }
+void Behaviour::StopAllCoroutines() { Engine::Get().Routines().StopAll(this); }
+
+namespace {
+Routine DelayedCall(std::function<void()> action, float delay) {
+    co_await WaitForSeconds{delay};
+    action();
+}
+}  // namespace
+
+void Behaviour::Invoke(std::function<void()> action, float delaySeconds) { StartCoroutine(DelayedCall(std::move(action), delaySeconds)); }
+
+// ---- GameObject ----
+
+GameObject::GameObject(std::string name) {
+    SetName(std::move(name));
+    auto t = std::make_unique<Transform>();
+    _transform = t.get();
+    t->_gameObject = this;
+    t->Object::SetName(Name());
+    _components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) { return Engine::Get().CreateGameObject(std::move(name), parent); }
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* g = this; g; g = g->_transform->parent() ? g->_transform->parent()->gameObject() : nullptr)
+        if (!g->_activeSelf) return false;
+    return IsAlive();
+}
+
+void GameObject::SetActive(bool value) {
+    if (_activeSelf == value) return;
+    bool was = activeInHierarchy();
+    _activeSelf = value;
+    bool now = activeInHierarchy();
+    if (was != now && !Engine::Get().ActivationSuspended()) PropagateActivation(now);
+}
+
+void GameObject::PropagateActivation(bool becameActive) {
+    // Collect first: callbacks may change the hierarchy.
+    std::vector<Ref<GameObject>> objects;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        objects.emplace_back(g);
+        for (Transform* c : g->_transform->Children())
+            if (c->gameObject()->_activeSelf) collect(c->gameObject());
+    };
+    collect(this);
+    for (auto& ref : objects) {
+        GameObject* g = ref.Get();
+        if (!g) continue;
+        std::vector<Ref<Behaviour>> behaviours;
+        for (auto& c : g->_components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+        for (auto& bref : behaviours) {
+            Behaviour* b = bref.Get();
+            if (!b) continue;
+            if (becameActive) {
+                if (!g->activeInHierarchy()) break;
+                if (!b->_awakeCalled) {
+                    b->_awakeCalled = true;
+                    try { b->Awake(); } catch (const std::exception& e) { Log::Exception(e, b->Name()); }
+                }
+                if (bref && b->_enabled && !b->_enabledCalled && g->activeInHierarchy()) {
+                    b->_enabledCalled = true;
+                    try { b->OnEnable(); } catch (const std::exception& e) { Log::Exception(e, b->Name()); }
+                }
+            } else {
+                if (b->_enabledCalled) {
+                    b->_enabledCalled = false;
+                    try { b->OnDisable(); } catch (const std::exception& e) { Log::Exception(e, b->Name()); }
+                }
+                if (bref) Engine::Get().Routines().StopAll(b);
+            }
+        }
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->_gameObject = this;
+    c->Object::SetName(Name());
+    if (c->_typeName.empty()) c->_typeName = ComponentRegistry::NameOf(*c);
+    _components.push_back(std::move(component));
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        Engine::Get().RegisterBehaviour(b);
+        if (!Engine::Get().ActivationSuspended() && activeInHierarchy()) {
+            Ref<Behaviour> ref(b);
+            b->_awakeCalled = true;
+            try { b->Awake(); } catch (const std::exception& e) { Log::Exception(e, b->Name()); }
+            if (ref && b->_enabled && !b->_enabledCalled && activeInHierarchy()) {
+                b->_enabledCalled = true;
+                try { b->OnEnable(); } catch (const std::exception& e) { Log::Exception(e, b->Name()); }
+            }
+        }
+    }
+}
+
+Component* GameObject::AddComponent(std::string_view typeName) {
+    auto created = ComponentRegistry::Create(typeName);
+    if (!created) {
+        Log::Error("[GameObject] Unknown component type \"" + std::string(typeName) + "\".");
+        return nullptr;
+    }
+    Component* raw = created.get();
+    if (auto* t = dynamic_cast<Transform*>(raw)) {
+        created.release();
+        ReplaceTransform(std::unique_ptr<Transform>(t));
+        return _transform;
+    }
+    Attach(std::move(created));
+    return raw;
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    Transform* old = _transform;
+    Transform* t = replacement.get();
+    t->_gameObject = this;
+    t->Object::SetName(Name());
+    t->_localPosition = old->_localPosition;
+    t->_localRotation = old->_localRotation;
+    t->_localScale = old->_localScale;
+    t->_parent = old->_parent;
+    t->_children = std::move(old->_children);
+    for (Transform* c : t->_children) c->_parent = t;
+    if (t->_parent)
+        for (auto& sib : t->_parent->_children)
+            if (sib == old) sib = t;
+    old->_parent = nullptr;
+    _transform = t;
+    for (auto& c : _components)
+        if (c.get() == old) {
+            old->MarkDead();
+            Engine::Get().Bury(std::move(c));
+            c = std::move(replacement);
+            break;
+        }
+    if (t->_typeName.empty()) t->_typeName = ComponentRegistry::NameOf(*t);
+}
+
+Scene GameObject::scene() const {
+    const GameObject* root = _transform->root()->gameObject();
+    return Scene{root->_sceneHandle};
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    GameObject* found = nullptr;
+    const bool isPath = nameOrPath.find('/') != std::string_view::npos;
+    std::string_view path = nameOrPath;
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    Engine::Get().ForEachGameObject([&](GameObject* g) {
+        if (found) return;
+        if (isPath) {
+            if (g->_transform->parent()) return;
+            size_t slash = path.find('/');
+            if (g->Name() != path.substr(0, slash)) return;
+            Transform* t = slash == std::string_view::npos ? g->_transform : g->_transform->Find(path.substr(slash + 1));
+            if (t && t->gameObject()->activeInHierarchy()) found = t->gameObject();
+        } else if (g->Name() == nameOrPath) {
+            found = g;
+        }
+    }, false);
+    return found;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    Engine::Get().ForEachGameObject([&](GameObject* g) {
+        if (g->_tag == tag) out.push_back(g);
+    }, false);
+    return out;
+}
+
+// ---- Transform ----
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = _localRotation * Vector3::Scale(local, _localScale) + _localPosition;
+    return _parent ? _parent->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 p = _parent ? _parent->InverseTransformPoint(world) : world;
+    p = Quaternion::Inverse(_localRotation) * (p - _localPosition);
+    auto safe = [](float v) { return v == 0 ? 1e-20f : v; };
+    return {p.x / safe(_localScale.x), p.y / safe(_localScale.y), p.z / safe(_localScale.z)};
+}
+
+Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+void Transform::SetPosition(Vector3 world) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world); }
+Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+void Transform::SetRotation(Quaternion world) { SetLocalRotation(_parent ? Quaternion::Inverse(_parent->rotation()) * world : world); }
+Vector3 Transform::lossyScale() const { return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale; }
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->_parent) t = t->_parent;
+    return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return _children[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* t = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : t->_children)
+            if (c->gameObject()->IsAlive() && c->gameObject()->Name() == part) { next = c; break; }
+        if (!next) return nullptr;
+        t = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->_parent)
+        if (t == other) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    const std::vector<Transform*>* list = nullptr;
+    std::vector<Transform*> roots;
+    if (_parent) list = &_parent->_children;
+    else {
+        for (GameObject* g : Scene{gameObject()->SceneHandle()}.GetRootGameObjects()) roots.push_back(g->transform());
+        list = &roots;
+    }
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i] == this) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    std::vector<Transform*>* list = nullptr;
+    if (_parent) list = &_parent->_children;
+    else if (auto* rec = Engine::Get().FindScene(gameObject()->SceneHandle())) {
+        auto& roots = rec->roots;
+        auto it = std::find(roots.begin(), roots.end(), gameObject());
+        if (it == roots.end()) return;
+        GameObject* g = *it;
+        roots.erase(it);
+        index = std::clamp(index, 0, static_cast<int>(roots.size()));
+        roots.insert(roots.begin() + index, g);
+        Changed();
+        return;
+    }
+    if (!list) return;
+    auto it = std::find(list->begin(), list->end(), this);
+    if (it == list->end()) return;
+    list->erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list->size()));
+    list->insert(list->begin() + index, this);
+    Changed();
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+std::string Transform::Path() const {
+    std::string p = gameObject()->Name();
+    for (const Transform* t = _parent; t; t = t->_parent) p = t->gameObject()->Name() + "/" + p;
+    return p;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("[Transform] Cannot make an object a child of its own descendant.");
+        return;
+    }
+    GameObject* go = gameObject();
+    bool wasActive = go->activeInHierarchy();
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+    int sceneHandle = root()->gameObject()->SceneHandle();
+    if (_parent) {
+        std::erase(_parent->_children, this);
+    } else {
+        Engine::Get().RemoveRoot(go);
+    }
+    _parent = parent;
+    if (parent) {
+        parent->_children.push_back(this);
+    } else {
+        Engine::Get().AddRoot(go, sceneHandle);
+    }
+    if (worldPositionStays) {
+        _localPosition = _parent ? _parent->InverseTransformPoint(worldPos) : worldPos;
+        _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * worldRot : worldRot;
+        if (_parent) {
+            Vector3 ps = _parent->lossyScale();
+            auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+            _localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        } else {
+            _localScale = worldScale;
+        }
+    }
+    Changed();
+    bool nowActive = go->activeInHierarchy();
+    if (wasActive != nowActive && !Engine::Get().ActivationSuspended()) go->PropagateActivation(nowActive);
+}
+
+void Transform::DetachChildren() {
+    auto children = _children;
+    for (Transform* c : children) c->SetParent(nullptr, true);
+}
+
+}  // namespace platform

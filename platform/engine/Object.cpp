@@ -1,0 +1,35 @@
+#include "platform/engine/Object.h"
+
+#include "platform/engine/Engine.h"
+
+namespace platform {
+
+Object::Object() : _instanceId(Engine::Get().NextInstanceId()), _life(std::make_shared<detail::ObjectLife>()) {
+    _life->object = this;
+}
+
+Object::~Object() {
+    _life->alive = false;
+    _life->object = nullptr;
+}
+
+void Object::MarkDead() {
+    if (!_life->alive) return;
+    OnObjectDestroyed();
+    _life->alive = false;
+}
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (object) Engine::Get().Destroy(object, delaySeconds);
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (object) Engine::Get().DestroyImmediate(object);
+}
+
+void Object::DontDestroyOnLoad(Object* object) {
+    if (auto* g = dynamic_cast<GameObject*>(object)) Engine::Get().DontDestroyOnLoad(g);
+    else if (auto* c = dynamic_cast<Component*>(object)) Engine::Get().DontDestroyOnLoad(c->gameObject());
+}
+
+}  // namespace platform

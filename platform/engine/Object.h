@@ -1,0 +1,94 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace platform {
+
+class Object;
+class GameObject;
+class Transform;
+
+namespace detail {
+// Shared by an object and every Ref to it; reads as dead once the object is destroyed.
+struct ObjectLife {
+    Object* object = nullptr;
+    bool alive = true;
+};
+}  // namespace detail
+
+// The base of everything the engine owns: game objects, components and data assets.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    int GetInstanceID() const { return _instanceId; }
+    const std::string& Name() const { return _name; }
+    virtual void SetName(std::string name) { _name = std::move(name); }
+    // False once destroyed (immediately, or at the end of the frame for a deferred destroy).
+    bool IsAlive() const { return _life->alive; }
+
+    // Destroys at the end of the frame, or after `delaySeconds` of scaled time.
+    static void Destroy(Object* object, float delaySeconds = 0);
+    static void DestroyImmediate(Object* object);
+    // Keeps a root game object (or the root of a component's object) across single scene loads.
+    static void DontDestroyOnLoad(Object* object);
+
+    const std::shared_ptr<detail::ObjectLife>& Life() const { return _life; }
+
+protected:
+    // Called once when the object is destroyed, before it reads as dead.
+    virtual void OnObjectDestroyed() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class Resources;
+    friend class SceneBuilder;
+    void MarkDead();
+    int _instanceId;
+    std::string _name;
+    std::shared_ptr<detail::ObjectLife> _life;
+};
+
+// A handle to an engine object that reads as null once the object is destroyed.
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) {
+        if (object) {
+            _ptr = object;
+            _life = static_cast<const Object*>(object)->Life();
+        }
+    }
+    template <typename U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+    T* Get() const { return _life && _life->alive ? _ptr : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    operator T*() const { return Get(); }
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    bool operator==(const T* o) const { return Get() == o; }
+    // The object was set and has been destroyed since.
+    bool WasDestroyed() const { return _life && !_life->alive; }
+    void Reset() { _ptr = nullptr; _life.reset(); }
+
+private:
+    T* _ptr = nullptr;
+    std::shared_ptr<detail::ObjectLife> _life;
+};
+
+// A null-safe test for raw pointers that may point at a destroyed (but not yet freed) object.
+inline bool IsAlive(const Object* o) { return o && o->IsAlive(); }
+
+}  // namespace platform

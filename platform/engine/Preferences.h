@@ -1,0 +1,65 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+// Where stored preferences live. A value is an integer, a float or a text; a key holds one kind.
+class PreferenceStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    virtual ~PreferenceStore() = default;
+    std::map<std::string, Value, std::less<>> values;
+    // Writes the values out (no-op in memory). False when the write failed (logged).
+    virtual bool Flush() { return true; }
+};
+
+// A store kept in memory only (tests).
+class MemoryPreferenceStore : public PreferenceStore {};
+
+// One JSON file, written atomically (temp file, flush, rename), so a crash mid-write keeps the previous
+// file. A corrupt file is renamed aside (kept, not deleted), logged, and the store starts empty.
+class FilePreferenceStore : public PreferenceStore {
+public:
+    explicit FilePreferenceStore(std::string path);
+    bool Flush() override;
+    const std::string& Path() const { return _path; }
+    // The file a corrupt store was moved to ("" when none).
+    const std::string& SetAsidePath() const { return _setAside; }
+
+private:
+    void Load();
+    std::string _path;
+    std::string _setAside;
+};
+
+// Stored preferences of integers, floats and strings by key. Thread-safe.
+class Preferences {
+public:
+    static void SetStore(std::shared_ptr<PreferenceStore> store);
+    static std::shared_ptr<PreferenceStore> Store();
+
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes the store now.
+    static bool Save();
+    // Saves when something changed since the last save (the engine calls this on pause and quit).
+    static bool SaveIfChanged();
+    static bool Changed();
+
+private:
+    static std::recursive_mutex& Mutex();
+};
+
+}  // namespace platform

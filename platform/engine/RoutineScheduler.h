@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace platform {
+
+struct RoutineState {
+    Routine::Handle handle;
+    const Object* owner = nullptr;  // the behaviour it belongs to (null for engine-level routines)
+    std::shared_ptr<detail::ObjectLife> ownerLife;
+    std::weak_ptr<RoutineState> parent;  // a routine waiting for this one
+    bool running = false;
+    bool done = false;
+    bool stopped = false;
+};
+
+// Runs the routines of the frame loop at their phases.
+class RoutineScheduler {
+public:
+    ~RoutineScheduler();
+    // Starts a routine, running its first step at once.
+    Coroutine Start(Routine routine, const Object* owner);
+    void Stop(const Coroutine& c);
+    void StopAll(const Object* owner);
+    void Clear();
+
+    // Frame phases.
+    void AfterUpdate();
+    void AfterFixedStep();
+    void EndOfFrame();
+    size_t Count() const { return _routines.size(); }
+
+private:
+    friend struct Routine::promise_type::Awaiter;
+    void Resume(const std::shared_ptr<RoutineState>& s);
+    bool Ready(RoutineState& s, detail::Wait::Kind phase);
+    void Finish(const std::shared_ptr<RoutineState>& s);
+    void Compact();
+    std::vector<std::shared_ptr<RoutineState>> _routines;
+    bool _compactPending = false;
+};
+
+}  // namespace platform

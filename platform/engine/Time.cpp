@@ -1,0 +1,28 @@
+#include "platform/engine/Time.h"
+
+#include "platform/engine/Engine.h"
+
+namespace platform {
+namespace {
+TimeState& T() { return Engine::Get().TimeData(); }
+}
+
+float Time::time() { return static_cast<float>(T().inFixedStep ? T().fixedTime : T().time); }
+double Time::timeAsDouble() { return T().inFixedStep ? T().fixedTime : T().time; }
+float Time::deltaTime() { return static_cast<float>(T().inFixedStep ? T().fixedDeltaTime : T().deltaTime); }
+float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
+float Time::unscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTime); }
+float Time::timeScale() { return static_cast<float>(T().timeScale); }
+void Time::SetTimeScale(float s) { T().timeScale = s < 0 ? 0 : s; }
+float Time::fixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
+void Time::SetFixedDeltaTime(float s) { T().fixedDeltaTime = s > 0.0001f ? s : 0.0001f; }
+float Time::fixedTime() { return static_cast<float>(T().fixedTime); }
+float Time::maximumDeltaTime() { return static_cast<float>(T().maximumDeltaTime); }
+void Time::SetMaximumDeltaTime(float v) { T().maximumDeltaTime = v; }
+float Time::realtimeSinceStartup() { return static_cast<float>(T().realtime); }
+double Time::realtimeSinceStartupAsDouble() { return T().realtime; }
+float Time::timeSinceLevelLoad() { return static_cast<float>(T().time - T().levelLoadTime); }
+int64_t Time::frameCount() { return T().frameCount; }
+bool Time::inFixedTimeStep() { return T().inFixedStep; }
+
+}  // namespace platform

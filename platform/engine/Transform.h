@@ -1,0 +1,71 @@
+#pragma once
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/render2d/Quaternion.h"
+#include "platform/render2d/Vector.h"
+
+namespace platform {
+
+// Placement of a game object in its parent, and the parent/child tree.
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 p) { _localPosition = p; Changed(); }
+    Quaternion localRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion q) { _localRotation = q; Changed(); }
+    Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+    Vector3 localScale() const { return _localScale; }
+    void SetLocalScale(Vector3 s) { _localScale = s; Changed(); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+
+    Transform* parent() const { return _parent; }
+    // Re-parents; keeps the world placement when worldPositionStays, else the local one.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    void DetachChildren();
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return _children; }
+    Transform* Find(std::string_view path) const;  // "Child/Grandchild"
+    bool IsChildOf(const Transform* other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // The path from the root ("Root/Child").
+    std::string Path() const;
+
+    // Raised after the placement changes (layout and UI listen).
+    virtual void OnTransformChanged() {}
+
+protected:
+    void Changed() { OnTransformChanged(); }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::one();
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+}  // namespace platform
