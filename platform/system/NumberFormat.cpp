@@ -18,6 +18,15 @@ struct Decimal {
     bool negative = false;
 };
 
+// Reads scientific text "d.ddde±XX" into a decimal.
+void FromScientific(const std::string& s, Decimal& d) {
+    size_t e = s.find('e');
+    for (size_t i = 0; i < e; ++i)
+        if (s[i] != '.') d.digits += s[i];
+    d.exponent = std::atoi(s.c_str() + e + 1) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+}
+
 Decimal FromDouble(double v, int precision) {
     Decimal d;
     d.negative = std::signbit(v);
@@ -25,13 +34,7 @@ Decimal FromDouble(double v, int precision) {
     if (v == 0) return d;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
-    // buf: "d.ddde±XX"
-    std::string s(buf);
-    size_t e = s.find('e');
-    for (size_t i = 0; i < e; ++i)
-        if (s[i] != '.') d.digits += s[i];
-    d.exponent = std::atoi(s.c_str() + e + 1) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    FromScientific(buf, d);
     return d;
 }
 
@@ -53,12 +56,7 @@ Decimal Shortest(double v) {
     if (v == 0) return d;
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    std::string s(buf, r.ptr);
-    size_t e = s.find('e');
-    for (size_t i = 0; i < e; ++i)
-        if (s[i] != '.') d.digits += s[i];
-    d.exponent = std::atoi(s.c_str() + e + 1) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    FromScientific(std::string(buf, r.ptr), d);
     return d;
 }
 
