@@ -1,10 +1,12 @@
-# nh_module(<name> [DEPS <targets>...])
-# Builds the folder's sources (all *.cpp but *_test.cpp) into the static library nh_<name>, and its
-# *_test.cpp files into the test binary <name>_tests registered with ctest.
+# nh_module(<name>)
+# Builds the folder's sources (all *.cpp but *_test.cpp) into the static library nh_<name>, and records
+# its *_test.cpp files for the test binary <name>_tests (made by nh_add_test_binaries once every module
+# is known, since a lower layer may call into a higher one).
 set(NH_ALL_MODULES "" CACHE INTERNAL "")
+set(NH_TEST_MODULES "" CACHE INTERNAL "")
 
-# Links every module built so far as whole archives: components and assets register themselves from
-# static initialisers, which a plain static link would drop.
+# Links every module as whole archives: components and assets register themselves from static
+# initialisers, which a plain static link would drop.
 function(nh_link_modules target)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${NH_ALL_MODULES}>")
   foreach(m ${NH_ALL_MODULES})
@@ -13,7 +15,6 @@ function(nh_link_modules target)
 endfunction()
 
 function(nh_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(lib_sources "")
   set(test_sources "")
@@ -24,15 +25,29 @@ function(nh_module name)
       list(APPEND lib_sources ${src})
     endif()
   endforeach()
+  if(NOT lib_sources)
+    return()  # nothing built here yet
+  endif()
 
   add_library(nh_${name} STATIC ${lib_sources})
   target_include_directories(nh_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(nh_${name} PUBLIC ${ARG_DEPS})
+  # Each layer sees the layers built before it.
+  target_link_libraries(nh_${name} PUBLIC ${NH_ALL_MODULES} ${ARGN})
   target_link_libraries(nh_${name} PRIVATE nlohmann_json::nlohmann_json)
   target_precompile_headers(nh_${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
   set(NH_ALL_MODULES ${NH_ALL_MODULES} nh_${name} CACHE INTERNAL "")
+  if(test_sources)
+    set(NH_TEST_MODULES ${NH_TEST_MODULES} ${name} CACHE INTERNAL "")
+    set_property(GLOBAL PROPERTY NH_TESTS_${name} ${test_sources})
+  endif()
+endfunction()
 
-  if(NH_BUILD_TESTS AND test_sources)
+function(nh_add_test_binaries)
+  if(NOT NH_BUILD_TESTS)
+    return()
+  endif()
+  foreach(name ${NH_TEST_MODULES})
+    get_property(test_sources GLOBAL PROPERTY NH_TESTS_${name})
     add_executable(${name}_tests ${test_sources})
     nh_link_modules(${name}_tests)
     target_link_libraries(${name}_tests PRIVATE nh_testmain GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
@@ -41,5 +56,5 @@ function(nh_module name)
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "NH_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
-  endif()
+  endforeach()
 endfunction()
