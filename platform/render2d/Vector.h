@@ -106,4 +106,17 @@ constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
 constexpr Vector2::Vector2(const Vector3& v) : x(v.x), y(v.y) {}
 
+struct Vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr Vector4 operator+(Vector4 o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
+    constexpr Vector4 operator-(Vector4 o) const { return {x - o.x, y - o.y, z - o.z, w - o.w}; }
+    constexpr Vector4 operator*(float s) const { return {x * s, y * s, z * s, w * s}; }
+    bool operator==(Vector4 o) const {
+        Vector4 d = *this - o;
+        return d.x * d.x + d.y * d.y + d.z * d.z + d.w * d.w < 1e-10f;
+    }
+};
+
 }  // namespace platform

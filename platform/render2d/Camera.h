@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/render2d/Color.h"
+#include "platform/render2d/Rect.h"
+#include "platform/render2d/Vector.h"
+
+namespace platform {
+
+// An orthographic camera over the screen: maps world points to screen pixels and back.
+// Screen pixels run from (0, 0) at the bottom left to (width, height).
+class Camera : public Behaviour {
+public:
+    bool orthographic = true;
+    float orthographicSize = 5;  // half the view height in world units
+    float depth = 0;
+    int cullingMask = -1;
+    Color backgroundColor = Color::black();
+    Rect viewport{0, 0, 1, 1};  // normalised rect of the screen it draws to
+
+    float aspect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    Rect pixelRect() const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
+    // World units per screen pixel.
+    float WorldUnitsPerPixel() const;
+
+    // The first enabled camera tagged "MainCamera" (null when none).
+    static Camera* main();
+
+    void Deserialize(SceneReader& reader) override;
+};
+
+}  // namespace platform
