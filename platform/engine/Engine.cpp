@@ -12,6 +12,10 @@ std::unique_ptr<Engine>& Instance() {
     static std::unique_ptr<Engine> engine;
     return engine;
 }
+std::vector<std::function<void(Engine&)>>& WorldSetups() {
+    static std::vector<std::function<void(Engine&)>> setups;
+    return setups;
+}
 std::vector<std::function<void()>>& AfterFirstLoadHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;
@@ -27,9 +31,14 @@ Engine::Engine() {
 
 Engine& Engine::Get() {
     auto& e = Instance();
-    if (!e) e.reset(new Engine());
+    if (!e) {
+        e.reset(new Engine());
+        for (auto& setup : WorldSetups()) setup(*e);
+    }
     return *e;
 }
+
+void Engine::RegisterWorldSetup(std::function<void(Engine&)> setup) { WorldSetups().push_back(std::move(setup)); }
 
 void Engine::Reset() {
     auto& e = Instance();

@@ -106,6 +106,9 @@ public:
 
     // Static hooks that run once after the first scene has loaded.
     static void RegisterAfterFirstSceneLoad(std::function<void()> hook);
+    // Platform services (input, physics, audio, tweens, UI) install their frame hooks into every new
+    // world through this; register with NH_STATIC_INIT.
+    static void RegisterWorldSetup(std::function<void(Engine&)> setup);
 
     // Internal bookkeeping used by GameObject and Behaviour.
     void RegisterBehaviour(Behaviour* b);

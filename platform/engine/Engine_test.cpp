@@ -297,3 +297,19 @@ TEST_F(EngineTest, HooksRunOnceAfterTheFirstSceneLoad) {
     SceneManager::LoadSceneNow("One");
     EXPECT_EQ(runs, before + 1);
 }
+
+namespace {
+int gSetups = 0;
+NH_STATIC_INIT([] {
+    Engine::RegisterWorldSetup([](Engine& e) {
+        ++gSetups;
+        e.AddPhaseHook(FramePhase::Input, [] {});
+    });
+});
+}  // namespace
+
+TEST_F(EngineTest, EveryNewWorldGetsThePlatformServices) {
+    int before = gSetups;
+    Engine::Reset();
+    EXPECT_EQ(gSetups, before + 1);
+}
