@@ -31,4 +31,25 @@ T Read(const J& object, std::string_view key, T fallback = T{}) {
     }
 }
 
+// The engine's record form: a record's fields as one JSON object. A record type provides nlohmann's
+// to_json/from_json (or NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT). Missing members keep their
+// current values on read; malformed text leaves the record unchanged and returns false.
+template <typename T>
+std::string ToJsonRecord(const T& record) {
+    return Json(record).dump();
+}
+template <typename T>
+bool FromJsonOverwrite(std::string_view text, T& record) {
+    auto j = TryParseJson(text);
+    if (!j || !j->is_object()) return false;
+    try {
+        Json merged = Json(record);
+        merged.update(*j);
+        record = merged.template get<T>();
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
 }  // namespace platform
