@@ -58,6 +58,12 @@ struct EventBusTest : ::testing::Test {
         h->label = label;
         return h;
     }
+    // A new hearer already subscribed to ZoneUnlocked.
+    Hearer* Listening(const std::string& label) {
+        Hearer* h = MakeHearer(label);
+        bus.SubscribeListener<ZoneUnlocked>(h, &Hearer::OnZone);
+        return h;
+    }
     void Publish(int zone) { bus.PublishEvent(&announcer, ZoneUnlocked{zone}); }
 };
 
@@ -72,10 +78,8 @@ TEST_F(EventBusTest, PublishingAnUnknownTypeIsSilentAndCreatesNoList) {
 }
 
 TEST_F(EventBusTest, ListenersRunInOrderWithThePublisherAndDuplicatesRunTwice) {
-    Hearer* a = MakeHearer("a");
-    Hearer* b = MakeHearer("b");
-    bus.SubscribeListener<ZoneUnlocked>(a, &Hearer::OnZone);
-    bus.SubscribeListener<ZoneUnlocked>(b, &Hearer::OnZone);
+    Hearer* a = Listening("a");
+    Hearer* b = Listening("b");
     bus.SubscribeListener<ZoneUnlocked>(a, &Hearer::OnZone);
     Publish(3);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"a:3", "b:3", "a:3"}));
@@ -116,13 +120,10 @@ TEST_F(EventBusTest, MessagesGoToTheirExactTypeOnly) {
 }
 
 TEST_F(EventBusTest, ChangesDuringAPublishTakeEffectFromTheNextPublish) {
-    Hearer* a = MakeHearer("a");
-    Hearer* b = MakeHearer("b");
-    Hearer* c = MakeHearer("c");
+    Hearer* a = Listening("a");
+    Hearer* b = Listening("b");
+    Hearer* c = Listening("c");
     Hearer* late = MakeHearer("late");
-    bus.SubscribeListener<ZoneUnlocked>(a, &Hearer::OnZone);
-    bus.SubscribeListener<ZoneUnlocked>(b, &Hearer::OnZone);
-    bus.SubscribeListener<ZoneUnlocked>(c, &Hearer::OnZone);
     // a leaves by itself and subscribes `late`; b unsubscribes the later c.
     a->onZone = [&] {
         bus.UnsubscribeListener<ZoneUnlocked>(a, &Hearer::OnZone);
@@ -141,10 +142,8 @@ TEST_F(EventBusTest, ChangesDuringAPublishTakeEffectFromTheNextPublish) {
 }
 
 TEST_F(EventBusTest, NestedPublishesAreDeliveredBeforeTheNextListener) {
-    Hearer* a = MakeHearer("a");
-    Hearer* b = MakeHearer("b");
-    bus.SubscribeListener<ZoneUnlocked>(a, &Hearer::OnZone);
-    bus.SubscribeListener<ZoneUnlocked>(b, &Hearer::OnZone);
+    Hearer* a = Listening("a");
+    Hearer* b = Listening("b");
     bus.SubscribeListener<Ping>(b, &Hearer::OnPing);
     a->onZone = [&] { bus.PublishEvent(&announcer, Ping{}); };
     Publish(1);
@@ -152,10 +151,9 @@ TEST_F(EventBusTest, NestedPublishesAreDeliveredBeforeTheNextListener) {
 }
 
 TEST_F(EventBusTest, AThrowingListenerEndsThePublishAndLeavesTheBusAsItWas) {
-    Hearer* a = MakeHearer("a");
-    Hearer* b = MakeHearer("b");
-    Hearer* c = MakeHearer("c");
-    for (Hearer* h : {a, b, c}) bus.SubscribeListener<ZoneUnlocked>(h, &Hearer::OnZone);
+    Hearer* a = Listening("a");
+    Hearer* b = Listening("b");
+    Listening("c");
     b->onZone = [] { throw std::runtime_error("handler failed"); };
     EXPECT_THROW(Publish(1), std::runtime_error);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"a:1", "b:1"}));
@@ -178,12 +176,9 @@ TEST_F(EventBusTest, NullListenersAreKeptAndSkipped) {
 }
 
 TEST_F(EventBusTest, ListenersOfDestroyedObjectsAreNeverCalledAndAreDropped) {
-    Hearer* a = MakeHearer("a");
-    Hearer* b = MakeHearer("b");
-    Hearer* gone = MakeHearer("gone");
-    bus.SubscribeListener<ZoneUnlocked>(a, &Hearer::OnZone);
-    bus.SubscribeListener<ZoneUnlocked>(gone, &Hearer::OnZone);
-    bus.SubscribeListener<ZoneUnlocked>(b, &Hearer::OnZone);
+    Hearer* a = Listening("a");
+    Hearer* gone = Listening("gone");
+    Hearer* b = Listening("b");
 
     // Destroyed without unsubscribing.
     Object::Destroy(gone->gameObject());
