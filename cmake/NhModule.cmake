@@ -6,9 +6,12 @@ set(NH_ALL_MODULES "" CACHE INTERNAL "")
 set(NH_TEST_MODULES "" CACHE INTERNAL "")
 
 # Links every module as whole archives: components and assets register themselves from static
-# initialisers, which a plain static link would drop.
+# initialisers, which a plain static link would drop. Highest layer first, so that the lower layers a
+# module depends on already follow it and are not repeated (a whole archive twice defines all twice).
 function(nh_link_modules target)
-  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${NH_ALL_MODULES}>")
+  set(modules ${NH_ALL_MODULES})
+  list(REVERSE modules)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${modules}>")
   foreach(m ${NH_ALL_MODULES})
     set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${m} WHOLE_ARCHIVE)
   endforeach()
