@@ -66,6 +66,15 @@ public:
     bool operator==(const AsyncHandleBase& o) const { return _op == o._op; }
 
 protected:
+    template <typename Handle>
+    void WhenDone(const Handle& self, std::function<void(Handle)> callback) const {
+        if (!IsValid() || !callback) return;
+        if (_op->isDone()) {
+            callback(self);
+            return;
+        }
+        _op->completed.Subscribe([self, callback](AsyncOperation*) { callback(self); });
+    }
     std::shared_ptr<detail::AddressableOperation> _op;
 };
 
@@ -85,15 +94,7 @@ public:
         return Result();
     }
     // Called when the request completes (at once when it already has).
-    void OnCompleted(std::function<void(AsyncOperationHandle<T>)> callback) const {
-        if (!IsValid() || !callback) return;
-        AsyncOperationHandle<T> self = *this;
-        if (_op->isDone()) {
-            callback(self);
-            return;
-        }
-        _op->completed.Subscribe([self, callback](AsyncOperation*) { callback(self); });
-    }
+    void OnCompleted(std::function<void(AsyncOperationHandle<T>)> callback) const { WhenDone(*this, std::move(callback)); }
     template <typename U>
     AsyncOperationHandle<U> Convert() const { return AsyncOperationHandle<U>(_op); }
 };
@@ -114,15 +115,8 @@ public:
         Wait();
         return Result();
     }
-    void OnCompleted(std::function<void(AsyncListHandle<T>)> callback) const {
-        if (!IsValid() || !callback) return;
-        AsyncListHandle<T> self = *this;
-        if (_op->isDone()) {
-            callback(self);
-            return;
-        }
-        _op->completed.Subscribe([self, callback](AsyncOperation*) { callback(self); });
-    }
+    // Called when the request completes (at once when it already has).
+    void OnCompleted(std::function<void(AsyncListHandle<T>)> callback) const { WhenDone(*this, std::move(callback)); }
 };
 
 // A query of the locations of a key.

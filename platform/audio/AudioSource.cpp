@@ -122,10 +122,8 @@ void AudioSource::Advance(double dt) {
 }
 
 void AudioSource::OnEnable() {
-    if (_playOnAwake && !_playedOnAwake && clip()) {
-        _playedOnAwake = true;
-        Play();
-    }
+    // Every activation plays a source set to play on awake.
+    if (_playOnAwake && clip()) Play();
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -35,6 +35,7 @@ public:
     void SetOutputAudioMixerGroup(AudioMixerGroup* group) { _output = group; }
     bool mute() const { return _mute; }
     void SetMute(bool v) { _mute = v; }
+    // Plays the clip whenever the source becomes active and enabled.
     bool playOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool v) { _playOnAwake = v; }
     bool ignoreListenerPause() const { return _ignoreListenerPause; }
@@ -78,7 +79,7 @@ private:
     float _volume = 1, _pitch = 1, _spatialBlend = 0, _minDistance = 1, _maxDistance = 500;
     int _priority = 128;
     bool _loop = false, _mute = false, _playOnAwake = true, _ignoreListenerPause = false;
-    bool _playing = false, _paused = false, _playedOnAwake = false;
+    bool _playing = false, _paused = false;
     double _time = 0, _startDelay = 0;
     std::vector<OneShot> _oneShots;
 };

@@ -196,6 +196,10 @@ TEST_F(AudioTest, ClipsAndSourcesFromContent) {
     ASSERT_NE(source->outputAudioMixerGroup(), nullptr);
     EXPECT_EQ(source->outputAudioMixerGroup()->Name(), "SFX");
     EXPECT_TRUE(source->isPlaying());  // played on awake
+    source->gameObject()->SetActive(false);
+    EXPECT_FALSE(source->isPlaying());
+    source->gameObject()->SetActive(true);
+    EXPECT_TRUE(source->isPlaying());  // and on every activation
 }
 
 }  // namespace
