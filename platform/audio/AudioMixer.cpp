@@ -1,0 +1,143 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/system/Log.h"
+
+namespace platform {
+
+NH_REGISTER_ASSET(AudioMixer);
+
+namespace {
+std::vector<AudioMixer*>& Mixers() {
+    static std::vector<AudioMixer*> all;
+    return all;
+}
+}  // namespace
+
+void AudioMixerSnapshot::TransitionTo(float seconds) {
+    if (_mixer) _mixer->TransitionToSnapshots({this}, {1.0f}, seconds);
+}
+
+AudioMixer::AudioMixer() { Mixers().push_back(this); }
+AudioMixer::~AudioMixer() { std::erase(Mixers(), this); }
+const std::vector<AudioMixer*>& AudioMixer::All() { return Mixers(); }
+
+void AudioMixer::Read(const nlohmann::json& data) {
+    if (auto it = data.find("groups"); it != data.end() && it->is_array())
+        for (const auto& g : *it) AddGroup(g.value("name", ""), g.value("parent", ""));
+    if (auto it = data.find("parameters"); it != data.end() && it->is_object())
+        for (const auto& [name, value] : it->items()) AddParameter(name, value.get<float>());
+    if (auto it = data.find("snapshots"); it != data.end() && it->is_array()) {
+        for (const auto& s : *it) {
+            std::map<std::string, float, std::less<>> values;
+            if (auto v = s.find("values"); v != s.end() && v->is_object())
+                for (const auto& [name, value] : v->items()) values[name] = value.get<float>();
+            AddSnapshot(s.value("name", ""), std::move(values));
+        }
+    }
+    _updateMode = data.value("updateMode", "Normal") == "UnscaledTime" ? AudioMixerUpdateMode::UnscaledTime : AudioMixerUpdateMode::Normal;
+    // The first snapshot is where the mixer starts.
+    if (!_snapshots.empty())
+        for (auto& [name, value] : _snapshots.front()->_values)
+            if (auto p = _params.find(name); p != _params.end()) p->second.snapshotValue = value;
+}
+
+void AudioMixer::AddGroup(std::string name, std::string_view parentName) {
+    auto group = std::make_unique<AudioMixerGroup>();
+    group->_mixer = this;
+    for (auto& g : _groups)
+        if (!parentName.empty() && g->Name() == parentName) group->_parent = g.get();
+    if (!parentName.empty() && !group->_parent)
+        Log::Warning("[AudioMixer] The group \"" + name + "\" names an unknown parent \"" + std::string(parentName) + "\".");
+    group->_path = group->_parent ? group->_parent->_path + "/" + name : name;
+    group->SetName(std::move(name));
+    _groups.push_back(std::move(group));
+}
+
+void AudioMixer::AddParameter(std::string name, float value) { _params[std::move(name)] = Parameter{value, std::nullopt}; }
+
+AudioMixerSnapshot* AudioMixer::AddSnapshot(std::string name, std::map<std::string, float, std::less<>> values) {
+    auto snapshot = std::make_unique<AudioMixerSnapshot>();
+    snapshot->_mixer = this;
+    snapshot->SetName(std::move(name));
+    snapshot->_values = std::move(values);
+    _snapshots.push_back(std::move(snapshot));
+    return _snapshots.back().get();
+}
+
+std::vector<AudioMixerGroup*> AudioMixer::FindMatchingGroups(std::string_view subPath) const {
+    std::vector<AudioMixerGroup*> out;
+    for (auto& g : _groups) {
+        const std::string& p = g->Path();
+        bool match = subPath.empty() || g->Name() == subPath || p == subPath ||
+                     (p.size() > subPath.size() && p.compare(0, subPath.size(), subPath) == 0 && p[subPath.size()] == '/');
+        if (match) out.push_back(g.get());
+    }
+    return out;
+}
+
+AudioMixerSnapshot* AudioMixer::FindSnapshot(std::string_view name) const {
+    for (auto& s : _snapshots)
+        if (s->Name() == name) return s.get();
+    return nullptr;
+}
+
+bool AudioMixer::SetFloat(std::string_view name, float value) {
+    auto it = _params.find(name);
+    if (it == _params.end()) return false;
+    it->second.set = value;
+    return true;
+}
+
+bool AudioMixer::GetFloat(std::string_view name, float& value) const {
+    auto it = _params.find(name);
+    if (it == _params.end()) return false;
+    value = it->second.set ? *it->second.set : it->second.snapshotValue;
+    return true;
+}
+
+bool AudioMixer::ClearFloat(std::string_view name) {
+    auto it = _params.find(name);
+    if (it == _params.end()) return false;
+    it->second.set.reset();
+    return true;
+}
+
+void AudioMixer::TransitionToSnapshots(const std::vector<AudioMixerSnapshot*>& snapshots, const std::vector<float>& weights, float seconds) {
+    Transition t;
+    float total = 0;
+    for (size_t i = 0; i < snapshots.size() && i < weights.size(); ++i)
+        if (snapshots[i] && snapshots[i]->_mixer == this && weights[i] > 0) total += weights[i];
+    if (total <= 0) return;
+    for (auto& [name, p] : _params) {
+        t.from[name] = p.snapshotValue;
+        float blended = 0;
+        for (size_t i = 0; i < snapshots.size() && i < weights.size(); ++i) {
+            if (!snapshots[i] || snapshots[i]->_mixer != this || weights[i] <= 0) continue;
+            auto v = snapshots[i]->_values.find(name);
+            blended += (v != snapshots[i]->_values.end() ? v->second : p.snapshotValue) * (weights[i] / total);
+        }
+        t.to[name] = blended;
+    }
+    t.duration = seconds > 0 ? seconds : 0;
+    _transition = std::move(t);
+    if (_transition->duration == 0) Tick(0, 0);
+}
+
+void AudioMixer::Tick(double scaledDelta, double unscaledDelta) {
+    if (!_transition) return;
+    Transition& t = *_transition;
+    t.elapsed += _updateMode == AudioMixerUpdateMode::UnscaledTime ? unscaledDelta : scaledDelta;
+    double k = t.duration <= 0 ? 1 : std::clamp(t.elapsed / t.duration, 0.0, 1.0);
+    if (k >= 1 - 1e-9) k = 1;
+    for (auto& [name, p] : _params) {
+        auto from = t.from.find(name), to = t.to.find(name);
+        if (from == t.from.end() || to == t.to.end()) continue;
+        p.snapshotValue = static_cast<float>(from->second + (to->second - from->second) * k);
+    }
+    if (k >= 1) _transition.reset();
+}
+
+}  // namespace platform

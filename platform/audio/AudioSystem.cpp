@@ -1,0 +1,27 @@
+// Installs the audio models into every world: sources and mixers advance after LateUpdate.
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+
+namespace platform {
+
+namespace {
+void AdvanceAudio() {
+    const TimeState& t = Engine::Get().TimeData();
+    // Sources play in real time, unaffected by the game's time scale.
+    auto sources = AudioSource::All();
+    for (AudioSource* s : sources)
+        if (IsAlive(s)) s->Advance(t.unscaledDeltaTime);
+    auto mixers = AudioMixer::All();
+    for (AudioMixer* m : mixers) m->Tick(t.deltaTime, t.unscaledDeltaTime);
+}
+}  // namespace
+
+NH_STATIC_INIT([] {
+    Engine::RegisterWorldSetup([](Engine& engine) {
+        AudioListener::ResetGlobals();
+        engine.AddPhaseHook(FramePhase::AfterLateUpdate, AdvanceAudio);
+    });
+});
+
+}  // namespace platform
