@@ -7,11 +7,10 @@ set(NH_TEST_MODULES "" CACHE INTERNAL "")
 
 # Links every module as whole archives: components and assets register themselves from static
 # initialisers, which a plain static link would drop.
+# Each archive is taken whole once; the later plain mentions that module dependencies add pull nothing more
+# (a second whole-archive copy of a lower layer would define every symbol twice).
 function(nh_link_modules target)
-  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${NH_ALL_MODULES}>")
-  foreach(m ${NH_ALL_MODULES})
-    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${m} WHOLE_ARCHIVE)
-  endforeach()
+  target_link_libraries(${target} PRIVATE "-Wl,--whole-archive" ${NH_ALL_MODULES} "-Wl,--no-whole-archive")
 endfunction()
 
 function(nh_module name)
