@@ -48,7 +48,7 @@ public:
 
     // The next element of the cycle; starts a new cycle when this one is used up. An empty bag throws
     // std::out_of_range.
-    const T& GetNextElement() {
+    T GetNextElement() {
         // A cycle also ends when the list of elements changed size under it, rather than read past it.
         if (_currentShuffleListIndex >= static_cast<int32_t>(_elements->size()) ||
             _currentShuffleListIndex >= static_cast<int32_t>(_list.size())) {
