@@ -25,11 +25,11 @@ std::optional<std::string> ToIntText(double v) {
     return PersistentTypeData::ToText(static_cast<int32_t>(r));
 }
 
-// A text converted to a plain target type, or FormatError.
+// A text converted to a plain target type, or ValueFormatError.
 template <typename T>
 T ParseOrThrow(const std::string& text) {
     if (auto v = PersistentTypeData::Parse<T>(text)) return *v;
-    throw FormatError("The text \"" + text + "\" does not read as " + PersistentTypeData::Name(PersistentTypeData::TagOf<T>()) + ".");
+    throw ValueFormatError("The text \"" + text + "\" does not read as " + PersistentTypeData::Name(PersistentTypeData::TagOf<T>()) + ".");
 }
 }  // namespace
 
@@ -154,7 +154,7 @@ double FloatForJson(float value) {
 }
 
 void ThrowJsonError(std::string_view text, std::string_view what) {
-    throw FormatError("The text \"" + std::string(text) + "\" does not read as the requested record: " + std::string(what));
+    throw ValueFormatError("The text \"" + std::string(text) + "\" does not read as the requested record: " + std::string(what));
 }
 }  // namespace detail
 

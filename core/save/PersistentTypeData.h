@@ -27,7 +27,7 @@ public:
     using ConversionError::ConversionError;
 };
 // A text that does not parse as the requested type.
-class FormatError : public ConversionError {
+class ValueFormatError : public ConversionError {
 public:
     using ConversionError::ConversionError;
 };
@@ -83,7 +83,7 @@ struct PersistentTypeData {
 
     // The write conversion of a plain value into a variable's data type: the converted value's text, or
     // nothing when the pairing cannot be converted (a date into a number, a number outside the 32-bit range
-    // into an integer). A text that does not parse as the target type throws FormatError.
+    // into an integer). A text that does not parse as the target type throws ValueFormatError.
     static std::optional<std::string> ConvertForTag(const PersistentValue& value, TypeData tag);
 };
 
@@ -113,10 +113,16 @@ PersistentValue AsPlain(const T& v) {
 // The JSON text of a record, as the engine writes records (an object of its fields). J is the JSON type,
 // left dependent so this header only needs the forward declaration; users of records include the JSON
 // header to give their types to_json and from_json.
-template <typename T, typename J = nlohmann::json>
+// Fields keep their declaration order where the type's to_json supports the ordered JSON type.
+template <typename T, typename Ordered = nlohmann::ordered_json, typename J = nlohmann::json>
 std::string RecordToJson(const T& value) {
-    J j = value;
-    return j.dump(-1, ' ', false, J::error_handler_t::replace);
+    if constexpr (std::is_constructible_v<Ordered, const T&>) {
+        Ordered j = value;
+        return j.dump(-1, ' ', false, Ordered::error_handler_t::replace);
+    } else {
+        J j = value;
+        return j.dump(-1, ' ', false, J::error_handler_t::replace);
+    }
 }
 
 template <typename T, typename J = nlohmann::json>
@@ -143,7 +149,7 @@ T ReadPersistentText(const std::optional<std::string>& text, TypeData tag) {
     } else if constexpr (detail::IsPlainType<T>) {
         if (!text) throw InvalidCastError("A missing value text cannot be read as " + PersistentTypeData::Name(PersistentTypeData::TagOf<T>()) + ".");
         if (auto v = PersistentTypeData::Parse<T>(*text)) return *v;
-        throw FormatError("The text \"" + *text + "\" does not read as " + PersistentTypeData::Name(PersistentTypeData::TagOf<T>()) + ".");
+        throw ValueFormatError("The text \"" + *text + "\" does not read as " + PersistentTypeData::Name(PersistentTypeData::TagOf<T>()) + ".");
     } else {
         throw InvalidCastError("A value of type " + PersistentTypeData::Name(tag) + " cannot be read as a record.");
     }

@@ -29,7 +29,7 @@ size_t HashOf(const T& v) {
 template <typename T>
 class PersistentVariable {
 public:
-    // Token is the variable's GUID text (a literal of the code: FormatError when it is not a GUID).
+    // Token is the variable's GUID text (a literal of the code: ValueFormatError when it is not a GUID).
     PersistentVariable(std::string_view Token, std::string collection, std::string name, T Def)
         : _collection(std::move(collection)), _name(std::move(name)), _defaultValue(std::move(Def)), _idVariable(ParseToken(Token)) {}
 
@@ -77,7 +77,7 @@ public:
 private:
     static platform::Guid ParseToken(std::string_view token) {
         if (auto g = platform::Guid::TryParse(token)) return *g;
-        throw FormatError("The persistent variable token \"" + std::string(token) + "\" is not a GUID.");
+        throw ValueFormatError("The persistent variable token \"" + std::string(token) + "\" is not a GUID.");
     }
 
     std::string _collection;

@@ -92,7 +92,7 @@ TEST_F(SaveManagerTest, ReadsDefaultsAndStoredTextsByTheirTypes) {
 TEST_F(SaveManagerTest, ReadsThatDoNotConvertFailToTheCaller) {
     SaveManager::Initialize();
     VariableBase* name = SaveManager::GetPersistentVariableBase(G(kName));
-    EXPECT_THROW(name->GetValue<int>(), FormatError);
+    EXPECT_THROW(name->GetValue<int>(), ValueFormatError);
     EXPECT_THROW(name->GetValue<Color>(), InvalidCastError);
     EXPECT_EQ(SaveManager::GetPersistentVariableBase(G(kCoins))->GetValue<std::string>(), "7");
     EXPECT_EQ(std::get<int32_t>(SaveManager::GetPersistentVariableBase(G(kCoins))->GetValue()), 7);
@@ -132,7 +132,7 @@ TEST_F(SaveManagerTest, WritesOfAnotherTypeAreConvertedOrRejectedWithTheirLogLin
         EXPECT_EQ(v->saved() ? v->Value() : "-", cases[i].stored);
     }
     // A text that does not parse fails the write.
-    EXPECT_THROW(SaveManager::SetPersistentVariable(G(kCoins), std::string("ten")), FormatError);
+    EXPECT_THROW(SaveManager::SetPersistentVariable(G(kCoins), std::string("ten")), ValueFormatError);
 }
 
 TEST_F(SaveManagerTest, RecordsAndPlainValuesWrittenAgainstTheVariablesKindAreIgnored) {

@@ -11,7 +11,7 @@ using platform::Guid;
 
 platform::Guid UserVariableBase::IdVariable() const {
     if (auto g = Guid::TryParse(idVariable)) return *g;
-    throw FormatError("The stored GUID text \"" + idVariable + "\" is not a GUID.");
+    throw ValueFormatError("The stored GUID text \"" + idVariable + "\" is not a GUID.");
 }
 
 VariableBase::VariableBase(std::string id, std::string name, std::string collection, TypeData type, std::string defaultText,
@@ -27,7 +27,7 @@ VariableBase::VariableBase(std::string id, std::string name, std::string collect
 const platform::Guid& VariableBase::IdVariable() const {
     if (!_guidVariable || _guidVariable->IsEmpty()) {
         auto g = Guid::TryParse(idVariable);
-        if (!g) throw FormatError("The variable GUID text \"" + idVariable + "\" is not a GUID.");
+        if (!g) throw ValueFormatError("The variable GUID text \"" + idVariable + "\" is not a GUID.");
         _guidVariable = *g;
     }
     return *_guidVariable;

@@ -36,7 +36,7 @@ struct UserVariableBase {
     UserVariableBase() = default;
     UserVariableBase(std::string id, std::optional<std::string> text) : idVariable(std::move(id)), value(std::move(text)) {}
 
-    // Parses idVariable (FormatError when it is not a GUID).
+    // Parses idVariable (ValueFormatError when it is not a GUID).
     platform::Guid IdVariable() const;
     // Stores the GUID's lowercase 8-4-4-4-12 text.
     void SetIdVariable(const platform::Guid& id) { idVariable = id.ToString(); }
@@ -63,7 +63,7 @@ public:
                  VarOwner owner = VarOwner::SaveManagerCode, std::string description = {});
     virtual ~VariableBase() = default;
 
-    // The GUID, parsed on first use and kept (FormatError when the authored text is not a GUID).
+    // The GUID, parsed on first use and kept (ValueFormatError when the authored text is not a GUID).
     const platform::Guid& IdVariable() const;
     const std::string& StringIdVariable() const { return idVariable; }
     virtual TypeData IdType() const { return idType; }
@@ -111,7 +111,7 @@ public:
 
     // Writes a typed value: the value's own text when its tag is the variable's, otherwise a logged
     // conversion to the variable's data type ("The type dont match in "); a pairing that cannot convert is
-    // logged ("Invalid Cast in ... !!!") and stores nothing. A text that does not parse throws FormatError.
+    // logged ("Invalid Cast in ... !!!") and stores nothing. A text that does not parse throws ValueFormatError.
     template <typename U>
     void SetValue(const U& data) {
         constexpr TypeData tag = PersistentTypeData::TagOf<U>();
