@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchScreenKeyboard.h"
 #include "platform/testing/World.h"
@@ -232,4 +233,37 @@ TEST_F(ControlsTest, LayoutGroupsPlaceChildrenAndScrollRectScrolls) {
     world.Step();
     EXPECT_EQ(seventh->anchoredPosition(), (Vector2{50, -(2 * 55) - 25}));
     EXPECT_EQ(grid->preferredSize(), (Vector2{320, 160}));
+}
+
+TEST_F(ControlsTest, ButtonTintsFadeInUnscaledTimeAndLinksAreHitTested) {
+    auto* button = Make<Button>("Buy");
+    ColorBlock colors;
+    colors.pressedColor = Color::red();
+    colors.fadeDuration = 0.2f;
+    button->SetColors(colors);
+    Graphic* target = button->targetGraphic();
+    ASSERT_NE(target, nullptr);
+    Time::SetTimeScale(0);  // a paused game still animates its buttons
+    Input::QueueTouchBegin(0, {540, 960});
+    world.Step();
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
+    EXPECT_EQ(target->crossFadeTarget(), Color::red());
+    world.StepSeconds(0.25);
+    EXPECT_EQ(target->canvasRendererColor(), Color::red());
+    button->SetInteractable(false);
+    EXPECT_EQ(target->crossFadeTarget(), colors.disabledColor);
+    Time::SetTimeScale(1);
+
+    // A rich text's links, hit-tested in its own rectangle.
+    GameObject* g = GameObject::Create("Terms", root->transform());
+    g->AddComponent<RectTransform>()->SetSizeDelta({400, 100});
+    auto* text = g->AddComponent<RichText>();
+    text->SetText("Read the <link=\"https://example.org/terms\">terms</link> and <link=privacy>privacy</link>.");
+    ASSERT_EQ(text->links().size(), 2u);
+    EXPECT_EQ(text->links()[0].linkId, "https://example.org/terms");
+    EXPECT_EQ(text->links()[1].linkText, "privacy");
+    EXPECT_EQ(text->parsedText(), "Read the terms and privacy.");
+    text->SetLinkRegions(1, {Rect(100, -10, 80, 20)});
+    EXPECT_EQ(TextUtilities::FindIntersectingLink(text, {540 + 120, 960}, nullptr), 1);
+    EXPECT_EQ(TextUtilities::FindIntersectingLink(text, {540, 960}, nullptr), -1);
 }

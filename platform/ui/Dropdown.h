@@ -44,6 +44,7 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit(BaseEventData& e) override;
     void OnCancel(BaseEventData& e) override { Hide(); }
+    void Start() override { RefreshShownValue(); }
     void OnDisable() override;
     void Deserialize(SceneReader& reader) override;
 

@@ -19,8 +19,7 @@ NH_REGISTER_COMPONENT(RawImage);
 NH_REGISTER_COMPONENT(Text);
 NH_REGISTER_COMPONENT(RichText);
 
-namespace {
-bool ReadColor(SceneReader& r, std::string_view key, Color& out) {
+bool Graphic::ReadColor(SceneReader& r, std::string_view key, Color& out) {
     std::vector<float> v;
     if (r.Read(key, v) && v.size() >= 3) {
         out = {v[0], v[1], v[2], v.size() > 3 ? v[3] : 1.0f};
@@ -29,7 +28,6 @@ bool ReadColor(SceneReader& r, std::string_view key, Color& out) {
     std::string html;
     return r.Read(key, html) && Color::TryParseHtml(html, out);
 }
-}  // namespace
 
 // ---- Graphic ----
 

@@ -53,6 +53,8 @@ public:
 
     void OnDisable() override;
     void Deserialize(SceneReader& reader) override;
+    // A colour in scene data: [r, g, b] or [r, g, b, a], or "#RRGGBB[AA]".
+    static bool ReadColor(SceneReader& reader, std::string_view key, Color& out);
 
 private:
     Routine Fade(Color from, Color to, float duration, bool unscaled);

@@ -116,6 +116,12 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     child->SetAnchoredPosition(ap);
 }
 
+void LayoutGroup::Deserialize(SceneReader& r) {
+    ReadPadding(r, padding);
+    r.Read("childAlignment", childAlignment);
+    r.Read("reverseArrangement", reverseArrangement);
+}
+
 float LayoutGroup::AlignmentOnAxis(int axis) const {
     int a = static_cast<int>(childAlignment);
     return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
@@ -181,9 +187,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayout() {
 }
 
 void HorizontalOrVerticalLayoutGroup::Deserialize(SceneReader& r) {
-    ReadPadding(r, padding);
-    r.Read("childAlignment", childAlignment);
-    r.Read("reverseArrangement", reverseArrangement);
+    LayoutGroup::Deserialize(r);
     r.Read("spacing", spacing);
     r.Read("childForceExpandWidth", childForceExpandWidth);
     r.Read("childForceExpandHeight", childForceExpandHeight);
@@ -239,8 +243,7 @@ void GridLayoutGroup::CalculateLayout() {
 }
 
 void GridLayoutGroup::Deserialize(SceneReader& r) {
-    ReadPadding(r, padding);
-    r.Read("childAlignment", childAlignment);
+    LayoutGroup::Deserialize(r);
     r.Read("cellSize", cellSize);
     r.Read("spacing", spacing);
     r.Read("startCorner", startCorner);

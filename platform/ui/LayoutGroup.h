@@ -52,6 +52,7 @@ public:
 
     static LayoutSizes ChildSizes(RectTransform* child, int axis);
     void LateUpdate() override { CalculateLayout(); }
+    void Deserialize(SceneReader& reader) override;
 
 protected:
     // Places a child along an axis at `pos` from the group's top or left edge with `size`.

@@ -11,14 +11,6 @@ namespace platform {
 NH_REGISTER_COMPONENT(Selectable);
 NH_REGISTER_COMPONENT(Button);
 
-namespace {
-bool ReadColorField(SceneReader& r, std::string_view key, Color& out) {
-    std::vector<float> v;
-    if (!r.Read(key, v) || v.size() < 3) return false;
-    out = {v[0], v[1], v[2], v.size() > 3 ? v[3] : 1.0f};
-    return true;
-}
-}  // namespace
 
 void Selectable::SetInteractable(bool v) {
     if (_interactable == v) return;
@@ -135,11 +127,11 @@ void Selectable::Deserialize(SceneReader& r) {
     r.Read("transition", _transition);
     r.ReadRef("targetGraphic", _targetGraphic);
     r.ReadRecord("colors", [this](SceneReader& c) {
-        ReadColorField(c, "normalColor", _colors.normalColor);
-        ReadColorField(c, "highlightedColor", _colors.highlightedColor);
-        ReadColorField(c, "pressedColor", _colors.pressedColor);
-        ReadColorField(c, "selectedColor", _colors.selectedColor);
-        ReadColorField(c, "disabledColor", _colors.disabledColor);
+        Graphic::ReadColor(c, "normalColor", _colors.normalColor);
+        Graphic::ReadColor(c, "highlightedColor", _colors.highlightedColor);
+        Graphic::ReadColor(c, "pressedColor", _colors.pressedColor);
+        Graphic::ReadColor(c, "selectedColor", _colors.selectedColor);
+        Graphic::ReadColor(c, "disabledColor", _colors.disabledColor);
         c.Read("colorMultiplier", _colors.colorMultiplier);
         c.Read("fadeDuration", _colors.fadeDuration);
     });
