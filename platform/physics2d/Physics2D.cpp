@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/render2d/ActiveList.h"
 #include "platform/physics2d/ShapeMath2D.h"
 #include "platform/physics2d/TriggerHandler2D.h"
 #include "platform/system/Log.h"
@@ -21,8 +22,8 @@ struct Contact {
 };
 
 struct World {
-    std::vector<Ref<Collider2D>> colliders;  // enable order
-    std::vector<Ref<Rigidbody2D>> bodies;
+    ActiveList<Collider2D> colliders;  // enable order
+    ActiveList<Rigidbody2D> bodies;
     uint64_t clock = 0;
     Vector2 gravity{0, -9.81f};
     bool hitTriggers = true;
@@ -113,12 +114,7 @@ bool Passes(const Collider2D* c, int mask) {
     return (mask & (1 << c->layer())) != 0;
 }
 
-std::vector<Collider2D*> Live() {
-    std::vector<Collider2D*> out;
-    for (auto& r : W().colliders)
-        if (Collider2D* c = r.Get()) out.push_back(c);
-    return out;
-}
+std::vector<Collider2D*> Live() { return W().colliders.Items(); }
 
 std::vector<Collider2D*> OverlapAll(const Shape2D& query, int mask) {
     std::vector<Collider2D*> out;
@@ -314,9 +310,7 @@ std::vector<Collider2D*> Physics2D::Colliders() { return Live(); }
 // ---- stepping ----
 
 void Physics2D::StepBodies(float step) {
-    std::vector<Ref<Rigidbody2D>> bodies = W().bodies;
-    for (auto& ref : bodies)
-        if (Rigidbody2D* b = ref.Get(); b && b->isActiveAndEnabled()) b->Step(step, W().gravity);
+    W().bodies.ForEachActive([step](Rigidbody2D& b) { b.Step(step, W().gravity); });
 }
 
 void Physics2D::UpdateTriggers() {
@@ -349,14 +343,12 @@ void Physics2D::Simulate(float step) {
 // ---- bookkeeping ----
 
 void Physics2D::Register(Collider2D* c) {
-    auto& list = W().colliders;
-    std::erase_if(list, [c](const Ref<Collider2D>& r) { return !r || r.Get() == c; });
-    list.push_back(c);
+    W().colliders.Add(c);
     c->_enableOrder = ++W().clock;
 }
 
 void Physics2D::Unregister(Collider2D* c) {
-    std::erase_if(W().colliders, [c](const Ref<Collider2D>& r) { return !r || r.Get() == c; });
+    W().colliders.Remove(c);
     c->_enableOrder = 0;
     // Its contacts end now, while both sides still exist.
     std::vector<Contact> ended;
@@ -372,13 +364,11 @@ void Physics2D::Unregister(Collider2D* c) {
 }
 
 void Physics2D::Register(Rigidbody2D* b) {
-    auto& list = W().bodies;
-    std::erase_if(list, [b](const Ref<Rigidbody2D>& r) { return !r || r.Get() == b; });
-    list.push_back(b);
+    W().bodies.Add(b);
 }
 
 void Physics2D::Unregister(Rigidbody2D* b) {
-    std::erase_if(W().bodies, [b](const Ref<Rigidbody2D>& r) { return !r || r.Get() == b; });
+    W().bodies.Remove(b);
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Time.h"
+#include "platform/render2d/ActiveList.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -16,8 +17,8 @@ namespace platform {
 NH_REGISTER_COMPONENT(Animator);
 
 namespace {
-std::vector<Ref<Animator>>& Active() {
-    static std::vector<Ref<Animator>> list;
+ActiveList<Animator>& Active() {
+    static ActiveList<Animator> list;
     return list;
 }
 
@@ -36,12 +37,11 @@ const std::array<uint32_t, 256>& CrcTable() {
 
 NH_STATIC_INIT([] {
     Engine::RegisterWorldSetup([](Engine& e) {
-        Active().clear();
+        Active().Clear();
         e.AddPhaseHook(FramePhase::AfterUpdate, [] {
-            auto list = Active();
-            for (auto& ref : list)
-                if (Animator* a = ref.Get(); a && a->isActiveAndEnabled())
-                    a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+            Active().ForEachActive([](Animator& a) {
+                a.Update(a.updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+            });
         });
     });
 });
@@ -350,14 +350,10 @@ bool Animator::EndState(int layer) {
     return TryTransition(layer) == 1 || !IsAlive();
 }
 
-void Animator::OnEnable() {
-    auto& list = Active();
-    std::erase_if(list, [this](const Ref<Animator>& r) { return !r || r.Get() == this; });
-    list.push_back(this);
-}
+void Animator::OnEnable() { Active().Add(this); }
 
 void Animator::OnDisable() {
-    std::erase_if(Active(), [this](const Ref<Animator>& r) { return !r || r.Get() == this; });
+    Active().Remove(this);
     if (!keepAnimatorStateOnDisable && _controller) Rebind();
 }
 

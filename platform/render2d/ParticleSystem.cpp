@@ -7,25 +7,23 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Time.h"
+#include "platform/render2d/ActiveList.h"
 
 namespace platform {
 
 NH_REGISTER_COMPONENT(ParticleSystem);
 
 namespace {
-std::vector<Ref<ParticleSystem>>& Active() {
-    static std::vector<Ref<ParticleSystem>> list;
+ActiveList<ParticleSystem>& Active() {
+    static ActiveList<ParticleSystem> list;
     return list;
 }
 
 NH_STATIC_INIT([] {
     Engine::RegisterWorldSetup([](Engine& e) {
-        Active().clear();
+        Active().Clear();
         e.AddPhaseHook(FramePhase::AfterUpdate, [] {
-            auto list = Active();
-            for (auto& ref : list)
-                if (ParticleSystem* p = ref.Get(); p && p->isActiveAndEnabled())
-                    p->Simulate(p->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+            Active().ForEachActive([](ParticleSystem& p) { p.Simulate(p.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); });
         });
     });
 });
@@ -124,14 +122,12 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::OnEnable() {
-    auto& list = Active();
-    std::erase_if(list, [this](const Ref<ParticleSystem>& r) { return !r || r.Get() == this; });
-    list.push_back(this);
+    Active().Add(this);
     if (playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
-    std::erase_if(Active(), [this](const Ref<ParticleSystem>& r) { return !r || r.Get() == this; });
+    Active().Remove(this);
     _ages.clear();
     _playing = _emitting = _paused = false;
 }

@@ -3,31 +3,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/render2d/Material.h"
-#include "platform/render2d/RenderReaders.h"
 #include "platform/render2d/SortingGroup.h"
 #include "platform/render2d/SortingLayer.h"
-#include "platform/system/Log.h"
 
 namespace platform {
-
-void Renderer::SetSortingLayerID(int id) {
-    if (!SortingLayer::IsValid(id)) {
-        Log::Warning("[Renderer] There is no sorting layer with id " + std::to_string(id) + "; \"" + Name() + "\" keeps its layer.");
-        return;
-    }
-    _sortingLayerId = id;
-}
-
-std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(_sortingLayerId); }
-
-void Renderer::SetSortingLayerName(std::string_view name) {
-    for (const auto& l : SortingLayer::layers())
-        if (l.name == name) {
-            _sortingLayerId = l.id;
-            return;
-        }
-    Log::Warning("[Renderer] There is no sorting layer \"" + std::string(name) + "\"; \"" + Name() + "\" keeps its layer.");
-}
 
 void Renderer::SetSharedMaterial(Material* m) {
     _sharedMaterial = m;
@@ -63,8 +42,7 @@ SortingInfo Renderer::SortingFor(const GameObject* object) {
 }
 
 void Renderer::Deserialize(SceneReader& r) {
-    ReadSortingLayer(r, "sortingLayer", _sortingLayerId);
-    r.Read("sortingOrder", _sortingOrder);
+    ReadSorting(r);
     Material* m = nullptr;
     if (r.ReadAsset("material", m)) SetSharedMaterial(m);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/render2d/Bounds.h"
+#include "platform/render2d/SortingFields.h"
 
 namespace platform {
 
@@ -17,15 +18,9 @@ struct SortingInfo {
 };
 
 // Sorting layer, order and material of something drawn (nothing is drawn: a model tests read).
-class Renderer : public Behaviour {
+class Renderer : public Behaviour, public SortingFields {
 public:
-    int sortingLayerID() const { return _sortingLayerId; }
-    void SetSortingLayerID(int id);
-    std::string sortingLayerName() const;
-    // An unknown name is logged and leaves the layer as it was.
-    void SetSortingLayerName(std::string_view name);
-    int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    Renderer() : SortingFields("[Renderer]") {}
 
     Material* sharedMaterial() const { return _sharedMaterial; }
     void SetSharedMaterial(Material* material);
@@ -45,8 +40,6 @@ public:
     void Deserialize(SceneReader& reader) override;
 
 private:
-    int _sortingLayerId = 0;
-    int _sortingOrder = 0;
     Material* _sharedMaterial = nullptr;
     Material* _instance = nullptr;
 };

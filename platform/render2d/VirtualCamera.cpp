@@ -1,11 +1,11 @@
 #include "platform/render2d/VirtualCamera.h"
 
-#include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Transform.h"
+#include "platform/render2d/ActiveList.h"
 #include "platform/render2d/Camera.h"
 
 namespace platform {
@@ -13,8 +13,8 @@ namespace platform {
 NH_REGISTER_COMPONENT(VirtualCamera);
 
 namespace {
-std::vector<Ref<VirtualCamera>>& Enabled() {
-    static std::vector<Ref<VirtualCamera>> list;
+ActiveList<VirtualCamera>& Enabled() {
+    static ActiveList<VirtualCamera> list;
     return list;
 }
 uint64_t& Clock() {
@@ -24,7 +24,7 @@ uint64_t& Clock() {
 
 NH_STATIC_INIT([] {
     Engine::RegisterWorldSetup([](Engine& e) {
-        Enabled().clear();
+        Enabled().Clear();
         e.AddPhaseHook(FramePhase::AfterLateUpdate, [] { VirtualCamera::ApplyLive(); });
     });
 });
@@ -32,9 +32,8 @@ NH_STATIC_INIT([] {
 
 VirtualCamera* VirtualCamera::Live() {
     VirtualCamera* best = nullptr;
-    for (auto& ref : Enabled()) {
-        VirtualCamera* v = ref.Get();
-        if (!v || !v->isActiveAndEnabled()) continue;
+    for (VirtualCamera* v : Enabled().Items()) {
+        if (!v->isActiveAndEnabled()) continue;
         if (!best || v->priority > best->priority || (v->priority == best->priority && v->_enabledAt > best->_enabledAt)) best = v;
     }
     return best;
@@ -56,13 +55,11 @@ void VirtualCamera::ApplyLive(Camera* camera) {
 
 void VirtualCamera::OnEnable() {
     _enabledAt = ++Clock();
-    auto& list = Enabled();
-    std::erase_if(list, [this](const Ref<VirtualCamera>& r) { return !r || r.Get() == this; });
-    list.push_back(this);
+    Enabled().Add(this);
 }
 
 void VirtualCamera::OnDisable() {
-    std::erase_if(Enabled(), [this](const Ref<VirtualCamera>& r) { return !r || r.Get() == this; });
+    Enabled().Remove(this);
 }
 
 void VirtualCamera::Deserialize(SceneReader& r) {
