@@ -137,7 +137,8 @@ bool PersistentData::WriteBytes(std::string_view path, const std::vector<uint8_t
 bool PersistentData::DeleteFile(std::string_view path) {
     std::error_code ec;
     std::string p = Resolve(path);
-    if (fs::is_regular_file(p, ec)) fs::remove(p, ec);
+    if (!fs::exists(p, ec)) return true;
+    fs::remove(p, ec);
     if (!ec) return !fs::exists(p, ec);
     Log::Error("[PersistentData] Could not delete \"" + p + "\": " + ec.message());
     return false;
@@ -146,7 +147,8 @@ bool PersistentData::DeleteFile(std::string_view path) {
 bool PersistentData::DeleteDirectory(std::string_view path) {
     std::error_code ec;
     std::string p = Resolve(path);
-    if (fs::is_directory(p, ec)) fs::remove_all(p, ec);
+    if (!fs::exists(p, ec)) return true;
+    fs::remove_all(p, ec);
     if (!ec) return !fs::exists(p, ec);
     Log::Error("[PersistentData] Could not delete the folder \"" + p + "\": " + ec.message());
     return false;
