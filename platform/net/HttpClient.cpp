@@ -183,7 +183,7 @@ std::shared_ptr<HttpOperation> HttpClient::Download(const std::string& url, std:
 
 int HttpClient::InFlight() { return gInFlight.load(); }
 
-bool HttpClient::WaitFor(const std::shared_ptr<HttpOperation>& operation, double timeoutSeconds) {
+bool HttpClient::WaitFor(const std::shared_ptr<AsyncOperation>& operation, double timeoutSeconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (true) {
         MainThread::Drain();

@@ -83,9 +83,9 @@ public:
 
     // Requests started and not yet handed to the main thread.
     static int InFlight();
-    // Tests: drains the main-thread dispatcher until `operation` is done or `timeoutSeconds` of real time
+    // Tests: drains the main-thread dispatcher until `operation` (an HTTP or GraphQL operation) is done or `timeoutSeconds` of real time
     // have passed; true when done.
-    static bool WaitFor(const std::shared_ptr<HttpOperation>& operation, double timeoutSeconds = 10);
+    static bool WaitFor(const std::shared_ptr<AsyncOperation>& operation, double timeoutSeconds = 10);
 };
 
 }  // namespace platform::net
