@@ -128,31 +128,23 @@ size_t Notifications::DeliverDue() {
     return delivered.size();
 }
 
-bool Notifications::SimulateOpened(int id) {
-    std::optional<ScheduledNotification> opened;
+// Removes the notification from one of the lists and raises the event for it; false when it is not there.
+static bool TakeAndRaise(std::vector<ScheduledNotification> State::*list, int id, Event<const ScheduledNotification&>& event) {
+    std::optional<ScheduledNotification> taken;
     {
         std::lock_guard lock(gMutex);
-        auto it = std::find_if(gState.displayed.begin(), gState.displayed.end(), [&](const auto& s) { return s.id == id; });
-        if (it == gState.displayed.end()) return false;
-        opened = *it;
-        gState.displayed.erase(it);
+        auto& items = gState.*list;
+        auto it = std::find_if(items.begin(), items.end(), [&](const auto& s) { return s.id == id; });
+        if (it == items.end()) return false;
+        taken = *it;
+        items.erase(it);
     }
-    gOpened.Raise(*opened);
+    event.Raise(*taken);
     return true;
 }
 
-bool Notifications::SimulateExpired(int id) {
-    std::optional<ScheduledNotification> expired;
-    {
-        std::lock_guard lock(gMutex);
-        auto it = std::find_if(gState.scheduled.begin(), gState.scheduled.end(), [&](const auto& s) { return s.id == id; });
-        if (it == gState.scheduled.end()) return false;
-        expired = *it;
-        gState.scheduled.erase(it);
-    }
-    gExpired.Raise(*expired);
-    return true;
-}
+bool Notifications::SimulateOpened(int id) { return TakeAndRaise(&State::displayed, id, gOpened); }
+bool Notifications::SimulateExpired(int id) { return TakeAndRaise(&State::scheduled, id, gExpired); }
 
 void Notifications::Reset() {
     std::lock_guard lock(gMutex);

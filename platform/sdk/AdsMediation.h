@@ -76,18 +76,22 @@ struct BannerConfig {
 
 class AdsMediation;
 
-// One interstitial ad unit. Its events arrive on the main thread.
-class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
-public:
-    InterstitialAd(AdsMediation& owner, std::string adUnitId, int id) : _owner(owner), _adUnitId(std::move(adUnitId)), _id(id) {}
-    const std::string& AdUnitId() const { return _adUnitId; }
-    int Id() const { return _id; }
-
+// The events every loadable ad unit raises.
+struct AdUnitEvents {
     Event<const AdInfo&> Loaded;
     Event<const AdError&> LoadFailed;
     Event<const AdInfo&> Displayed;
     Event<const AdError&, const AdInfo&> DisplayFailed;
     Event<const AdInfo&> Clicked;
+};
+
+// One interstitial ad unit. Its events arrive on the main thread.
+class InterstitialAd : public AdUnitEvents, public std::enable_shared_from_this<InterstitialAd> {
+public:
+    InterstitialAd(AdsMediation& owner, std::string adUnitId, int id) : _owner(owner), _adUnitId(std::move(adUnitId)), _id(id) {}
+    const std::string& AdUnitId() const { return _adUnitId; }
+    int Id() const { return _id; }
+
     Event<const AdInfo&> Closed;
 
     // Loads as scripted under "InterstitialLoad" (default: loaded at once).
@@ -114,7 +118,7 @@ private:
 };
 
 // One banner ad. Its events arrive on the main thread.
-class BannerAd : public std::enable_shared_from_this<BannerAd> {
+class BannerAd : public AdUnitEvents, public std::enable_shared_from_this<BannerAd> {
 public:
     BannerAd(AdsMediation& owner, std::string adUnitId, BannerConfig config, int id)
         : _owner(owner), _adUnitId(std::move(adUnitId)), _config(std::move(config)), _id(id) {}
@@ -122,11 +126,6 @@ public:
     const BannerConfig& Config() const { return _config; }
     int Id() const { return _id; }
 
-    Event<const AdInfo&> Loaded;
-    Event<const AdError&> LoadFailed;
-    Event<const AdInfo&> Displayed;
-    Event<const AdError&, const AdInfo&> DisplayFailed;
-    Event<const AdInfo&> Clicked;
     Event<const AdInfo&> Collapsed;
     Event<const AdInfo&> LeftApplication;
     Event<const AdInfo&> Expanded;
