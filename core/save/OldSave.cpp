@@ -1,0 +1,169 @@
+#include "core/save/OldSave.h"
+
+#include "core/save/SaveManager.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/Resources.h"
+#include "platform/system/Json.h"
+#include "platform/system/Log.h"
+
+namespace Brackenfold::VuvodFramework {
+
+using platform::Json;
+using platform::Log;
+using platform::OrderedJson;
+using platform::Preferences;
+
+namespace {
+
+std::vector<std::string> ReadKeys(const Json& object) {
+    std::vector<std::string> keys;
+    if (const Json* k = platform::FindMember(object, "m_keys"); k && k->is_array())
+        for (const Json& e : *k) keys.push_back(e.is_string() ? e.get<std::string>() : std::string());
+    return keys;
+}
+
+const Json* ReadValues(const Json& object) {
+    const Json* v = platform::FindMember(object, "m_values");
+    return v && v->is_array() ? v : nullptr;
+}
+
+OldSave::Database ReadDatabase(const Json& root) {
+    OldSave::Database db;
+    const Json* base = platform::FindMember(root, "DataBase");
+    if (!base || !base->is_object()) return db;
+    db.m_keys = ReadKeys(*base);
+    if (const Json* values = ReadValues(*base)) {
+        for (const Json& mv : *values) {
+            OldSave::MValue out;
+            const Json* col = mv.is_object() ? platform::FindMember(mv, "Collection") : nullptr;
+            if (col && col->is_object()) {
+                out.Collection.m_keys = ReadKeys(*col);
+                if (const Json* entries = ReadValues(*col))
+                    for (const Json& e : *entries) {
+                        OldSave::MValue2 v;
+                        if (e.is_object()) {
+                            v.Type = platform::Read<int32_t>(e, "Type", 0);
+                            v.defaultData = platform::Read<std::string>(e, "defaultData");
+                            v.idData = platform::Read<std::string>(e, "idData");
+                        }
+                        out.Collection.m_values.push_back(std::move(v));
+                    }
+            }
+            db.m_values.push_back(std::move(out));
+        }
+    }
+    return db;
+}
+
+int IndexOf(const std::vector<std::string>& keys, std::string_view key) {
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) return static_cast<int>(i);
+    return -1;
+}
+
+void LogUnmapped(const char* what, const std::string& collection, const std::string& variable) {
+    Log::Info(std::string(what) + "\"" + collection + ":" + variable + "\" don't exist in NewCollection File (Or not parse Guid assigned)");
+}
+
+}  // namespace
+
+void OldSave::Read(const nlohmann::json& data) { DataBase = ReadDatabase(data); }
+
+std::string OldSave::ToJson() const {
+    OrderedJson collections = OrderedJson::array();
+    for (const MValue& mv : DataBase.m_values) {
+        OrderedJson entries = OrderedJson::array();
+        for (const MValue2& e : mv.Collection.m_values)
+            entries.push_back(OrderedJson{{"Type", e.Type}, {"defaultData", e.defaultData}, {"idData", e.idData}});
+        collections.push_back(OrderedJson{{"Collection", OrderedJson{{"m_keys", mv.Collection.m_keys}, {"m_values", entries}}}});
+    }
+    OrderedJson root{{"DataBase", OrderedJson{{"m_keys", DataBase.m_keys}, {"m_values", collections}}}};
+    return root.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+bool OldSaveParser::OnParse(std::string_view json, const OldSave& oldSaveCollection) {
+    std::string error;
+    auto root = platform::TryParseJson(json, &error);
+    if (!root || !root->is_object()) {
+        Log::Error("[SaveManager] The legacy save \"Collection\" could not be read (" +
+                   (root ? std::string("it is not a JSON object") : error) + "); it was left in place.");
+        return false;
+    }
+    OldSave document;
+    document.DataBase = ReadDatabase(*root);
+    Log::Info("JSON:" + std::string(json));
+    Log::Info("Save: " + document.ToJson());
+
+    const OldSave::Database& map = oldSaveCollection.DataBase;
+    SaveController* store = SaveManager::SaveScritableFile();
+    const size_t collections = std::min(document.DataBase.m_keys.size(), document.DataBase.m_values.size());
+    for (size_t c = 0; c < collections; ++c) {
+        const std::string& collectionName = document.DataBase.m_keys[c];
+        const OldSave::Collection& legacy = document.DataBase.m_values[c].Collection;
+        const size_t variables = std::min(legacy.m_keys.size(), legacy.m_values.size());
+        const int mapped = IndexOf(map.m_keys, collectionName);
+        for (size_t v = 0; v < variables; ++v) {
+            const std::string& variableName = legacy.m_keys[v];
+            if (mapped < 0 || static_cast<size_t>(mapped) >= map.m_values.size()) {
+                LogUnmapped("The Collection ", collectionName, variableName);
+                continue;
+            }
+            const OldSave::Collection& target = map.m_values[static_cast<size_t>(mapped)].Collection;
+            const int entry = IndexOf(target.m_keys, variableName);
+            if (entry < 0 || static_cast<size_t>(entry) >= target.m_values.size()) {
+                LogUnmapped("The Variable ", collectionName, variableName);
+                continue;
+            }
+            auto id = platform::Guid::TryParse(target.m_values[static_cast<size_t>(entry)].idData);
+            if (!id || !SaveManager::ExistPersistentVariable(*id)) continue;
+            const std::string& text = legacy.m_values[v].defaultData;
+            VariableBase* variable = SaveManager::GetPersistentVariableBase(*id);
+            if (!PersistentTypeData::TextFitsTag(text, variable->IdType())) {
+                Log::Warning("[SaveManager] The legacy value \"" + text + "\" of \"" + collectionName + ":" + variableName +
+                             "\" does not read as " + PersistentTypeData::Name(variable->IdType()) + "; it was not migrated.");
+                continue;
+            }
+            store->SetVariableValue(*id, text);
+        }
+    }
+    return true;
+}
+
+// ---- the migration step of every load ----
+
+bool SaveManager::CheckCollection() {
+    Initialize();
+    return Preferences::HasKey(OldSaveKey);
+}
+
+void SaveManager::OldSave() {
+    if (!CheckCollection()) return;
+    Log::Info("Exist");
+    platform::Asset* loaded = platform::Resources::Load(OldDefinitionsPath);
+    Log::Info("Scriptble: " + (loaded ? loaded->Name() : std::string()));
+    auto* mapping = dynamic_cast<VuvodFramework::OldSave*>(loaded);
+    if (!mapping) return;  // the legacy save stays and is tried again at the next load
+    const std::string text = Preferences::GetString(OldSaveKey);
+    if (!OldSaveParser::OnParse(text, *mapping)) return;
+    Log::Info("Reading");
+    Preferences::SetString(OldSaveBackupKey, text);
+    Log::Info("Set : " + text);
+    Preferences::DeleteKey(OldSaveKey);
+    Log::Info("Delete");
+    Preferences::Save();
+}
+
+void SaveManager::RestoreOldSave() {
+    Initialize();
+    if (!Preferences::HasKey(OldSaveBackupKey)) {
+        Log::Warning("[SaveManager] There is no migrated legacy save to put back.");
+        return;
+    }
+    Preferences::SetString(OldSaveKey, Preferences::GetString(OldSaveBackupKey));
+    Preferences::DeleteKey(OldSaveBackupKey);
+    Preferences::Save();
+}
+
+NH_REGISTER_ASSET(OldSave);
+
+}  // namespace Brackenfold::VuvodFramework

@@ -1,0 +1,219 @@
+#include "core/save/SaveController.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "core/save/SaveManager.h"
+#include "platform/system/Json.h"
+#include "platform/system/Log.h"
+#include "platform/system/MainThread.h"
+#include "platform/system/SystemTimer.h"
+
+namespace Brackenfold::VuvodFramework {
+
+using platform::Guid;
+using platform::Json;
+
+namespace {
+
+// The process-wide changed flag and debounce timer. The timer is made on the first write, so it runs on the
+// scheduler of the world that writes.
+struct DebounceState {
+    std::mutex mutex;
+    std::unique_ptr<platform::SystemTimer> timer;
+    std::atomic<bool> dirty{false};
+    std::atomic<uint64_t> epoch{0};
+};
+DebounceState& Debounce() {
+    static DebounceState state;
+    return state;
+}
+
+template <typename E>
+E ReadEnum(const Json& item, std::string_view key, E fallback, std::optional<E> (*byName)(std::string_view)) {
+    const Json* m = platform::FindMember(item, key);
+    if (!m) return fallback;
+    if (m->is_number_integer()) return static_cast<E>(m->get<int32_t>());
+    if (m->is_string() && byName)
+        if (auto e = byName(m->get<std::string>())) return *e;
+    return fallback;
+}
+
+std::optional<VarOwner> OwnerByName(std::string_view name) {
+    static constexpr std::pair<VarOwner, std::string_view> names[] = {
+        {VarOwner::System, "System"},       {VarOwner::SaveManagerGUI, "SaveManagerGUI"}, {VarOwner::SaveManagerCode, "SaveManagerCode"},
+        {VarOwner::InventoryManager, "InventoryManager"}, {VarOwner::Tutorial, "Tutorial"}, {VarOwner::ActivitySystem, "ActivitySystem"},
+        {VarOwner::FennmoorData, "FennmoorData"},
+    };
+    for (auto& [o, n] : names)
+        if (n == name) return o;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void SaveController::Read(const nlohmann::json& data) {
+    initialDate = platform::Read<int64_t>(data, "initialDate", 0);
+    Variables.clear();
+    if (const Json* vars = platform::FindMember(data, "Variables"); vars && vars->is_array()) {
+        for (const Json& item : *vars) {
+            if (!item.is_object()) continue;
+            auto v = std::make_unique<VariableBase>();
+            v->idVariable = platform::Read<std::string>(item, "idVariable");
+            v->nameVariable = platform::Read<std::string>(item, "nameVariable");
+            v->description = platform::Read<std::string>(item, "description");
+            v->nameCollection = platform::Read<std::string>(item, "nameCollection");
+            v->owner = ReadEnum<VarOwner>(item, "owner", VarOwner::System, &OwnerByName);
+            v->idType = ReadEnum<TypeData>(item, "idType", TypeData::Int, &PersistentTypeData::FromName);
+            v->defaultValue = platform::Read<std::string>(item, "defaultValue");
+            if (!Guid::TryParse(v->idVariable)) {
+                platform::Log::Error("[SaveManager] The variable definition \"" + v->FullPath() + "\" has no valid GUID (\"" +
+                                     v->idVariable + "\"); it was left out.");
+                continue;
+            }
+            Variables.push_back(std::move(v));
+        }
+    }
+    Collections.Collections.clear();
+    const Json* cols = platform::FindMember(data, "Collections");
+    if (cols && cols->is_object()) cols = platform::FindMember(*cols, "Collections");
+    if (cols && cols->is_array())
+        for (const Json& item : *cols)
+            if (item.is_object())
+                Collections.Collections.emplace_back(platform::Read<std::string>(item, "nameCollection"),
+                                                     platform::Read<std::string>(item, "description"));
+}
+
+void SaveController::RebuildIndexes() {
+    Collections.CollectionsNames.clear();
+    VariablesId.clear();
+    VariablesStringId.clear();
+    for (size_t i = 0; i < Collections.Collections.size(); ++i)
+        if (!Collections.ReindexColection(&Collections.Collections[i], static_cast<int>(i)))
+            platform::Log::Error("[SaveManager] Two collections are named \"" + Collections.Collections[i].nameCollection +
+                                 "\"; the first one is used.");
+    for (size_t i = 0; i < Variables.size(); ++i) {
+        VariableBase& v = *Variables[i];
+        const Guid& id = v.IdVariable();
+        VariablesId.try_emplace(id, i);
+        VariablesStringId.try_emplace(v.idVariable, i);
+        if (Collection* c = Collections.GetCollection(v.nameCollection); c && !c->ContainVariable(id)) c->AddVarID(v);
+    }
+}
+
+void SaveController::ClearUserValues() {
+    UserValuesCollection.clear();
+    UserValuesCollectionID.clear();
+}
+
+void SaveController::ReplaceUserValues(std::vector<UserVariableBase> records) {
+    ClearUserValues();
+    UserValuesCollection.reserve(records.size());
+    for (UserVariableBase& r : records) {
+        auto id = Guid::TryParse(r.idVariable);
+        if (!id || !UserValuesCollectionID.try_emplace(*id, UserValuesCollection.size()).second) continue;
+        UserValuesCollection.push_back(std::move(r));
+    }
+}
+
+void SaveController::SetVariableValue(const Guid& id, std::optional<std::string> text) {
+    Debounce().dirty = true;
+    if (auto it = UserValuesCollectionID.find(id); it != UserValuesCollectionID.end()) {
+        UserValuesCollection[it->second].value = std::move(text);
+    } else {
+        UserValuesCollection.emplace_back(id.ToString(), std::move(text));
+        UserValuesCollectionID[id] = UserValuesCollection.size() - 1;
+    }
+    RestartSaveTimer();
+}
+
+std::optional<std::string> SaveController::GetVariableValue(const Guid& id) const {
+    auto it = UserValuesCollectionID.find(id);
+    if (it == UserValuesCollectionID.end()) return std::nullopt;
+    return UserValuesCollection[it->second].value;
+}
+
+VariableBase* SaveController::GetVariable(const Guid& id) const {
+    auto it = VariablesId.find(id);
+    return it == VariablesId.end() ? nullptr : Variables[it->second].get();
+}
+
+VariableBase* SaveController::GetVariable(std::string_view idText) const {
+    auto it = VariablesStringId.find(std::string(idText));
+    return it == VariablesStringId.end() ? nullptr : Variables[it->second].get();
+}
+
+Guid SaveController::GetVariableID(std::string_view collectionName, std::string_view variableName) const {
+    const Collection* c = Collections.GetCollection(collectionName);
+    return c ? c->GetVariableID(variableName) : Guid();
+}
+
+std::vector<VariableBase*> SaveController::VariablesFromOwner(VarOwner owner) const {
+    std::vector<VariableBase*> out;
+    for (const auto& v : Variables)
+        if (v->owner == owner) out.push_back(v.get());
+    return out;
+}
+
+std::vector<Guid> SaveController::VariablesIDFromOwner(VarOwner owner) const {
+    std::vector<Guid> out;
+    for (VariableBase* v : VariablesFromOwner(owner)) out.push_back(v->IdVariable());
+    return out;
+}
+
+// ---- debounce ----
+
+bool SaveController::Dirty() { return Debounce().dirty; }
+
+void SaveController::StopSaveTimer() {
+    DebounceState& d = Debounce();
+    d.dirty = false;
+    std::lock_guard lock(d.mutex);
+    if (d.timer) d.timer->Stop();
+}
+
+bool SaveController::SaveTimerPending() {
+    DebounceState& d = Debounce();
+    std::lock_guard lock(d.mutex);
+    return d.timer && d.timer->Enabled();
+}
+
+void SaveController::RestartSaveTimer() {
+    DebounceState& d = Debounce();
+    std::lock_guard lock(d.mutex);
+    if (!d.timer) {
+        d.timer = std::make_unique<platform::SystemTimer>(saveVarTimer);
+        d.timer->SetAutoReset(false);
+        d.timer->SetElapsed(&SaveController::OnTimedEvent);
+    }
+    d.timer->Restart();
+}
+
+void SaveController::OnTimedEvent() {
+    // Runs on the timer's worker thread: the save is only read and written on the main thread, so a write
+    // never overlaps a change of the stored values or a restore.
+    try {
+        const uint64_t epoch = Debounce().epoch;
+        platform::MainThread::Post([epoch] {
+            if (Debounce().epoch == epoch) SaveManager::Serialize();
+        });
+    } catch (...) {
+        // Nothing may escape onto the timer thread; the changed flag stays set for the next write.
+    }
+}
+
+void SaveController::ResetSaveTimer() {
+    DebounceState& d = Debounce();
+    std::unique_ptr<platform::SystemTimer> old;
+    {
+        std::lock_guard lock(d.mutex);
+        old = std::move(d.timer);
+        d.dirty = false;
+        ++d.epoch;
+    }
+    old.reset();  // stops it and waits for a callback running elsewhere
+}
+
+NH_REGISTER_ASSET(SaveController);
+
+}  // namespace Brackenfold::VuvodFramework

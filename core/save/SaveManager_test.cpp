@@ -1,0 +1,366 @@
+#include "core/save/SaveManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/save/SaveTestSupport.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/system/Culture.h"
+
+using namespace platform;
+using namespace Brackenfold::VuvodFramework;
+using namespace savetest;
+
+namespace {
+using SaveManagerTest = SaveFixture;
+const std::string kCoinsLower = "0a1b2c3d-0000-4000-8000-000000000001";
+}  // namespace
+
+TEST_F(SaveManagerTest, FirstRunStoresAnEmptySaveAndAnnouncesTheLoadOnce) {
+    int loads = 0;
+    SaveManager::OnDeserializeSave().Subscribe([&] { ++loads; });
+    EXPECT_FALSE(SaveManager::Initialized());
+    SaveManager::Initialize();
+    SaveManager::Initialize();
+    EXPECT_TRUE(SaveManager::Initialized());
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Stored(), "[]");
+    EXPECT_FALSE(SaveController::Dirty());
+    // The first use installs the save's culture on this thread.
+    EXPECT_EQ(CultureInfo::Current().ShortDatePattern, "yyyy-MM-dd");
+    EXPECT_EQ(CultureInfo::Current().LongTimePattern, "HH:mm:ss.fffffff");
+}
+
+TEST_F(SaveManagerTest, AWriteIsStoredOnceThreeSecondsAfterTheLastWriteOfABurst) {
+    SaveManager::Initialize();
+    VariableBase* coins = SaveManager::GetPersistentVariableBase(G(kCoins));
+    ASSERT_TRUE(coins);
+    int changes = 0;
+    coins->ChangeVariableEvent.Subscribe([&] { ++changes; });
+
+    SaveManager::SetPersistentVariable(G(kCoins), 8);
+    EXPECT_TRUE(SaveController::Dirty());
+    RunTimer(2000);
+    SaveManager::SetPersistentVariable(G(kCoins), 8);  // restarts the count
+    EXPECT_EQ(changes, 2);
+    RunTimer(2999);
+    EXPECT_EQ(Stored(), "[]");
+    // The timer's callback only hands the write to the main thread.
+    world.timers().Advance(TimeSpan::FromMilliseconds(1));
+    EXPECT_EQ(Stored(), "[]");
+    EXPECT_EQ(MainThread::PendingCount(), 1u);
+    world.Step();  // the frame loop drains the dispatcher
+    EXPECT_EQ(Stored(), "[{\"value\":\"8\",\"IdVariable\":\"" + kCoinsLower + "\"}]");
+    EXPECT_FALSE(SaveController::Dirty());
+    EXPECT_FALSE(SaveController::SaveTimerPending());
+    RunTimer(10000);
+    EXPECT_EQ(MainThread::PendingCount(), 0u);
+}
+
+TEST_F(SaveManagerTest, ReadsDefaultsAndStoredTextsByTheirTypes) {
+    bool def = false;
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), def, 0), 7);
+    EXPECT_TRUE(def);
+    EXPECT_FLOAT_EQ(SaveManager::GetPersistentVariable(G(kSpeed), 0.0f), 1.5f);
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kName), std::string()), "Bob");
+    EXPECT_FALSE(SaveManager::GetPersistentVariable(G(kMuted), true));
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kLogin), DateTime()).Ticks(), DateTime(2024, 3, 5, 14, 7, 9).Ticks() + 1234567);
+
+    SaveManager::SetPersistentVariable(G(kCoins), 8);
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), def, 0), 8);
+    EXPECT_FALSE(def);
+    EXPECT_TRUE(SaveManager::GetPersistentVariableBase(G(kCoins))->saved());
+
+    SaveManager::SetPersistentVariable(G(kMoney), 0.1 + 0.2);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase(G(kMoney))->Value(), "0.3");
+    SaveManager::SetPersistentVariable(G(kSpeed), 1e10f);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase(G(kSpeed))->Value(), "1E+10");
+    SaveManager::SetPersistentVariable(G(kMuted), true);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase(G(kMuted))->Value(), "True");
+
+    // Every tick survives; the date's text is the save culture's general form.
+    DateTime when(DateTime(2024, 3, 5, 14, 7, 9).Ticks() + 1234567);
+    SaveManager::SetPersistentVariable(G(kLogin), when);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase(G(kLogin))->Value(), "2024-03-05 14:07:09.1234567");
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kLogin), DateTime()), when);
+
+    // An undefined variable gives the caller's default.
+    EXPECT_EQ(SaveManager::GetPersistentVariable(Guid::NewGuid(), def, 42), 42);
+    EXPECT_TRUE(def);
+}
+
+TEST_F(SaveManagerTest, ReadsThatDoNotConvertFailToTheCaller) {
+    SaveManager::Initialize();
+    VariableBase* name = SaveManager::GetPersistentVariableBase(G(kName));
+    EXPECT_THROW(name->GetValue<int>(), ValueFormatError);
+    EXPECT_THROW(name->GetValue<Color>(), InvalidCastError);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase(G(kCoins))->GetValue<std::string>(), "7");
+    EXPECT_EQ(std::get<int32_t>(SaveManager::GetPersistentVariableBase(G(kCoins))->GetValue()), 7);
+}
+
+TEST_F(SaveManagerTest, WritesOfAnotherTypeAreConvertedOrRejectedWithTheirLogLines) {
+    SaveManager::Initialize();
+    struct Case {
+        const char* id;
+        std::function<void()> write;
+        std::string stored;  // the value text after the write ("-" when nothing is stored)
+        bool invalidCast;
+    };
+    const std::vector<Case> cases = {
+        {kSpeed, [] { SaveManager::SetPersistentVariable(G(kSpeed), 5); }, "5", false},
+        {kCoins, [] { SaveManager::SetPersistentVariable(G(kCoins), 2.5); }, "2", false},
+        {kCoins, [] { SaveManager::SetPersistentVariable(G(kCoins), 3.5); }, "4", false},
+        {kCoins, [] { SaveManager::SetPersistentVariable(G(kCoins), true); }, "1", false},
+        {kCoins, [] { SaveManager::SetPersistentVariable(G(kCoins), std::string(" 12 ")); }, "12", false},
+        {kMuted, [] { SaveManager::SetPersistentVariable(G(kMuted), 2); }, "True", false},
+        {kName, [] { SaveManager::SetPersistentVariable(G(kName), 1.25); }, "1.25", false},
+        {kName, [] { SaveManager::SetPersistentVariable(G(kName), DateTime(2024, 1, 2)); }, "2024-01-02 00:00:00.0000000", false},
+        {kLogin, [] { SaveManager::SetPersistentVariable(G(kLogin), std::string("2023-12-31 23:59:59")); }, "2023-12-31 23:59:59.0000000", false},
+        {kCoins, [] { SaveManager::SetPersistentVariable(G(kCoins), DateTime(2024, 1, 2)); }, "-", true},
+        {kLogin, [] { SaveManager::SetPersistentVariable(G(kLogin), 5); }, "-", true},
+        {kCoins, [] { SaveManager::SetPersistentVariable(G(kCoins), 3e10); }, "-", true},
+        {kCoins, [] { SaveManager::SetPersistentVariable(G(kCoins), std::nan("")); }, "-", true},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        SaveManager::RestoreBackup("[]");
+        VariableBase* v = SaveManager::GetPersistentVariableBase(G(cases[i].id));
+        testkit::LogCapture logs;
+        cases[i].write();
+        EXPECT_TRUE(logs.Contains("The type dont match in " + v->nameVariable));
+        EXPECT_EQ(logs.Contains("Invalid Cast in " + v->nameVariable + "!!!"), cases[i].invalidCast);
+        EXPECT_EQ(v->saved() ? v->Value() : "-", cases[i].stored);
+    }
+    // A text that does not parse fails the write.
+    EXPECT_THROW(SaveManager::SetPersistentVariable(G(kCoins), std::string("ten")), ValueFormatError);
+}
+
+TEST_F(SaveManagerTest, RecordsAndPlainValuesWrittenAgainstTheVariablesKindAreIgnored) {
+    SaveManager::Initialize();
+    testkit::LogCapture logs;
+    SaveManager::SetPersistentVariable(G(kCoins), Color(1, 0, 0, 1));
+    SaveManager::SetPersistentVariable(G(kProfile), 5);
+    EXPECT_EQ(logs.Lines().size(), 0u);
+    EXPECT_FALSE(SaveManager::GetPersistentVariableBase(G(kCoins))->saved());
+    EXPECT_FALSE(SaveManager::GetPersistentVariableBase(G(kProfile))->saved());
+
+    // A record in a Null variable is its JSON text; an empty text reads as the zero record.
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kProfile), Vector3(9, 9, 9)), Vector3());
+    SaveManager::SetPersistentVariable(G(kProfile), Vector3(0.1f, 2, -3));
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase(G(kProfile))->Value(), "{\"x\":0.1,\"y\":2.0,\"z\":-3.0}");
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kProfile), Vector3()), Vector3(0.1f, 2, -3));
+    SaveManager::Serialize();
+    EXPECT_NE(Stored().find("\"value\":\"{\\\"x\\\":0.1,\\\"y\\\":2.0,\\\"z\\\":-3.0}\""), std::string::npos);
+}
+
+TEST_F(SaveManagerTest, LooksUpByGuidValueByExactGuidTextAndByQualifiedName) {
+    VariableBase* upper = SaveManager::GetPersistentVariableBase(G(kUpper));
+    ASSERT_TRUE(upper);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase(*Guid::TryParse("0a1b2c3d-0000-4000-8000-0000000000aa")), upper);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase(std::string_view(kUpper)), upper);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase(std::string_view("0a1b2c3d-0000-4000-8000-0000000000aa")), nullptr);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase("Economy:Upper"), upper);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase("Economy:Upper:ignored"), upper);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase("Economy", "Upper"), upper);
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase("economy:Upper"), nullptr);
+    EXPECT_TRUE(SaveManager::ExistCollection("Empty"));
+    EXPECT_FALSE(SaveManager::ExistCollection("Gone"));
+    // A definition whose collection does not exist is reachable by GUID only.
+    EXPECT_TRUE(SaveManager::ExistPersistentVariable(G(kOrphan)));
+    EXPECT_FALSE(SaveManager::ExistPersistentVariable("Gone", "Orphan"));
+
+    SaveManager::SetPersistentVariable("Economy:Coins", 11);
+    bool def = true;
+    EXPECT_EQ(SaveManager::GetPersistentVariable("Economy:Coins", def, 0), 11);
+    EXPECT_FALSE(def);
+    EXPECT_EQ(SaveManager::GetPersistentVariable("Economy", "Coins", 0), 11);
+    EXPECT_EQ(SaveManager::GetPersistentVariable(std::string_view(kCoins), 0), 11);
+    EXPECT_EQ(SaveManager::GetPersistentVariable("Economy:Nope", def, -1), -1);
+    EXPECT_TRUE(def);
+}
+
+TEST_F(SaveManagerTest, WritesToUndefinedVariablesLogOrStaySilentByTheirForm) {
+    SaveManager::Initialize();
+    testkit::LogCapture logs;
+    SaveManager::SetPersistentVariable("Economy:Nope", 1);
+    EXPECT_EQ(logs.Lines().size(), 0u);
+    SaveManager::SetPersistentVariable("Nope", "Coins", 1);
+    EXPECT_TRUE(logs.Contains("ERROR: 00000000-0000-0000-0000-000000000000 Dont exist"));
+    SaveManager::SetPersistentVariable(std::string_view("not-a-guid"), 1);
+    EXPECT_TRUE(logs.Contains("ERROR: not-a-guid Dont exist"));
+    const Guid unknown = Guid::NewGuid();
+    SaveManager::SetPersistentVariable(unknown, 1);
+    EXPECT_TRUE(logs.Contains("ERROR: " + unknown.ToString() + " Dont exist"));
+    EXPECT_EQ(Stored(), "[]");
+    EXPECT_FALSE(SaveController::Dirty());
+}
+
+TEST_F(SaveManagerTest, UpperCaseStoredGuidsLoadAndAreWrittenBackLowercase) {
+    Preferences::SetString("CollectionN", "[{\"Value\":\"21\",\"IDVARIABLE\":\"0A1B2C3D-0000-4000-8000-000000000001\",\"extra\":1},"
+                                          "{\"value\":null,\"IdVariable\":\"0a1b2c3d-0000-4000-8000-000000000003\"}]");
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 21);
+    // A record without text reads as the default.
+    EXPECT_FALSE(SaveManager::GetPersistentVariableBase(G(kName))->saved());
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kName), std::string()), "Bob");
+    SaveManager::Serialize();
+    EXPECT_EQ(Stored(), "[{\"value\":\"21\",\"IdVariable\":\"" + kCoinsLower +
+                            "\"},{\"value\":null,\"IdVariable\":\"0a1b2c3d-0000-4000-8000-000000000003\"}]");
+}
+
+TEST_F(SaveManagerTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsEmpty) {
+    Preferences::SetString("CollectionN", "[{\"value\":\"1\"");
+    testkit::LogCapture logs;
+    int loads = 0;
+    SaveManager::OnDeserializeSave().Subscribe([&] { ++loads; });
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 7);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(Preferences::GetString("CollectionN_unreadable"), "[{\"value\":\"1\"");
+    SaveManager::SetPersistentVariable(G(kCoins), 9);
+    SaveManager::Serialize();
+    EXPECT_EQ(Stored(), "[{\"value\":\"9\",\"IdVariable\":\"" + kCoinsLower + "\"}]");
+    EXPECT_EQ(Preferences::GetString("CollectionN_unreadable"), "[{\"value\":\"1\"");
+}
+
+TEST_F(SaveManagerTest, RecordsWithBadGuidsAreSkippedAndTheFirstOfARepeatedGuidIsKept) {
+    const std::string text = "[{\"value\":\"1\",\"IdVariable\":\"oops\"},{\"value\":\"2\",\"IdVariable\":\"" + kCoinsLower +
+                             "\"},{\"value\":\"3\",\"IdVariable\":\"" + kCoinsLower + "\"},5]";
+    Preferences::SetString("CollectionN", text);
+    testkit::LogCapture logs;
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 2);
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 4u);  // three records and the note on the kept text
+    EXPECT_EQ(Preferences::GetString("CollectionN_unreadable"), text);
+    SaveManager::Serialize();
+    EXPECT_EQ(Stored(), "[{\"value\":\"2\",\"IdVariable\":\"" + kCoinsLower + "\"}]");
+}
+
+TEST_F(SaveManagerTest, ValuesOfUndefinedVariablesAreKeptInTheSave) {
+    const std::string text = "[{\"value\":\"x\",\"IdVariable\":\"11111111-2222-3333-4444-555555555555\"}]";
+    Preferences::SetString("CollectionN", text);
+    SaveManager::SetPersistentVariable(G(kCoins), 1);
+    SaveManager::Serialize();
+    EXPECT_EQ(Stored(), "[{\"value\":\"x\",\"IdVariable\":\"11111111-2222-3333-4444-555555555555\"},"
+                        "{\"value\":\"1\",\"IdVariable\":\"" + kCoinsLower + "\"}]");
+}
+
+TEST_F(SaveManagerTest, BackupsRoundTripAndRestoresAnnounceThemselvesInOrder) {
+    SaveManager::SetPersistentVariable(G(kCoins), 50);
+    SaveManager::SetPersistentVariable(G(kName), std::string("Ann \"the\" \\ \n"));
+    EXPECT_EQ(SaveManager::MakeBackup(), "[]");  // not written yet
+    SaveManager::Serialize();
+    const std::string backup = SaveManager::MakeBackup();
+    EXPECT_NE(backup, "[]");
+
+    SaveManager::SetGlobalVar("Session", true);
+    SaveManager::SetPersistentVariable(G(kCoins), 99);
+    SaveManager::SetPersistentVariable(G(kMoney), 3.0);
+    std::vector<std::string> order;
+    int changes = 0;
+    SaveManager::GetPersistentVariableBase(G(kCoins))->ChangeVariableEvent.Subscribe([&] { ++changes; });
+    SaveManager::OnDeserializeSave().Subscribe([&] { order.push_back("loaded"); });
+    SaveManager::OnSaveRestoreBackUp().Subscribe([&] { order.push_back("restored"); });
+    testkit::LogCapture logs;
+    EXPECT_TRUE(SaveManager::RestoreBackup(backup));
+    EXPECT_TRUE(logs.Contains("Restore"));
+    EXPECT_EQ(order, (std::vector<std::string>{"loaded", "restored"}));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 50);
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kName), std::string()), "Ann \"the\" \\ \n");
+    EXPECT_FALSE(SaveManager::GetPersistentVariableBase(G(kMoney))->saved());
+    EXPECT_TRUE(SaveManager::GetGlobalVar("Session", false));
+    // A pending debounced write stores the restored values, not the ones before the restore.
+    RunTimer(3000);
+    EXPECT_EQ(Stored(), backup);
+}
+
+TEST_F(SaveManagerTest, AnUnreadableBackupIsRefusedAndChangesNothing) {
+    SaveManager::SetPersistentVariable(G(kCoins), 50);
+    SaveManager::Serialize();
+    const std::string before = Stored();
+    int restores = 0;
+    SaveManager::OnSaveRestoreBackUp().Subscribe([&] { ++restores; });
+    for (const char* bad : {"{\"value\":1}", "[{", "not json"}) {
+        SCOPED_TRACE(bad);
+        testkit::LogCapture logs;
+        EXPECT_FALSE(SaveManager::RestoreBackup(bad));
+        EXPECT_EQ(logs.Count(LogLevel::Error), 2u);  // "Restore" and the refusal
+        EXPECT_EQ(Stored(), before);
+        EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 50);
+    }
+    EXPECT_EQ(restores, 0);
+}
+
+TEST_F(SaveManagerTest, RestartCollectionReloadsTheStoredValuesAndKeepsGlobals) {
+    SaveManager::SetGlobalVar("When", DateTime(2024, 1, 1));
+    SaveManager::SetGlobalVar("Flag", true);
+    SaveManager::SetPersistentVariable(G(kCoins), 5);
+    SaveManager::Serialize();
+    SaveManager::SetPersistentVariable(G(kCoins), 6);  // not written: dropped by the reload
+    int loads = 0;
+    SaveManager::OnDeserializeSave().Subscribe([&] { ++loads; });
+    SaveManager::RestartCollection();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 5);
+    EXPECT_EQ(SaveManager::GetStringGlobalVar("When"), "2024-01-01 00:00:00.0000000");
+    EXPECT_EQ(SaveManager::GetStringGlobalVar("Flag"), "True");
+    EXPECT_EQ(SaveManager::GetGlobalType("Flag"), &typeid(bool));
+    EXPECT_THROW(SaveManager::GetGlobalVar("Flag", 0), InvalidCastError);
+    EXPECT_EQ(SaveManager::GetGlobalVar("Missing", 3), 3);
+    EXPECT_FALSE(SaveManager::ExistVar("Missing"));
+    EXPECT_EQ(SaveManager::GetStringGlobalVar("Missing"), std::nullopt);
+}
+
+TEST_F(SaveManagerTest, AMissingDefinitionsAssetLeavesNoVariablesButKeepsTheSave) {
+    Resources::ClearOverrides();
+    Resources::SetContentRoot(testkit::TempDir().path());
+    Preferences::SetString("CollectionN", "[{\"value\":\"4\",\"IdVariable\":\"" + kCoinsLower + "\"}]");
+    testkit::LogCapture logs;
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), -1), -1);
+    EXPECT_TRUE(logs.ContainsSubstring("[SaveManager] The variable definitions \"SaveManager/CollectionsNew\" could not be loaded"));
+    SaveManager::Serialize();
+    EXPECT_EQ(Stored(), "[{\"value\":\"4\",\"IdVariable\":\"" + kCoinsLower + "\"}]");
+}
+
+TEST_F(SaveManagerTest, TheGameSceneInitializesTheSaveAndDropsItsInitializer) {
+    Resources::ClearOverrides();  // the game's own definitions
+    int loads = 0;
+    SaveManager::OnDeserializeSave().Subscribe([&] { ++loads; });
+    SceneManager::LoadSceneNow("Scenes/Game");
+    EXPECT_TRUE(SaveManager::Initialized());
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Stored(), "[]");
+    // The game's own definitions are in place.
+    EXPECT_EQ(SaveManager::GetPersistentVariable("System:Level", 0), 1);
+    world.Step();
+    world.Step();
+    EXPECT_EQ(GameObject::Find("SaveManagerInitializator"), nullptr);
+    EXPECT_NE(GameObject::Find("GameRoot"), nullptr);
+}
+
+TEST_F(SaveManagerTest, ValuesSurviveClosingAndReopeningTheStoredPreferences) {
+    testkit::TempDir dir;
+    const std::string file = dir.File("preferences.json");
+    const DateTime when(DateTime(2024, 3, 5, 14, 7, 9).Ticks() + 1234567);
+    {
+        Preferences::SetStore(std::make_shared<FilePreferenceStore>(file));
+        SaveManager::SetPersistentVariable(G(kCoins), -12);
+        SaveManager::SetPersistentVariable(G(kSpeed), 0.25f);
+        SaveManager::SetPersistentVariable(G(kName), std::string("Zoë"));
+        SaveManager::SetPersistentVariable(G(kMuted), true);
+        SaveManager::SetPersistentVariable(G(kLogin), when);
+        SaveManager::SetPersistentVariable(G(kMoney), 1234567.891);
+        SaveManager::SetPersistentVariable(G(kProfile), Color(0.5f, 0.25f, 1, 1));
+        RunTimer(3000);
+        ASSERT_TRUE(Preferences::Save());
+    }
+    // A new process: a fresh save manager over a new store on the same file.
+    SaveManager::ResetForNewWorld();
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(file));
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), -12);
+    EXPECT_FLOAT_EQ(SaveManager::GetPersistentVariable(G(kSpeed), 0.0f), 0.25f);
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kName), std::string()), "Zoë");
+    EXPECT_TRUE(SaveManager::GetPersistentVariable(G(kMuted), false));
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kLogin), DateTime()), when);
+    EXPECT_DOUBLE_EQ(SaveManager::GetPersistentVariable(G(kMoney), 0.0), 1234567.891);
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kProfile), Color()), Color(0.5f, 0.25f, 1, 1));
+}

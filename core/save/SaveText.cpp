@@ -1,0 +1,79 @@
+#include "core/save/SaveText.h"
+
+#include <unordered_set>
+
+#include "platform/system/Json.h"
+#include "platform/system/Log.h"
+
+namespace Brackenfold::VuvodFramework {
+
+using platform::OrderedJson;
+
+std::string SaveText::Write(const std::vector<UserVariableBase>& records) {
+    OrderedJson list = OrderedJson::array();
+    for (const UserVariableBase& r : records) {
+        OrderedJson item = OrderedJson::object();
+        item["value"] = r.value ? OrderedJson(*r.value) : OrderedJson(nullptr);
+        // Written through the GUID, so a record loaded with an upper-case GUID is written lowercase.
+        auto id = platform::Guid::TryParse(r.idVariable);
+        item["IdVariable"] = id ? id->ToString() : r.idVariable;
+        list.push_back(std::move(item));
+    }
+    // Invalid UTF-8 in a value text is replaced rather than failing the whole write.
+    return list.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+std::optional<std::vector<UserVariableBase>> SaveText::Read(std::string_view text, std::string* error, bool logSkipped, size_t* skipped) {
+    if (skipped) *skipped = 0;
+    std::vector<UserVariableBase> records;
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return records;
+    std::string reason;
+    auto doc = platform::TryParseOrderedJson(text, &reason);
+    if (!doc) {
+        if (error) *error = "it is not valid JSON (" + reason + ")";
+        return std::nullopt;
+    }
+    if (doc->is_null()) return records;
+    if (!doc->is_array()) {
+        if (error) *error = "it is not a JSON array";
+        return std::nullopt;
+    }
+    auto skip = [&](size_t index, const std::string& why) {
+        if (skipped) ++*skipped;
+        if (logSkipped)
+            platform::Log::Warning("[SaveManager] The stored value at position " + std::to_string(index) + " was skipped: " + why + ".");
+    };
+    std::unordered_set<platform::Guid> seen;
+    for (size_t i = 0; i < doc->size(); ++i) {
+        const OrderedJson& item = (*doc)[i];
+        if (!item.is_object()) {
+            skip(i, "it is not an object");
+            continue;
+        }
+        const OrderedJson* id = platform::FindMember(item, "IdVariable");
+        std::string idText = id && id->is_string() ? id->get<std::string>() : std::string();
+        auto guid = platform::Guid::TryParse(idText);
+        if (!guid) {
+            skip(i, "its GUID \"" + idText + "\" does not parse");
+            continue;
+        }
+        if (!seen.insert(*guid).second) {
+            skip(i, "its GUID " + guid->ToString() + " was already read; the first value is kept");
+            continue;
+        }
+        std::optional<std::string> value;
+        if (const OrderedJson* v = platform::FindMember(item, "value"); v && !v->is_null()) {
+            if (v->is_string()) value = v->get<std::string>();
+            else if (v->is_number()) value = v->dump();
+            else if (v->is_boolean()) value = v->get<bool>() ? "True" : "False";
+            else {
+                skip(i, "its value is not a text");
+                continue;
+            }
+        }
+        records.emplace_back(std::move(idText), std::move(value));
+    }
+    return records;
+}
+
+}  // namespace Brackenfold::VuvodFramework
