@@ -40,26 +40,22 @@ public:
     X(Interstitial_IOS) X(Ad_Revenue_Android) X(Ad_Revenue_IOS) X(Free_Subscription_Android)                       \
     X(Subscription_Purchase_Android) X(Free_Subscription_IOS) X(Subscription_Purchase_IOS)
 
+// One class of keys: its section of the settings, its key names in order and one getter per key.
+#define NH_BUILD_KEYS_CLASS(SectionName, KEYS)                                       \
+    struct KeysFile {                                                                \
+        static constexpr std::string_view Section = SectionName;                    \
+        static constexpr std::string_view Names[] = {KEYS(NH_BUILD_KEY_NAME)};      \
+        KEYS(NH_BUILD_KEY_GETTER)                                                    \
+    };
+
 namespace VuvodFramework {
-struct KeysFile {
-    static constexpr std::string_view Section = "VuvodFramework";
-    static constexpr std::string_view Names[] = {NH_VUVOD_BUILD_KEYS(NH_BUILD_KEY_NAME)};
-    NH_VUVOD_BUILD_KEYS(NH_BUILD_KEY_GETTER)
-};
+NH_BUILD_KEYS_CLASS("VuvodFramework", NH_VUVOD_BUILD_KEYS)
 }  // namespace VuvodFramework
 
 namespace Firebase {
-struct KeysFile {
-    static constexpr std::string_view Section = "Firebase";
-    static constexpr std::string_view Names[] = {NH_FIREBASE_BUILD_KEYS(NH_BUILD_KEY_NAME)};
-    NH_FIREBASE_BUILD_KEYS(NH_BUILD_KEY_GETTER)
-};
+NH_BUILD_KEYS_CLASS("Firebase", NH_FIREBASE_BUILD_KEYS)
 }  // namespace Firebase
 
 namespace AdjustKeys {
-struct KeysFile {
-    static constexpr std::string_view Section = "AdjustKeys";
-    static constexpr std::string_view Names[] = {NH_ADJUST_BUILD_KEYS(NH_BUILD_KEY_NAME)};
-    NH_ADJUST_BUILD_KEYS(NH_BUILD_KEY_GETTER)
-};
+NH_BUILD_KEYS_CLASS("AdjustKeys", NH_ADJUST_BUILD_KEYS)
 }  // namespace AdjustKeys
