@@ -26,10 +26,10 @@ void UIDragger::Awake() {
     EndDragObjectPosition = EndTargetVector = DragTarget->localPosition();
 }
 
-float UIDragger::PageAt(float x) const {
+float UIDragger::SnapTarget(float x, float bias, float movement) const {
     if (DeltaLimit == 0 || !std::isfinite(DeltaLimit)) return x;
     // Halves go to the even page.
-    return static_cast<float>(std::nearbyint(static_cast<double>(x) / DeltaLimit)) * DeltaLimit;
+    return static_cast<float>(std::nearbyint(static_cast<double>(x + bias + movement) / DeltaLimit)) * DeltaLimit;
 }
 
 void UIDragger::OnBeginDrag(platform::PointerEventData& e) {
@@ -52,7 +52,7 @@ void UIDragger::OnEndDrag(platform::PointerEventData& e) {
     EndDragObjectPosition = DragTarget->localPosition();
     const float x = EndDragObjectPosition.x;
     const float bias = x > StartDragObjectPosition.x ? kBias : -kBias;
-    float target = PageAt(x + bias + e.delta.x);
+    float target = SnapTarget(x, bias, e.delta.x);
     if (!Looped) {
         if (target < MinX) target = MinX;
         else if (target > MaxX) target = MaxX;
@@ -76,7 +76,7 @@ void UIDragger::FakeSwipe(float d) {
     p.x = StartDragObjectPosition.x - (StartDragPositon.x - d) * DragResistance;
     DragTarget->SetLocalPosition(p);
     const float b = d > 0 ? kBias : -kBias;
-    EndTargetVector = {PageAt(p.x + b + d), EndDragObjectPosition.y, EndDragObjectPosition.z};
+    EndTargetVector = {SnapTarget(p.x, b, d), EndDragObjectPosition.y, EndDragObjectPosition.z};
 }
 
 void UIDragger::ResetContent() {

@@ -39,6 +39,6 @@ public:
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
-    // The x of the page nearest to `x`, or `x` itself with no page width.
-    float PageAt(float x) const;
+    // The x of the page nearest to x + bias + movement, or `x` itself with no page width.
+    float SnapTarget(float x, float bias, float movement) const;
 };
