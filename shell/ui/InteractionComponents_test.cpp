@@ -3,10 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/RectTransform.h"
+#include "shell/view/TouchCanvas.h"
 #include "shell/ui/HideShowSO.h"
 #include "shell/ui/LinkOpener.h"
 #include "shell/ui/UIDragger.h"
@@ -138,13 +135,7 @@ TEST_F(InteractionTest, HideShowSOHidesOnBackKeyOnlyWhileActive) {
 }
 
 TEST_F(InteractionTest, LinkOpenerOpensWebAndMailLinksTappedStartToEnd) {
-    GameObject* es = GameObject::Create("EventSystem");
-    es->AddComponent<EventSystem>();
-    es->AddComponent<StandaloneInputModule>();
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<GraphicRaycaster>();
+    GameObject* canvas = Fennmoor::View::Testing::MakeTouchCanvas();
     GameObject* g = GameObject::Create("Terms", canvas->transform());
     g->AddComponent<RectTransform>()->SetSizeDelta({600, 100});
     auto* text = g->AddComponent<RichText>();

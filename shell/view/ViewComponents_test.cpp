@@ -4,9 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/testing/World.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/GraphicRaycaster.h"
+#include "shell/view/TouchCanvas.h"
 #include "shell/view/MultiImageButton.h"
 #include "shell/view/ProgressBar.h"
 #include "shell/view/ScreenChangesReporter.h"
@@ -97,13 +95,7 @@ TEST_F(ViewComponentsTest, ProgressBarFillsAndSwitchesToItsFullColour) {
 }
 
 TEST_F(ViewComponentsTest, MultiImageButtonTintsEveryGraphicAndReportsPresses) {
-    GameObject* es = GameObject::Create("EventSystem");
-    es->AddComponent<EventSystem>();
-    es->AddComponent<StandaloneInputModule>();
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<GraphicRaycaster>();
+    GameObject* canvas = Fennmoor::View::Testing::MakeTouchCanvas();
 
     GameObject* g = GameObject::Create("Buy", canvas->transform());
     g->AddComponent<RectTransform>()->SetSizeDelta({200, 100});
