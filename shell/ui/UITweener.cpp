@@ -31,7 +31,7 @@ NH_STATIC_INIT(RegisterTweenerMethods);
 namespace {
 // An empty curve leaves the tween package's default ease.
 void EaseBy(platform::Tween& tween, const TweenCurve& curve) {
-    if (!curve.empty()) tween.SetEase([curve](float t) { return curve.Evaluate(t); });
+    if (curve.length() > 0) tween.SetEase([curve](float t) { return curve.Evaluate(t); });
 }
 Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 }  // namespace

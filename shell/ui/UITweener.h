@@ -5,9 +5,13 @@
 #include "platform/system/Event.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/ui/TweenCurve.h"
+#include "platform/render2d/AnimationCurve.h"
 
 namespace Fennmoor::Framework::UI::Utilities {
+
+// The channels' easing curves (keyframed, Hermite, clamped outside their keys).
+using TweenCurve = platform::AnimationCurve;
+using CurveKey = platform::Keyframe;
 
 enum class TweenerState { None = 0, Out = 1, In = 2 };
 enum class TweenState { starting = 0, finishing = 1 };

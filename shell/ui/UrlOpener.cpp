@@ -1,11 +1,16 @@
 #include "shell/ui/UrlOpener.h"
 
+#include "platform/device/Links.h"
 #include "platform/system/Log.h"
 
 namespace Fennmoor::Framework::UI {
 
 namespace {
-void LogOnly(const std::string& url) { platform::Log::Info("[UrlOpener] Opening " + url); }
+// The device's open-link service (recorded headless, never opened).
+void LogOnly(const std::string& url) {
+    platform::Log::Info("[UrlOpener] Opening " + url);
+    platform::Links::Open(url);
+}
 UrlOpener::Handler& Current() {
     static UrlOpener::Handler handler = LogOnly;
     return handler;

@@ -4,8 +4,8 @@
 
 namespace Fennmoor::Framework::UI {
 
-// Where the UI hands addresses to open (the browser, the mail app). Logs them until the device layer
-// installs its open-link service with SetHandler.
+// Where the UI hands addresses to open (the browser, the mail app): the device's open-link service by
+// default; tests may install their own handler.
 class UrlOpener {
 public:
     using Handler = std::function<void(const std::string& url)>;
