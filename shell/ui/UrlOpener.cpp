@@ -9,7 +9,7 @@ namespace {
 // The device's open-link service (recorded headless, never opened).
 void LogOnly(const std::string& url) {
     platform::Log::Info("[UrlOpener] Opening " + url);
-    platform::Links::Open(url);
+    platform::device::Links::Open(url);
 }
 UrlOpener::Handler& Current() {
     static UrlOpener::Handler handler = LogOnly;
