@@ -60,6 +60,16 @@ std::optional<DateTime> ReadSnapshotDate(std::string_view key) {
     return std::nullopt;
 }
 
+// What both clock readings start from.
+struct ClockInputs {
+    DateTime now;
+    DateTime snapshot;
+    TimeSpan offset;
+    bool HasSnapshot() const { return snapshot != DateTime::MinValue(); }
+    bool HasOffset() const { return offset != TimeSpan(); }
+};
+ClockInputs ReadInputs() { return {CastleTime::Now(), NTimeManager::SnapShotTime(), Clock().overwrittenTime}; }
+
 TimeSpan WholeDays(TimeSpan span) { return TimeSpan(static_cast<int64_t>(span.Days()) * TimeSpan::TicksPerDay); }
 
 // A new world starts with device time, no pending tasks and nothing queued.
@@ -90,26 +100,18 @@ DateTime NTimeManager::SnapShotRealTime() {
 }
 
 DateTime NTimeManager::CurrentTime() {
-    const DateTime now = CastleTime::Now();
-    const DateTime snapshot = SnapShotTime();
-    const TimeSpan offset = Clock().overwrittenTime;
-    const bool hasSnapshot = snapshot != DateTime::MinValue();
-    const bool hasOffset = offset != TimeSpan();
-    if (!hasSnapshot) return hasOffset ? now + offset : now;
+    const ClockInputs in = ReadInputs();
+    if (!in.HasSnapshot()) return in.HasOffset() ? in.now + in.offset : in.now;
     // With both set the clock stands still: the time since the restore is not added.
-    return hasOffset ? snapshot + offset : snapshot + (now - SnapShotRealTime());
+    return in.HasOffset() ? in.snapshot + in.offset : in.snapshot + (in.now - SnapShotRealTime());
 }
 
 DateTime NTimeManager::Today() {
-    const DateTime now = CastleTime::Now();
-    const DateTime snapshot = SnapShotTime();
-    const TimeSpan offset = Clock().overwrittenTime;
-    const bool hasSnapshot = snapshot != DateTime::MinValue();
-    const bool hasOffset = offset != TimeSpan();
-    if (!hasSnapshot) return hasOffset ? now.Date() + WholeDays(offset) : now.Date();
-    if (hasOffset) return snapshot.Date() + WholeDays(offset);
+    const ClockInputs in = ReadInputs();
+    if (!in.HasSnapshot()) return in.HasOffset() ? in.now.Date() + WholeDays(in.offset) : in.now.Date();
+    if (in.HasOffset()) return in.snapshot.Date() + WholeDays(in.offset);
     // Plus the calendar days the device has turned since the restore.
-    return snapshot.Date() + (now.Date() - SnapShotRealTime().Date());
+    return in.snapshot.Date() + (in.now.Date() - SnapShotRealTime().Date());
 }
 
 TimeSpan NTimeManager::OverwrittenTime() { return Clock().overwrittenTime; }
