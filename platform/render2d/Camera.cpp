@@ -1,5 +1,7 @@
 #include "platform/render2d/Camera.h"
 
+#include <cmath>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
@@ -17,16 +19,42 @@ Rect Camera::pixelRect() const {
 float Camera::aspect() const { return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / pixelHeight() : 1.0f; }
 float Camera::WorldUnitsPerPixel() const { return pixelHeight() > 0 ? orthographicSize * 2 / pixelHeight() : 0; }
 
+namespace {
+// Half the view's height at `distance` in front of the camera.
+float HalfHeight(const Camera& c, float distance) {
+    if (c.orthographic) return c.orthographicSize;
+    return distance * std::tan(c.fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
+}
+// Camera space ignores the transform's scale, as a camera's view does.
+Vector3 ToCamera(const Camera& c, Vector3 w) { return Quaternion::Inverse(c.transform()->rotation()) * (w - c.transform()->position()); }
+Vector3 FromCamera(const Camera& c, Vector3 local) { return c.transform()->position() + c.transform()->rotation() * local; }
+}  // namespace
+
 Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
-    Vector3 local = transform()->InverseTransformPoint(w);
-    float halfH = orthographicSize, halfW = orthographicSize * aspect();
+    Vector3 local = ToCamera(*this, w);
+    float halfH = HalfHeight(*this, local.z), halfW = halfH * aspect();
+    if (halfH == 0 || halfW == 0) return {0.5f, 0.5f, local.z};
     return {(local.x / halfW + 1) * 0.5f, (local.y / halfH + 1) * 0.5f, local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
-    float halfH = orthographicSize, halfW = orthographicSize * aspect();
+    float halfH = HalfHeight(*this, v.z), halfW = halfH * aspect();
     Vector3 local{(v.x * 2 - 1) * halfW, (v.y * 2 - 1) * halfH, v.z};
-    return transform()->TransformPoint(local);
+    return FromCamera(*this, local);
+}
+
+Ray Camera::ViewportPointToRay(Vector3 v) const {
+    if (orthographic) {
+        Vector3 origin = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
+        return Ray(origin, transform()->forward());
+    }
+    Vector3 through = ViewportToWorldPoint({v.x, v.y, 1});
+    return Ray(transform()->position(), through - transform()->position());
+}
+
+Ray Camera::ScreenPointToRay(Vector3 s) const {
+    Rect r = pixelRect();
+    return ViewportPointToRay({r.width > 0 ? (s.x - r.x) / r.width : 0, r.height > 0 ? (s.y - r.y) / r.height : 0, 0});
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
@@ -50,6 +78,9 @@ Camera* Camera::main() {
 void Camera::Deserialize(SceneReader& r) {
     r.Read("orthographic", orthographic);
     r.Read("orthographicSize", orthographicSize);
+    r.Read("fieldOfView", fieldOfView);
+    r.Read("nearClipPlane", nearClipPlane);
+    r.Read("farClipPlane", farClipPlane);
     r.Read("depth", depth);
     r.Read("cullingMask", cullingMask);
 }

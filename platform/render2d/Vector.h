@@ -1,5 +1,7 @@
 #pragma once
 #include <cmath>
+#include <compare>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -116,6 +118,44 @@ struct Vector4 {
     bool operator==(Vector4 o) const {
         Vector4 d = *this - o;
         return d.x * d.x + d.y * d.y + d.z * d.z + d.w * d.w < 1e-10f;
+    }
+};
+
+// Integer points: grid cells and pixel coordinates.
+struct Vector2Int {
+    int x = 0, y = 0;
+    constexpr Vector2Int() = default;
+    constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
+    constexpr Vector2Int operator+(Vector2Int o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
+    constexpr bool operator==(const Vector2Int&) const = default;
+    constexpr auto operator<=>(const Vector2Int&) const = default;
+    constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
+};
+
+struct Vector3Int {
+    int x = 0, y = 0, z = 0;
+    constexpr Vector3Int() = default;
+    constexpr Vector3Int(int x_, int y_, int z_ = 0) : x(x_), y(y_), z(z_) {}
+    static constexpr Vector3Int zero() { return {0, 0, 0}; }
+    static constexpr Vector3Int one() { return {1, 1, 1}; }
+    static Vector3Int FloorToInt(Vector3 v) {
+        return {static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)), static_cast<int>(std::floor(v.z))};
+    }
+    static float Distance(Vector3Int a, Vector3Int b) { return Vector3::Distance(a, b); }
+    constexpr Vector3Int operator+(Vector3Int o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3Int operator-(Vector3Int o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr bool operator==(const Vector3Int&) const = default;
+    constexpr auto operator<=>(const Vector3Int&) const = default;
+    constexpr operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
+    std::string ToString() const;
+};
+
+struct Vector3IntHash {
+    size_t operator()(const Vector3Int& v) const {
+        size_t h = static_cast<size_t>(static_cast<uint32_t>(v.x));
+        h = h * 0x9E3779B1u ^ static_cast<uint32_t>(v.y);
+        return h * 0x85EBCA77u ^ static_cast<uint32_t>(v.z);
     }
 };
 

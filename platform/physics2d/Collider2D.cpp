@@ -1,0 +1,75 @@
+#include "platform/physics2d/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneReader.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "platform/physics2d/ShapeMath2D.h"
+
+namespace platform {
+
+NH_REGISTER_COMPONENT(BoxCollider2D);
+NH_REGISTER_COMPONENT(CircleCollider2D);
+
+int Collider2D::layer() const { return gameObject()->layer(); }
+
+Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody2D>(true); }
+
+Vector2 Collider2D::WorldCenter() const { return transform()->TransformPoint(Vector3(_offset)); }
+
+Vector2 Collider2D::WorldScale() const {
+    Vector3 s = transform()->lossyScale();
+    return {std::fabs(s.x), std::fabs(s.y)};
+}
+
+Bounds Collider2D::bounds() const {
+    Shape2D s = WorldShape();
+    Vector2 half = s.kind == Shape2D::Kind::Circle ? Vector2(s.radius, s.radius) : s.half;
+    return Bounds(Vector3(s.center.x, s.center.y, transform()->position().z), Vector3(half.x * 2, half.y * 2, 0));
+}
+
+bool Collider2D::OverlapPoint(Vector2 p) const { return shapes::Contains(WorldShape(), p); }
+
+bool Collider2D::IsTouching(const Collider2D& other) const { return shapes::Overlap(WorldShape(), other.WorldShape()); }
+
+void Collider2D::OnEnable() { Physics2D::Register(this); }
+void Collider2D::OnDisable() { Physics2D::Unregister(this); }
+
+void Collider2D::Deserialize(SceneReader& r) {
+    r.Read("offset", _offset);
+    r.Read("isTrigger", _isTrigger);
+}
+
+Shape2D BoxCollider2D::WorldShape() const {
+    Shape2D s;
+    s.kind = Shape2D::Kind::Box;
+    s.center = WorldCenter();
+    Vector2 scale = WorldScale();
+    s.half = {std::fabs(_size.x) * scale.x / 2, std::fabs(_size.y) * scale.y / 2};
+    return s;
+}
+
+void BoxCollider2D::Deserialize(SceneReader& r) {
+    Collider2D::Deserialize(r);
+    r.Read("size", _size);
+}
+
+Shape2D CircleCollider2D::WorldShape() const {
+    Shape2D s;
+    s.kind = Shape2D::Kind::Circle;
+    s.center = WorldCenter();
+    Vector2 scale = WorldScale();
+    s.radius = std::fabs(_radius) * std::max(scale.x, scale.y);
+    return s;
+}
+
+void CircleCollider2D::Deserialize(SceneReader& r) {
+    Collider2D::Deserialize(r);
+    r.Read("radius", _radius);
+}
+
+}  // namespace platform

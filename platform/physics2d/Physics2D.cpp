@@ -1,0 +1,374 @@
+#include "platform/physics2d/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "platform/render2d/ActiveList.h"
+#include "platform/physics2d/ShapeMath2D.h"
+#include "platform/physics2d/TriggerHandler2D.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+
+namespace {
+struct Contact {
+    Ref<Collider2D> a, b;
+};
+
+struct World {
+    ActiveList<Collider2D> colliders;  // enable order
+    ActiveList<Rigidbody2D> bodies;
+    uint64_t clock = 0;
+    Vector2 gravity{0, -9.81f};
+    bool hitTriggers = true;
+    uint32_t ignore[32] = {0};
+    std::map<std::pair<int, int>, Contact> contacts;  // by the two colliders' instance ids
+};
+
+World& W() {
+    static World w;
+    return w;
+}
+
+NH_STATIC_INIT([] {
+    Engine::RegisterWorldSetup([](Engine& e) {
+        W() = World();
+        e.AddPhaseHook(FramePhase::FixedStep, [] { Physics2D::StepBodies(Time::fixedDeltaTime()); });
+        e.AddPhaseHook(FramePhase::AfterFixedStep, [] { Physics2D::UpdateTriggers(); });
+    });
+});
+
+// ---- geometry ----
+
+using shapes::Contains;
+using shapes::Overlap;
+
+struct CastHit {
+    float t;
+    Vector2 normal;
+};
+
+// A ray (unit direction) against a shape; a start inside hits at 0 with the normal against the ray.
+std::optional<CastHit> RayShape(Vector2 o, Vector2 d, const Shape2D& s) {
+    if (Contains(s, o)) return CastHit{0, -d};
+    if (s.kind == Shape2D::Kind::Circle) {
+        Vector2 m = o - s.center;
+        float b = Vector2::Dot(m, d);
+        float c = m.sqrMagnitude() - s.radius * s.radius;
+        float disc = b * b - c;
+        if (disc < 0) return std::nullopt;
+        float t = -b - std::sqrt(disc);
+        if (t < 0) return std::nullopt;
+        return CastHit{t, ((o + d * t) - s.center).normalized()};
+    }
+    float tEnter = -std::numeric_limits<float>::infinity(), tExit = std::numeric_limits<float>::infinity();
+    Vector2 normal;
+    const float oc[2] = {o.x, o.y}, dc[2] = {d.x, d.y}, lo[2] = {s.center.x - s.half.x, s.center.y - s.half.y},
+                hi[2] = {s.center.x + s.half.x, s.center.y + s.half.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::fabs(dc[axis]) < 1e-12f) {
+            if (oc[axis] < lo[axis] || oc[axis] > hi[axis]) return std::nullopt;
+            continue;
+        }
+        float t1 = (lo[axis] - oc[axis]) / dc[axis], t2 = (hi[axis] - oc[axis]) / dc[axis];
+        float n = -1;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            n = 1;
+        }
+        if (t1 > tEnter) {
+            tEnter = t1;
+            normal = axis == 0 ? Vector2(n, 0) : Vector2(0, n);
+        }
+        tExit = std::min(tExit, t2);
+    }
+    if (tEnter > tExit || tExit < 0 || tEnter < 0) return std::nullopt;
+    return CastHit{tEnter, normal};
+}
+
+Shape2D Grown(const Shape2D& s, const Shape2D& mover) {
+    // The collider grown by the moving shape, so that the mover's centre can be cast as a ray.
+    Shape2D g = s;
+    if (mover.kind == Shape2D::Kind::Circle && s.kind == Shape2D::Kind::Circle) {
+        g.radius += mover.radius;
+        return g;
+    }
+    Vector2 extra = mover.kind == Shape2D::Kind::Circle ? Vector2(mover.radius, mover.radius) : mover.half;
+    if (s.kind == Shape2D::Kind::Circle) {
+        g.kind = Shape2D::Kind::Box;
+        g.half = Vector2(s.radius, s.radius);
+    }
+    g.half += extra;
+    return g;
+}
+
+bool Passes(const Collider2D* c, int mask) {
+    if (!c || !c->isActiveAndEnabled()) return false;
+    if (c->isTrigger() && !W().hitTriggers) return false;
+    return (mask & (1 << c->layer())) != 0;
+}
+
+std::vector<Collider2D*> Live() { return W().colliders.Items(); }
+
+std::vector<Collider2D*> OverlapAll(const Shape2D& query, int mask) {
+    std::vector<Collider2D*> out;
+    for (Collider2D* c : Live())
+        if (Passes(c, mask) && Overlap(query, c->WorldShape())) out.push_back(c);
+    return out;
+}
+
+std::vector<RaycastHit2D> CastAll(const Shape2D* mover, Vector2 origin, Vector2 direction, float distance, int mask) {
+    std::vector<RaycastHit2D> out;
+    Vector2 d = direction.normalized();
+    bool sweep = d.sqrMagnitude() > 0 && distance > 0;
+    for (Collider2D* c : Live()) {
+        if (!Passes(c, mask)) continue;
+        Shape2D shape = c->WorldShape();
+        RaycastHit2D hit;
+        hit.collider = c;
+        if (!sweep) {
+            bool touches = mover ? Overlap(*mover, shape) : Contains(shape, origin);
+            if (!touches) continue;
+            hit.point = origin;
+            hit.normal = -d;
+            out.push_back(hit);
+            continue;
+        }
+        auto h = RayShape(origin, d, mover ? Grown(shape, *mover) : shape);
+        if (!h || h->t > distance) continue;
+        hit.distance = h->t;
+        hit.fraction = std::isinf(distance) ? 0 : h->t / distance;
+        hit.normal = h->normal;
+        Vector2 centre = origin + d * h->t;
+        Vector2 reach = !mover ? Vector2() : mover->kind == Shape2D::Kind::Circle ? hit.normal * -mover->radius
+                                                                                  : Vector2::Scale(-hit.normal, mover->half);
+        hit.point = centre + reach;
+        out.push_back(hit);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    return out;
+}
+
+Shape2D BoxShape(Vector2 c, Vector2 size) {
+    Shape2D s;
+    s.kind = Shape2D::Kind::Box;
+    s.center = c;
+    s.half = {std::fabs(size.x) / 2, std::fabs(size.y) / 2};
+    return s;
+}
+Shape2D CircleShape(Vector2 c, float r) {
+    Shape2D s;
+    s.kind = Shape2D::Kind::Circle;
+    s.center = c;
+    s.radius = std::fabs(r);
+    return s;
+}
+
+// ---- trigger messages ----
+
+void Tell(Collider2D* self, Collider2D* other, bool enter) {
+    std::vector<GameObject*> targets{self->gameObject()};
+    if (Rigidbody2D* body = self->attachedRigidbody(); body && body->gameObject() != self->gameObject()) targets.push_back(body->gameObject());
+    Ref<Collider2D> otherRef(other);
+    for (GameObject* g : targets) {
+        std::vector<Ref<Behaviour>> handlers;
+        for (Behaviour* b : g->GetComponents<Behaviour>())
+            if (dynamic_cast<ITriggerHandler2D*>(b)) handlers.push_back(b);
+        for (auto& ref : handlers) {
+            Behaviour* b = ref.Get();
+            if (!b || !b->isActiveAndEnabled() || !otherRef) continue;
+            auto* h = dynamic_cast<ITriggerHandler2D*>(b);
+            try {
+                if (enter) h->OnTriggerEnter2D(other);
+                else h->OnTriggerExit2D(other);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("[Physics2D] A trigger callback of \"") + b->Name() + "\" failed: " + e.what(), b->Name());
+            }
+        }
+    }
+}
+
+void Deliver(const Contact& c, bool enter) {
+    Collider2D* a = c.a.Get();
+    Collider2D* b = c.b.Get();
+    if (!a || !b) return;
+    Tell(a, b, enter);
+    if (c.a && c.b) Tell(b, a, enter);
+}
+
+std::pair<int, int> Key(const Collider2D* a, const Collider2D* b) {
+    int x = a->GetInstanceID(), y = b->GetInstanceID();
+    return x < y ? std::pair{x, y} : std::pair{y, x};
+}
+
+bool MayTouch(const Collider2D* a, const Collider2D* b) {
+    if (!a->isTrigger() && !b->isTrigger()) return false;
+    if (a->gameObject() == b->gameObject()) return false;
+    Rigidbody2D* ra = a->attachedRigidbody();
+    if (ra && ra == b->attachedRigidbody()) return false;
+    return !Physics2D::GetIgnoreLayerCollision(a->layer(), b->layer());
+}
+}  // namespace
+
+// ---- settings ----
+
+Vector2 Physics2D::gravity() { return W().gravity; }
+void Physics2D::SetGravity(Vector2 g) { W().gravity = g; }
+bool Physics2D::queriesHitTriggers() { return W().hitTriggers; }
+void Physics2D::SetQueriesHitTriggers(bool v) { W().hitTriggers = v; }
+
+void Physics2D::IgnoreLayerCollision(int l1, int l2, bool ignore) {
+    if (l1 < 0 || l1 >= 32 || l2 < 0 || l2 >= 32) {
+        Log::Error("[Physics2D] Layers to ignore must be between 0 and 31.");
+        return;
+    }
+    auto set = [ignore](uint32_t& bits, int l) { bits = ignore ? bits | (1u << l) : bits & ~(1u << l); };
+    set(W().ignore[l1], l2);
+    set(W().ignore[l2], l1);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int l1, int l2) {
+    if (l1 < 0 || l1 >= 32 || l2 < 0 || l2 >= 32) return false;
+    return (W().ignore[l1] & (1u << l2)) != 0;
+}
+
+// ---- queries ----
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, int mask) {
+    std::vector<Collider2D*> out;
+    for (Collider2D* c : Live())
+        if (Passes(c, mask) && Contains(c->WorldShape(), p)) out.push_back(c);
+    return out;
+}
+Collider2D* Physics2D::OverlapPoint(Vector2 p, int mask) {
+    auto all = OverlapPointAll(p, mask);
+    return all.empty() ? nullptr : all.front();
+}
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 p, float r, int mask) { return OverlapAll(CircleShape(p, r), mask); }
+Collider2D* Physics2D::OverlapCircle(Vector2 p, float r, int mask) {
+    auto all = OverlapCircleAll(p, r, mask);
+    return all.empty() ? nullptr : all.front();
+}
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 p, Vector2 size, float, int mask) { return OverlapAll(BoxShape(p, size), mask); }
+Collider2D* Physics2D::OverlapBox(Vector2 p, Vector2 size, float angle, int mask) {
+    auto all = OverlapBoxAll(p, size, angle, mask);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 o, Vector2 d, float dist, int mask) { return CastAll(nullptr, o, d, dist, mask); }
+RaycastHit2D Physics2D::Raycast(Vector2 o, Vector2 d, float dist, int mask) {
+    auto all = RaycastAll(o, d, dist, mask);
+    return all.empty() ? RaycastHit2D() : all.front();
+}
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 o, float r, Vector2 d, float dist, int mask) {
+    Shape2D mover = CircleShape(o, r);
+    return CastAll(&mover, o, d, dist, mask);
+}
+RaycastHit2D Physics2D::CircleCast(Vector2 o, float r, Vector2 d, float dist, int mask) {
+    auto all = CircleCastAll(o, r, d, dist, mask);
+    return all.empty() ? RaycastHit2D() : all.front();
+}
+std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 o, Vector2 size, float, Vector2 d, float dist, int mask) {
+    Shape2D mover = BoxShape(o, size);
+    return CastAll(&mover, o, d, dist, mask);
+}
+RaycastHit2D Physics2D::BoxCast(Vector2 o, Vector2 size, float angle, Vector2 d, float dist, int mask) {
+    auto all = BoxCastAll(o, size, angle, d, dist, mask);
+    return all.empty() ? RaycastHit2D() : all.front();
+}
+
+std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int mask) {
+    std::vector<RaycastHit2D> out;
+    if (std::fabs(ray.direction.z) < 1e-6f) return out;
+    for (Collider2D* c : Live()) {
+        if (!Passes(c, mask)) continue;
+        float z = c->transform()->position().z;
+        float t = (z - ray.origin.z) / ray.direction.z;
+        if (t < 0 || t > distance) continue;
+        Vector3 p = ray.GetPoint(t);
+        if (!c->OverlapPoint({p.x, p.y})) continue;
+        RaycastHit2D hit;
+        hit.collider = c;
+        hit.point = {p.x, p.y};
+        hit.normal = {0, 0};
+        hit.distance = t;
+        hit.fraction = std::isinf(distance) ? 0 : t / distance;
+        out.push_back(hit);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    return out;
+}
+
+std::vector<Collider2D*> Physics2D::Colliders() { return Live(); }
+
+// ---- stepping ----
+
+void Physics2D::StepBodies(float step) {
+    W().bodies.ForEachActive([step](Rigidbody2D& b) { b.Step(step, W().gravity); });
+}
+
+void Physics2D::UpdateTriggers() {
+    std::vector<Collider2D*> all;
+    for (Collider2D* c : Live())
+        if (c->isActiveAndEnabled()) all.push_back(c);
+    std::vector<std::pair<std::pair<int, int>, Contact>> now;
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            Collider2D *a = all[i], *b = all[j];
+            if (MayTouch(a, b) && a->IsTouching(*b)) now.push_back({Key(a, b), Contact{a, b}});
+        }
+    std::map<std::pair<int, int>, Contact> next;
+    for (auto& [k, c] : now) next.emplace(k, c);
+    std::vector<Contact> ended, started;
+    for (auto& [k, c] : W().contacts)
+        if (!next.count(k)) ended.push_back(c);
+    for (auto& [k, c] : now)
+        if (!W().contacts.count(k)) started.push_back(c);
+    W().contacts = std::move(next);
+    for (const Contact& c : ended) Deliver(c, false);
+    for (const Contact& c : started) Deliver(c, true);
+}
+
+void Physics2D::Simulate(float step) {
+    StepBodies(step);
+    UpdateTriggers();
+}
+
+// ---- bookkeeping ----
+
+void Physics2D::Register(Collider2D* c) {
+    W().colliders.Add(c);
+    c->_enableOrder = ++W().clock;
+}
+
+void Physics2D::Unregister(Collider2D* c) {
+    W().colliders.Remove(c);
+    c->_enableOrder = 0;
+    // Its contacts end now, while both sides still exist.
+    std::vector<Contact> ended;
+    for (auto it = W().contacts.begin(); it != W().contacts.end();) {
+        if (it->second.a.Get() == c || it->second.b.Get() == c || !it->second.a || !it->second.b) {
+            ended.push_back(it->second);
+            it = W().contacts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Contact& e : ended) Deliver(e, false);
+}
+
+void Physics2D::Register(Rigidbody2D* b) {
+    W().bodies.Add(b);
+}
+
+void Physics2D::Unregister(Rigidbody2D* b) {
+    W().bodies.Remove(b);
+}
+
+}  // namespace platform

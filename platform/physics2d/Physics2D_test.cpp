@@ -1,0 +1,207 @@
+#include "platform/physics2d/Physics2D.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "platform/physics2d/TriggerHandler2D.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/World.h"
+
+using namespace platform;
+
+namespace {
+// Records trigger messages as "enter Ground" / "exit Ground".
+class ContactLog : public Behaviour, public ITriggerHandler2D {
+public:
+    std::vector<std::string> events;
+    void OnTriggerEnter2D(Collider2D* other) override { events.push_back("enter " + other->gameObject()->Name()); }
+    void OnTriggerExit2D(Collider2D* other) override { events.push_back("exit " + other->gameObject()->Name()); }
+};
+
+BoxCollider2D* Box(const char* name, Vector2 at, Vector2 size, int layer = 0, const char* tag = "Untagged") {
+    GameObject* g = GameObject::Create(name);
+    g->SetLayer(layer);
+    g->SetTag(tag);
+    g->transform()->SetPosition(at);
+    auto* c = g->AddComponent<BoxCollider2D>();
+    c->SetSize(size);
+    return c;
+}
+
+std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
+    std::vector<std::string> out;
+    for (auto* c : cs) out.push_back(c->gameObject()->Name());
+    return out;
+}
+
+struct Physics2DTest : ::testing::Test {
+    testkit::World world;
+    Physics2DTest() { Time::SetFixedDeltaTime(0.125f); }  // exact in binary: one step per 0.125 s frame
+};
+}  // namespace
+
+TEST_F(Physics2DTest, TriggerEnterAndExitAcrossFixedStepsAsCollidersMove) {
+    Box("Ground", {0, 0}, {2, 2});
+    GameObject* guest = GameObject::Create("Guest");
+    guest->transform()->SetPosition({-3, 0});
+    auto* circle = guest->AddComponent<CircleCollider2D>();
+    circle->SetRadius(0.5f);
+    circle->SetIsTrigger(true);
+    auto* log = guest->AddComponent<ContactLog>();
+    auto* body = guest->AddComponent<Rigidbody2D>();
+    body->SetIsKinematic(true);
+    body->SetVelocity({8, 0});  // one unit per fixed step
+
+    // The ground spans x in [-1, 1]; the circle (radius 0.5) overlaps it while its centre is in (-1.5, 1.5).
+    world.Step(1, 0.125);
+    EXPECT_TRUE(log->events.empty());  // centre at -2
+    world.Step(1, 0.125);                 // centre at -1: overlapping
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter Ground"}));
+    world.Step(2, 0.125);                 // centres at 0 and 1: still inside
+    EXPECT_EQ(log->events.size(), 1u);
+    world.Step(1, 0.125);                 // centre at 2: gone
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter Ground", "exit Ground"}));
+
+    // Moving the transform directly counts at the next fixed step; disabling ends the contact at once.
+    body->SetVelocity({});
+    guest->transform()->SetPosition({0.5f, 0.5f});
+    world.Step(1, 0.125);
+    EXPECT_EQ(log->events.back(), "enter Ground");
+    GameObject::Find("Ground")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    EXPECT_EQ(log->events.back(), "exit Ground");
+    EXPECT_EQ(log->events.size(), 4u);
+}
+
+TEST_F(Physics2DTest, TriggersNeedATriggerAndRespectIgnoredLayersAndRigidBodyOwners) {
+    Box("Wall", {0, 0}, {1, 1}, 8);
+    Box("Floor", {0, 0}, {1, 1}, 9);                    // two solid colliders: no trigger contact
+    auto* sensor = Box("Sensor", {0, 0}, {1, 1}, 10);
+    sensor->SetIsTrigger(true);
+    Physics2D::IgnoreLayerCollision(10, 8);
+    // The sensor's parent holds the rigid body: its behaviours hear the sensor's contacts too.
+    GameObject* owner = GameObject::Create("Owner");
+    owner->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    auto* ownerLog = owner->AddComponent<ContactLog>();
+    sensor->transform()->SetParent(owner->transform());
+    auto* sensorLog = sensor->gameObject()->AddComponent<ContactLog>();
+    world.Step(1, 0.125);
+    EXPECT_EQ(sensorLog->events, (std::vector<std::string>{"enter Floor"}));
+    EXPECT_EQ(ownerLog->events, (std::vector<std::string>{"enter Floor"}));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(8, 10));
+}
+
+TEST_F(Physics2DTest, OverlapsReportHitsInEnableOrderWithLayerAndTag) {
+    auto* b = Box("B", {0, 0}, {2, 2}, 8, "Dock");
+    auto* a = Box("A", {0.5f, 0}, {2, 2}, 9);
+    GameObject* cg = GameObject::Create("C");
+    cg->transform()->SetPosition({0, 1.2f});
+    cg->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    Box("Far", {10, 10}, {1, 1});
+
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.2f, 0.8f})), (std::vector<std::string>{"B", "A", "C"}));
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.8f}), b);
+    std::vector<Collider2D*> hits = Physics2D::OverlapBoxAll({0, 0}, {1, 1}, 0);
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(hits[0]->layer(), 8);
+    EXPECT_EQ(hits[0]->gameObject()->tag(), "Dock");
+    a->SetEnabled(false);
+    a->SetEnabled(true);  // re-enabled: now the newest
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0.5f}, 0.3f)), (std::vector<std::string>{"B", "C", "A"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0.5f}, 0.3f, 1 << 9)), (std::vector<std::string>{"A"}));
+    // Boxes that only share an edge do not overlap; a point on the edge is inside.
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({11, 10}, {1, 1}, 0)), std::vector<std::string>{});
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({10.5f, 10})), (std::vector<std::string>{"Far"}));
+    b->SetIsTrigger(true);
+    Physics2D::SetQueriesHitTriggers(false);
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.2f, 0.8f})), (std::vector<std::string>{"C", "A"}));
+    b->gameObject()->SetActive(false);
+    Physics2D::SetQueriesHitTriggers(true);
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.2f, 0.8f})), (std::vector<std::string>{"C", "A"}));
+}
+
+TEST_F(Physics2DTest, CastsHonourMaskDistanceAndOrder) {
+    Box("Near", {3, 0}, {1, 1}, 9);
+    Box("Other", {5, 0}, {1, 1}, 8);
+    GameObject* g = GameObject::Create("Round");
+    g->transform()->SetPosition({8, 0});
+    g->AddComponent<CircleCollider2D>()->SetRadius(1);
+
+    RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject()->Name(), "Near");
+    EXPECT_FLOAT_EQ(hit.distance, 2.5f);
+    EXPECT_EQ(hit.point, Vector2(2.5f, 0));
+    EXPECT_EQ(hit.normal, Vector2(-1, 0));
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10, 1 << 8).collider->gameObject()->Name(), "Other");
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2, 1 << 9));  // too short
+    auto all = Physics2D::RaycastAll({0, 0}, {2, 0}, 100);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_FLOAT_EQ(all[2].distance, 7);
+    EXPECT_FLOAT_EQ(all[2].fraction, 0.07f);
+    EXPECT_FLOAT_EQ(Physics2D::Raycast({3, 0}, {1, 0}).distance, 0);  // starts inside
+    EXPECT_FALSE(Physics2D::Raycast({0, 2}, {1, 0}));
+
+    // A cast with no direction is an overlap: what the small circle at the point touches.
+    EXPECT_EQ(Physics2D::CircleCastAll({3.6f, 0}, 0.2f, {0, 0}, 100).size(), 1u);
+    EXPECT_EQ(Physics2D::BoxCastAll({4, 0}, {1.2f, 0.5f}, 0, {0, 0}, 10).size(), 2u);
+    RaycastHit2D swept = Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 100, 1 << 0);
+    EXPECT_FLOAT_EQ(swept.distance, 6.5f);  // the round collider's edge at 7, less the radius
+    EXPECT_EQ(swept.point, Vector2(7, 0));
+    EXPECT_FLOAT_EQ(Physics2D::BoxCast({0, 0}, {1, 1}, 0, {1, 0}, 100).distance, 2);
+}
+
+TEST_F(Physics2DTest, RigidBodiesStepAtFixedSteps) {
+    Physics2D::SetGravity({0, -10});
+    GameObject* drop = GameObject::Create("Drop");
+    auto* body = drop->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(2);
+    body->SetVelocity({1, 0});
+    body->SetAngularVelocity(90);
+    body->SetFreezeRotation(true);
+    world.Step(1, 0.25);  // two fixed steps of 0.125
+    EXPECT_FLOAT_EQ(body->velocity().y, -5);
+    EXPECT_NEAR(drop->transform()->position().x, 0.25f, 1e-5);
+    EXPECT_NEAR(drop->transform()->position().y, -0.9375f, 1e-5);  // -2.5 then -5 units a second
+    EXPECT_FLOAT_EQ(body->rotation(), 0);
+
+    body->SetIsKinematic(true);
+    body->SetVelocity({0, 1});
+    body->SetFreezeRotation(false);
+    world.Step(1, 0.125);
+    EXPECT_FLOAT_EQ(body->velocity().y, 1);  // no gravity on a kinematic body
+    EXPECT_NEAR(body->rotation(), 11.25f, 1e-3);
+    body->MovePosition({5, 5});
+    world.Step(1, 0.125);
+    EXPECT_EQ(Vector2(drop->transform()->position()), Vector2(5, 5));
+    body->SetBodyType(RigidbodyType2D::Static);
+    world.Step(1, 0.125);
+    EXPECT_EQ(Vector2(drop->transform()->position()), Vector2(5, 5));
+}
+
+TEST_F(Physics2DTest, CollidersAndBodiesReadFromSceneData) {
+    world.AddAsset("Settings/Layers", R"({"layers": {"8": "Ground", "9": "Obstacle"}})");
+    world.AddAsset("Scenes/Yard", R"({"objects": [
+        {"name": "Dock", "layer": 8, "tag": "Dock", "transform": {"position": [2, 0, 0], "scale": [2, 1, 1]},
+         "components": [{"type": "BoxCollider2D", "size": [1, 1], "offset": [0.5, 0]}]},
+        {"name": "Coin", "components": [{"type": "CircleCollider2D", "radius": 0.25, "isTrigger": true},
+                                        {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0,
+                                         "freezeRotation": true, "velocity": [1, 2]}]}]})");
+    SceneManager::LoadSceneNow("Yard");
+    auto* dock = GameObject::Find("Dock")->GetComponent<BoxCollider2D>();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->bounds().center, Vector3(3, 0, 0));
+    EXPECT_EQ(dock->bounds().size(), Vector3(2, 1, 0));
+    EXPECT_EQ(Physics2D::OverlapPoint({3.9f, 0}, LayerMask::GetMask({"Ground"})), dock);
+    EXPECT_EQ(LayerMask::NameToLayer("Obstacle"), 9);
+    EXPECT_EQ(LayerMask::LayerToName(4), "Water");
+    EXPECT_EQ(LayerMask::NameToLayer("Lava"), -1);
+    auto* coin = GameObject::Find("Coin")->GetComponent<CircleCollider2D>();
+    EXPECT_TRUE(coin->isTrigger());
+    auto* body = coin->attachedRigidbody();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_TRUE(body->freezeRotation());
+    EXPECT_EQ(body->velocity(), Vector2(1, 2));
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/Object.h"
+
+namespace platform {
+
+// The enabled components of a kind that a frame hook or query walks, in the order they were enabled.
+// Components add themselves in OnEnable and leave in OnDisable; destroyed ones drop out.
+template <typename T>
+class ActiveList {
+public:
+    void Add(T* item) {
+        Remove(item);
+        _items.push_back(item);
+    }
+    void Remove(T* item) {
+        std::erase_if(_items, [item](const Ref<T>& r) { return !r || r.Get() == item; });
+    }
+    void Clear() { _items.clear(); }
+    // The living items, in order; a copy, so callbacks may add and remove while it is walked.
+    std::vector<T*> Items() const {
+        std::vector<T*> out;
+        for (const Ref<T>& r : _items)
+            if (T* t = r.Get()) out.push_back(t);
+        return out;
+    }
+    // Calls fn on each item still active and enabled when its turn comes.
+    template <typename F>
+    void ForEachActive(F&& fn) const {
+        std::vector<Ref<T>> copy = _items;
+        for (const Ref<T>& r : copy)
+            if (T* t = r.Get(); t && t->isActiveAndEnabled()) fn(*t);
+    }
+
+private:
+    std::vector<Ref<T>> _items;
+};
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/render2d/RenderReaders.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/SceneReader.h"
+#include "platform/render2d/SortingLayer.h"
+#include "platform/render2d/Sprite.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+
+namespace {
+bool ColorFromJson(const nlohmann::json& j, Color& out) {
+    if (j.is_string()) return Color::TryParseHtml(j.get<std::string>(), out);
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        for (const auto& e : j)
+            if (!e.is_number()) return false;
+        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+        return true;
+    }
+    if (j.is_object()) {
+        Color c = Color::white();
+        for (auto [k, f] : {std::pair{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a", &c.a}}) {
+            if (!j.contains(k)) continue;
+            if (!j[k].is_number()) return false;
+            *f = j[k].get<float>();
+        }
+        out = c;
+        return true;
+    }
+    return false;
+}
+std::string Where(const SceneReader& r, std::string_view key) {
+    return std::string(key) + " of \"" + (r.Owner() ? r.Owner()->Name() : std::string("?")) + "\"";
+}
+}  // namespace
+
+bool ReadColor(const SceneReader& reader, std::string_view key, Color& out) {
+    const nlohmann::json* j = reader.Raw(key);
+    if (!j) return false;
+    Color c;
+    if (!ColorFromJson(*j, c)) {
+        Log::Error("[SceneReader] The colour " + Where(reader, key) + " is malformed.");
+        return false;
+    }
+    out = c;
+    return true;
+}
+
+bool ReadSprite(const SceneReader& reader, std::string_view key, Sprite*& out) {
+    const nlohmann::json* j = reader.Raw(key);
+    if (!j) return false;
+    if (j->is_null()) {
+        out = nullptr;
+        return true;
+    }
+    if (!j->is_string()) {
+        Log::Error("[SceneReader] The sprite " + Where(reader, key) + " is not a resource path.");
+        return false;
+    }
+    std::string path = j->get<std::string>();
+    out = path.empty() ? nullptr : Sprite::Find(path);
+    return true;
+}
+
+bool ReadSprite(const SceneReader& reader, std::string_view key, Ref<Sprite>& out) {
+    Sprite* s = out.Get();
+    if (!ReadSprite(reader, key, s)) return false;
+    out = s;
+    return true;
+}
+
+bool ReadSprites(const SceneReader& reader, std::string_view key, std::vector<Ref<Sprite>>& out) {
+    const nlohmann::json* j = reader.Raw(key);
+    if (!j) return false;
+    if (!j->is_array()) {
+        Log::Error("[SceneReader] The sprites " + Where(reader, key) + " are not a list.");
+        return false;
+    }
+    out.clear();
+    for (const auto& e : *j) out.push_back(e.is_string() && !e.get<std::string>().empty() ? Sprite::Find(e.get<std::string>()) : nullptr);
+    return true;
+}
+
+bool ReadCurve(const SceneReader& reader, std::string_view key, AnimationCurve& out) {
+    const nlohmann::json* j = reader.Raw(key);
+    return j && AnimationCurve::FromJson(*j, out);
+}
+
+bool ReadRect(const SceneReader& reader, std::string_view key, Rect& out) {
+    const nlohmann::json* j = reader.Raw(key);
+    if (!j) return false;
+    if (!j->is_array() || j->size() != 4 || !(*j)[0].is_number() || !(*j)[1].is_number() || !(*j)[2].is_number() ||
+        !(*j)[3].is_number()) {
+        Log::Error("[SceneReader] The rectangle " + Where(reader, key) + " is not [x, y, width, height].");
+        return false;
+    }
+    out = {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), (*j)[3].get<float>()};
+    return true;
+}
+
+bool ReadSortingLayer(const SceneReader& reader, std::string_view key, int& outId) {
+    const nlohmann::json* j = reader.Raw(key);
+    if (!j) return false;
+    if (j->is_number_integer()) {
+        outId = j->get<int>();
+        return true;
+    }
+    if (j->is_string()) {
+        std::string name = j->get<std::string>();
+        bool known = false;
+        for (const auto& l : SortingLayer::layers()) known = known || l.name == name;
+        if (!known) {
+            Log::Error("[SceneReader] The sorting layer \"" + name + "\" (" + Where(reader, key) + ") does not exist.");
+            return false;
+        }
+        outId = SortingLayer::NameToID(name);
+        return true;
+    }
+    Log::Error("[SceneReader] The sorting layer " + Where(reader, key) + " is neither a name nor an id.");
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+#include "platform/render2d/Sprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Resources.h"
+#include "platform/render2d/RuntimeAssets.h"
+#include "platform/render2d/SpriteAtlas.h"
+#include "platform/render2d/Texture2D.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+
+NH_REGISTER_ASSET(Sprite);
+
+Bounds Sprite::bounds() const {
+    Vector2 size = _rect.size() / _pixelsPerUnit;
+    Vector2 centre{(0.5f - _pivot.x) * size.x, (0.5f - _pivot.y) * size.y};
+    return Bounds(Vector3(centre), Vector3(size.x, size.y, 0));
+}
+
+void Sprite::MakeQuad() {
+    Bounds b = bounds();
+    Vector3 lo = b.min(), hi = b.max();
+    _vertices = {{lo.x, hi.y}, {hi.x, hi.y}, {lo.x, lo.y}, {hi.x, lo.y}};
+    _triangles = {0, 1, 3, 3, 2, 0};
+}
+
+bool Sprite::OverrideGeometry(const std::vector<Vector2>& vertices, const std::vector<uint16_t>& triangles) {
+    if (triangles.size() % 3 != 0) {
+        Log::Error("[Sprite] The triangle list of \"" + Name() + "\" is not made of whole triangles.");
+        return false;
+    }
+    for (uint16_t i : triangles)
+        if (i >= vertices.size()) {
+            Log::Error("[Sprite] A triangle of \"" + Name() + "\" points past its vertices.");
+            return false;
+        }
+    _vertices.clear();
+    for (Vector2 v : vertices)
+        _vertices.push_back({(v.x - _pivot.x * _rect.width) / _pixelsPerUnit, (v.y - _pivot.y * _rect.height) / _pixelsPerUnit});
+    _triangles = triangles;
+    return true;
+}
+
+Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+    auto s = std::make_unique<Sprite>();
+    s->_texture = texture;
+    s->_rect = rect;
+    s->_pivot = pivot;
+    s->_pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    s->SetName(texture ? texture->Name() : "Sprite");
+    s->MakeQuad();
+    return RuntimeAssets::Keep(std::move(s));
+}
+
+bool Sprite::ReadFields(const nlohmann::json& d, std::string& error) {
+    auto nums = [](const nlohmann::json& j, size_t n) {
+        if (!j.is_array() || j.size() != n) return false;
+        for (const auto& e : j)
+            if (!e.is_number()) return false;
+        return true;
+    };
+    if (d.contains("texture") && d["texture"].is_string()) {
+        _texture = Resources::Load<Texture2D>(d["texture"].get<std::string>());
+        if (_texture) _rect = {0, 0, static_cast<float>(_texture->width), static_cast<float>(_texture->height)};
+    }
+    if (d.contains("rect")) {
+        if (!nums(d["rect"], 4)) { error = "its rect is not [x, y, width, height]"; return false; }
+        _rect = {d["rect"][0].get<float>(), d["rect"][1].get<float>(), d["rect"][2].get<float>(), d["rect"][3].get<float>()};
+    }
+    if (d.contains("pivot")) {
+        if (!nums(d["pivot"], 2)) { error = "its pivot is not [x, y]"; return false; }
+        _pivot = {d["pivot"][0].get<float>(), d["pivot"][1].get<float>()};
+    }
+    if (d.contains("pixelsPerUnit")) {
+        if (!d["pixelsPerUnit"].is_number() || d["pixelsPerUnit"].get<float>() <= 0) {
+            error = "its pixels per unit are not a positive number";
+            return false;
+        }
+        _pixelsPerUnit = d["pixelsPerUnit"].get<float>();
+    }
+    if (d.contains("name") && d["name"].is_string()) SetName(d["name"].get<std::string>());
+    MakeQuad();
+    return true;
+}
+
+void Sprite::Read(const nlohmann::json& data) {
+    std::string error;
+    if (!ReadFields(data, error)) Log::Error("[Sprite] A sprite" + AssetWhere(*this) + " is malformed: " + error + ".");
+}
+
+Sprite* Sprite::Find(std::string_view path) {
+    if (path.empty()) return nullptr;
+    size_t open = path.find('[');
+    if (open != std::string_view::npos && path.back() == ']') {
+        std::string_view atlasPath = path.substr(0, open);
+        std::string_view name = path.substr(open + 1, path.size() - open - 2);
+        auto* atlas = Resources::Load<SpriteAtlas>(atlasPath);
+        if (!atlas) {
+            Log::Error("[Sprite] There is no sprite atlas at \"" + std::string(atlasPath) + "\".");
+            return nullptr;
+        }
+        Sprite* s = atlas->GetSprite(name);
+        if (!s) Log::Error("[Sprite] The atlas \"" + std::string(atlasPath) + "\" has no sprite \"" + std::string(name) + "\".");
+        return s;
+    }
+    auto* s = Resources::Load<Sprite>(path);
+    if (!s) Log::Error("[Sprite] There is no sprite at \"" + std::string(path) + "\".");
+    return s;
+}
+
+}  // namespace platform
