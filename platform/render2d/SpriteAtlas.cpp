@@ -27,7 +27,11 @@ bool SpriteAtlas::CanBindTo(const Sprite* sprite) const {
     return false;
 }
 
-void SpriteAtlas::Add(std::unique_ptr<Sprite> sprite) { _sprites.push_back(std::move(sprite)); }
+void SpriteAtlas::Add(std::unique_ptr<Sprite> sprite) {
+    if (!sprite) return;
+    sprite->_atlas = this;
+    _sprites.push_back(std::move(sprite));
+}
 
 void SpriteAtlas::Read(const nlohmann::json& data) {
     _sprites.clear();
@@ -51,7 +55,7 @@ void SpriteAtlas::Read(const nlohmann::json& data) {
                        " is malformed: " + error + "; skipped.");
             continue;
         }
-        _sprites.push_back(std::move(sprite));
+        Add(std::move(sprite));
     }
 }
 
