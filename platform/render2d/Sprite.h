@@ -44,7 +44,8 @@ public:
     static Sprite* Find(std::string_view path);
 
     void Read(const nlohmann::json& data) override;
-    // Fills a sprite from an atlas entry or a sprite file; false when malformed.
+    // Fills a sprite from an atlas entry or a sprite file (not its name: a file names its sprite, an
+    // atlas entry its own); false when malformed.
     bool ReadFields(const nlohmann::json& data, std::string& error);
 
 private:

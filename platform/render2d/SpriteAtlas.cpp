@@ -49,6 +49,7 @@ void SpriteAtlas::Read(const nlohmann::json& data) {
         for (const char* key : {"texture", "pixelsPerUnit"})
             if (!merged.contains(key) && data.contains(key)) merged[key] = data[key];
         auto sprite = std::make_unique<Sprite>();
+        sprite->SetName(entry["name"].get<std::string>());
         std::string error;
         if (!sprite->ReadFields(merged, error)) {
             Log::Error("[SpriteAtlas] The sprite \"" + entry["name"].get<std::string>() + "\" of a sprite atlas" + AssetWhere(*this) +
