@@ -52,8 +52,10 @@ public:
     virtual float preferredHeight() const;
 
     void OnDisable() override;
-    // "color" (see ReadColor in render2d), "raycastTarget", "material".
+    // "color", "raycastTarget", "material".
     void Deserialize(SceneReader& reader) override;
+    // A colour in scene data, as render2d's ReadColor reads it (and logs when malformed).
+    static bool ReadColor(SceneReader& reader, std::string_view key, Color& out);
 
 private:
     Routine Fade(Color from, Color to, float duration, bool unscaled);
