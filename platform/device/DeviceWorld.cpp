@@ -1,0 +1,30 @@
+// Every new world starts with the device's defaults: no dialogs, toasts, shares, links, notifications
+// or clipboard text, default facts and reachability, the default data folder and random source.
+#include "platform/device/Clipboard.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/Links.h"
+#include "platform/device/NativeDialogs.h"
+#include "platform/device/Network.h"
+#include "platform/device/Notifications.h"
+#include "platform/device/PersistentData.h"
+#include "platform/device/SecureRandom.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+
+namespace platform::device {
+namespace {
+void ResetDevice(Engine&) {
+    Clipboard::Reset();
+    DeviceInfo::Reset();
+    Links::Reset();
+    NativeDialogs::Reset();
+    Network::Reset();
+    Notifications::Reset();
+    PersistentData::SetPath({});
+    SecureRandom::SetSource({});
+    ShareSheet::Reset();
+}
+NH_STATIC_INIT([] { Engine::RegisterWorldSetup(ResetDevice); });
+}  // namespace
+}  // namespace platform::device

@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/AsyncOperation.h"
+#include "platform/net/Url.h"
+
+namespace platform::net {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// One section of a multipart/form-data body.
+struct MultipartSection {
+    std::string name;
+    std::string content;
+    std::string filename;     // empty for a plain field
+    std::string contentType;  // empty for the default
+};
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    Headers headers;
+    std::string body;  // raw bytes
+    std::string contentType;
+    std::vector<MultipartSection> multipart;  // sent as multipart/form-data when not empty
+    std::string downloadPath;                 // when set, a successful body is written to this file
+};
+
+// How a request ended.
+enum class HttpResultKind { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+struct HttpResult {
+    HttpResultKind kind = HttpResultKind::InProgress;
+    int status = 0;        // the HTTP status; 0 when no reply came
+    std::string body;      // the reply body, also for error statuses
+    Headers headers;
+    std::string error;     // empty on success, else a sentence ("HTTP/1.1 404 Not Found", "Could not connect")
+    std::string filePath;  // the downloaded file, on success of a download
+    bool Succeeded() const { return kind == HttpResultKind::Success; }
+};
+
+// A request in flight. It runs on a worker thread; its result is handed to the main thread, where the
+// operation becomes done, `completed` is raised and the request's callback runs, in the order requests
+// finish. A routine can `co_await` it (it is an AsyncOperation).
+class HttpOperation : public AsyncOperation {
+public:
+    explicit HttpOperation(HttpRequest request) : _request(std::move(request)) {}
+    const HttpRequest& Request() const { return _request; }
+    const HttpResult& Result() const { return _result; }
+    bool Done() const { return isDone(); }
+
+private:
+    friend class HttpClient;
+    HttpRequest _request;
+    HttpResult _result;
+};
+
+using HttpCallback = std::function<void(const HttpOperation&)>;
+
+// The HTTP client: GET, POST (JSON, URL-encoded form, multipart, raw), PATCH and downloads to a file.
+// No retries, no cache and no time-outs of its own: the transport's defaults apply. Results of requests
+// started in an earlier world are dropped, never delivered into a new one.
+class HttpClient {
+public:
+    static std::shared_ptr<HttpOperation> Send(HttpRequest request, HttpCallback onDone = {});
+
+    static std::shared_ptr<HttpOperation> Get(const std::string& url, Headers headers = {}, HttpCallback onDone = {});
+    static std::shared_ptr<HttpOperation> PostJson(const std::string& url, std::string json, Headers headers = {},
+                                                   HttpCallback onDone = {});
+    static std::shared_ptr<HttpOperation> PostForm(const std::string& url, const QueryFields& fields, Headers headers = {},
+                                                   HttpCallback onDone = {});
+    static std::shared_ptr<HttpOperation> PostMultipart(const std::string& url, std::vector<MultipartSection> sections,
+                                                        Headers headers = {}, HttpCallback onDone = {});
+    static std::shared_ptr<HttpOperation> PatchForm(const std::string& url, const QueryFields& fields, Headers headers = {},
+                                                    HttpCallback onDone = {});
+    static std::shared_ptr<HttpOperation> Download(const std::string& url, std::string filePath, Headers headers = {},
+                                                   HttpCallback onDone = {});
+
+    // Requests started and not yet handed to the main thread.
+    static int InFlight();
+    // Tests: drains the main-thread dispatcher until `operation` (an HTTP or GraphQL operation) is done or `timeoutSeconds` of real time
+    // have passed; true when done.
+    static bool WaitFor(const std::shared_ptr<AsyncOperation>& operation, double timeoutSeconds = 10);
+};
+
+}  // namespace platform::net

@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/net/HttpClient.h"
+
+namespace platform::net {
+
+// An HTTP server on the loopback interface for tests: an ephemeral port, handlers by method and exact
+// path, every received request recorded; stopped when it goes away.
+class LoopbackServer {
+public:
+    struct Received {
+        std::string method;
+        std::string path;
+        QueryFields params;  // query parameters and URL-encoded form fields, decoded, in order
+        Headers headers;
+        std::string body;
+        std::string Param(const std::string& name) const;
+        std::string Header(const std::string& name) const;
+    };
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::string contentType = "text/plain";
+    };
+    using Handler = std::function<Reply(const Received&)>;
+
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // Registers before or after start; later registrations of the same method and path win.
+    void Handle(const std::string& method, const std::string& path, Handler handler);
+    // "http://127.0.0.1:<port>"
+    std::string BaseUrl() const;
+    std::vector<Received> Requests() const;
+    void Stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace platform::net
