@@ -4,11 +4,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "platform/assets/SpriteAsset.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/render2d/SpriteAtlas.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -103,8 +103,8 @@ Object* LoadAt(const ResourceLocation& loc, std::string& error) {
         return nullptr;
     }
     if (loc.subObject.empty()) return asset;
-    auto* atlas = dynamic_cast<SpriteAtlasAsset*>(asset);
-    SpriteAsset* sprite = atlas ? atlas->GetSprite(loc.subObject) : nullptr;
+    auto* atlas = dynamic_cast<SpriteAtlas*>(asset);
+    Sprite* sprite = atlas ? atlas->GetSprite(loc.subObject) : nullptr;
     if (!sprite) error = "The atlas \"" + loc.path + "\" has no sprite \"" + loc.subObject + "\".";
     return sprite;
 }

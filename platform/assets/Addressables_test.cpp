@@ -5,6 +5,7 @@
 #include "platform/assets/AssetReference.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render2d/SpriteAtlas.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
 
@@ -18,8 +19,9 @@ protected:
     void SetUp() override {
         world.AddAsset("Audio/Clips/MENU_OPEN", R"({"type": "AudioClip", "length": 0.5})");
         world.AddAsset("Audio/Clips/MENU_CLOSE", R"({"type": "AudioClip", "length": 0.25})");
-        world.AddAsset("Atlas/Icons", R"({"type": "SpriteAtlasAsset", "sprites": [
+        world.AddAsset("Atlas/Icons", R"({"type": "SpriteAtlas", "sprites": [
             {"name": "coin", "rect": [0, 0, 32, 32]}, {"name": "gem", "rect": [32, 0, 32, 32], "pivot": [0, 0]}]})");
+        world.AddAsset("Sprites/Star", R"({"type": "Sprite", "rect": [0, 0, 50, 100], "pixelsPerUnit": 50})");
         world.AddAsset("Prefabs/Guest", R"({"type": "Template", "root": {"name": "Guest", "children": [{"name": "Body"}]}})");
         world.AddAsset("Addressables/Catalog", R"({"entries": [
             {"key": "Click", "path": "Audio/Clips/MENU_OPEN", "guid": "a1b2", "labels": ["ui-sounds"]},
@@ -96,15 +98,22 @@ TEST_F(AddressablesTest, KeysAreValidatedByTheirLocations) {
 }
 
 TEST_F(AddressablesTest, SpritesComeOutOfAtlases) {
-    auto coin = Addressables::LoadAssetAsync<SpriteAsset>("Atlas/Icons[coin]");
-    auto gem = Addressables::LoadAssetAsync<SpriteAsset>("atlas-guid[gem]");
-    auto none = Addressables::LoadAssetAsync<SpriteAsset>("Atlas/Icons[star]");
-    auto atlas = Addressables::LoadAssetAsync<SpriteAtlasAsset>("Atlas/Icons");
+    auto coin = Addressables::LoadAssetAsync<Sprite>("Atlas/Icons[coin]");
+    auto gem = Addressables::LoadAssetAsync<Sprite>("atlas-guid[gem]");
+    auto none = Addressables::LoadAssetAsync<Sprite>("Atlas/Icons[star]");
+    auto atlas = Addressables::LoadAssetAsync<SpriteAtlas>("Atlas/Icons");
+    auto star = Addressables::LoadAssetAsync<Sprite>("Sprites/Star");
     world.Step();
     ASSERT_NE(coin.Result(), nullptr);
     EXPECT_EQ(coin.Result()->Name(), "coin");
     EXPECT_EQ(gem.Result()->rect(), Rect(32, 0, 32, 32));
+    EXPECT_EQ(gem.Result()->pivot(), Vector2(0, 0));
     EXPECT_EQ(gem.Result()->atlas(), atlas.Result());
+    // The loader hands out the very sprites the renderers' lookups find.
+    EXPECT_EQ(gem.Result(), Sprite::Find("Atlas/Icons[gem]"));
+    ASSERT_NE(star.Result(), nullptr);
+    EXPECT_EQ(star.Result()->atlas(), nullptr);
+    EXPECT_EQ(star.Result()->bounds().size(), Vector3(1, 2, 0));
     EXPECT_EQ(none.Status(), AsyncOperationStatus::Failed);
     EXPECT_EQ(atlas.Result()->GetSprite("star"), nullptr);
     EXPECT_EQ(Addressables::ReferenceCount("Atlas/Icons"), 3);  // the two sprites hold their atlas

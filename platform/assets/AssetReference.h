@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/assets/Addressables.h"
-#include "platform/assets/SpriteAsset.h"
+#include "platform/render2d/Sprite.h"
 
 namespace platform {
 
@@ -50,7 +50,7 @@ public:
     T* Asset() const { return dynamic_cast<T*>(AssetReference::Asset()); }
 };
 
-using AssetReferenceSprite = AssetReferenceT<SpriteAsset>;
+using AssetReferenceSprite = AssetReferenceT<Sprite>;
 using AssetReferenceGameObject = AssetReferenceT<GameObjectTemplate>;
 
 }  // namespace platform

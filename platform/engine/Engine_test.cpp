@@ -41,6 +41,12 @@ public:
 };
 NH_REGISTER_COMPONENT(Recorder);
 
+class FixedCounter : public Behaviour {
+public:
+    std::vector<int64_t> frames;  // the frame of each fixed step
+    void FixedUpdate() override { frames.push_back(Time::frameCount()); }
+};
+
 struct EngineTest : ::testing::Test {
     testkit::World world;
     EngineTest() { gLog.clear(); }
@@ -312,4 +318,23 @@ TEST_F(EngineTest, EveryNewWorldGetsThePlatformServices) {
     int before = gSetups;
     Engine::Reset();
     EXPECT_EQ(gSetups, before + 1);
+}
+
+TEST(FixedStepTest, FixedStepsFallOnTheFramesTheStepMeans) {
+    // A float step is kept as the decimal the caller wrote, so a frame as long as the step runs one.
+    const std::pair<float, double> cases[] = {{0.1f, 0.1}, {0.02f, 0.02}, {0.05f, 0.025}, {0.1f, 1.0 / 30}};
+    for (auto [step, frame] : cases) {
+        SCOPED_TRACE(testing::Message() << step << " s steps, " << frame << " s frames");
+        testkit::World w;
+        Time::SetFixedDeltaTime(step);
+        EXPECT_EQ(Time::fixedDeltaTime(), step);
+        auto* counter = GameObject::Create("Physics")->AddComponent<FixedCounter>();
+        w.Step(1, 0);  // started, no time passed
+        int64_t start = Time::frameCount();
+        w.Step(60, frame);
+        int perStep = static_cast<int>(std::lround(step / frame));  // frames per fixed step
+        std::vector<int64_t> expected;
+        for (int f = perStep; f <= 60; f += perStep) expected.push_back(start + f);
+        EXPECT_EQ(counter->frames, expected);
+    }
 }

@@ -97,9 +97,17 @@ Asset* Resources::Load(std::string_view path) {
     auto src = Source(p);
     if (!src) return nullptr;
     std::unique_ptr<Asset> asset;
+    // An asset is known by its resource path and named after its file, before it is read, so errors
+    // raised while reading can name the file.
+    auto place = [&p](Asset& a) {
+        a._resourcePath = p;
+        size_t slash = p.find_last_of('/');
+        a.SetName(slash == std::string::npos ? p : p.substr(slash + 1));
+    };
     if (!src->second) {
         auto text = std::make_unique<TextAsset>();
         text->text = src->first;
+        place(*text);
         asset = std::move(text);
     } else {
         nlohmann::json data;
@@ -117,6 +125,7 @@ Asset* Resources::Load(std::string_view path) {
             asset = std::make_unique<JsonAsset>();
         }
         asset->_assetType = type;
+        place(*asset);
         try {
             asset->Read(data);
         } catch (const std::exception& e) {
@@ -124,9 +133,6 @@ Asset* Resources::Load(std::string_view path) {
             return nullptr;
         }
     }
-    asset->_resourcePath = p;
-    size_t slash = p.find_last_of('/');
-    asset->SetName(slash == std::string::npos ? p : p.substr(slash + 1));
     Asset* raw = asset.get();
     R().cache[p] = std::move(asset);
     return raw;

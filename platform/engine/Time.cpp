@@ -1,5 +1,7 @@
 #include "platform/engine/Time.h"
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 
 namespace platform {
@@ -15,7 +17,12 @@ float Time::unscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTim
 float Time::timeScale() { return static_cast<float>(T().timeScale); }
 void Time::SetTimeScale(float s) { T().timeScale = s < 0 ? 0 : s; }
 float Time::fixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
-void Time::SetFixedDeltaTime(float s) { T().fixedDeltaTime = s > 0.0001f ? s : 0.0001f; }
+void Time::SetFixedDeltaTime(float s) {
+    // Kept to the microsecond the caller meant: 0.1f is 0.100000001, which would put every fixed step
+    // a hair after the frame that should run it.
+    double step = std::nearbyint(static_cast<double>(s) * 1e6) / 1e6;
+    T().fixedDeltaTime = step > 0.0001 ? step : 0.0001;
+}
 float Time::fixedTime() { return static_cast<float>(T().fixedTime); }
 float Time::maximumDeltaTime() { return static_cast<float>(T().maximumDeltaTime); }
 void Time::SetMaximumDeltaTime(float v) { T().maximumDeltaTime = v; }

@@ -26,8 +26,8 @@ private:
     static void Add(std::unique_ptr<Asset> asset);
 };
 
-// " (\"Path/Of/Asset\")" for messages about an asset, or nothing while its path is not known yet
-// (assets are read before they learn their path).
+// " (\"Path/Of/Asset\")" for messages about an asset (known while it is read), or nothing for one
+// made while running.
 inline std::string AssetWhere(const Asset& a) {
     return a.ResourcePath().empty() ? std::string() : " (\"" + a.ResourcePath() + "\")";
 }

@@ -79,7 +79,6 @@ bool Sprite::ReadFields(const nlohmann::json& d, std::string& error) {
         }
         _pixelsPerUnit = d["pixelsPerUnit"].get<float>();
     }
-    if (d.contains("name") && d["name"].is_string()) SetName(d["name"].get<std::string>());
     MakeQuad();
     return true;
 }

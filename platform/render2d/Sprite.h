@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class SpriteAtlas;
 class Texture2D;
 
 // A picture cut from a texture: its pixel rectangle, pivot (normalised within the rectangle) and
@@ -25,6 +26,8 @@ public:
     Rect rect() const { return _rect; }
     Vector2 pivot() const { return _pivot; }  // normalised
     float pixelsPerUnit() const { return _pixelsPerUnit; }
+    // The atlas it was packed into, or null for a sprite of its own.
+    const SpriteAtlas* atlas() const { return _atlas; }
     // The local box of the drawn quad, in world units around the pivot.
     Bounds bounds() const;
     const std::vector<Vector2>& vertices() const { return _vertices; }  // in world units around the pivot
@@ -41,15 +44,18 @@ public:
     static Sprite* Find(std::string_view path);
 
     void Read(const nlohmann::json& data) override;
-    // Fills a sprite from an atlas entry or a sprite file; false when malformed.
+    // Fills a sprite from an atlas entry or a sprite file (not its name: a file names its sprite, an
+    // atlas entry its own); false when malformed.
     bool ReadFields(const nlohmann::json& data, std::string& error);
 
 private:
+    friend class SpriteAtlas;
     void MakeQuad();
     Texture2D* _texture = nullptr;
     Rect _rect{0, 0, 100, 100};
     Vector2 _pivot{0.5f, 0.5f};
     float _pixelsPerUnit = 100;
+    const SpriteAtlas* _atlas = nullptr;
     std::vector<Vector2> _vertices;
     std::vector<uint16_t> _triangles;
 };

@@ -27,7 +27,11 @@ bool SpriteAtlas::CanBindTo(const Sprite* sprite) const {
     return false;
 }
 
-void SpriteAtlas::Add(std::unique_ptr<Sprite> sprite) { _sprites.push_back(std::move(sprite)); }
+void SpriteAtlas::Add(std::unique_ptr<Sprite> sprite) {
+    if (!sprite) return;
+    sprite->_atlas = this;
+    _sprites.push_back(std::move(sprite));
+}
 
 void SpriteAtlas::Read(const nlohmann::json& data) {
     _sprites.clear();
@@ -45,13 +49,14 @@ void SpriteAtlas::Read(const nlohmann::json& data) {
         for (const char* key : {"texture", "pixelsPerUnit"})
             if (!merged.contains(key) && data.contains(key)) merged[key] = data[key];
         auto sprite = std::make_unique<Sprite>();
+        sprite->SetName(entry["name"].get<std::string>());
         std::string error;
         if (!sprite->ReadFields(merged, error)) {
             Log::Error("[SpriteAtlas] The sprite \"" + entry["name"].get<std::string>() + "\" of a sprite atlas" + AssetWhere(*this) +
                        " is malformed: " + error + "; skipped.");
             continue;
         }
-        _sprites.push_back(std::move(sprite));
+        Add(std::move(sprite));
     }
 }
 

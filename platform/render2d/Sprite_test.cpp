@@ -37,6 +37,8 @@ TEST_F(SpriteTest, AtlasSpritesByNameAndSpriteAssets) {
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->spriteCount(), 2);  // the nameless entry is skipped, and logged
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("[SpriteAtlas] A sprite of a sprite atlas (\"Atlases/Guests\") has no name; skipped."));
+    EXPECT_EQ(atlas->Name(), "Guests");
     Sprite* fox = Sprite::Find("Atlases/Guests[Fox]");
     ASSERT_EQ(fox, atlas->GetSprite("Fox"));
     EXPECT_EQ(fox->texture()->width, 256);
@@ -45,6 +47,7 @@ TEST_F(SpriteTest, AtlasSpritesByNameAndSpriteAssets) {
     EXPECT_EQ(fox->bounds().center, Vector3(0, 1, 0));
     EXPECT_FLOAT_EQ(atlas->GetSprite("Owl")->pixelsPerUnit(), 32);
     EXPECT_EQ(Sprite::Find("Sprites/Coin")->rect(), Rect(0, 0, 256, 128));
+    EXPECT_EQ(Sprite::Find("Sprites/Coin")->Name(), "Coin");
     EXPECT_EQ(Sprite::Find("Atlases/Guests[Bear]"), nullptr);
     EXPECT_EQ(Sprite::Find("Sprites/None"), nullptr);
 

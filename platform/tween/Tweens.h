@@ -13,6 +13,11 @@ namespace platform {
 
 class Transform;
 class AudioSource;
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+class SpriteRenderer;
 
 // How a rotation tween turns: the shortest way on each axis, or by the full difference of the angles.
 enum class RotateMode { Fast, FastBeyond360 };
@@ -117,6 +122,17 @@ public:
 
     // ---- audio ----
     static Tween Fade(AudioSource* source, float volume, float duration);
+
+    // ---- UI and sprites (the component is the target) ----
+    // The colour or its alpha of an image or text.
+    static Tween ColorTo(Graphic* graphic, Color end, float duration);
+    static Tween Fade(Graphic* graphic, float alpha, float duration);
+    static Tween Fade(CanvasGroup* group, float alpha, float duration);
+    static Tween FillAmount(Image* image, float end, float duration);
+    static Tween AnchorPos(RectTransform* rect, Vector2 end, float duration);
+    static Tween SizeDelta(RectTransform* rect, Vector2 end, float duration);
+    static Tween ColorTo(SpriteRenderer* renderer, Color end, float duration);
+    static Tween Fade(SpriteRenderer* renderer, float alpha, float duration);
 
     // ---- sequences ----
     static Sequence NewSequence();

@@ -5,8 +5,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/render2d/SpriteRenderer.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 
@@ -79,7 +83,9 @@ TEST_F(TweensTest, LoopsRestartYoyoAndIncrementalCountTheirSteps) {
                        .OnStepComplete([&] { ++steps; })
                        .OnComplete([&] { ++completes; });
         Run(5);  // 1.25 s
-        if (c.loops == 3) EXPECT_FLOAT_EQ(value, c.at1_25) << static_cast<int>(c.type);
+        if (c.loops == 3) {
+            EXPECT_FLOAT_EQ(value, c.at1_25) << static_cast<int>(c.type);
+        }
         Run(2);
         EXPECT_FLOAT_EQ(value, c.end) << static_cast<int>(c.type);
         EXPECT_EQ(steps, c.loops);
@@ -318,3 +324,39 @@ TEST_F(TweensTest, EveryWorldStartsWithoutTweens) {
 }
 
 }  // namespace
+
+TEST_F(TweensTest, UiAndSpriteComponentsHaveTheirOwnTweens) {
+    GameObject* panel = GameObject::Create("Panel");
+    auto* rect = panel->AddComponent<RectTransform>();
+    auto* image = panel->AddComponent<Image>();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    auto* sprite = GameObject::Create("Coin")->AddComponent<SpriteRenderer>();
+    auto* shadow = GameObject::Create("Shadow")->AddComponent<SpriteRenderer>();
+    image->SetColor(Color(1, 1, 1, 0));
+    image->SetFillAmount(0);
+    for (Tween tw : {Tweens::Fade(image, 1, 1), Tweens::FillAmount(image, 1, 1), Tweens::Fade(group, 0, 1),
+                     Tweens::AnchorPos(rect, {40, -80}, 1), Tweens::SizeDelta(rect, {300, 200}, 1),
+                     Tweens::ColorTo(sprite, Color::red(), 1), Tweens::Fade(shadow, 0.5f, 1)})
+        tw.SetEase(Ease::Linear);
+    Run(2);
+    EXPECT_FLOAT_EQ(image->color().a, 0.5f);
+    EXPECT_EQ(image->color().r, 1);  // a fade leaves the other channels
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(20, -40));
+    EXPECT_EQ(rect->sizeDelta(), Vector2(200, 150));
+    Run(2);
+    EXPECT_EQ(image->color(), Color::white());
+    EXPECT_EQ(rect->sizeDelta(), Vector2(300, 200));
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+    EXPECT_EQ(sprite->color(), Color::red());
+    EXPECT_EQ(shadow->color(), Color(1, 1, 1, 0.5f));
+
+    // The component is the target: killing or destroying it stops its tweens.
+    Tweens::ColorTo(image, Color::black(), 1);
+    EXPECT_TRUE(Tweens::IsTweening(image));
+    Object::Destroy(panel);
+    Run(4);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_FALSE(Tweens::Fade(static_cast<Image*>(nullptr), 1, 1).IsActive());
+}

@@ -8,6 +8,7 @@
 #include "platform/engine/SceneReader.h"
 #include "platform/input/Screen.h"
 #include "platform/render2d/Camera.h"
+#include "platform/render2d/SortingLayer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -20,24 +21,21 @@ NH_REGISTER_COMPONENT(CanvasScaler);
 NH_REGISTER_COMPONENT(CanvasGroup);
 
 namespace {
-struct SortingLayers {
-    std::vector<std::string> names{"Default"};
-    std::function<int(const std::string&)> resolver;
-};
-SortingLayers& Layers() {
-    static SortingLayers s;
-    return s;
+std::function<int(const std::string&)>& Resolver() {
+    static std::function<int(const std::string&)> resolver;
+    return resolver;
 }
 }  // namespace
 
-void Canvas::SetSortingLayers(std::vector<std::string> names) { Layers().names = std::move(names); }
-void Canvas::SetSortingLayerResolver(std::function<int(const std::string&)> r) { Layers().resolver = std::move(r); }
-int Canvas::SortingLayerValue(const std::string& name) {
-    if (Layers().resolver) return Layers().resolver(name);
-    auto& names = Layers().names;
-    auto it = std::find(names.begin(), names.end(), name);
-    return it == names.end() ? 0 : static_cast<int>(it - names.begin());
-}
+void Canvas::SetSortingLayerResolver(std::function<int(const std::string&)> r) { Resolver() = std::move(r); }
+int Canvas::SortingLayerValue(const std::string& name) { return Resolver() ? Resolver()(name) : 0; }
+
+// Canvases sort by the project's sorting layers, the list renderers use.
+NH_STATIC_INIT([] {
+    Engine::RegisterWorldSetup([](Engine&) {
+        Canvas::SetSortingLayerResolver([](const std::string& name) { return SortingLayer::GetLayerValueFromName(name); });
+    });
+});
 
 // ---- Canvas ----
 

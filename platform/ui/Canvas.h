@@ -55,8 +55,9 @@ public:
     // Refreshes every canvas and lays out every layout group now.
     static void ForceUpdateCanvases();
 
-    // Sorting layers in drawing order (the first is drawn first); "Default" when nothing is set.
-    static void SetSortingLayers(std::vector<std::string> namesInOrder);
+    // The place of a sorting layer in drawing order (0, the first, for an unknown name). Every world
+    // resolves names through render2d's SortingLayer list ("Settings/SortingLayers"), the one renderers
+    // and sorting groups use; tests and tools may install another resolver.
     static void SetSortingLayerResolver(std::function<int(const std::string&)> resolver);
     static int SortingLayerValue(const std::string& name);
 

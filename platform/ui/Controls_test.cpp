@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchScreenKeyboard.h"
+#include "platform/render2d/SpriteAtlas.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -99,6 +103,48 @@ TEST_F(ControlsTest, DropdownSignalsOnlyARealChange) {
     Tap({540, 960});
     dropdown->OnSelectItem(0);
     EXPECT_EQ(seen, (std::vector<int>{2, 0}));
+}
+
+TEST_F(ControlsTest, ImagesAndDropdownOptionsReadSpritesFromSceneData) {
+    world.AddAsset("Atlases/Icons", R"({"type": "SpriteAtlas", "sprites": [
+        {"name": "Coin", "rect": [0, 0, 32, 32]}, {"name": "Gem", "rect": [32, 0, 32, 32]}]})");
+    world.AddAsset("Sprites/Frame", R"({"type": "Sprite", "rect": [0, 0, 64, 64]})");
+    world.AddAsset("Scenes/Shop", R"({"type": "Scene", "objects": [
+        {"name": "Root", "rectTransform": {}, "components": [{"type": "Canvas"}], "children": [
+          {"name": "Coin", "rectTransform": {}, "components": [{"type": "Image", "sprite": "Atlases/Icons[Coin]"}]},
+          {"name": "Frame", "rectTransform": {}, "components": [{"type": "Image", "sprite": "Sprites/Frame", "imageType": 3}]},
+          {"name": "Blank", "rectTransform": {}, "components": [{"type": "Image", "sprite": null}]},
+          {"name": "Lost", "rectTransform": {}, "components": [{"type": "Image", "sprite": "Atlases/Icons[Star]"}]},
+          {"name": "Currency", "rectTransform": {}, "components": [{"type": "Image"}, {"type": "Dropdown",
+            "options": ["Soft", {"text": "Hard", "image": "Atlases/Icons[Gem]"}, 7], "value": 1,
+            "captionImage": "Root/Currency/Icon"}],
+           "children": [{"name": "Icon", "rectTransform": {}, "components": [{"type": "Image"}]}]}]}]})");
+    testkit::LogCapture logs;
+    SceneManager::LoadSceneNow("Scenes/Shop");
+    auto* atlas = Resources::Load<SpriteAtlas>("Atlases/Icons");
+    auto image = [](const char* path) { return GameObject::Find(path)->GetComponent<Image>(); };
+    EXPECT_EQ(image("Root/Coin")->sprite(), atlas->GetSprite("Coin"));
+    EXPECT_EQ(image("Root/Coin")->overrideSprite(), atlas->GetSprite("Coin"));
+    EXPECT_EQ(image("Root/Frame")->sprite()->rect(), Rect(0, 0, 64, 64));
+    EXPECT_EQ(image("Root/Frame")->type(), Image::Type::Filled);
+    EXPECT_EQ(image("Root/Blank")->sprite(), nullptr);
+    EXPECT_EQ(image("Root/Lost")->sprite(), nullptr);
+    EXPECT_TRUE(logs.Contains("[Sprite] The atlas \"Atlases/Icons\" has no sprite \"Star\"."));
+
+    // Options are texts or text and image; anything else is logged and skipped.
+    auto* dropdown = GameObject::Find("Root/Currency")->GetComponent<Dropdown>();
+    ASSERT_EQ(dropdown->options().size(), 2u);
+    EXPECT_EQ(dropdown->options()[0].image, nullptr);
+    EXPECT_EQ(dropdown->options()[1].text, "Hard");
+    EXPECT_EQ(dropdown->options()[1].image, atlas->GetSprite("Gem"));
+    EXPECT_TRUE(logs.Contains("[Dropdown] An option of \"Currency\" is neither a text nor an object; skipped."));
+    world.Step();
+    Image* icon = image("Root/Currency/Icon");
+    EXPECT_EQ(icon->sprite(), atlas->GetSprite("Gem"));
+    EXPECT_TRUE(icon->enabled());
+    dropdown->SetValue(0);
+    EXPECT_EQ(icon->sprite(), nullptr);
+    EXPECT_FALSE(icon->enabled());
 }
 
 TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {

@@ -1,9 +1,11 @@
 #include "platform/ui/Dropdown.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
+#include "platform/system/Log.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 
@@ -77,10 +79,26 @@ void Dropdown::OnDisable() {
 
 void Dropdown::Deserialize(SceneReader& r) {
     Selectable::Deserialize(r);
-    std::vector<std::string> texts;
-    if (r.Read("options", texts)) {
-        _options.clear();
-        for (auto& t : texts) _options.push_back({t, nullptr});
+    if (const nlohmann::json* list = r.Raw("options")) {
+        if (list->is_array()) {
+            _options.clear();
+            for (const auto& o : *list) {
+                OptionData option;
+                if (o.is_string()) {
+                    option.text = o.get<std::string>();
+                } else if (o.is_object()) {
+                    if (o.contains("text") && o["text"].is_string()) option.text = o["text"].get<std::string>();
+                    if (o.contains("image") && o["image"].is_string() && !o["image"].get<std::string>().empty())
+                        option.image = Sprite::Find(o["image"].get<std::string>());
+                } else {
+                    Log::Error("[Dropdown] An option of \"" + Name() + "\" is neither a text nor an object; skipped.");
+                    continue;
+                }
+                _options.push_back(std::move(option));
+            }
+        } else {
+            Log::Error("[Dropdown] The options of \"" + Name() + "\" are not a list.");
+        }
     }
     int v;
     if (r.Read("value", v)) _value = _options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(_options.size()) - 1);

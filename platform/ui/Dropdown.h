@@ -1,14 +1,12 @@
 #pragma once
-#include "platform/ui/Text.h"
 #include <string>
 #include <vector>
 
+#include "platform/render2d/Sprite.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
-
-
-class Sprite;
 
 // A list of options with one selected; a tap opens the list and a tap on an option picks it.
 // onValueChanged fires only when the selected index really changes.
@@ -16,7 +14,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
 public:
     struct OptionData {
         std::string text;
-        Sprite* image = nullptr;
+        Ref<Sprite> image;
     };
 
     const std::vector<OptionData>& options() const { return _options; }
@@ -46,6 +44,8 @@ public:
     void OnCancel(BaseEventData& e) override { Hide(); }
     void Start() override { RefreshShownValue(); }
     void OnDisable() override;
+    // Selectable fields and "options" (each a text or {"text": .., "image": "Atlases/Icons[Coin]"}),
+    // "value", "captionText", "captionImage", "onValueChanged".
     void Deserialize(SceneReader& reader) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/render2d/Camera.h"
+#include "platform/render2d/SortingLayer.h"
 #include "platform/testing/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -235,7 +236,7 @@ TEST_F(UiTest, TapFallsThroughANonRaycastImageToAWorldCollider) {
 }
 
 TEST_F(UiTest, RaycastOrderFollowsSortingLayersOrdersAndDrawOrder) {
-    Canvas::SetSortingLayers({"Default", "UI", "Highlight"});
+    SortingLayer::SetLayers({"Default", "UI", "Highlight"});
     RectTransform* first = Box("First", nullptr, {}, {300, 300});
     first->gameObject()->AddComponent<Image>();
     RectTransform* second = Box("Second", nullptr, {}, {300, 300});
@@ -257,7 +258,6 @@ TEST_F(UiTest, RaycastOrderFollowsSortingLayersOrdersAndDrawOrder) {
     events->RaycastAll(probe, hits);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].gameObject.Get(), second->gameObject());  // drawn last, on top
-    Canvas::SetSortingLayers({"Default"});
 }
 
 TEST_F(UiTest, CameraCanvasMapsScreenPointsThroughItsCamera) {
@@ -309,4 +309,28 @@ TEST_F(UiTest, EventTriggerEntriesRunTheirListeners) {
     });
     Tap(Centre());
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "click"}));
+}
+
+TEST(CanvasSortingTest, CanvasesSortByTheSortingLayerListOfRenderers) {
+    {
+        testkit::World world;
+        world.AddAsset("Settings/SortingLayers", R"({"layers": ["Default", {"name": "World", "id": 7}, {"name": "Popups", "id": 3}]})");
+        SortingLayer::Reload();
+        GameObject* g = GameObject::Create("Popup");
+        g->AddComponent<RectTransform>();
+        auto* canvas = g->AddComponent<Canvas>();
+        canvas->SetSortingLayerName("Popups");
+        EXPECT_EQ(canvas->sortingLayerValue(), 2);  // its place in the list, not its id
+        EXPECT_EQ(canvas->sortingLayerValue(), SortingLayer::GetLayerValueFromName("Popups"));
+        SortingLayer::SetLayers({"Default", "Popups"});
+        EXPECT_EQ(canvas->sortingLayerValue(), 1);
+        canvas->SetSortingLayerName("Nowhere");
+        EXPECT_EQ(canvas->sortingLayerValue(), 0);
+        Canvas::SetSortingLayerResolver([](const std::string&) { return 9; });
+        EXPECT_EQ(canvas->sortingLayerValue(), 9);
+    }
+    // The next world resolves through the list again.
+    testkit::World world;
+    SortingLayer::SetLayers({"Default", "UI"});
+    EXPECT_EQ(Canvas::SortingLayerValue("UI"), 1);
 }

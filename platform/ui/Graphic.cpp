@@ -6,6 +6,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Time.h"
+#include "platform/render2d/RenderReaders.h"
 #include "platform/system/Regex.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,15 +20,8 @@ NH_REGISTER_COMPONENT(RawImage);
 NH_REGISTER_COMPONENT(Text);
 NH_REGISTER_COMPONENT(RichText);
 
-bool Graphic::ReadColor(SceneReader& r, std::string_view key, Color& out) {
-    std::vector<float> v;
-    if (r.Read(key, v) && v.size() >= 3) {
-        out = {v[0], v[1], v[2], v.size() > 3 ? v[3] : 1.0f};
-        return true;
-    }
-    std::string html;
-    return r.Read(key, html) && Color::TryParseHtml(html, out);
-}
+bool Graphic::ReadColor(SceneReader& r, std::string_view key, Color& out) { return platform::ReadColor(r, key, out); }
+
 
 // ---- Graphic ----
 
@@ -136,7 +130,9 @@ void Image::SetFillAmount(float v) {
 
 void Image::Deserialize(SceneReader& r) {
     Graphic::Deserialize(r);
-    r.Read("type", _type);
+    ReadSprite(r, "sprite", _sprite);
+    // "type" names the component itself, so the image type has a key of its own.
+    r.Read("imageType", _type);
     r.Read("fillMethod", _fillMethod);
     float fill;
     if (r.Read("fillAmount", fill)) _fillAmount = std::clamp(fill, 0.0f, 1.0f);

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/render2d/Color.h"
 #include "platform/render2d/Rect.h"
+#include "platform/render2d/Sprite.h"
 #include "platform/system/Event.h"
 
 namespace platform {
@@ -11,7 +12,6 @@ namespace platform {
 class Camera;
 class Canvas;
 class RectTransform;
-class Sprite;  // a render2d asset; images only carry it
 
 // Something drawn on a canvas: a colour, a tint that transitions cross-fade (the renderer's colour), and
 // whether it catches pointers. Nothing is drawn; "dirty" notices count the rebuilds a renderer would do.
@@ -52,8 +52,9 @@ public:
     virtual float preferredHeight() const;
 
     void OnDisable() override;
+    // "color", "raycastTarget", "material".
     void Deserialize(SceneReader& reader) override;
-    // A colour in scene data: [r, g, b] or [r, g, b, a], or "#RRGGBB[AA]".
+    // A colour in scene data, as render2d's ReadColor reads it (and logs when malformed).
     static bool ReadColor(SceneReader& reader, std::string_view key, Color& out);
 
 private:
@@ -74,9 +75,10 @@ public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-    Sprite* sprite() const { return _sprite; }
+    Sprite* sprite() const { return _sprite.Get(); }
     void SetSprite(Sprite* s) { _sprite = s; SetAllDirty(); }
-    Sprite* overrideSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
+    // The sprite shown: the override while one is set, else the sprite.
+    Sprite* overrideSprite() const { return _overrideSprite ? _overrideSprite.Get() : _sprite.Get(); }
     void SetOverrideSprite(Sprite* s) { _overrideSprite = s; SetAllDirty(); }
     Type type() const { return _type; }
     void SetType(Type t) { _type = t; SetVerticesDirty(); }
@@ -94,11 +96,14 @@ public:
     float alphaHitTestMinimumThreshold() const { return _alphaHitTestMinimumThreshold; }
     void SetAlphaHitTestMinimumThreshold(float v) { _alphaHitTestMinimumThreshold = v; }
 
+    // Graphic fields and "sprite" (a resource path, "Atlases/Icons[Coin]" for an atlas sprite, null for
+    // none), "imageType" (0 simple, 1 sliced, 2 tiled, 3 filled), "fillMethod", "fillAmount",
+    // "fillOrigin", "fillClockwise", "preserveAspect", "alphaHitTestMinimumThreshold".
     void Deserialize(SceneReader& reader) override;
 
 private:
-    Sprite* _sprite = nullptr;
-    Sprite* _overrideSprite = nullptr;
+    Ref<Sprite> _sprite;
+    Ref<Sprite> _overrideSprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
     float _fillAmount = 1;

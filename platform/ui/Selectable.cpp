@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
+#include "platform/render2d/RenderReaders.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -127,11 +128,11 @@ void Selectable::Deserialize(SceneReader& r) {
     r.Read("transition", _transition);
     r.ReadRef("targetGraphic", _targetGraphic);
     r.ReadRecord("colors", [this](SceneReader& c) {
-        Graphic::ReadColor(c, "normalColor", _colors.normalColor);
-        Graphic::ReadColor(c, "highlightedColor", _colors.highlightedColor);
-        Graphic::ReadColor(c, "pressedColor", _colors.pressedColor);
-        Graphic::ReadColor(c, "selectedColor", _colors.selectedColor);
-        Graphic::ReadColor(c, "disabledColor", _colors.disabledColor);
+        ReadColor(c, "normalColor", _colors.normalColor);
+        ReadColor(c, "highlightedColor", _colors.highlightedColor);
+        ReadColor(c, "pressedColor", _colors.pressedColor);
+        ReadColor(c, "selectedColor", _colors.selectedColor);
+        ReadColor(c, "disabledColor", _colors.disabledColor);
         c.Read("colorMultiplier", _colors.colorMultiplier);
         c.Read("fadeDuration", _colors.fadeDuration);
     });
