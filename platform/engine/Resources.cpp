@@ -189,6 +189,16 @@ void Resources::UnloadAll() {
     R().cache.clear();
 }
 
+void Resources::Unload(const Asset* asset) {
+    if (!asset) return;
+    for (auto it = R().cache.begin(); it != R().cache.end(); ++it) {
+        if (it->second.get() != asset) continue;
+        it->second->MarkDead();
+        R().cache.erase(it);
+        return;
+    }
+}
+
 // ---- asset registry ----
 
 namespace {

@@ -44,6 +44,8 @@ public:
     static void ClearOverrides();
     // Forgets cached assets (their Refs read as null).
     static void UnloadAll();
+    // Forgets one loaded asset (its Refs read as null); a later Load reads it again. Null is ignored.
+    static void Unload(const Asset* asset);
 };
 
 }  // namespace platform

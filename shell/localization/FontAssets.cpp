@@ -1,0 +1,27 @@
+#include "shell/localization/FontAssets.h"
+
+#include "platform/system/Json.h"
+
+namespace Lexmere {
+
+NH_REGISTER_ASSET(FontAsset);
+NH_REGISTER_ASSET(SdfFontAsset);
+NH_REGISTER_ASSET(FontMaterialPack);
+
+std::string FontMaterialPack::GetMaterial(int index) const {
+    if (materials.empty()) return {};
+    if (index < 0 || static_cast<size_t>(index) >= materials.size()) return materials[0];
+    return materials[static_cast<size_t>(index)];
+}
+
+int FontMaterialPack::GetMaterialIndex(std::string_view name) const {
+    for (size_t i = 0; i < materials.size(); ++i)
+        if (materials[i].find(name) != std::string::npos) return static_cast<int>(i);
+    return 0;
+}
+
+void FontMaterialPack::Read(const nlohmann::json& data) {
+    materials = platform::Read<std::vector<std::string>>(data, "materials");
+}
+
+}  // namespace Lexmere

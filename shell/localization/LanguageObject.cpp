@@ -1,0 +1,44 @@
+#include "shell/localization/LanguageObject.h"
+
+#include <unordered_set>
+
+#include "platform/system/Json.h"
+#include "platform/system/TextCase.h"
+
+namespace Lexmere {
+
+NH_REGISTER_ASSET(LanguageObject);
+
+std::optional<std::string> LanguageObject::GetText(int i) const {
+    if (i < 0 || static_cast<size_t>(i) >= Values.size() || Values[static_cast<size_t>(i)].empty()) return std::nullopt;
+    return Values[static_cast<size_t>(i)];
+}
+
+std::string LanguageObject::GetAllTexts() const {
+    std::string out;
+    for (const std::string& v : Values) out += v;
+    return out;
+}
+
+std::string LanguageObject::GetAllCharacters() const {
+    std::unordered_set<char32_t> seen;
+    std::string out;
+    for (char32_t c : platform::DecodeUtf8(GetAllTexts()))
+        if (seen.insert(c).second) platform::AppendUtf8(out, c);
+    return out;
+}
+
+void LanguageObject::Read(const nlohmann::json& data) {
+    using platform::Read;
+    index = Read<int>(data, "index");
+    languageCode = Read<std::string>(data, "languageCode");
+    languageHeader = Read<std::string>(data, "languageHeader");
+    language = Read<std::string>(data, "language");
+    languageOrig = Read<std::string>(data, "languageOrig");
+    languageDirection = Read<std::string>(data, "languageDirection");
+    fontTTF = Read<std::string>(data, "fontTTF");
+    fontSdf = Read<std::string>(data, "fontSdf");
+    Values = Read<std::vector<std::string>>(data, "Values");
+}
+
+}  // namespace Lexmere
