@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "core/save/SaveController.h"
 #include "core/save/VariableBase.h"
@@ -76,6 +77,26 @@ public:
     }
     static bool ExistPersistentVariable(std::string_view index) { return GetPersistentVariableBase(index) != nullptr; }
     static bool ExistCollection(std::string_view collectionName);
+
+    // ---- remote variable operations and variable search (VariableOperations.h) ----
+    struct OperationOnVariable;
+    struct OperationsOnVariables;
+    // Reads a batch ({"Variables": [...]}) and applies it; false when the text is not a batch or any
+    // operation was invalid, skipped or failed.
+    static bool JSONAssimilation(std::string_view JSON);
+    // Applies each operation in order to the variable its GUID names. An operation naming no defined
+    // variable or invalid for its type is logged and skipped; an operand that does not read as a number
+    // is logged and ends the batch. False when any operation was not applied.
+    static bool VariablesAssimilation(const std::vector<OperationOnVariable>& operations);
+    // Applies one operation; false when it is invalid for the variable's type. Throws OperandFormatError
+    // when the operand or the current value does not read as a number where one is needed.
+    static bool ApplyOperation(VariableBase& variable, const OperationOnVariable& operation);
+    // Qualified name ("collection:name") to GUID text of every variable of a collection whose data type
+    // is `type` (every variable when null), collections and variables in list order.
+    static std::vector<std::pair<std::string, std::string>> GetAllVariablesKeys(const std::type_info* type = nullptr);
+    // Qualified names of the variables matching a search key, compared in lower case.
+    static std::vector<std::string> GetPersistentVariableMatchWith(std::string_view key, bool CoincideOnlyAtStart,
+                                                                   const std::type_info* type = nullptr);
 
     // ---- typed reads: the variable's value as T, or the caller's default when it is not defined; def
     // tells whether the value is a default (not defined, or no text stored) ----
