@@ -14,7 +14,7 @@ class AddressablesPoolTest : public ::testing::Test {
 protected:
     testkit::World world;
     void SetUp() override {
-        world.AddAsset("Sprites/Star", R"({"type": "SpriteAsset", "rect": [0, 0, 16, 16]})");
+        world.AddAsset("Sprites/Star", R"({"type": "Sprite", "rect": [0, 0, 16, 16]})");
         world.AddAsset("Audio/Click", R"({"type": "AudioClip", "length": 0.5})");
         world.AddAsset("Prefabs/Guest", R"({"type": "Template", "root": {"name": "Guest"}})");
         world.AddAsset("Addressables/Catalog", R"({"entries": [

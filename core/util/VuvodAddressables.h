@@ -6,7 +6,8 @@
 
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetReference.h"
-#include "platform/assets/SpriteAsset.h"
+#include "platform/render2d/Sprite.h"
+#include "platform/render2d/SpriteAtlas.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/GameObjectTemplate.h"
 #include "platform/engine/Routine.h"
@@ -15,8 +16,8 @@
 namespace VuvodFramework::VuvodAddressables {
 
 // The sprite and atlas types the asset loader hands out.
-using AddressableSprite = platform::SpriteAsset;
-using AddressableSpriteAtlas = platform::SpriteAtlasAsset;
+using AddressableSprite = platform::Sprite;
+using AddressableSpriteAtlas = platform::SpriteAtlas;
 
 // Loads assets through the addressable asset loader and calls back with the result or nothing. Every
 // loader but the synchronous label loader is a routine: start it on a component's routine runner; it

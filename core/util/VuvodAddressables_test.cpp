@@ -34,8 +34,8 @@ protected:
     void SetUp() override {
         world.AddAsset("Audio/Clips/MENU_OPEN", R"({"type": "AudioClip", "length": 0.5})");
         world.AddAsset("Audio/Clips/MENU_CLOSE", R"({"type": "AudioClip", "length": 0.25})");
-        world.AddAsset("Atlas/Icons", R"({"type": "SpriteAtlasAsset", "sprites": [{"name": "coin", "rect": [0, 0, 32, 32]}]})");
-        world.AddAsset("Sprites/Star", R"({"type": "SpriteAsset", "rect": [0, 0, 16, 16]})");
+        world.AddAsset("Atlas/Icons", R"({"type": "SpriteAtlas", "sprites": [{"name": "coin", "rect": [0, 0, 32, 32]}]})");
+        world.AddAsset("Sprites/Star", R"({"type": "Sprite", "rect": [0, 0, 16, 16]})");
         world.AddAsset("Prefabs/Guest", R"({"type": "Template", "root": {"name": "Guest"}})");
         world.AddAsset("Addressables/Catalog", R"({"entries": [
             {"key": "Click", "path": "Audio/Clips/MENU_OPEN", "guid": "click-guid", "labels": ["ui-sounds"]},
