@@ -34,7 +34,11 @@ TimerUtils::TextLookup& Lookup() {
 
 void TimerUtils::SetTextLookup(TextLookup lookup) { Lookup() = std::move(lookup); }
 
-std::string TimerUtils::Text(std::string_view key) { return Lookup() ? Lookup()(key) : BuiltInText(key); }
+std::string TimerUtils::Text(std::string_view key) {
+    if (Lookup())
+        if (auto text = Lookup()(key)) return *text;
+    return BuiltInText(key);
+}
 
 std::string TimerUtils::GetRaminingTimeForSpan(platform::TimeSpan spanLeft, std::string_view format) {
     if (spanLeft.Ticks() < platform::TimeSpan::TicksPerSecond) return {};  // negative or under a second

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,10 @@ namespace Brackenfold::TimeManager {
 // Remaining-time helpers over the game clock.
 class TimerUtils {
 public:
-    // A localized text by key. Until the localization core is installed here, a built-in English table of
-    // the time keys answers, and any other key reads as the key in square brackets.
-    using TextLookup = std::function<std::string(std::string_view key)>;
+    // A localized text by key, or nothing when the localized texts lack it. The built-in English table of
+    // the time keys answers what the lookup does not (or everything, with no lookup installed); any other
+    // key reads as the key in square brackets.
+    using TextLookup = std::function<std::optional<std::string>(std::string_view key)>;
     static void SetTextLookup(TextLookup lookup);  // an empty lookup restores the built-in table
     static std::string Text(std::string_view key);
 

@@ -13,6 +13,7 @@ using namespace Brackenfold::TimeManager;
 namespace {
 
 TEST(TimerUtilsTest, RemainingTimeTextsWithTheBuiltInTexts) {
+    TimerUtils::SetTextLookup({});
     struct Case {
         TimeSpan span;
         const char* text;
@@ -38,9 +39,10 @@ TEST(TimerUtilsTest, RemainingTimeTextsFollowTheLocalizedTextsAndPattern) {
         {"General_ShortHours", " h"},   {"General_SeparatorBlank", "."}, {"General_Separator", ":"},
         {"General_ShortMinutes", "m"},  {"General_ShortSeconds", "s"},   {"TwoDigits", "00"},
     };
-    TimerUtils::SetTextLookup([&texts](std::string_view key) {
+    TimerUtils::SetTextLookup([&texts](std::string_view key) -> std::optional<std::string> {
         auto it = texts.find(key);
-        return it == texts.end() ? "[" + std::string(key) + "]" : it->second;
+        if (it == texts.end()) return std::nullopt;
+        return it->second;
     });
     EXPECT_EQ(TimerUtils::GetRaminingTimeForSpan(TimeSpan(1, 3, 20, 0), "TwoDigits"), "in 01 days, 03 h.");
     EXPECT_EQ(TimerUtils::GetRaminingTimeForSpan(TimeSpan(2, 5, 0), "TwoDigits"), "in 02 h:05m");
