@@ -1,0 +1,26 @@
+#include "platform/dialogue/Character.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneReader.h"
+#include "platform/render2d/RenderReaders.h"
+#include "platform/render2d/Sprite.h"
+
+namespace platform::dialogue {
+
+NH_REGISTER_COMPONENT(Character);
+
+Sprite* Character::GetPortrait(std::string_view portraitName) const {
+    for (const auto& p : portraits)
+        if (p && p->Name() == portraitName) return p.Get();
+    return nullptr;
+}
+
+void Character::Deserialize(SceneReader& r) {
+    r.Read("nameText", nameText);
+    r.Read("description", description);
+    r.Read("setSayDialog", setSayDialog);
+    ReadColor(r, "nameColor", nameColor);
+    ReadSprites(r, "portraits", portraits);
+}
+
+}  // namespace platform::dialogue
