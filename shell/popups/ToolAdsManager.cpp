@@ -13,6 +13,8 @@ void ToolAdsManager::Init() {
     // Never subscribed twice.
     LevelPlayAds::OnLevelPlayInitialized.Unsubscribe(_levelPlayStarted);
     _levelPlayStarted = LevelPlayAds::OnLevelPlayInitialized.Subscribe([this] { LoadLevelPlayEvents(); });
+    // A mediation that finished starting before this Init raises its event no more.
+    if (LevelPlayAds::initialized) LoadLevelPlayEvents();
 }
 
 void ToolAdsManager::LoadLevelPlayEvents() {

@@ -16,6 +16,7 @@
 #include "platform/testing/World.h"
 #include "qa/cheats/CheatsManager.h"
 #include "services/ads/LevelPlayAds.h"
+#include "services/analytics/FirebaseManager.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/popups/ToolAdsManager.h"
@@ -233,6 +234,28 @@ TEST_F(VuvodSaveTest, NothingIsWrittenWithoutAChangeOrOnResumeAndFocus) {
     EXPECT_EQ(Preferences::GetString("CollectionN", "<none>"), before);
     EXPECT_EQ(store->flushes, 0);
     EXPECT_TRUE(Brackenfold::VuvodFramework::SaveController::Dirty()) << "left to the debounced write";
+}
+
+}  // namespace
+
+namespace {
+
+// The game scene of the content: the locator holds every tool it names and starts them.
+TEST(GameSceneTest, TheLocatorOfTheGameSceneReachesItsTools) {
+    testkit::World world;
+    testkit::LogCapture log;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    EXPECT_TRUE(log.Contains("0.1.0 (1)"));
+    EXPECT_FALSE(log.ContainsSubstring("VUVOD: PopupNavigationController not set"));
+    for (bool present : {Vuvod::PopUp() != nullptr, Vuvod::AudioManager() != nullptr, Vuvod::CheatsManager() != nullptr, Vuvod::Ads() != nullptr,
+                         Vuvod::Firebase() != nullptr, Vuvod::Notifications() != nullptr, Vuvod::RateMe() != nullptr, Vuvod::Share() != nullptr})
+        EXPECT_TRUE(present);
+    EXPECT_TRUE(Vuvod::Ads()->IsInitialized());
+    ASSERT_NE(Vuvod::Ads()->AdsManager(), nullptr);
+    EXPECT_TRUE(::VuvodFramework::ToolManagers::Ads::LevelPlayAds::initialized);
+    EXPECT_TRUE(Vuvod::Ads()->IsSubscribed()) << "the ads tool listens once the mediation has started";
+    EXPECT_TRUE(Brackenfold::CentrilizedManager::FirebaseManager::analyticsInitialized);
 }
 
 }  // namespace
