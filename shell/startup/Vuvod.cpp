@@ -1,5 +1,7 @@
 #include "shell/startup/Vuvod.h"
 
+#include "core/time/NTimeManager.h"
+
 #include "core/save/SaveController.h"
 #include "core/save/SaveManager.h"
 #include "narrative/camera/CameraDrag.h"
@@ -62,6 +64,7 @@ void Vuvod::Deserialize(platform::SceneReader& reader) {
     reader.ReadRef("adsManager", adsManager);
     reader.ReadRef("popUpManager", popUpManager);
     reader.ReadRef("firebaseManager", firebaseManager);
+    reader.ReadRef("timeManager", timeManager);
 }
 
 void Vuvod::Start() {

@@ -1,4 +1,5 @@
 #include "shell/startup/Vuvod.h"
+#include "core/time/NTimeManager.h"
 
 #include <gtest/gtest.h>
 
@@ -249,7 +250,8 @@ TEST(GameSceneTest, TheLocatorOfTheGameSceneReachesItsTools) {
     EXPECT_TRUE(log.Contains("0.1.0 (1)"));
     EXPECT_FALSE(log.ContainsSubstring("VUVOD: PopupNavigationController not set"));
     for (bool present : {Vuvod::PopUp() != nullptr, Vuvod::AudioManager() != nullptr, Vuvod::CheatsManager() != nullptr, Vuvod::Ads() != nullptr,
-                         Vuvod::Firebase() != nullptr, Vuvod::Notifications() != nullptr, Vuvod::RateMe() != nullptr, Vuvod::Share() != nullptr})
+                         Vuvod::Firebase() != nullptr, Vuvod::Notifications() != nullptr, Vuvod::RateMe() != nullptr, Vuvod::Share() != nullptr,
+                         Vuvod::TimeManager() != nullptr})
         EXPECT_TRUE(present);
     EXPECT_TRUE(Vuvod::Ads()->IsInitialized());
     ASSERT_NE(Vuvod::Ads()->AdsManager(), nullptr);
