@@ -45,14 +45,9 @@ public:
     };
 
     InventoryItemStoredData() = default;
-    // Copies keep the link, not the loaded values.
-    InventoryItemStoredData(const InventoryItemStoredData& o) : itemData(o.itemData), storedJsonSmVariableID(o.storedJsonSmVariableID) {}
-    InventoryItemStoredData& operator=(const InventoryItemStoredData& o) {
-        itemData = o.itemData;
-        storedJsonSmVariableID = o.storedJsonSmVariableID;
-        values.reset();
-        return *this;
-    }
+    // Lives inside its item, which is never copied.
+    InventoryItemStoredData(const InventoryItemStoredData&) = delete;
+    InventoryItemStoredData& operator=(const InventoryItemStoredData&) = delete;
 
     // Reads the stored values (the same as ReadData).
     void Initialize() { ReadData(); }
