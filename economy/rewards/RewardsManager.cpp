@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/currencies/EconomyManager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/SceneReader.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/startup/Vuvod.h"
@@ -35,14 +37,33 @@ std::vector<double> RewardsManager::Pieces(double total) {
 void RewardsManager::ClaimReward(double amount, CurrencyType currencyType, platform::Vector2 position, int multiplier) {
     if (position.sqrMagnitude() < 1e-10f) position = DefaultPosition();
     const std::vector<double> pieces = Pieces(static_cast<double>(multiplier) * amount);
-    // Until the particle tool flies them, the pieces arrive at the pace they would leave.
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const double share = pieces[i];
-        Invoke([this, share, currencyType] { AddCurrencyCallback(share, currencyType); }, PieceInterval * static_cast<float>(i));
+    // The pieces arrive at the pace they leave, the first on the next frame.
+    const double now = platform::Time::timeAsDouble();
+    for (size_t i = 0; i < pieces.size(); ++i)
+        _pending.push_back({pieces[i], currencyType, now + PieceInterval * static_cast<double>(i)});
+}
+
+void RewardsManager::Update() { PayDue(false); }
+void RewardsManager::OnApplicationPause(bool paused) {
+    if (paused) PayDue(true);
+}
+void RewardsManager::OnApplicationQuit() { PayDue(true); }
+void RewardsManager::OnDestroy() {
+    PayDue(true);
+    SceneSingleton::OnDestroy();
+}
+
+void RewardsManager::PayDue(bool all) {
+    const double now = platform::Time::timeAsDouble();
+    while (!_pending.empty() && (all || _pending.front().due <= now + 1e-9)) {
+        Piece p = _pending.front();
+        _pending.erase(_pending.begin());
+        AddCurrencyCallback(p.amount, p.currencyType);
     }
 }
 
 void RewardsManager::AddCurrencyCallback(double amount, CurrencyType currencyType) {
+    EconomyManager::Instance()->AddCurrency(amount, currencyType);
     if (const char* sound = ArrivalSound(currencyType))
         if (auto* audio = Vuvod::AudioManager()) audio->PlaySoundOneShotByNameAndFolder("SFX", sound);
 }

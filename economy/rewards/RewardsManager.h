@@ -31,12 +31,26 @@ public:
     static std::vector<double> Pieces(double total);
 
     void Deserialize(platform::SceneReader& reader) override;
+    void Update() override;
+    // Money is not lost in flight: pieces still on their way are paid at once when the app pauses or
+    // quits, or the manager goes away.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+    size_t PendingPieces() const { return _pending.size(); }
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }
 
 private:
+    struct Piece {
+        double amount;
+        CurrencyType currencyType;
+        double due;  // scaled game time
+    };
+    void PayDue(bool all);
     platform::Ref<platform::RectTransform> _defaultRewardPosition;
+    std::vector<Piece> _pending;
 };
 
 }  // namespace Fennmoor::Nookhaven
