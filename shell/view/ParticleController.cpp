@@ -31,41 +31,45 @@ struct ParticleController::Bunch {
 
 // ---- single particles ----
 
-void ParticleController::SpawnParticle(Vector3 origin, platform::Sprite* iSprite, eParticleTarget target,
-                                       Action endCallBack) {
+ParticleController::Spawn ParticleController::ToIndex(eParticleTarget target) {
     Spawn spawn;
     spawn.guarded = true;
     spawn.targetIndex = static_cast<int>(target);
-    Fly(origin, iSprite, spawn, std::move(endCallBack));
+    return spawn;
+}
+
+ParticleController::Spawn ParticleController::ToTransform(Transform* target, platform::RectTransform* newParent) {
+    Spawn spawn;
+    spawn.target = target;
+    spawn.newParent = newParent;
+    return spawn;
+}
+
+ParticleController::Spawn ParticleController::OnLayer(Spawn spawn, bool customLayer, const std::string& customLayerName) {
+    spawn.onLayer = true;
+    spawn.customLayer = customLayer;
+    spawn.layerName = customLayerName;
+    return spawn;
+}
+
+void ParticleController::SpawnParticle(Vector3 origin, platform::Sprite* iSprite, eParticleTarget target,
+                                       Action endCallBack) {
+    Fly(origin, iSprite, ToIndex(target), std::move(endCallBack));
 }
 
 void ParticleController::SpawnParticle(Vector3 origin, platform::Sprite* iSprite, Transform* target,
                                        Action endCallBack, platform::RectTransform* particleParent) {
-    Spawn spawn;
-    spawn.target = target;
-    spawn.newParent = particleParent;
-    Fly(origin, iSprite, spawn, std::move(endCallBack));
+    Fly(origin, iSprite, ToTransform(target, particleParent), std::move(endCallBack));
 }
 
 void ParticleController::SpawnParticleOnLayer(Vector3 origin, platform::Sprite* iSprite, Transform* target,
                                               Action endCallBack, bool customLayer, const std::string& customLayerName) {
-    Spawn spawn;
-    spawn.target = target;
-    spawn.onLayer = true;
-    spawn.customLayer = customLayer;
-    spawn.layerName = customLayerName;
-    Fly(origin, iSprite, spawn, std::move(endCallBack));
+    Fly(origin, iSprite, OnLayer(ToTransform(target), customLayer, customLayerName), std::move(endCallBack));
 }
 
 void ParticleController::SpawnParticleOnLayer(Vector3 origin, platform::Sprite* iSprite, eParticleTarget target,
                                               Action endCallBack, bool customLayer, const std::string& customLayerName) {
-    Spawn spawn;
-    spawn.guarded = true;
-    spawn.targetIndex = static_cast<int>(target);
-    spawn.onLayer = true;
-    spawn.customLayer = customLayer;
-    spawn.layerName = customLayerName;
-    Fly(origin, iSprite, spawn, std::move(endCallBack));
+    Fly(origin, iSprite, OnLayer(ToIndex(target), customLayer, customLayerName), std::move(endCallBack));
 }
 
 bool ParticleController::CanvasHidden() const {
@@ -111,29 +115,21 @@ void ParticleController::Fly(Vector3 origin, platform::Sprite* iSprite, const Sp
 
 void ParticleController::SpawnBunch(int steps, Vector3 ImagePosition, platform::Sprite* iSprite, eParticleTarget Target,
                                     float delay, Action endCallback, Action intervalCallback, Action spawnCallback) {
-    Spawn spawn;
-    spawn.guarded = true;
-    spawn.targetIndex = static_cast<int>(Target);
-    StartBunch(steps, ImagePosition, iSprite, std::move(spawn), delay, std::move(endCallback),
+    StartBunch(steps, ImagePosition, iSprite, ToIndex(Target), delay, std::move(endCallback),
                std::move(intervalCallback), std::move(spawnCallback));
 }
 
 void ParticleController::SpawnBunch(int steps, Vector3 ImagePosition, platform::Sprite* iSprite,
                                     Transform* TargetTransform, float delay, Action endCallback, Action intervalCallback,
                                     Action spawnCallback) {
-    Spawn spawn;
-    spawn.target = TargetTransform;
-    StartBunch(steps, ImagePosition, iSprite, std::move(spawn), delay, std::move(endCallback),
+    StartBunch(steps, ImagePosition, iSprite, ToTransform(TargetTransform), delay, std::move(endCallback),
                std::move(intervalCallback), std::move(spawnCallback));
 }
 
 void ParticleController::SpawnBunchOnRect(int steps, Vector3 ImagePosition, platform::Sprite* iSprite, Transform* Target,
                                           platform::RectTransform* parentRect, float delay, Action endCallback,
                                           Action intervalCallback, Action spawnCallback) {
-    Spawn spawn;
-    spawn.target = Target;
-    spawn.newParent = parentRect;
-    StartBunch(steps, ImagePosition, iSprite, std::move(spawn), delay, std::move(endCallback),
+    StartBunch(steps, ImagePosition, iSprite, ToTransform(Target, parentRect), delay, std::move(endCallback),
                std::move(intervalCallback), std::move(spawnCallback));
 }
 
@@ -141,27 +137,16 @@ void ParticleController::TrySpawnBunchOnLayer(int steps, Vector3 ImagePosition, 
                                               Transform* TargetTransform, float delay, Action endCallback,
                                               Action intervalCallback, Action spawnCallback, bool customLayer,
                                               const std::string& customLayerName) {
-    Spawn spawn;
-    spawn.target = TargetTransform;
-    spawn.onLayer = true;
-    spawn.customLayer = customLayer;
-    spawn.layerName = customLayerName;
-    StartBunch(steps, ImagePosition, iSprite, std::move(spawn), delay, std::move(endCallback),
-               std::move(intervalCallback), std::move(spawnCallback));
+    StartBunch(steps, ImagePosition, iSprite, OnLayer(ToTransform(TargetTransform), customLayer, customLayerName), delay,
+               std::move(endCallback), std::move(intervalCallback), std::move(spawnCallback));
 }
 
 void ParticleController::TrySpawnBunchOnLayer(int steps, Vector3 ImagePosition, platform::Sprite* iSprite,
                                               eParticleTarget Target, float delay, Action endCallback,
                                               Action intervalCallback, Action spawnCallback, bool customLayer,
                                               const std::string& customLayerName) {
-    Spawn spawn;
-    spawn.guarded = true;
-    spawn.targetIndex = static_cast<int>(Target);
-    spawn.onLayer = true;
-    spawn.customLayer = customLayer;
-    spawn.layerName = customLayerName;
-    StartBunch(steps, ImagePosition, iSprite, std::move(spawn), delay, std::move(endCallback),
-               std::move(intervalCallback), std::move(spawnCallback));
+    StartBunch(steps, ImagePosition, iSprite, OnLayer(ToIndex(Target), customLayer, customLayerName), delay,
+               std::move(endCallback), std::move(intervalCallback), std::move(spawnCallback));
 }
 
 void ParticleController::StartBunch(int steps, Vector3 origin, platform::Sprite* iSprite, Spawn spawn, float delay,

@@ -99,11 +99,14 @@ private:
         bool guarded = false;                       // by target index: the canvas guard applies
         int targetIndex = -1;
         platform::Ref<platform::Transform> target;  // by transform
-        platform::RectTransform* newParent = nullptr;
+        platform::Ref<platform::RectTransform> newParent;  // of a new particle; CanvasRect when none
         bool onLayer = false;
         bool customLayer = false;
         std::string layerName;
     };
+    static Spawn ToIndex(eParticleTarget target);
+    static Spawn ToTransform(platform::Transform* target, platform::RectTransform* newParent = nullptr);
+    static Spawn OnLayer(Spawn spawn, bool customLayer, const std::string& customLayerName);
     void Fly(platform::Vector3 origin, platform::Sprite* iSprite, const Spawn& spawn, Action endCallBack);
     void StartBunch(int steps, platform::Vector3 origin, platform::Sprite* iSprite, Spawn spawn, float delay,
                     Action endCallback, Action intervalCallback, Action spawnCallback);
