@@ -1,0 +1,121 @@
+#include "qa/cheats/CheatsManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/PersistentData.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/SceneReader.h"
+#include "platform/system/Log.h"
+#include "platform/ui/Selectable.h"
+
+namespace VuvodFramework::Cheats {
+
+using platform::Preferences;
+using platform::device::PersistentData;
+
+namespace {
+constexpr const char* kCounts = "CEMS";
+constexpr const char* kMenuDevice = "QA_MENU";
+constexpr const char* kRegistered = "dUIToServer";
+constexpr const char* kToAdd = "SnapShotsToAdd";
+constexpr const char* kSnapshots = "SnapShots";
+constexpr const char* kDatabase = "SHDB.txt";
+}  // namespace
+
+void CheatsManager::Init() {
+    if (!BeginInit()) return;
+    if (Preferences::HasKey(kMenuDevice) && Preferences::GetString(kMenuDevice) == platform::device::DeviceInfo::UniqueIdentifier()) ShowButtonInMenu();
+    if (Preferences::HasKey(kCounts)) _cheats = LoadCounts();
+    if (HoldsOpenCheats(_cheats)) OpenSnapshotFolders();
+    else DeleteSnapshotFiles();
+}
+
+void CheatsManager::ShowButtonInMenu() {
+    if (!templateToShow || !MenuToShow) {
+        platform::Log::Error("[CheatsManager] The cheat-menu button cannot be shown: its template or its parent is not set.");
+        return;
+    }
+    menu = platform::Instantiate(templateToShow.Get(), MenuToShow->transform());
+    if (!menu || menu->transform()->Children().empty()) return;
+    if (auto* button = menu->transform()->Children().front()->gameObject()->GetComponent<platform::Button>()) {
+        platform::Ref<CheatsManager> self(this);
+        button->onClick().AddListener([self] {
+            if (self) self->OpenCheatsMenu();
+        });
+    }
+}
+
+void CheatsManager::HideButtonMenu() {
+    if (menu) platform::Object::Destroy(menu.Get());
+    menu.Reset();
+}
+
+// The cheat menu popup joins with the popup stack and the menu itself.
+void CheatsManager::OpenCheatsMenu() { platform::Log::Warning("[CheatsManager] The cheat menu is not available in this build."); }
+
+bool CheatsManager::CheckSubscribeMe(Counts& cheats) {
+    cheats = Preferences::HasKey(kCounts) ? LoadCounts() : Counts{};
+    return HoldsOpenCheats(cheats) && Preferences::GetInt(kRegistered, 0) == 1;
+}
+
+void CheatsManager::AddCheatUses(const std::string& name) {
+    auto it = std::find_if(_cheats.begin(), _cheats.end(), [&](const auto& e) { return e.first == name; });
+    if (it != _cheats.end()) ++it->second;
+    else _cheats.emplace_back(name, 1);
+    if (HoldsOpenCheats(_cheats)) OpenSnapshotFolders();
+    StoreCounts();
+}
+
+int CheatsManager::GetCheatUses(const std::string& name) {
+    for (const auto& [n, count] : _cheats)
+        if (n == name) return count;
+    return 0;
+}
+
+CheatsManager::Counts CheatsManager::LoadCounts() {
+    Counts counts;
+    const std::string text = Preferences::GetString(kCounts);
+    nlohmann::ordered_json data = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (!data.is_object()) {
+        platform::Log::Error("[CheatsManager] The stored cheat counts \"CEMS\" could not be read; they are left as stored.");
+        return counts;
+    }
+    for (const auto& [name, value] : data.items())
+        if (value.is_number_integer()) counts.emplace_back(name, value.get<int>());
+    return counts;
+}
+
+void CheatsManager::StoreCounts() {
+    nlohmann::ordered_json data = nlohmann::ordered_json::object();
+    for (const auto& [name, count] : _cheats) data[name] = count;
+    Preferences::SetString(kCounts, data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+bool CheatsManager::HoldsOpenCheats(const Counts& counts) {
+    return std::any_of(counts.begin(), counts.end(), [](const auto& e) { return e.first == OpenCheatsCode; });
+}
+
+// Opening the snapshot database and the automatic snapshots come with the snapshot store.
+void CheatsManager::OpenSnapshotFolders() {
+    PersistentData::CreateDirectory(PersistentData::Combine(kToAdd));
+    PersistentData::CreateDirectory(PersistentData::Combine(kSnapshots));
+}
+
+void CheatsManager::DeleteSnapshotFiles() {
+    if (PersistentData::DirectoryExists(PersistentData::Combine(kToAdd))) PersistentData::DeleteDirectory(PersistentData::Combine(kToAdd));
+    if (PersistentData::DirectoryExists(PersistentData::Combine(kSnapshots))) PersistentData::DeleteDirectory(PersistentData::Combine(kSnapshots));
+    if (PersistentData::FileExists(PersistentData::Combine(kDatabase))) PersistentData::DeleteFile(PersistentData::Combine(kDatabase));
+}
+
+void CheatsManager::Deserialize(platform::SceneReader& reader) {
+    reader.ReadRef("MenuToShow", MenuToShow);
+    reader.ReadAsset("templateToShow", templateToShow);
+}
+
+NH_REGISTER_COMPONENT(CheatsManager);
+NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { CheatsManager::ResetStatics(); }); });
+
+}  // namespace VuvodFramework::Cheats

@@ -1,0 +1,38 @@
+#include "services/ads/AdsManager.h"
+
+#include <vector>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneReader.h"
+#include "platform/system/Log.h"
+
+namespace VuvodFramework::ToolManagers::Ads {
+
+using platform::sdk::AdFormat;
+
+void AdsManager::InitializeLevelPlay() {
+    levelPlayAds = gameObject()->GetOrAddComponent<LevelPlayAds>();
+    std::vector<AdFormat> formats;
+    if (isRewardedVideoAndroidEnabled) formats.push_back(AdFormat::RewardedVideo);
+    if (isInterstitialAndroidEnabled) formats.push_back(AdFormat::Interstitial);
+    if (isBannerAndroidEnabled) formats.push_back(AdFormat::Banner);
+    if (formats.empty()) {
+        platform::Log::Error("No LevelPlay Ad Format is enabled");
+        return;
+    }
+    levelPlayAds->Init(appKey, formats);
+}
+
+void AdsManager::Deserialize(platform::SceneReader& reader) {
+    reader.Read("isRewardedVideoAndroidEnabled", isRewardedVideoAndroidEnabled);
+    reader.Read("isInterstitialAndroidEnabled", isInterstitialAndroidEnabled);
+    reader.Read("isBannerAndroidEnabled", isBannerAndroidEnabled);
+    reader.Read("isRewardedVideoIosEnabled", isRewardedVideoIosEnabled);
+    reader.Read("isInterstitialIosEnabled", isInterstitialIosEnabled);
+    reader.Read("isBannerIosEnabled", isBannerIosEnabled);
+    reader.Read("appKey", appKey);
+}
+
+NH_REGISTER_COMPONENT(AdsManager);
+
+}  // namespace VuvodFramework::ToolManagers::Ads

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "services/ads/LevelPlayAds.h"
+
+namespace VuvodFramework::ToolManagers::Ads {
+
+// The advertising mediation layer's scene component, held by the ads facade. In its creation callback it
+// adds the LevelPlayAds bootstrap to its object and starts it with the formats the scene enables.
+class AdsManager : public platform::Behaviour {
+public:
+    platform::Ref<LevelPlayAds> levelPlayAds;
+    bool isRewardedVideoAndroidEnabled = false;
+    bool isInterstitialAndroidEnabled = false;
+    bool isBannerAndroidEnabled = false;
+    bool isRewardedVideoIosEnabled = false;
+    bool isInterstitialIosEnabled = false;
+    bool isBannerIosEnabled = false;
+    // The mediation service's app key of this build (a build setting of the scene).
+    std::string appKey;
+
+    LevelPlayAds* LevelPlayAd() const { return levelPlayAds.Get(); }
+
+    void InitializeLevelPlay();
+
+    void Deserialize(platform::SceneReader& reader) override;
+    void Awake() override { InitializeLevelPlay(); }
+};
+
+}  // namespace VuvodFramework::ToolManagers::Ads

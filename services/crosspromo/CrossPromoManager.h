@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/engine/GameObjectTemplate.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace BrackenfoldCrossPromo {
+
+class CrossPromoItem;
+
+// Promotes the maker's other apps inside this one. It keeps a single instance that survives scene loads.
+// The start-up's consent chain asks it for the full-screen placement; the promotion configuration, the
+// prepared pictures and the other placements come with the cross-promotion service.
+class CrossPromoManager : public platform::Behaviour {
+public:
+    enum class AdDirection { None = 0, Top = 1, Pop = 2 };
+
+    platform::Ref<platform::GameObjectTemplate> fullscreenPrefabLandscape;
+    platform::Ref<platform::GameObjectTemplate> fullscreenPrefabPortrait;
+
+    static CrossPromoManager* Instance();
+
+    // The full-screen placement under `newParent` (under the manager when null): on first use creates the
+    // item from the landscape or portrait template, then asks it to show. True only when a promotion is
+    // being shown; false, showing nothing, when none is ready or anything fails.
+    bool ShowFullscreen(platform::Transform* newParent);
+
+    CrossPromoItem* Fullscreen() const;
+
+    void Deserialize(platform::SceneReader& reader) override;
+    void Awake() override;
+
+private:
+    bool HasPromotionReady() const { return false; }
+    static inline platform::Ref<CrossPromoManager> _instance;
+    platform::Ref<CrossPromoItem> _fullscreen;
+};
+
+}  // namespace BrackenfoldCrossPromo

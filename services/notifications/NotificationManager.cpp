@@ -1,0 +1,5 @@
+#include "services/notifications/NotificationManager.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+NH_REGISTER_COMPONENT(NotificationManager);

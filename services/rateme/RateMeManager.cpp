@@ -1,0 +1,5 @@
+#include "services/rateme/RateMeManager.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+NH_REGISTER_COMPONENT(RateMeManager);

@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+// The locator's tool for the rate-me prompt. The locator holds it and hands it out; its operations join
+// it with the rest of the online services.
+class RateMeManager : public platform::Behaviour {};
