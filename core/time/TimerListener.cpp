@@ -4,7 +4,6 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Time.h"
-#include "platform/system/Log.h"
 #include "shell/view/Extensions.h"
 
 namespace Dovra::Utilities::Timers {
@@ -31,12 +30,7 @@ void TimerListener::OnTimerUpdated(const Timer::UpdateArgs& args) {
     if (now - _lastUpdate < RefreshInterval) return;
     _lastUpdate = now;
     _labelText = Extensions::DisplayTimeStandard(args.RemainingSpan());
-    platform::Component* label = _txtTimer.Get();
-    if (!label) return;
-    if (!platform::ComponentRegistry::InvokeMethod(*label, "SetText", _labelText) && !_labelReported) {
-        _labelReported = true;
-        platform::Log::Error("[TimerListener] The label of \"" + gameObject()->Name() + "\" takes no text.");
-    }
+    if (platform::TextGraphic* label = _txtTimer.Get()) label->SetText(_labelText);
 }
 
 // The label keeps its last text.

@@ -4,18 +4,18 @@
 
 #include "core/time/Timer.h"
 #include "platform/engine/Component.h"
+#include "platform/ui/Text.h"
 #include "platform/system/Event.h"
 
 namespace Dovra::Utilities::Timers {
 
 // Shows the remaining time of one timer in a text label, refreshed at most every 0.2 s of real time.
-// Scene data names the timer (_timerId), the label (_txtTimer) and when to LoadTimer. The label is any
-// component that takes its text through a scene-bindable "SetText" method.
+// Scene data names the timer (_timerId), the label (_txtTimer) and when to LoadTimer.
 class TimerListener : public platform::Behaviour {
 public:
     static constexpr float RefreshInterval = 0.2f;
     std::string _timerId;
-    platform::Ref<platform::Component> _txtTimer;
+    platform::Ref<platform::TextGraphic> _txtTimer;
 
     // Follows the active timer of _timerId, when there is one.
     void LoadTimer();
@@ -35,7 +35,6 @@ private:
     platform::EventHandle _updatedHandle;
     platform::EventHandle _completedHandle;
     std::string _labelText;
-    bool _labelReported = false;
 };
 
 }  // namespace Dovra::Utilities::Timers

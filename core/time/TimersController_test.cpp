@@ -212,17 +212,17 @@ TEST_F(TimersFixture, ADeferredAdditionWhoseIdBecameActiveIsDropped) {
 
 // ---- the label of a timer ----
 
-class FakeLabel : public Behaviour {
+// A text that notes when it changed.
+class FakeLabel : public Text {
 public:
     std::vector<std::string> shown;
     std::vector<float> at;  // real time of each text
-    void SetText(std::string text) {
-        shown.push_back(std::move(text));
+    void SetText(std::string value) override {
+        Text::SetText(value);
+        shown.push_back(std::move(value));
         at.push_back(Time::realtimeSinceStartup());
     }
 };
-NH_REGISTER_COMPONENT(FakeLabel);
-NH_STATIC_INIT([] { ComponentRegistry::RegisterMethod("FakeLabel", "SetText", &FakeLabel::SetText); });
 
 TEST_F(TimersFixture, TheListenerRefreshesItsLabelAtMostFiveTimesASecond) {
     GameObject* go = GameObject::Create("Countdown");
@@ -244,7 +244,7 @@ TEST_F(TimersFixture, TheListenerRefreshesItsLabelAtMostFiveTimesASecond) {
     EXPECT_LE(label->shown.size(), 5u);
     for (size_t i = 1; i < label->at.size(); ++i) EXPECT_GE(label->at[i] - label->at[i - 1], 0.2f - 1e-4f) << i;
     EXPECT_EQ(label->shown.front(), "03hr:01min");
-    EXPECT_EQ(listener->LabelText(), label->shown.back());
+    EXPECT_EQ(listener->LabelText(), label->text());
 
     timers->CompleteTimer("offer");
     EXPECT_EQ(listener->CurrentTimer(), nullptr);
