@@ -214,13 +214,22 @@ TEST_F(ParticleTest, AFlightCutShortByAHiddenParentLandsAtOnce) {
     Steps(40);
     EXPECT_EQ(arrivals, 2);
 
+    // Destroyed mid-flight with its panel: the arrival is still paid.
+    controller->SpawnParticle({}, nullptr, counter, Credit(1));
+    Steps(5);
+    Object::DestroyImmediate(panel);
+    EXPECT_EQ(arrivals, 3);
+    controller->SpawnParticle({}, nullptr, Target::gems, Credit(1));  // the layer is gone: a new particle
+    Steps(30);
+    EXPECT_EQ(arrivals, 4);
+
     // A missing counter: logged, paid at once.
     GameObject* gone = MakeRect("Gone", canvas->transform());
     Ref<Transform> goneRef(gone->transform());
     Object::DestroyImmediate(gone);
     testkit::LogCapture log;
     controller->SpawnParticle({}, nullptr, goneRef.Get(), Credit(1));
-    EXPECT_EQ(arrivals, 3);
+    EXPECT_EQ(arrivals, 5);
     EXPECT_TRUE(log.Contains("[ParticleController] The particle's target is missing; its arrival is paid at once."));
 }
 
