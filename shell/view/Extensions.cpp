@@ -1,6 +1,16 @@
 #include "shell/view/Extensions.h"
 
+#include <cmath>
+
 #include "platform/system/Format.h"
+#include "platform/system/NumberFormat.h"
+
+std::string Extensions::DisplayNumber(double number) {
+    if (number >= 1e9) return platform::ToString(number / 1e9, "0.##B");
+    if (number >= 1e6) return platform::ToString(number / 1e6, "0.##M");
+    if (number >= 1e4) return platform::ToString(number / 1e3, "0.##k");
+    return platform::ToString(number, "0.##");
+}
 
 std::string Extensions::DisplayTime(platform::TimeSpan timeSpan, std::string_view days, std::string_view hours,
                                     std::string_view minutes, std::string_view seconds) {
@@ -12,4 +22,51 @@ std::string Extensions::DisplayTime(platform::TimeSpan timeSpan, std::string_vie
 
 std::string Extensions::DisplayTimeStandard(platform::TimeSpan timeSpan) {
     return DisplayTime(timeSpan, "d", "hr", "min", "sec");
+}
+
+double Extensions::Lerp(double a, double b, float t) {
+    t = t < 0 ? 0.0f : (t > 1 ? 1.0f : t);
+    return a + (b - a) * t;
+}
+
+double Extensions::Clamp(double value, double min, double max) {
+    if (value < min) return min;
+    if (value > max) return max;
+    return value;
+}
+
+bool Extensions::IsApproximatedTo(platform::Vector3 origin, platform::Vector3 target, float tolerance) {
+    return std::fabs(origin.x - target.x) < tolerance && std::fabs(origin.y - target.y) < tolerance &&
+           std::fabs(origin.z - target.z) < tolerance;
+}
+
+bool Extensions::IsApproximatedTo(platform::Vector2 origin, platform::Vector2 target, float tolerance) {
+    return std::fabs(origin.x - target.x) < tolerance && std::fabs(origin.y - target.y) < tolerance;
+}
+
+void Assembly::RegisterOperation(std::string className, std::string operation, std::any fn) {
+    _classes[std::move(className)][std::move(operation)] = std::move(fn);
+}
+
+const std::any* Assembly::FindOperation(std::string_view className, std::string_view operation) const {
+    auto c = _classes.find(className);
+    if (c == _classes.end()) return nullptr;
+    auto o = c->second.find(operation);
+    return o == c->second.end() ? nullptr : &o->second;
+}
+
+AppDomain& AppDomain::CurrentDomain() {
+    static AppDomain domain;
+    return domain;
+}
+
+Assembly& AppDomain::Load(std::string_view name) {
+    if (Assembly* loaded = AppDomainExtensions::GetAssemblyByName(*this, name)) return *loaded;
+    return *_assemblies.emplace_back(std::make_unique<Assembly>(std::string(name)));
+}
+
+Assembly* AppDomainExtensions::GetAssemblyByName(const AppDomain& domain, std::string_view assemblyName) {
+    for (const auto& assembly : domain.GetAssemblies())
+        if (assembly->GetName() == assemblyName) return assembly.get();
+    return nullptr;
 }
