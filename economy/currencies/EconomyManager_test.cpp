@@ -5,6 +5,7 @@
 #include "core/save/SaveManager.h"
 #include "economy/rewards/RewardsManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Preferences.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
 
@@ -60,4 +61,6 @@ TEST(EconomyManagerTest, RewardsReachTheWalletAndArePaidAtOnceOnPause) {
     Engine::Get().SendApplicationPause(true);  // money in flight is not lost
     EXPECT_EQ(rewards->PendingPieces(), 0u);
     EXPECT_EQ(EconomyManager::Instance()->HardCurrency(), 100);
+    // ...and is in the stored save at once, without waiting for the debounced write.
+    EXPECT_NE(Preferences::GetString("CollectionN").find("\"value\":\"100\""), std::string::npos);
 }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/save/SaveManager.h"
 #include "economy/currencies/EconomyManager.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/SceneReader.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/startup/Vuvod.h"
+#include "shell/view/ParticleController.h"
 
 namespace Fennmoor::Nookhaven {
 
@@ -37,7 +40,26 @@ std::vector<double> RewardsManager::Pieces(double total) {
 void RewardsManager::ClaimReward(double amount, CurrencyType currencyType, platform::Vector2 position, int multiplier) {
     if (position.sqrMagnitude() < 1e-10f) position = DefaultPosition();
     const std::vector<double> pieces = Pieces(static_cast<double>(multiplier) * amount);
-    // The pieces arrive at the pace they leave, the first on the next frame.
+    if (pieces.empty()) return;
+    // With the particle tool, the pieces fly to their counter and are credited as they arrive; the tool
+    // pays what is still in flight when the app pauses or quits.
+    if (auto* particles = Vuvod::ParticleController(); particles && particles->isActiveAndEnabled()) {
+        using Target = Brackenfold::Particles::ParticleController::eParticleTarget;
+        const Target target = currencyType == CurrencyType::HardCurrency ? Target::gems
+                              : currencyType == CurrencyType::Reputation ? Target::storeCoins
+                              : currencyType == CurrencyType::AdTicket   ? Target::iapStoreCoins
+                                                                         : Target::coins;
+        platform::Ref<RewardsManager> self(this);
+        const double share = pieces.front(), last = pieces.back();
+        auto credit = [self, currencyType](double amount) {
+            if (self) self->AddCurrencyCallback(amount, currencyType);
+            else EconomyManager::Instance()->AddCurrency(amount, currencyType);
+        };
+        particles->SpawnBunch(static_cast<int>(pieces.size()), {position.x, position.y, 0}, nullptr, target, PieceInterval,
+                              [credit, last] { credit(last); }, [credit, share] { credit(share); }, nullptr);
+        return;
+    }
+    // Without it, the pieces arrive at the pace they would leave, the first on the next frame.
     const double now = platform::Time::timeAsDouble();
     for (size_t i = 0; i < pieces.size(); ++i)
         _pending.push_back({pieces[i], currencyType, now + PieceInterval * static_cast<double>(i)});
@@ -55,10 +77,18 @@ void RewardsManager::OnDestroy() {
 
 void RewardsManager::PayDue(bool all) {
     const double now = platform::Time::timeAsDouble();
+    bool paid = false;
     while (!_pending.empty() && (all || _pending.front().due <= now + 1e-9)) {
         Piece p = _pending.front();
         _pending.erase(_pending.begin());
         AddCurrencyCallback(p.amount, p.currencyType);
+        paid = true;
+    }
+    // Paying everything happens as the app pauses or quits: the save goes out with it, whichever of the
+    // app's pause handlers ran first.
+    if (all && paid && Brackenfold::VuvodFramework::SaveController::Dirty()) {
+        Brackenfold::VuvodFramework::SaveManager::Serialize();
+        platform::Preferences::Save();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/startup/Vuvod.h"
 
 #include "core/time/NTimeManager.h"
+#include "shell/view/ParticleController.h"
 
 #include "core/save/SaveController.h"
 #include "core/save/SaveManager.h"
@@ -65,6 +66,7 @@ void Vuvod::Deserialize(platform::SceneReader& reader) {
     reader.ReadRef("popUpManager", popUpManager);
     reader.ReadRef("firebaseManager", firebaseManager);
     reader.ReadRef("timeManager", timeManager);
+    reader.ReadRef("particleController", particleController);
 }
 
 void Vuvod::Start() {
@@ -93,13 +95,19 @@ void Vuvod::FlushSave() {
 }
 
 void Vuvod::OnApplicationPause(bool paused) {
-    if (paused) FlushSave();
+    if (!paused) return;
+    // Money still flying is paid before the save is written.
+    if (particleController) particleController->PayInFlight();
+    FlushSave();
 }
 
 void Vuvod::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) FlushSave();
 }
 
-void Vuvod::OnApplicationQuit() { FlushSave(); }
+void Vuvod::OnApplicationQuit() {
+    if (particleController) particleController->PayInFlight();
+    FlushSave();
+}
 
 NH_REGISTER_COMPONENT(Vuvod);
