@@ -16,6 +16,7 @@
 #include "platform/ui/EventSystem.h"
 #include "shell/popups/Fader.h"
 #include "shell/popups/TransitionController.h"
+#include "shell/startup/Vuvod.h"
 
 using namespace platform;
 using Brackenfold::CentrilizedManager::TransitionController;
@@ -184,6 +185,21 @@ TEST_F(TransitionTest, AFadeCutShortByDeactivationGivesInputBack) {
     ASSERT_FALSE(input->activeSelf());
     controller->gameObject()->SetActive(false);
     EXPECT_TRUE(input->activeSelf());
+}
+
+TEST(GameSceneTransitionsTest, TheLocatorOfTheGameSceneHoldsTheTransitions) {
+    testkit::World world;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step();
+    TransitionController* transitions = Vuvod::Transitions();
+    ASSERT_NE(transitions, nullptr);
+    ASSERT_NE(transitions->FadeMaterial(), nullptr);
+    EXPECT_EQ(transitions->FadeMaterial()->ResourcePath(), TransitionController::DefaultMaterialPath);
+    EXPECT_NE(transitions->FadeMaterial()->GetTexture("_TranTex"), nullptr) << "the start texture of the scene";
+    int ended = 0;
+    transitions->FadeIn(0.5f, [&] { ++ended; });
+    world.StepSeconds(0.6);
+    EXPECT_EQ(ended, 1);
 }
 
 // ---- the scene fader ----
