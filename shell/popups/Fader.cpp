@@ -41,28 +41,27 @@ platform::Routine Fader::FadeOutRoutine() {
     Log::Error("Fading out");
     IsFading = true;
     if (_splash) _splash->gameObject()->SetActive(true);
-    SetCoverActive(true);
-    if (_canvasGroup) {
-        _canvasGroup->SetAlpha(0);
-        platform::Tweens::Kill(_canvasGroup.Get());
-        platform::Tweens::Fade(_canvasGroup.Get(), 1, _fadeOutDuration);
-    }
+    FadeCover(0, 1, _fadeOutDuration);
     co_await platform::WaitForSeconds{_fadeOutDuration};
     if (_splash) _splash->gameObject()->SetActive(false);
 }
 
 platform::Routine Fader::FadeInRoutine() {
     Log::Error("Fading in");
-    SetCoverActive(true);
-    if (_canvasGroup) {
-        _canvasGroup->SetAlpha(1);
-        platform::Tweens::Kill(_canvasGroup.Get());
-        platform::Tweens::Fade(_canvasGroup.Get(), 0, _fadeInDuration);
-    }
+    FadeCover(1, 0, _fadeInDuration);
     co_await platform::WaitForSeconds{_fadeInDuration};
     SetCoverActive(false);
     Log::Error("Fade finished");
     IsFading = false;
+}
+
+// Shows the cover at one alpha and tweens it to the other, replacing any tween it had.
+void Fader::FadeCover(float from, float to, float duration) {
+    SetCoverActive(true);
+    if (!_canvasGroup) return;
+    _canvasGroup->SetAlpha(from);
+    platform::Tweens::Kill(_canvasGroup.Get());
+    platform::Tweens::Fade(_canvasGroup.Get(), to, duration);
 }
 
 void Fader::SetCoverActive(bool active) {

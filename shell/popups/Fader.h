@@ -33,6 +33,7 @@ private:
     platform::Routine NewSceneFade();
     platform::Routine FadeOutRoutine();
     platform::Routine FadeInRoutine();
+    void FadeCover(float from, float to, float duration);
     void SetCoverActive(bool active);
 
     platform::Ref<platform::Image> _splash;
