@@ -20,6 +20,7 @@
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/popups/ToolAdsManager.h"
+#include "shell/popups/TransitionController.h"
 
 using namespace Brackenfold::CentrilizedManager;
 using platform::Log;
@@ -65,6 +66,7 @@ void Vuvod::Deserialize(platform::SceneReader& reader) {
     reader.ReadRef("adsManager", adsManager);
     reader.ReadRef("popUpManager", popUpManager);
     reader.ReadRef("firebaseManager", firebaseManager);
+    reader.ReadRef("transitions", transitionManager);
     reader.ReadRef("timeManager", timeManager);
     reader.ReadRef("particleController", particleController);
 }
