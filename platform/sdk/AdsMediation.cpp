@@ -202,6 +202,19 @@ void AdsMediation::SetRewardAmount(std::string rewardName, int amount) {
     _rewardName = std::move(rewardName);
     _rewardAmount = amount;
 }
+std::optional<RewardPlacement> AdsMediation::GetPlacementInfo(const std::string& placementName) const {
+    std::lock_guard lock(_mutex);
+    for (const auto& p : _placements)
+        if (p.placementName == placementName) return p;
+    return std::nullopt;
+}
+
+void AdsMediation::SetPlacementInfo(const RewardPlacement& placement) {
+    std::lock_guard lock(_mutex);
+    std::erase_if(_placements, [&](const RewardPlacement& p) { return p.placementName == placement.placementName; });
+    _placements.push_back(placement);
+}
+
 void AdsMediation::SetPlacementCapped(const std::string& placementName, bool capped) {
     std::lock_guard lock(_mutex);
     std::erase(_capped, placementName);
@@ -262,6 +275,7 @@ void AdsMediation::Reset() {
     _rewardAmount = 1;
     _rewardedPlacement.clear();
     _capped.clear();
+    _placements.clear();
     _interstitialAutoClose = true;
     _nextAdId = 1;
     _interstitials.clear();

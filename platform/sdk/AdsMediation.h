@@ -202,6 +202,8 @@ public:
     void LoadRewardedVideo();
     void ShowRewardedVideo(const std::string& placementName);
     bool IsPlacementCapped(const std::string& placementName) const;
+    // The rewarded-video placement of that name as configured on the service; nothing when unknown.
+    std::optional<RewardPlacement> GetPlacementInfo(const std::string& placementName) const;
 
     std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId);
     std::shared_ptr<BannerAd> CreateBanner(const std::string& adUnitId, const BannerConfig& config);
@@ -217,6 +219,7 @@ public:
     void SetRewardedShowOutcome(RewardedShowOutcome outcome, AdError failure = {509, "Show failed"});
     void SetRewardAmount(std::string rewardName, int amount);
     void SetPlacementCapped(const std::string& placementName, bool capped);
+    void SetPlacementInfo(const RewardPlacement& placement);
     void SetInterstitialAutoClose(bool autoClose);
     // Events of a rewarded video, each delivered on the main thread.
     void SimulateRewardedOpened();
@@ -254,6 +257,7 @@ private:
     int _rewardAmount = 1;
     std::string _rewardedPlacement;
     std::vector<std::string> _capped;
+    std::vector<RewardPlacement> _placements;
     bool _interstitialAutoClose = true;
     int _nextAdId = 1;
     std::vector<std::shared_ptr<InterstitialAd>> _interstitials;

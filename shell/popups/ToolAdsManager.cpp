@@ -1,5 +1,7 @@
 #include "shell/popups/ToolAdsManager.h"
 
+#include "platform/sdk/AdsMediation.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -122,7 +124,10 @@ bool ToolAdsManager::IsAdAvaible() const {
 bool ToolAdsManager::IsAdCappedAvailable(const std::string& placementName) const { return !AdsMediation::Get().IsPlacementCapped(placementName); }
 
 // The mediation stand-in answers no placement queries yet, so no placement is known.
-int ToolAdsManager::GetRewardVideoAd(const std::string& placementName) const { return -1; }
+int ToolAdsManager::GetRewardVideoAd(const std::string& placementName) const {
+    auto placement = platform::sdk::AdsMediation::Get().GetPlacementInfo(placementName);
+    return placement ? placement->rewardAmount : -1;
+}
 
 void ToolAdsManager::ShowVideoAd(VideoEndCallback callback, const std::string& placementName) {
     _videoEndCallback = std::move(callback);

@@ -353,3 +353,11 @@ TEST(AdsToolManagersTest, AnalyticsIsHandedOutOnceReadyAndDailyRewardsOnlyReport
 }
 
 }  // namespace
+
+TEST_F(AdsFacadeTest, TheRewardOfAPlacementComesFromTheService) {
+    Restart();
+    Load(false);
+    EXPECT_EQ(ads->GetRewardVideoAd("Shop"), -1);
+    AdsMediation::Get().SetPlacementInfo({"Shop", "Gems", 5});
+    EXPECT_EQ(ads->GetRewardVideoAd("Shop"), 5);
+}
