@@ -129,12 +129,17 @@ void PopupNavigationController::PopNavigationItem() {
     ReturnToCache(top);
     top->CountTimeEnds();
     top->Close();
+    AfterPop(true);
+}
+
+// The popup below a pushed one was hidden and shows again; with none left, everything is closed.
+void PopupNavigationController::AfterPop(bool reopenBelow) {
     if (NavigationItem* below = Top()) {
-        below->ReOpen();
-    } else {
-        OnAllPopupsClosed.Raise();
-        StoreScreen(CurrentVisitedScreenKey, MainScreenName);
+        if (reopenBelow) below->ReOpen();
+        return;
     }
+    OnAllPopupsClosed.Raise();
+    StoreScreen(CurrentVisitedScreenKey, MainScreenName);
 }
 
 void PopupNavigationController::PopPresentedNavigationItem() {
@@ -143,9 +148,7 @@ void PopupNavigationController::PopPresentedNavigationItem() {
     ReturnToCache(top);
     top->CountTimeEnds();
     top->Close();
-    if (Top()) return;
-    OnAllPopupsClosed.Raise();
-    StoreScreen(CurrentVisitedScreenKey, MainScreenName);
+    AfterPop(false);
 }
 
 void PopupNavigationController::PopNavigationItemWithOutWaitingForAnimation() {
@@ -153,12 +156,7 @@ void PopupNavigationController::PopNavigationItemWithOutWaitingForAnimation() {
     if (!top) return;
     ReturnToCache(top);
     top->CloseWithoutWaitingForAnimation();
-    if (NavigationItem* below = Top()) {
-        below->ReOpen();
-    } else {
-        OnAllPopupsClosed.Raise();
-        StoreScreen(CurrentVisitedScreenKey, MainScreenName);
-    }
+    AfterPop(true);
 }
 
 void PopupNavigationController::EmptyStack(bool reportClosed) {
@@ -176,9 +174,7 @@ void PopupNavigationController::EmptyStack(bool reportClosed) {
         if (item->memoryType == MemoryPopupType::Disposable) Object::Destroy(item->gameObject());
         else ReturnToCache(item);
     }
-    if (!reportClosed) return;
-    OnAllPopupsClosed.Raise();
-    StoreScreen(CurrentVisitedScreenKey, MainScreenName);
+    if (reportClosed) AfterPop(false);
 }
 
 void PopupNavigationController::CloseAll() { EmptyStack(true); }

@@ -105,6 +105,7 @@ private:
     static NavigationItem* Activate(NavigationItem* item);
     NavigationItem* PopTop();
     void ReturnToCache(NavigationItem* item);
+    void AfterPop(bool reopenBelow);
     void EmptyStack(bool reportClosed);
     void OnBackKey();
     void PushPrompt(std::string_view popupName, void (PopupNavigationController::*onAccept)(),

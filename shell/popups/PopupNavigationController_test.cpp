@@ -211,6 +211,23 @@ TEST_F(PopupWorld, PresentingLeavesThePopupBelowVisible) {
     EXPECT_EQ(Stored("Current_Visited_Screen"), "Main");
 }
 
+TEST_F(PopupWorld, PopWithoutWaitingHidesAtOnceAndCountsNoTime) {
+    auto* a = popups->GetPopup<ModalPopup>("CachedModal");
+    popups->PushNavigationItem(a);
+    Settle();
+    auto* b = popups->GetPopup<AlertPopup>("Notice");
+    popups->PushNavigationItem(b);
+    Settle();
+    world.clock().Advance(TimeSpan::FromSeconds(40));
+    popups->PopNavigationItemWithOutWaitingForAnimation();
+    EXPECT_EQ(b->CanvasGroup()->alpha(), 0);
+    EXPECT_FALSE(b->CanvasGroup()->blocksRaycasts());
+    EXPECT_EQ(b->GetTotalTimeOpened(), 0);
+    EXPECT_EQ(Stored("Last_Visited_Screen"), "");
+    EXPECT_EQ(popups->Top(), a);
+    EXPECT_TRUE(a->animating) << "the popup below reopens";
+}
+
 TEST_F(PopupWorld, CloseAllEmptiesTheStackAndDestroysFreshCopies) {
     auto* fresh = popups->GetPopup<ModalPopup>("ModalPopup");
     popups->PushNavigationItem(fresh);
