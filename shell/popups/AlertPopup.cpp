@@ -1,0 +1,32 @@
+#include "shell/popups/AlertPopup.h"
+
+#include "core/patterns/TypeName.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneReader.h"
+#include "platform/system/Log.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace Brackenfold::CentrilizedManager {
+
+void AlertPopup::Start() {
+    if (!_acceptButton) {
+        const std::string kind = Fennmoor::Framework::Utilities::Patterns::ShortTypeName(typeid(*this));
+        platform::Log::Warning("No Accept button attached to " + gameObject()->Name() + " (" + kind + ")", Name());
+        return;
+    }
+    ListenTo(_acceptButton.Get(), &AlertPopup::OnAcceptButton);
+}
+
+void AlertPopup::OnAcceptButton() { RunOnce(_onAcceptButton); }
+
+void AlertPopup::Deserialize(platform::SceneReader& reader) {
+    reader.ReadRef("_acceptButton", _acceptButton);
+    reader.ReadRef("_title", _title);
+    reader.ReadRef("_message", _message);
+    reader.ReadRef("_acceptTitle", _acceptTitle);
+}
+
+NH_REGISTER_COMPONENT_AS(AlertPopup, "AlertPopup");
+
+}  // namespace Brackenfold::CentrilizedManager
