@@ -17,12 +17,15 @@ std::string AppOptions::DefaultDataDir() {
 }
 
 std::string AppOptions::Usage() {
-    return "usage: nookhaven [--content DIR] [--data DIR] [--seconds N | --realtime] [--fixed-step S]\n"
+    return "usage: nookhaven [--content DIR] [--data DIR] [--seconds N | --realtime] [--fixed-step S] [--age N]\n"
+           "                 [--consent accept|decline]\n"
            "  --content DIR   data assets (default: the repository's content/)\n"
            "  --data DIR      where stored preferences live (default: $XDG_DATA_HOME/nookhaven)\n"
            "  --seconds N     game seconds to simulate as fast as the machine goes (default 10)\n"
            "  --realtime      run at wall-clock pace until interrupted (Ctrl-C)\n"
-           "  --fixed-step S  seconds per simulated frame (default 1/60)\n";
+           "  --fixed-step S  seconds per simulated frame (default 1/60)\n"
+           "  --age N         the age the headless player enters on the age gate, 1 to 99 (default 30)\n"
+           "  --consent accept|decline  its answer to the advertising consent form (default accept)\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -58,6 +61,23 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             (a == "--seconds" ? o.seconds : o.fixedStep) = *n;
+        } else if (a == "--age") {
+            auto v = value("--age");
+            if (!v) return std::nullopt;
+            auto n = platform::TryParseInt(*v);
+            if (!n || *n < 1 || *n > 99) {
+                error = "--age needs a whole number from 1 to 99, got \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.playerAge = *n;
+        } else if (a == "--consent") {
+            auto v = value("--consent");
+            if (!v) return std::nullopt;
+            if (*v != "accept" && *v != "decline") {
+                error = "--consent needs accept or decline, got \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.acceptConsent = *v == "accept";
         } else if (a == "--realtime") {
             o.realtime = true;
         } else {

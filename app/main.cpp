@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/HeadlessPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     Resources::SetContentRoot(options->contentDir);
     Preferences::SetStore(std::make_shared<FilePreferenceStore>(options->dataDir + "/preferences.json"));
     Engine& engine = Engine::Get();
+    if (!options->realtime) nookhaven::HeadlessPlayer::Install({options->playerAge, options->acceptConsent});
 
     std::string bootPath = SceneManager::ScenePathByBuildIndex(BootSceneIndex());
     Scene boot = bootPath.empty() ? Scene{} : SceneManager::LoadSceneNow(bootPath);
@@ -78,6 +80,11 @@ int main(int argc, char** argv) {
 
     const auto frames = Time::frameCount();
     const double gameTime = Time::timeAsDouble();
+    const int sessions = Preferences::GetInt("MySessions", 0);
+    const std::string userType = Preferences::GetString("UserType", "none");
+    const int age = Preferences::GetInt("PlayerAge", 999);
+    const std::string activeScene = SceneManager::GetActiveScene().IsValid() ? SceneManager::GetActiveScene().name() : "none";
+    if (!options->realtime) nookhaven::HeadlessPlayer::Remember();
     engine.Quit();
     Preferences::SaveIfChanged();
     Engine::Reset();
@@ -85,5 +92,6 @@ int main(int argc, char** argv) {
     MainThread::Drain();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("nookhaven: frames: %lld, game time: %.2f s, wall time: %.3f s\n", static_cast<long long>(frames), gameTime, wall);
+    std::printf("nookhaven: scene: %s, sessions: %d, player age: %d, user type: %s\n", activeScene.c_str(), sessions, age, userType.c_str());
     return 0;
 }
