@@ -48,6 +48,17 @@ void TakeOverHandle(AMusicItem& voice, const ClipHandle& handle) {
 }
 }  // namespace
 
+void AudioManager::ApplyRequest(AudioSource& source, const AudioItemConfig& config, bool withDistances) {
+    source.SetClip(config.Clip());
+    source.SetVolume(config.Volume());
+    source.SetSpatialBlend(config.SpatialBlend());
+    if (withDistances) {
+        source.SetMinDistance(config.MinDistance());
+        source.SetMaxDistance(config.MaxDistance());
+    }
+    source.SetOutputAudioMixerGroup(_tracks[config.Track()].Group.Get());
+}
+
 void AudioManager::Deserialize(platform::SceneReader& reader) {
     reader.ReadAsset("_mixer", _mixer);
     reader.Read("_maxSounds", _maxSounds);
@@ -180,12 +191,7 @@ uint64_t AudioManager::ConfigurePoolObject(int index, const AudioItemConfig& con
     voice->ResetTransform();
     const uint64_t id = ++_idGiver;
     AudioSource* source = voice->AudioSource.Get();
-    source->SetClip(config.Clip());
-    source->SetVolume(config.Volume());
-    source->SetSpatialBlend(config.SpatialBlend());
-    source->SetMinDistance(config.MinDistance());
-    source->SetMaxDistance(config.MaxDistance());
-    source->SetOutputAudioMixerGroup(_tracks[config.Track()].Group.Get());
+    ApplyRequest(*source, config, true);
     source->transform()->SetPosition(config.Position());
     voice->Playing = true;
     voice->ID = id;
@@ -254,13 +260,8 @@ uint64_t AudioManager::PlayMusicWithLoop(const AudioItemConfig& config, bool for
         if (!forceAdditive) StopCoroutine(voice->Routine);
         TakeOverHandle(*voice, config.OperationHandle());
         AudioSource* source = voice->AudioSource.Get();
-        source->SetOutputAudioMixerGroup(_tracks[config.Track()].Group.Get());
-        source->SetClip(config.Clip());
+        ApplyRequest(*source, config, true);
         source->transform()->SetPosition(config.Position());
-        source->SetVolume(config.Volume());
-        source->SetSpatialBlend(config.SpatialBlend());
-        source->SetMinDistance(config.MinDistance());
-        source->SetMaxDistance(config.MaxDistance());
         voice->ID = id;
         source->SetLoop(true);
         if (!forceAdditive) StopCoroutine(voice->Routine);
@@ -324,10 +325,7 @@ uint64_t AudioManager::ConfigureAdaptiveItem(int index, const AudioItemConfig& c
     voice->ResetTransform();
     const uint64_t id = ++_idGiver;
     AudioSource* source = voice->AudioSource.Get();
-    source->SetClip(config.Clip());
-    source->SetVolume(config.Volume());
-    source->SetSpatialBlend(config.SpatialBlend());
-    source->SetOutputAudioMixerGroup(_tracks[config.Track()].Group.Get());
+    ApplyRequest(*source, config, false);
     source->SetLoop(config.Loop());
     voice->FadeRutine = fadeExit ? FadeAditiveSound(id, 0.01f) : Routine();
     source->Play();

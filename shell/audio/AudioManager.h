@@ -179,6 +179,8 @@ private:
     void CreateVuvodMusicItem(int count);
     void CreateAdaptiveSound();
     platform::GameObject* CreateVoiceObject(const std::string& name, AMusicItem& item);
+    // The request's clip, volume, spatial blend (and roll-off distances) and its track's group.
+    void ApplyRequest(platform::AudioSource& source, const AudioItemConfig& config, bool withDistances);
     void RefreshListener();
     void FindListener();
     platform::Routine TrackFade(std::string track, float volume, float fadeTime);
