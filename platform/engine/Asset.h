@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Object.h"
@@ -49,6 +50,8 @@ public:
     static void Register(std::string typeName, Factory factory);
     static std::unique_ptr<Asset> Create(std::string_view typeName);
     static bool Has(std::string_view typeName);
+    // Every registered type name, in name order.
+    static std::vector<std::string> Names();
 };
 
 namespace detail {

@@ -214,5 +214,10 @@ std::unique_ptr<Asset> AssetRegistry::Create(std::string_view typeName) {
     return it == AssetFactories().end() ? nullptr : it->second();
 }
 bool AssetRegistry::Has(std::string_view typeName) { return AssetFactories().count(typeName) > 0; }
+std::vector<std::string> AssetRegistry::Names() {
+    std::vector<std::string> out;
+    for (auto& [name, factory] : AssetFactories()) out.push_back(name);
+    return out;
+}
 
 }  // namespace platform
