@@ -1,6 +1,7 @@
 #include "shell/localization/FontAssets.h"
 
 #include "platform/system/Json.h"
+#include "platform/system/TextCase.h"
 
 namespace Lexmere {
 
@@ -18,6 +19,10 @@ int FontMaterialPack::GetMaterialIndex(std::string_view name) const {
     for (size_t i = 0; i < materials.size(); ++i)
         if (materials[i].find(name) != std::string::npos) return static_cast<int>(i);
     return 0;
+}
+
+void SdfFontAsset::Read(const nlohmann::json& data) {
+    characters = platform::DecodeUtf8(platform::Read<std::string>(data, "characters"));
 }
 
 void FontMaterialPack::Read(const nlohmann::json& data) {

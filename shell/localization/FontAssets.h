@@ -12,7 +12,13 @@ namespace Lexmere {
 class FontAsset : public platform::Asset {};
 
 // A signed-distance-field font of the rich-text elements, by name like the plain font.
-class SdfFontAsset : public platform::Asset {};
+// Content may list the characters it can draw: "characters": "ABC...".
+class SdfFontAsset : public platform::Asset {
+public:
+    std::u32string characters;
+    bool HasCharacter(char32_t c) const { return characters.find(c) != std::u32string::npos; }
+    void Read(const nlohmann::json& data) override;
+};
 
 // The font materials made for one font, by material name (the names the rich-text elements carry).
 class FontMaterialPack : public platform::Asset {
