@@ -18,20 +18,6 @@ void RegisterSequenceMethods() {
 }  // namespace
 NH_STATIC_INIT(RegisterSequenceMethods);
 
-void SequenceSpriteRenderer::SetSprite(platform::Sprite* sprite) {
-    for (auto& r : _renderers)
-        if (r) r->SetSprite(sprite);
-}
-
-void SequenceSpriteRenderer::Deserialize(platform::SceneReader& r) { r.ReadRefs("_renderers", _renderers); }
-
-void SequenceImageRenderer::SetSprite(platform::Sprite* sprite) {
-    for (auto& r : _renderers)
-        if (r) r->SetSprite(sprite);
-}
-
-void SequenceImageRenderer::Deserialize(platform::SceneReader& r) { r.ReadRefs("_renderers", _renderers); }
-
 void SpriteSequence::Show() {
     if (_currentFrame < 0 || _currentFrame >= GetFramesCount() || !_targetRenderer) return;
     if (platform::Sprite* sprite = _sprites[static_cast<size_t>(_currentFrame)].Get()) _targetRenderer->SetSprite(sprite);

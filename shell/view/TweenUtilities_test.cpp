@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/GameObjectTemplate.h"
+#include "platform/engine/Resources.h"
 #include "platform/system/Random.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
@@ -256,4 +258,27 @@ TEST_F(TweenUtilitiesTest, RandomJumpsComeAfterEachRandomWait) {
     Tween first = jump->tweens[0].tween;
     world.StepSeconds(2.1);
     EXPECT_FALSE(jump->tweens[0].tween == first);  // played again
+}
+
+TEST_F(TweenUtilitiesTest, RecordsAndGroupsComeFromSceneData) {
+    world.AddAsset("Templates/Counter", R"({"type": "Template", "root": {"name": "Counter",
+        "components": [{"type": "TweenGroup", "tweeners": ["./Label"]}],
+        "children": [{"name": "Label", "components": [{"type": "TweenUtilities", "startTweenOnEnable": true,
+            "_killOndisable": false, "tweens": [{"tweenType": 0, "initialValue": [1, 1, 1], "endValue": [1.5, 1.5, 1],
+            "tweenDuration": 0.4, "loops": -1, "loopType": 1, "ease": 1, "delay": 0.2}]}]}]}})");
+    GameObject* counter = Instantiate(Resources::Load<GameObjectTemplate>("Templates/Counter"));
+    ASSERT_NE(counter, nullptr);
+    auto* label = counter->transform()->Find("Label")->gameObject()->GetComponent<TweenUtilities>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->_killOndisable);
+    ASSERT_EQ(label->tweens.size(), 1u);
+    const TweenSettings& s = label->tweens[0];
+    EXPECT_EQ(s.endValue, Vector3(1.5f, 1.5f, 1));
+    EXPECT_EQ(s.loopType, LoopType::Yoyo);
+    ASSERT_TRUE(s.tween.IsActive());  // started on enable
+    EXPECT_EQ(s.tween.Loops(), -1);
+    EXPECT_FLOAT_EQ(s.tween.Delay(), 0.2f);
+    auto* group = counter->GetComponent<TweenGroup>();
+    ASSERT_EQ(group->tweeners.size(), 1u);
+    EXPECT_EQ(group->tweeners[0].Get(), label);
 }
