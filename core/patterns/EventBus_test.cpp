@@ -151,7 +151,7 @@ TEST_F(EventBusTest, NestedPublishesAreDeliveredBeforeTheNextListener) {
 }
 
 TEST_F(EventBusTest, AThrowingListenerEndsThePublishAndLeavesTheBusAsItWas) {
-    Hearer* a = Listening("a");
+    [[maybe_unused]] Hearer* a = Listening("a");
     Hearer* b = Listening("b");
     Listening("c");
     b->onZone = [] { throw std::runtime_error("handler failed"); };

@@ -120,8 +120,9 @@ void Engine::ProcessLoads() {
         SceneRecord& rec = NewScene(name, load->path, load->buildIndex);
         int handle = rec.handle;
         Scene previous{_activeScene};
-        if (load->mode == LoadSceneMode::Single || !FindScene(_activeScene) || FindScene(_activeScene)->roots.empty() &&
-                                                                                 FindScene(_activeScene)->path.empty()) {
+        // A single load, or the first real scene of a fresh world (only the empty placeholder is active).
+        const SceneRecord* active = FindScene(_activeScene);
+        if (load->mode == LoadSceneMode::Single || !active || (active->roots.empty() && active->path.empty())) {
             int old = _activeScene;
             _activeScene = handle;
             // Drop the empty placeholder scene of a fresh world.

@@ -146,7 +146,9 @@ TEST_F(AdsFacadeTest, RewardedOutcomesReachTheCallerAndAnalytics) {
         EXPECT_EQ(*video, (std::map<std::string, std::string>{{"PlacementName", "Shop"}, {"Error", c.error}, {"Status", c.status}, {"StatusID", c.statusId}}));
         auto watched = Event("AdWatched");
         EXPECT_EQ(watched.has_value(), c.completed);
-        if (watched) EXPECT_EQ(*watched, (std::map<std::string, std::string>{{"placement", "Shop"}}));
+        if (watched) {
+            EXPECT_EQ(*watched, (std::map<std::string, std::string>{{"placement", "Shop"}}));
+        }
         ASSERT_TRUE(mediation.Segment());
         EXPECT_EQ(mediation.Segment()->level, 2);
     }

@@ -71,7 +71,9 @@ TEST_F(InteractionTest, DraggerSnapsToPages) {
         Drag(d, c.drag, c.lastMove);
         EXPECT_FLOAT_EQ(X(d), c.drag) << c.name;  // the content follows the pointer
         world.StepSeconds(0.1);
-        if (c.snapsTo != c.drag) EXPECT_NE(X(d), c.snapsTo) << c.name;  // still on its way
+        if (c.snapsTo != c.drag) {
+            EXPECT_NE(X(d), c.snapsTo) << c.name;  // still on its way
+        }
         world.StepSeconds(0.2);
         EXPECT_FLOAT_EQ(X(d), c.snapsTo) << c.name;
         EXPECT_FALSE(d->IsDraging);
