@@ -1,6 +1,6 @@
 #include "core/inventory/InventoryData.h"
 
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace Brackenfold::VuvodFramework::Inventory {

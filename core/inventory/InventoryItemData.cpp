@@ -8,7 +8,7 @@
 #include "core/time/NTimeManager.h"
 #include "platform/render2d/Sprite.h"
 #include "platform/system/Culture.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace Brackenfold::VuvodFramework::Inventory {

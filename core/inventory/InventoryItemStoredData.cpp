@@ -3,7 +3,7 @@
 #include "core/inventory/InventoryItemData.h"
 #include "core/save/SaveManager.h"
 #include "platform/system/Convert.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace Brackenfold::VuvodFramework::Inventory {

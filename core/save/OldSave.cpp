@@ -3,7 +3,7 @@
 #include "core/save/SaveManager.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace Brackenfold::VuvodFramework {

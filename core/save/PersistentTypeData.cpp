@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/system/Convert.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/NumberFormat.h"
 
 namespace Brackenfold::VuvodFramework {

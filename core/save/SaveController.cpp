@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "core/save/SaveManager.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
 #include "platform/system/SystemTimer.h"

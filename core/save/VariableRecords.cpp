@@ -1,6 +1,6 @@
 #include "core/save/VariableRecords.h"
 
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 
 namespace Brackenfold::VuvodFramework {
 

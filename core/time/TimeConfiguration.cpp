@@ -1,7 +1,7 @@
 #include "core/time/TimeConfiguration.h"
 
 #include "platform/system/Convert.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace Brackenfold::TimeManager {

@@ -5,7 +5,7 @@
 #include "core/util/SheetToScript.h"
 #include "core/util/VuvodSerializableDictionary.h"
 #include "platform/engine/Resources.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
 

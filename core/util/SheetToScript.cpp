@@ -1,6 +1,6 @@
 #include "core/util/SheetToScript.h"
 
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 
 namespace VuvodFramework {
 

@@ -4,7 +4,7 @@
 
 #include "platform/assets/Addressables.h"
 #include "platform/engine/Engine.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/TextCase.h"
 

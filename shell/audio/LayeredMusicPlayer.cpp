@@ -6,7 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Random.h"
 #include "platform/system/TextCase.h"
 #include "platform/tween/Tweens.h"

@@ -1,6 +1,6 @@
 #include "shell/localization/FontAssets.h"
 
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/TextCase.h"
 
 namespace Lexmere {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "shell/localization/LanguageObject.h"
 #include "shell/localization/Localization.h"

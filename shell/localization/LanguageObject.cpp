@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/TextCase.h"
 
 namespace Lexmere {

@@ -8,7 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/Regex.h"
 #include "platform/system/TextCase.h"

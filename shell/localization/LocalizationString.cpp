@@ -5,7 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneReader.h"
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "shell/localization/LanguageDetect.h"
 #include "shell/localization/TextReplace.h"

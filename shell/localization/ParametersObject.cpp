@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 
 namespace Lexmere {
 

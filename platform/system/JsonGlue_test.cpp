@@ -1,4 +1,4 @@
-#include "platform/system/Json.h"
+#include "platform/system/JsonGlue.h"
 
 #include <gtest/gtest.h>
 
