@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/save/SaveManager.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/system/JsonGlue.h"
+#include "qa/snapshots/SnapshotRestoreKeys.h"
+
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/PersistentData.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -31,6 +36,40 @@ void CheatsManager::Init() {
     if (Preferences::HasKey(kCounts)) _cheats = LoadCounts();
     if (HoldsOpenCheats(_cheats)) OpenSnapshotFolders();
     else DeleteSnapshotFiles();
+}
+
+bool CheatsManager::RestoreSnapshot(const SnapShot& snapShot) {
+    using platform::device::PersistentData;
+    std::string saveData = snapShot.saveData;
+    if (saveData.empty()) {
+        auto path = PersistentData::ResolveInside(PersistentData::Combine(kSnapshots), snapShot.file);
+        if (auto text = path ? PersistentData::ReadText(*path) : std::nullopt) saveData = *text;
+    }
+    if (saveData.empty()) {
+        platform::Log::Error("[CheatsManager] The snapshot \"" + snapShot.name + "\" has no save data; nothing was restored.");
+        return false;
+    }
+    // The present state, kept as the "Present" snapshot so the tester can come back to it.
+    auto makePresent = [] {
+        const std::string file = "Present.txt";
+        const std::string folder = PersistentData::Combine(kSnapshots);
+        PersistentData::CreateDirectory(folder);
+        // Changes not yet written belong to the present state too.
+        Brackenfold::VuvodFramework::SaveManager::Serialize();
+        PersistentData::WriteText(folder + "/" + file, Brackenfold::VuvodFramework::SaveManager::MakeBackup());
+        return file;
+    };
+    // Refused before anything changes: a snapshot whose save text does not read.
+    auto parsed = platform::TryParseJson(saveData);
+    if (!parsed || !parsed->is_array()) {
+        platform::Log::Error("[CheatsManager] The save data of the snapshot \"" + snapShot.name + "\" could not be read; nothing was restored.");
+        return false;
+    }
+    SnapshotRestoreKeys::RecordRestore(snapShot.file, snapShot.timestamp, makePresent);
+    Brackenfold::VuvodFramework::SaveManager::RestoreBackup(saveData);
+    const std::string scene = platform::SceneManager::GetActiveScene().path();
+    if (!scene.empty()) platform::SceneManager::LoadScene(scene);
+    return true;
 }
 
 void CheatsManager::ShowButtonInMenu() {

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObjectTemplate.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/system/DateTime.h"
 #include "shell/startup/VuvodToolManager.h"
 
 namespace VuvodFramework::Cheats {
@@ -27,6 +28,19 @@ public:
     platform::Ref<platform::GameObject> menu;
 
     void Init() override;
+
+    // A stored save snapshot: its name, its file in the snapshot folder, its time and its save text
+    // (read from the file when empty).
+    struct SnapShot {
+        std::string name;
+        std::string file;
+        platform::DateTime timestamp;
+        std::string saveData;
+    };
+    // Restores a snapshot: records the restore for the game clock (keeping the present state as the
+    // "Present" snapshot on the first restore), puts its save data back and reloads the scene. False
+    // (nothing changed) when its save data cannot be read.
+    static bool RestoreSnapshot(const SnapShot& snapShot);
 
     void ShowButtonInMenu();
     void HideButtonMenu();
