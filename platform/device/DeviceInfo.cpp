@@ -17,6 +17,7 @@ struct Facts {
     std::string applicationId = "com.fennmoor.nookhaven";
     std::string version = "1.0.0";
     std::string productName = "Nookhaven";
+    std::string isoLanguageCode = "en";
 };
 std::mutex gMutex;
 Facts gFacts;
@@ -71,6 +72,10 @@ std::string DeviceInfo::ProductName() {
     std::lock_guard lock(gMutex);
     return gFacts.productName;
 }
+std::string DeviceInfo::IsoLanguageCode() {
+    std::lock_guard lock(gMutex);
+    return gFacts.isoLanguageCode;
+}
 
 #define NH_DEVICE_SETTER(Name, Type, field)  \
     void DeviceInfo::Set##Name(Type value) { \
@@ -86,6 +91,7 @@ NH_DEVICE_SETTER(SystemMemorySizeMB, int, memoryMB)
 NH_DEVICE_SETTER(ApplicationIdentifier, std::string, applicationId)
 NH_DEVICE_SETTER(Version, std::string, version)
 NH_DEVICE_SETTER(ProductName, std::string, productName)
+NH_DEVICE_SETTER(IsoLanguageCode, std::string, isoLanguageCode)
 #undef NH_DEVICE_SETTER
 
 void DeviceInfo::Reset() {

@@ -18,6 +18,8 @@ public:
     static std::string ApplicationIdentifier();
     static std::string Version();
     static std::string ProductName();
+    // The language of the device's per-language string resources ("iso_language_code"), e.g. "en".
+    static std::string IsoLanguageCode();
 
     static void SetUniqueIdentifier(std::string id);
     static void SetModel(std::string model);
@@ -28,6 +30,7 @@ public:
     static void SetApplicationIdentifier(std::string id);
     static void SetVersion(std::string version);
     static void SetProductName(std::string name);
+    static void SetIsoLanguageCode(std::string code);
 
     static void Reset();
 };

@@ -1,5 +1,7 @@
 #include "shell/localization/LanguageDetect.h"
 
+#include "platform/device/DeviceInfo.h"
+
 #include "platform/system/Log.h"
 
 namespace Lexmere {
@@ -31,7 +33,9 @@ std::string LanguageDetect::GetISODevice() {
 }
 
 std::string LanguageDetect::GetISODetected() {
-    std::optional<std::string> code = State().resource ? State().resource("iso_language_code") : std::make_optional(std::string("en"));
+    // Without a reader of its own, the device's string resources answer.
+    std::optional<std::string> code = State().resource ? State().resource("iso_language_code")
+                                                       : std::make_optional(platform::device::DeviceInfo::IsoLanguageCode());
     if (!code) {
         platform::Log::Info("Null res");
         return "en";

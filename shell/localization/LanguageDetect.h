@@ -14,7 +14,8 @@ namespace Lexmere {
 class LanguageDetect {
 public:
     // A string resource of the app by name, resolved by the platform for the device's language (nothing
-    // when the platform's resources cannot be reached). Default: "iso_language_code" is "en".
+    // when the platform's resources cannot be reached). Default: the device's "iso_language_code" (platform
+    // device facts, "en" unless set).
     using StringResourceReader = std::function<std::optional<std::string>(std::string_view name)>;
     // The device's default locale as (language code, country code); nothing when unavailable.
     // Default: ("en", "US").
