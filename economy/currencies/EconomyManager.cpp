@@ -64,23 +64,21 @@ void EconomyManager::SetWallet(CurrencyType type, double value) {
 }
 
 void EconomyManager::AddCurrency(double amount, CurrencyType type) {
-    const double a = std::nearbyint(amount);
-    auto held = WalletEvent(type) ? Held(type) : std::nullopt;
     if (!WalletEvent(type)) {
         platform::Log::Error("Type not supported");
         return;
     }
-    if (!held) return;
-    SetWallet(type, a + *held);
+    if (auto held = Held(type)) SetWallet(type, std::nearbyint(amount) + *held);
 }
 
+// Kinds without a wallet hold nothing.
 bool EconomyManager::HasEnoughCurrency(double amount, CurrencyType type) {
-    auto held = WalletEvent(type) ? Held(type) : std::nullopt;
+    auto held = Held(type);
     return held && amount <= *held;
 }
 
 double EconomyManager::GetMissingAmount(double amount, CurrencyType type) {
-    auto held = WalletEvent(type) ? Held(type) : std::nullopt;
+    auto held = Held(type);
     return held ? amount - *held : 0;
 }
 

@@ -20,7 +20,6 @@ NH_REGISTER_COMPONENT(RawImage);
 NH_REGISTER_COMPONENT(Text);
 NH_REGISTER_COMPONENT(RichText);
 
-bool Graphic::ReadColor(SceneReader& r, std::string_view key, Color& out) { return platform::ReadColor(r, key, out); }
 
 
 // ---- Graphic ----

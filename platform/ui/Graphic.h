@@ -54,8 +54,6 @@ public:
     void OnDisable() override;
     // "color", "raycastTarget", "material".
     void Deserialize(SceneReader& reader) override;
-    // A colour in scene data, as render2d's ReadColor reads it (and logs when malformed).
-    static bool ReadColor(SceneReader& reader, std::string_view key, Color& out);
 
 private:
     Routine Fade(Color from, Color to, float duration, bool unscaled);

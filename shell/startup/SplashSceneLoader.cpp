@@ -11,6 +11,7 @@
 #include "platform/system/NumberFormat.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "shell/startup/SplashMerge.h"
 
 namespace Brackenfold {
 
@@ -108,12 +109,7 @@ Routine SplashSceneLoader::GameLoadRoutine() {
     }
     co_await platform::WaitForSecondsRealtime{0.15f};
 
-    if (platform::SceneManager::sceneCount() >= 2) {
-        platform::SceneManager::MergeScenes(platform::SceneManager::GetSceneAt(0), platform::SceneManager::GetSceneAt(1));
-        Log::Info(std::string(kTag) + "The splash scene has been merged into the game scene.");
-    } else {
-        Log::Error(std::string(kTag) + "The game scene is not loaded; there is nothing to merge the splash scene into.");
-    }
+    Brackenfold::MergeSplashIntoGameScene(kTag);
     if (platform::Transform* parent = transform()->parent()) platform::Object::Destroy(parent->gameObject());
 }
 

@@ -31,6 +31,7 @@
 #include "shell/startup/CrossPromoDates.h"
 #include "shell/startup/LoadSplashPopupsController.h"
 #include "shell/view/AnimationEnd.h"
+#include "shell/startup/SplashMerge.h"
 
 namespace Brackenfold::VuvodFramework {
 
@@ -165,12 +166,7 @@ Routine SplashScreenController::GameLoadRoutine() {
     Log::Info(std::string(kTag) + "The game scene has loaded.");
     co_await NextFrame{};
 
-    if (platform::SceneManager::sceneCount() >= 2) {
-        platform::SceneManager::MergeScenes(platform::SceneManager::GetSceneAt(0), platform::SceneManager::GetSceneAt(1));
-        Log::Info(std::string(kTag) + "The splash scene has been merged into the game scene.");
-    } else {
-        Log::Error(std::string(kTag) + "The game scene is not loaded; there is nothing to merge the splash scene into.");
-    }
+    Brackenfold::MergeSplashIntoGameScene(kTag);
 
     if (ShowPopupsInNextScene()) {
         AdvanceSessions();

@@ -1,5 +1,7 @@
 #include "shell/view/ProgressBar.h"
 
+#include "platform/render2d/RenderReaders.h"
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 
@@ -25,8 +27,8 @@ void ProgressBar::Deserialize(platform::SceneReader& reader) {
     reader.ReadRef("_fillColor", _fillColor);
     reader.ReadRef("_image", _image);
     reader.Read("_changeColorOnFull", _changeColorOnFull);
-    platform::Graphic::ReadColor(reader, "_defaultColor", _defaultColor);
-    platform::Graphic::ReadColor(reader, "_fullColor", _fullColor);
+    platform::ReadColor(reader, "_defaultColor", _defaultColor);
+    platform::ReadColor(reader, "_fullColor", _fullColor);
 }
 
 }  // namespace Fennmoor::View
