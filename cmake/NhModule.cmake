@@ -37,7 +37,6 @@ function(nh_module name)
   # Each layer sees the layers built before it.
   target_link_libraries(nh_${name} PUBLIC ${NH_ALL_MODULES} ${ARGN})
   target_link_libraries(nh_${name} PRIVATE nlohmann_json::nlohmann_json)
-  target_precompile_headers(nh_${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
   set(NH_ALL_MODULES ${NH_ALL_MODULES} nh_${name} CACHE INTERNAL "")
   if(test_sources)
     set(NH_TEST_MODULES ${NH_TEST_MODULES} ${name} CACHE INTERNAL "")
@@ -54,7 +53,6 @@ function(nh_add_test_binaries)
     add_executable(${name}_tests ${test_sources})
     nh_link_modules(${name}_tests)
     target_link_libraries(${name}_tests PRIVATE nh_testmain GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
-    target_precompile_headers(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h <gtest/gtest.h>)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       DISCOVERY_MODE PRE_TEST

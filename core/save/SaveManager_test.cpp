@@ -1,6 +1,7 @@
 #include "core/save/SaveManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/save/SaveTestSupport.h"
 #include "platform/engine/Resources.h"

@@ -1,6 +1,7 @@
 #include "core/save/VariableBase.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/save/AssetPaths.h"
 #include "core/save/SaveTestSupport.h"

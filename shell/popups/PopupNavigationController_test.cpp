@@ -1,6 +1,7 @@
 #include "shell/popups/PopupNavigationController.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
