@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Asset.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
@@ -126,15 +127,7 @@ void Engine::Activate(GameObject* root) {
     if (root && root->IsAlive() && root->activeInHierarchy()) root->PropagateActivation(true);
 }
 
-void Engine::CallSafely(Behaviour* b, const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("[Engine] ") + what + " of \"" + b->Name() + "\" failed: " + e.what(), b->Name());
-    } catch (...) {
-        Log::Error(std::string("[Engine] ") + what + " of \"" + b->Name() + "\" failed.", b->Name());
-    }
-}
+void Engine::CallSafely(Behaviour* b, const char* what, const std::function<void()>& fn) { Lifecycle::Call(b, what, fn); }
 
 void Engine::Destroy(Object* object, double delay) {
     if (!object || !object->IsAlive()) return;
@@ -155,15 +148,10 @@ void Engine::DestroyTree(GameObject* root) {
     for (GameObject* g : all)
         for (auto& c : g->_components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsAlive()) behaviours.push_back(b);
+    // Every OnDisable of the tree runs before the first OnDestroy.
     if (wasActive)
-        for (Behaviour* b : behaviours)
-            if (b->_enabledCalled) {
-                b->_enabledCalled = false;
-                CallSafely(b, "OnDisable", [b] { b->OnDisable(); });
-            }
-    for (Behaviour* b : behaviours)
-        if (b->_awakeCalled) CallSafely(b, "OnDestroy", [b] { b->OnDestroy(); });
-    for (Behaviour* b : behaviours) _routines.StopAll(b);
+        for (Behaviour* b : behaviours) Lifecycle::Deactivate(b);
+    for (Behaviour* b : behaviours) Lifecycle::Destroy(b);
     // Detach the root.
     if (Transform* p = root->_transform->_parent) {
         std::erase(p->_children, root->_transform);
@@ -198,12 +186,7 @@ void Engine::DestroyImmediate(Object* object) {
         }
         GameObject* g = c->gameObject();
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            if (b->_enabledCalled) {
-                b->_enabledCalled = false;
-                CallSafely(b, "OnDisable", [b] { b->OnDisable(); });
-            }
-            if (b->_awakeCalled) CallSafely(b, "OnDestroy", [b] { b->OnDestroy(); });
-            _routines.StopAll(b);
+            Lifecycle::Destroy(b);
             _behavioursDirty = true;
         }
         c->MarkDead();
