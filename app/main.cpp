@@ -1,6 +1,7 @@
 // nookhaven: boots the game headless from its content folder and runs the frame loop.
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -15,9 +16,11 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SimulatedTime.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
+#include "platform/system/DeviceClock.h"
 #include "platform/system/SystemTimer.h"
 
 namespace {
@@ -58,6 +61,14 @@ int main(int argc, char** argv) {
     MainThread::SetCurrentAsMain();
     Resources::SetContentRoot(options->contentDir);
     Preferences::SetStore(std::make_shared<FilePreferenceStore>(options->dataDir + "/preferences.json"));
+    // A simulated run keeps one world clock: the device clock and the system timers (the save's debounced
+    // write, the game clock's tasks) follow the simulated frames. A real-time run keeps the wall clock.
+    std::unique_ptr<SimulatedTime> simulated;
+    if (!options->realtime) {
+        const DateTime utc = DeviceClock::UtcNow();
+        const TimeSpan offset = TimeSpan::FromMinutes(std::round((DeviceClock::Now() - utc).TotalMinutes()));
+        simulated = SimulatedTime::Install(utc, offset);
+    }
     Engine& engine = Engine::Get();
     if (!options->realtime) nookhaven::HeadlessPlayer::Install({options->playerAge, options->acceptConsent});
 
@@ -78,7 +89,7 @@ int main(int argc, char** argv) {
             last = now;
         } else {
             if (engine.TimeData().unscaledTime + 1e-9 >= options->seconds) break;
-            engine.Step(options->fixedStep);
+            simulated->Step(options->fixedStep);
         }
     }
 
@@ -94,6 +105,7 @@ int main(int argc, char** argv) {
     Engine::Reset();
     TimerScheduler::ShutdownDefault();
     MainThread::Drain();
+    simulated.reset();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("nookhaven: frames: %lld, game time: %.2f s, wall time: %.3f s\n", static_cast<long long>(frames), gameTime, wall);
     std::printf("nookhaven: scene: %s, sessions: %d, player age: %d, user type: %s\n", activeScene.c_str(), sessions, age, userType.c_str());
