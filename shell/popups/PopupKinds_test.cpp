@@ -89,7 +89,8 @@ TEST_F(PopupWorld, ModalTextsAndAlertButtonsThatAreMissing) {
 
     auto* alert = GameObject::Create("Lonely", popups->transform())->AddComponent<ConfirmationPopup>();
     world.Step();
-    EXPECT_TRUE(log.Contains("No Accept button attached to Lonely (ConfirmationPopup)"));
+    // The popup object's text: its name and its type's full name.
+    EXPECT_TRUE(log.Contains("No Accept button attached to Lonely (Brackenfold.CentrilizedManager.ConfirmationPopup)"));
     int cancels = 0;
     alert->SetOnCancel([&] { ++cancels; });
     alert->OnCancelButton();

@@ -7,12 +7,15 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/sdk/ConsentForm.h"
+#include "platform/sdk/CrossPromotion.h"
 #include "platform/testing/LogCapture.h"
+#include "platform/testing/Taps.h"
 #include "platform/testing/World.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "services/consent/AgeGateNumpad.h"
 #include "services/consent/GDPRPopUp.h"
+#include "services/crosspromo/CrossPromoItem.h"
 #include "shell/startup/CrossPromoDates.h"
 #include "shell/startup/LoadSplashPopupsController.h"
 #include "shell/startup/SplashScreenController.h"
@@ -250,6 +253,67 @@ TEST_F(SplashTest, CrossPromotionAsksForTheAdOnlyByTheSessionOrOverrideRules) {
         EXPECT_FALSE(running.Running());
         SplashScreenController::OnStartLoading.Unsubscribe(sub);
     }
+}
+
+// A returning adult whose sixth session may show the full-screen cross-promotion.
+struct SplashPromotionTest : SplashTest {
+    int raised = 0;
+    EventHandle raises;
+    SplashPromotionTest() {
+        Preferences::SetInt("HasShownGDPR", 1);
+        Preferences::SetInt("TutorialFinished", 1);
+        raises = SplashScreenController::OnStartLoading.Subscribe([this] { ++raised; });
+    }
+    ~SplashPromotionTest() override { SplashScreenController::OnStartLoading.Unsubscribe(raises); }
+    // The promotion item under the splash's holder while it shows, else null.
+    BrackenfoldCrossPromo::CrossPromoItem* Shown() {
+        SplashScreenController* splash = Controller();
+        if (!splash || !splash->fullscreenpopup || splash->fullscreenpopup->childCount() == 0) return nullptr;
+        auto* item = splash->fullscreenpopup->GetChild(0)->gameObject()->GetComponent<BrackenfoldCrossPromo::CrossPromoItem>();
+        return item && item->gameObject()->activeSelf() ? item : nullptr;
+    }
+};
+
+TEST_F(SplashPromotionTest, AReadyPromotionHoldsTheStartUpUntilThePlayerClosesIt) {
+    Settings(R"(,"isGlobalAudience":true)");
+    Preferences::SetInt("MySessions", 6);
+    sdk::CrossPromotion::Get().SetAdReady(true);
+    Boot();
+    SplashScreenController* splash = Controller();
+    ASSERT_TRUE(StepUntil([&] { return Shown() != nullptr; }));
+    EXPECT_TRUE(log.ContainsSubstring("The full-screen cross-promotion was asked for: shown."));
+    EXPECT_EQ(raised, 1) << "signalled right after the call";
+    EXPECT_EQ(sdk::CrossPromotion::Get().Calls().Count("ReportImpression"), 1u);
+    ASSERT_FLOAT_EQ(splash->progressBar->fillAmount(), 0.5f) << "the consent steps' bound, before the first wait";
+    world.StepSeconds(0.35);
+    EXPECT_FLOAT_EQ(splash->progressBar->fillAmount(), 0.6f) << "kept within [0.6, 1] while it shows";
+    world.StepSeconds(5);
+    EXPECT_EQ(Preferences::GetInt("MySessions"), 6) << "the start-up waits for the player";
+    EXPECT_EQ(raised, 1);
+
+    // The player taps the promotion's close button.
+    testkit::TapOn(GameObject::Find("Close"));
+    world.Step(2);
+    EXPECT_EQ(Shown(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Preferences::GetInt("MySessions") == 7; }));
+    EXPECT_EQ(raised, 2) << "signalled again once it has closed";
+}
+
+TEST_F(SplashPromotionTest, InTheGameSceneTheCloseSignalsTheConsentRunner) {
+    // The override shows the promotion on the first day, whatever the session.
+    Settings(R"(,"isGlobalAudience":true,"showPopupsInNextScene":true)");
+    Preferences::SetString("CP_OverrideDays", "0");
+    Preferences::SetFloat("CP_OverrideProb", 1);
+    sdk::CrossPromotion::Get().SetAdReady(true);
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Shown() != nullptr; }));
+    auto* runner = world.engine().FindObjectOfType<LoadSplashPopupsController>();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_TRUE(runner->startLoading) << "signalled right after the call";
+    runner->startLoading = false;
+    Shown()->HideItem();  // what the close button calls
+    EXPECT_TRUE(runner->startLoading) << "the close itself reaches the runner";
+    ASSERT_TRUE(StepUntil([&] { return Controller() == nullptr; }));
 }
 
 TEST(SplashRulesTest, NumberListsDatesAndTheDaysAfterTheFirstLaunch) {

@@ -66,6 +66,8 @@ void Vuvod::Deserialize(platform::SceneReader& reader) {
     reader.ReadRef("adsManager", adsManager);
     reader.ReadRef("popUpManager", popUpManager);
     reader.ReadRef("firebaseManager", firebaseManager);
+    // The field's own name, and the older key that scenes written before it use.
+    reader.ReadRef("transitionManager", transitionManager);
     reader.ReadRef("transitions", transitionManager);
     reader.ReadRef("timeManager", timeManager);
     reader.ReadRef("particleController", particleController);

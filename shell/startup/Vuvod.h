@@ -51,6 +51,10 @@ public:
     static Brackenfold::Cameras::Drag::CameraDrag* CameraDrag();
     static void SetCameraDrag(Brackenfold::Cameras::Drag::CameraDrag* value);
 
+    // Initializes the popup stack (a warning when it is unset), the audio tool when set, the cheats
+    // manager and the ads tool, in that order. Start calls it; so may the online services.
+    void InitManagers();
+
     void Deserialize(platform::SceneReader& reader) override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
@@ -58,7 +62,6 @@ public:
     void OnApplicationQuit() override;
 
 private:
-    void InitManagers();
     static void FlushSave();
 
     static inline platform::Ref<Vuvod> _instance;

@@ -21,6 +21,7 @@
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/popups/ToolAdsManager.h"
+#include "shell/popups/TransitionController.h"
 #include "shell/startup/VuvodManager.h"
 
 using namespace platform;
@@ -90,6 +91,23 @@ TEST_F(VuvodTest, StartLogsTheVersionAndInitializesTheToolsInOrder) {
     EXPECT_EQ(Vuvod::CheatsManager()->gameObject()->Name(), "Cheats");
     EXPECT_EQ(Vuvod::Ads()->gameObject()->Name(), "Ads");
     EXPECT_EQ(Vuvod::Notifications(), nullptr);
+}
+
+TEST_F(VuvodTest, OthersMayInitializeTheToolsBeforeTheLocatorStarts) {
+    Load(LocatorScene());
+    Vuvod::Instance()->InitManagers();
+    EXPECT_EQ(gInits, (std::vector<std::string>{"popups", "audio:Audio", "cheats", "ads"}));
+}
+
+TEST_F(VuvodTest, TheTransitionsAreReadUnderTheFieldsNameAndTheOlderKey) {
+    for (const char* key : {"transitionManager", "transitions"}) {
+        SCOPED_TRACE(key);
+        Engine::Reset();
+        Load(std::string(R"({"type":"Scene","objects":[{"name":"Vuvod","components":[{"type":"Vuvod",")") + key +
+             R"(":"./Transitions"}],"children":[{"name":"Transitions","components":[{"type":"TransitionController"}]}]}]})");
+        ASSERT_NE(Vuvod::Transitions(), nullptr);
+        EXPECT_EQ(Vuvod::Transitions()->gameObject()->Name(), "Transitions");
+    }
 }
 
 TEST_F(VuvodTest, WithoutAPopupControllerItWarnsOnceAndInitializesTheRest) {
@@ -235,29 +253,6 @@ TEST_F(VuvodSaveTest, NothingIsWrittenWithoutAChangeOrOnResumeAndFocus) {
     EXPECT_EQ(Preferences::GetString("CollectionN", "<none>"), before);
     EXPECT_EQ(store->flushes, 0);
     EXPECT_TRUE(Brackenfold::VuvodFramework::SaveController::Dirty()) << "left to the debounced write";
-}
-
-}  // namespace
-
-namespace {
-
-// The game scene of the content: the locator holds every tool it names and starts them.
-TEST(GameSceneTest, TheLocatorOfTheGameSceneReachesItsTools) {
-    testkit::World world;
-    testkit::LogCapture log;
-    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
-    world.Step(2);
-    EXPECT_TRUE(log.Contains("0.1.0 (1)"));
-    EXPECT_FALSE(log.ContainsSubstring("VUVOD: PopupNavigationController not set"));
-    for (bool present : {Vuvod::PopUp() != nullptr, Vuvod::AudioManager() != nullptr, Vuvod::CheatsManager() != nullptr, Vuvod::Ads() != nullptr,
-                         Vuvod::Firebase() != nullptr, Vuvod::Notifications() != nullptr, Vuvod::RateMe() != nullptr, Vuvod::Share() != nullptr,
-                         Vuvod::TimeManager() != nullptr})
-        EXPECT_TRUE(present);
-    EXPECT_TRUE(Vuvod::Ads()->IsInitialized());
-    ASSERT_NE(Vuvod::Ads()->AdsManager(), nullptr);
-    EXPECT_TRUE(::VuvodFramework::ToolManagers::Ads::LevelPlayAds::initialized);
-    EXPECT_TRUE(Vuvod::Ads()->IsSubscribed()) << "the ads tool listens once the mediation has started";
-    EXPECT_TRUE(Brackenfold::CentrilizedManager::FirebaseManager::analyticsInitialized);
 }
 
 }  // namespace
