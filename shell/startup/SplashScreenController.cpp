@@ -24,10 +24,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
-#include "services/analytics/CCPA.h"
 #include "services/consent/GDPRPopUp.h"
 #include "services/crosspromo/CrossPromoManager.h"
 #include "shell/startup/BasicSetupData.h"
+#include "shell/startup/ConsentState.h"
 #include "shell/startup/CrossPromoDates.h"
 #include "shell/startup/LoadSplashPopupsController.h"
 #include "shell/view/AnimationEnd.h"
@@ -252,7 +252,7 @@ Routine SplashScreenController::ATT() {
     ShowLogo();
     auto& attribution = platform::sdk::Attribution::First();
     attribution.Start(data ? data->androidTenjinSDKKey : std::string());
-    if (CCPA::isMinor()) {
+    if (ConsentState::IsMinor()) {
         attribution.StopTracking();
         Log::Info(std::string(kTag) + "Attribution tracking is stopped: the player is a minor.");
     } else {
@@ -263,7 +263,7 @@ Routine SplashScreenController::ATT() {
 }
 
 Routine SplashScreenController::UMP() {
-    if (CCPA::isMinor()) {
+    if (ConsentState::IsMinor()) {
         Log::Info(std::string(kTag) + "No advertising consent form for a minor.");
         co_return;
     }
