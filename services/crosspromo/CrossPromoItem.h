@@ -12,8 +12,9 @@ namespace BrackenfoldCrossPromo {
 // has been handed a picture it does not show.
 class CrossPromoItem : public platform::Behaviour {
 public:
-    // Raised when a shown item is hidden without an exit animation, just before it is deactivated.
-    static inline platform::Event<> OnCloseCrossPromo;
+    // Raised when a shown item is hidden without an exit animation, just before it is deactivated: the
+    // start-up's cross-promotion close event.
+    static inline platform::Event<>& OnCloseCrossPromo = Brackenfold::VuvodFramework::CrossPromotion::OnClose;
 
     // Shows the item (when it has a picture), under `newParent` when given.
     void ShowItem(CrossPromoManager::AdDirection direction, platform::Transform* newParent);

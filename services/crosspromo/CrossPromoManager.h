@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "shell/startup/CrossPromotion.h"
 
 namespace BrackenfoldCrossPromo {
 
@@ -11,7 +12,7 @@ class CrossPromoItem;
 // Promotes the maker's other apps inside this one. It keeps a single instance that survives scene loads.
 // The start-up's consent chain asks it for the full-screen placement; the promotion configuration, the
 // prepared pictures and the other placements come with the cross-promotion service.
-class CrossPromoManager : public platform::Behaviour {
+class CrossPromoManager : public platform::Behaviour, public Brackenfold::VuvodFramework::CrossPromotion {
 public:
     enum class AdDirection { None = 0, Top = 1, Pop = 2 };
 
@@ -23,7 +24,7 @@ public:
     // The full-screen placement under `newParent` (under the manager when null): on first use creates the
     // item from the landscape or portrait template, then asks it to show. True only when a promotion is
     // being shown; false, showing nothing, when none is ready or anything fails.
-    bool ShowFullscreen(platform::Transform* newParent);
+    bool ShowFullscreen(platform::Transform* newParent) override;
 
     CrossPromoItem* Fullscreen() const;
 

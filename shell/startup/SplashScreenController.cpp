@@ -25,10 +25,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
-#include "services/crosspromo/CrossPromoManager.h"
 #include "shell/startup/BasicSetupData.h"
 #include "shell/startup/ConsentState.h"
 #include "shell/startup/CrossPromoDates.h"
+#include "shell/startup/CrossPromotion.h"
 #include "shell/startup/IGDPRNotice.h"
 #include "shell/startup/LoadSplashPopupsController.h"
 #include "shell/view/AnimationEnd.h"
@@ -321,7 +321,7 @@ Routine SplashScreenController::CrossPromo() {
 
     co_await WaitForSeconds{1};
     bool shown = false;
-    auto* manager = BrackenfoldCrossPromo::CrossPromoManager::Instance();
+    CrossPromotion* manager = CrossPromotion::Manager();
     if (manager) shown = manager->ShowFullscreen(fullscreenpopup.Get());
     else Log::Warning(std::string(kTag) + "There is no cross-promotion manager; no full-screen ad is shown.");
     Log::Info(std::string(kTag) + "The full-screen cross-promotion was asked for: " + (shown ? "shown." : "none shown."));
