@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "narrative/dialogue/VuvodMenuDialog.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObjectTemplate.h"
@@ -14,6 +13,7 @@
 #include "platform/system/Log.h"
 #include "shell/popups/AnalyticsSink.h"
 #include "shell/popups/ConfirmationPopup.h"
+#include "shell/popups/DialogueMenus.h"
 
 namespace Brackenfold::CentrilizedManager {
 
@@ -240,7 +240,7 @@ void PopupNavigationController::OnBackKey() {
     }
     menuDialogs.clear();
     bool dialogueOpen = false;
-    for (auto* dialog : platform::Engine::Get().FindObjectsOfType<Brackenfold::Skein::VuvodMenuDialog>(true)) {
+    for (platform::Behaviour* dialog : DialogueMenus::FindAll()) {
         menuDialogs.emplace_back(dialog);
         dialogueOpen = dialogueOpen || dialog->gameObject()->activeInHierarchy();
     }
