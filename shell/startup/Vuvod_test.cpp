@@ -16,6 +16,7 @@
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
 #include "qa/cheats/CheatsManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/ads/LevelPlayAds.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/notifications/NotificationManager.h"
