@@ -13,8 +13,9 @@ namespace BrackenfoldCrossPromo {
 // picture it does not show. Each show reports an impression to the cross-promotion service.
 class CrossPromoItem : public platform::Behaviour {
 public:
-    // Raised when a shown item is hidden without an exit animation, just before it is deactivated.
-    static inline platform::Event<> OnCloseCrossPromo;
+    // Raised when a shown item is hidden without an exit animation, just before it is deactivated: the
+    // start-up's cross-promotion close event.
+    static inline platform::Event<>& OnCloseCrossPromo = Brackenfold::VuvodFramework::CrossPromotion::OnClose;
 
     // The promotion to show; an item is loaded once it has a picture.
     void SetData(const platform::sdk::CrossPromotionAd& ad);
