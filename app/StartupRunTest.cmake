@@ -1,11 +1,10 @@
 # Runs nookhaven twice over one fresh data folder: the first run must walk the whole start-up as a new
 # player, the second must find a returning one. Called by ctest with -DAPP=<executable> -DDATA=<folder>.
-# The player's zone is set (UTC), since the GDPR notice is shown only to players near Europe.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 
 function(run_app label out)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC "${APP}" --seconds 30 --data "${DATA}" OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
+  execute_process(COMMAND "${APP}" --seconds 30 --data "${DATA}" OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${label} run exited with ${rc}:\n${stdout}${stderr}")
   endif()

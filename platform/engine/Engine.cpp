@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+
 #include "platform/engine/Asset.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
@@ -35,6 +37,10 @@ Engine& Engine::Get() {
     if (!e) {
         e.reset(new Engine());
         for (auto& setup : WorldSetups()) setup(*e);
+        for (FrameService& service : FrameServices::InOrder()) {
+            if (service.reset) service.reset();
+            if (service.run) e->AddPhaseHook(service.phase, std::move(service.run), service.order);
+        }
     }
     return *e;
 }
@@ -65,9 +71,14 @@ void Engine::Reset() {
 
 // ---- hooks ----
 
-int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook, int order) {
     int id = _nextHookId++;
-    _hooks.push_back({id, phase, std::move(hook)});
+    // Kept sorted by phase and order; equal ones keep the order they were added in.
+    auto at = std::upper_bound(_hooks.begin(), _hooks.end(), std::make_pair(phase, order),
+                               [](const std::pair<FramePhase, int>& key, const Hook& h) {
+                                   return key.first != h.phase ? key.first < h.phase : key.second < h.order;
+                               });
+    _hooks.insert(at, {id, phase, order, std::move(hook)});
     return id;
 }
 
