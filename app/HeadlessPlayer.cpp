@@ -89,6 +89,8 @@ void Play(State& s) {
 }  // namespace
 
 void HeadlessPlayer::Install(const Choices& choices) {
+    // A new world resets the services' stand-ins: make it first, so the script below stays.
+    platform::Engine& engine = platform::Engine::Get();
     auto& form = platform::sdk::ConsentForm::Get();
     const std::string record = platform::Preferences::GetString(kConsentRecord, "");
     form.SetStatus(record == "Obtained" ? ConsentStatus::Obtained : ConsentStatus::Required);
@@ -100,7 +102,7 @@ void HeadlessPlayer::Install(const Choices& choices) {
 
     auto state = std::make_shared<State>();
     state->choices = choices;
-    platform::Engine::Get().AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); });
+    engine.AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); });
 }
 
 void HeadlessPlayer::Remember() {

@@ -3,7 +3,8 @@
 
 namespace platform {
 
-// Logs its own lifecycle callbacks ("[LifecycleLogger] <label>: Awake"); a diagnostic for scene data.
+// Logs its own lifecycle callbacks at debug level ("[LifecycleLogger] <label>: Awake"); a diagnostic for
+// scene data.
 class LifecycleLogger : public Behaviour {
 public:
     std::string label;
