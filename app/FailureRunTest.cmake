@@ -50,10 +50,10 @@ if(last_stderr MATCHES "\\[debug\\]")
   message(FATAL_ERROR "quiet run: debug lines on the console without --verbose\n${last_stderr}")
 endif()
 file(READ "${WORK}/run.log" log)
-if(NOT log MATCHES "\\[debug\\] \\[LifecycleLogger\\]" OR NOT log MATCHES "nookhaven: start-up: finished")
+if(NOT log MATCHES "\\[debug\\] Analytic: OnOpenApp" OR NOT log MATCHES "nookhaven: start-up: finished")
   message(FATAL_ERROR "the log file lacks the debug lines or the summary:\n${log}")
 endif()
-expect_run("verbose run" 0 "\\[debug\\] \\[LifecycleLogger\\]" --fresh --utc-offset 0 --verbose)
+expect_run("verbose run" 0 "\\[debug\\] Analytic: OnOpenApp" --fresh --utc-offset 0 --verbose)
 
 # The version is the content's own.
 file(READ "${CONTENT}/GameVersion.txt" version)

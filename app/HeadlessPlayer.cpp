@@ -102,7 +102,8 @@ void HeadlessPlayer::Install(const Choices& choices) {
 
     auto state = std::make_shared<State>();
     state->choices = choices;
-    engine.AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); });
+    // After Update and the tweens, like a player reacting to what this frame shows.
+    engine.AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); }, 100);
 }
 
 void HeadlessPlayer::Remember() {

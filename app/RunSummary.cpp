@@ -35,6 +35,8 @@ std::vector<std::string> RunSummary::Lines() const {
     lines.push_back(fmt::format("nookhaven: scene: {}, next session: {}, player age: {}, user type: {}",
                                 scene.empty() ? "none" : scene, Text(nextSession),
                                 Text(playerAge), userType.value_or(kNotSet)));
+    lines.push_back(fmt::format("nookhaven: wallets: soft currency {:.0f}, hard currency {:.0f}, ad tickets {:.0f}",
+                                wallets.soft, wallets.hard, wallets.adTickets));
     lines.push_back(fmt::format("nookhaven: data folder: {}", dataDir));
     return lines;
 }

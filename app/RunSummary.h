@@ -17,6 +17,10 @@ struct RunSummary {
     std::optional<int> nextSession;           // the stored "MySessions": the number the next session gets
     std::optional<int> playerAge;             // "PlayerAge" unless unset (absent or the 999 placeholder)
     std::optional<std::string> userType;      // "UserType" unless unset
+    struct Wallets {
+        double soft = 0, hard = 0, adTickets = 0;
+    };
+    Wallets wallets;                          // the economy's balances at the end of the run
     std::string dataDir;
 
     // Fills the stored values from the preferences.

@@ -20,6 +20,7 @@ TEST(RunSummary, NamesWhatItPrintsAndSaysNotSetForPlaceholders) {
                                  "nookhaven: frames: 120, game time: 2.00 s, wall time: 0.000 s",
                                  "nookhaven: start-up: not finished after 2.00 s of game time",
                                  "nookhaven: scene: none, next session: not set, player age: not set, user type: not set",
+                                 "nookhaven: wallets: soft currency 0, hard currency 0, ad tickets 0",
                                  "nookhaven: data folder: d",
                              }));
 

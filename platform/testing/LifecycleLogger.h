@@ -4,7 +4,7 @@
 namespace platform {
 
 // Logs its own lifecycle callbacks at debug level ("[LifecycleLogger] <label>: Awake"); a diagnostic for
-// scene data.
+// the scene data of tests, never part of the shipped scenes.
 class LifecycleLogger : public Behaviour {
 public:
     std::string label;
