@@ -39,7 +39,7 @@ endif()
 
 # A data folder that cannot be written: said at start with the system's reason, and exit 1 at the end.
 expect_run("unwritable data" 1
-           "data folder \"${WORK}/a-file/data\" cannot be created: Not a directory; the run goes on.*could not be saved to"
+           "data folder \"${WORK}/a-file/data\" cannot be created: Not a directory; the run goes on.*preferences.json.tmp\": Not a directory.*could not be saved to"
            --data "${WORK}/a-file/data" --utc-offset 0)
 
 # The log file: must open, and receives the debug lines the console hides unless --verbose.
