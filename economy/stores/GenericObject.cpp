@@ -1,6 +1,7 @@
 #include "economy/stores/GenericObject.h"
 
 #include "core/save/SaveManager.h"
+#include "economy/stores/NStoreObject.h"
 #include "economy/stores/StorePrice.h"
 #include "economy/stores/TradingManager.h"
 #include "platform/engine/AssetReader.h"
@@ -82,6 +83,10 @@ int32_t GenericObject::GetPurchasePrice(DateTime date) {
     std::vector<double> prices = GetPurchasePrices(date);
     return prices.empty() ? 0 : TruncatePrice(prices[0]).value_or(0);
 }
+
+std::vector<double> GenericObject::GetPurchasePrices(NStoreObject& store, DateTime date) { return store.GetPrice(*this, date); }
+
+bool GenericObject::TryBuy(NStoreObject* fromStore, int32_t quantity) { return fromStore && fromStore->TryBuy(*this, quantity); }
 
 std::string GenericObject::Describe() const { return "the entry \"" + nameKey + "\""; }
 

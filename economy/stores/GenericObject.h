@@ -63,6 +63,10 @@ public:
     std::vector<double> GetPurchasePrices(platform::DateTime date);
     // The first of those, as a whole number (0 when there is none).
     int32_t GetPurchasePrice(platform::DateTime date);
+    // The store's price for this entry.
+    std::vector<double> GetPurchasePrices(NStoreObject& store, platform::DateTime date);
+    // The store's purchase of this entry; false without a store.
+    bool TryBuy(NStoreObject* fromStore, int32_t quantity);
 
     virtual void Read(const platform::AssetReader& r);
 

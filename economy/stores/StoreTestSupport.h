@@ -4,6 +4,7 @@
 // trading catalog that a test may replace before its first use.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "economy/stores/TradingManager.h"
 #include "economy/stores/TradingObject.h"
 #include "platform/testing/World.h"
+#include "services/analytics/FirebaseManager.h"
 
 namespace storetest {
 
@@ -100,6 +102,16 @@ struct StoreFixture : ::testing::Test {
     }
     static void SetBalance(const char* variable, double value) {
         Brackenfold::VuvodFramework::SaveManager::SetPersistentVariable(std::string_view(variable), value);
+    }
+    // The parameters of the analytics events of that name waiting in the sink, after its three common ones.
+    static std::vector<std::map<std::string, std::string>> Sent(const std::string& name) {
+        std::vector<std::map<std::string, std::string>> out;
+        for (const auto& [event, parameters] : Brackenfold::CentrilizedManager::FirebaseManager::FIFOEvents) {
+            if (event != name) continue;
+            auto& m = out.emplace_back();
+            for (size_t i = 3; i < parameters.size(); ++i) m[parameters[i].name] = parameters[i].ValueText();
+        }
+        return out;
     }
 };
 

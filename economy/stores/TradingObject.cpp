@@ -2,6 +2,7 @@
 
 #include "core/inventory/InventoryData.h"
 #include "core/inventory/InventoryDatabase.h"
+#include "economy/stores/NStoreObject.h"
 #include "economy/stores/TradingManager.h"
 #include "platform/engine/AssetReader.h"
 #include "platform/system/Log.h"
@@ -114,6 +115,10 @@ ServiceObject* TradingObject::GetServiceByName(std::string_view name, int32_t* i
         }
     SetIndex(index, -1);
     return nullptr;
+}
+
+std::vector<double> TradingObject::GetPrice(NStoreObject& store, GenericObject& entry, platform::DateTime date) const {
+    return store.GetPrice(entry, date);
 }
 
 std::vector<double> TradingObject::GetProductPrice(int32_t index, platform::DateTime date) const {

@@ -60,7 +60,8 @@ public:
     ProductObject* GetProductBySMGUID(const platform::Guid& id);
     ServiceObject* GetServiceByName(std::string_view name, int32_t* index = nullptr);
 
-    // The entry's own purchase prices.
+    // The store's price for the entry, or the entry's own purchase prices.
+    std::vector<double> GetPrice(NStoreObject& store, GenericObject& entry, platform::DateTime date) const;
     std::vector<double> GetPrice(GenericObject& entry, platform::DateTime date) const { return entry.GetPurchasePrices(date); }
     // Own purchase prices by catalog index; empty when no entry has it.
     std::vector<double> GetProductPrice(int32_t index, platform::DateTime date) const;

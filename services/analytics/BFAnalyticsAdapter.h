@@ -8,6 +8,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+// The analytics providers an event can be addressed to; only Firebase delivers.
+enum class AnalyticProviders : int32_t { Engine = 0, Firebase = 1, IronSource = 2 };
+
 // The analytics facade of the game: every subsystem reports its named events here. Nothing leaves it for a
 // player who counts as a minor; events go to the sink FirebaseManager::SendEvents, which adds the common
 // parameters and holds them until the backend is ready. One adapter lives from the first scene on.
@@ -27,6 +30,9 @@ public:
     static void SendEvent(const std::string& eventName);
     static void SendEvent(const std::string& eventName, const Data& data);
     static void SendFirebase(const std::string& eventName);
+    // The event without parameters, to each provider in order: Firebase sends it, the others log that they
+    // are not supported. A value outside the enumeration throws std::out_of_range and ends the walk.
+    static void SendEventTo(const std::string& eventName, const std::vector<AnalyticProviders>& providers);
     // One text parameter per entry, in order, holding the value's text ("True"/"False" for flags); an entry
     // with an empty name is left out.
     static void SendFirebase(const std::string& eventName, const Data& data);
