@@ -5,6 +5,7 @@
 #include "core/save/SaveManager.h"
 #include "core/save/SaveTestSupport.h"
 #include "platform/engine/Preferences.h"
+#include "platform/testing/World.h"
 #include "shell/localization/LocalizationTestSupport.h"
 
 using namespace platform;
@@ -173,6 +174,18 @@ TEST_F(LocalizationFixture, SelectingALanguageRaisesTheLocalizeEventThenOnLangua
     EXPECT_EQ(l.SelectedLanguage(), 3);
     EXPECT_EQ(l.GetLanguageIndex("pt-BR"), 1);
     EXPECT_EQ(l.GetLanguageIndex("xx"), 0);
+}
+
+TEST_F(LocalizationFixture, AChosenLanguageIsOnDiskAtOnce) {
+    testkit::TempDir dir;
+    const std::string file = dir.File("prefs.json");
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(file));
+    L().SelectLanguage("ar");
+    EXPECT_FALSE(Preferences::Changed());
+    // What a restart after a crash would read: the file alone.
+    FilePreferenceStore reread(file);
+    ASSERT_TRUE(reread.values.count(std::string(kStored)));
+    EXPECT_EQ(std::get<std::string>(reread.values.at(std::string(kStored))), "ar");
 }
 
 TEST_F(LocalizationFixture, SupportedLanguagesLimitTheChoiceAndTheLists) {

@@ -44,27 +44,6 @@ bool Extensions::IsApproximatedTo(platform::Vector2 origin, platform::Vector2 ta
     return std::fabs(origin.x - target.x) < tolerance && std::fabs(origin.y - target.y) < tolerance;
 }
 
-void Assembly::RegisterOperation(std::string className, std::string operation, std::any fn) {
-    _classes[std::move(className)][std::move(operation)] = std::move(fn);
-}
-
-const std::any* Assembly::FindOperation(std::string_view className, std::string_view operation) const {
-    auto c = _classes.find(className);
-    if (c == _classes.end()) return nullptr;
-    auto o = c->second.find(operation);
-    return o == c->second.end() ? nullptr : &o->second;
-}
-
-AppDomain& AppDomain::CurrentDomain() {
-    static AppDomain domain;
-    return domain;
-}
-
-Assembly& AppDomain::Load(std::string_view name) {
-    if (Assembly* loaded = AppDomainExtensions::GetAssemblyByName(*this, name)) return *loaded;
-    return *_assemblies.emplace_back(std::make_unique<Assembly>(std::string(name)));
-}
-
 Assembly* AppDomainExtensions::GetAssemblyByName(const AppDomain& domain, std::string_view assemblyName) {
     for (const auto& assembly : domain.GetAssemblies())
         if (assembly->GetName() == assemblyName) return assembly.get();
