@@ -12,6 +12,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessPlayer.h"
+#include "economy/currencies/EconomyManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
@@ -99,6 +100,14 @@ int main(int argc, char** argv) {
     const std::string userType = Preferences::GetString("UserType", "none");
     const int age = Preferences::GetInt("PlayerAge", 999);
     const std::string activeScene = SceneManager::GetActiveScene().IsValid() ? SceneManager::GetActiveScene().name() : "none";
+    using Fennmoor::Nookhaven::EconomyManager;
+    double soft = 0, hard = 0, tickets = 0;
+    if (EconomyManager::IsInstanceAvailable()) {
+        EconomyManager* economy = EconomyManager::Instance();
+        soft = economy->SoftCurrency();
+        hard = economy->HardCurrency();
+        tickets = economy->AdTicket();
+    }
     if (!options->realtime) nookhaven::HeadlessPlayer::Remember();
     engine.Quit();
     Preferences::SaveIfChanged();
@@ -109,5 +118,6 @@ int main(int argc, char** argv) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("nookhaven: frames: %lld, game time: %.2f s, wall time: %.3f s\n", static_cast<long long>(frames), gameTime, wall);
     std::printf("nookhaven: scene: %s, sessions: %d, player age: %d, user type: %s\n", activeScene.c_str(), sessions, age, userType.c_str());
+    std::printf("nookhaven: wallets: soft currency %.0f, hard currency %.0f, ad tickets %.0f\n", soft, hard, tickets);
     return 0;
 }

@@ -349,7 +349,7 @@ TEST_F(SaveManagerTest, TheGameSceneInitializesTheSaveAndDropsItsInitializer) {
     world.Step();
     world.Step();
     EXPECT_EQ(GameObject::Find("SaveManagerInitializator"), nullptr);
-    EXPECT_NE(GameObject::Find("GameRoot"), nullptr);
+    EXPECT_NE(GameObject::Find("Vuvod"), nullptr);
 }
 
 TEST_F(SaveManagerTest, ValuesSurviveClosingAndReopeningTheStoredPreferences) {

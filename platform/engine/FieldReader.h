@@ -20,6 +20,7 @@ class Asset;
 class FieldReader {
 public:
     explicit FieldReader(const nlohmann::json& fields) : _fields(fields) {}
+    virtual ~FieldReader() = default;
 
     const nlohmann::json& Fields() const { return _fields; }
     bool Has(std::string_view key) const;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "shell/popups/AnalyticsSink.h"
 
 // The analytics providers an event can be addressed to; only Firebase delivers.
 enum class AnalyticProviders : int32_t { Engine = 0, Firebase = 1, IronSource = 2 };
@@ -16,9 +17,9 @@ enum class AnalyticProviders : int32_t { Engine = 0, Firebase = 1, IronSource = 
 // parameters and holds them until the backend is ready. One adapter lives from the first scene on.
 class BFAnalyticsAdapter : public platform::Behaviour {
 public:
-    using Value = std::variant<std::string, bool, int, int64_t, float, double>;
+    using Value = Brackenfold::CentrilizedManager::AnalyticsSink::Value;
     // The parameters of an event in the order given (a dictionary from name to value).
-    using Data = std::vector<std::pair<std::string, Value>>;
+    using Data = Brackenfold::CentrilizedManager::AnalyticsSink::Data;
 
     // A scene setting: when off, no event leaves the adapter.
     bool usesFirebaseAnalytics = false;

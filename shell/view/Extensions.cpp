@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/system/Format.h"
+#include "core/time/TimeSpanText.h"
 #include "platform/system/NumberFormat.h"
 
 std::string Extensions::DisplayNumber(double number) {
@@ -14,15 +14,10 @@ std::string Extensions::DisplayNumber(double number) {
 
 std::string Extensions::DisplayTime(platform::TimeSpan timeSpan, std::string_view days, std::string_view hours,
                                     std::string_view minutes, std::string_view seconds) {
-    constexpr std::string_view pattern = "{0:00}{1}:{2:00}{3}";
-    if (timeSpan.Days() >= 1) return platform::Format(pattern, timeSpan.Days(), days, timeSpan.Hours(), hours);
-    if (timeSpan.Hours() >= 1) return platform::Format(pattern, timeSpan.Hours(), hours, timeSpan.Minutes(), minutes);
-    return platform::Format(pattern, timeSpan.Minutes(), minutes, timeSpan.Seconds(), seconds);
+    return Brackenfold::TimeManager::TimeSpanText(timeSpan, days, hours, minutes, seconds);
 }
 
-std::string Extensions::DisplayTimeStandard(platform::TimeSpan timeSpan) {
-    return DisplayTime(timeSpan, "d", "hr", "min", "sec");
-}
+std::string Extensions::DisplayTimeStandard(platform::TimeSpan timeSpan) { return Brackenfold::TimeManager::TimeSpanTextStandard(timeSpan); }
 
 double Extensions::Lerp(double a, double b, float t) {
     t = t < 0 ? 0.0f : (t > 1 ? 1.0f : t);
