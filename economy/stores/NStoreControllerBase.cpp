@@ -19,11 +19,11 @@
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
-#include "services/analytics/FirebaseManager.h"
+#include "shell/popups/AnalyticsSink.h"
 #include "shell/view/Extensions.h"
 
 namespace Brackenfold::VuvodFramework {
-using Brackenfold::CentrilizedManager::FirebaseManager;
+using Brackenfold::CentrilizedManager::AnalyticsSink;
 using Inventory::InventoryItemData;
 using platform::DateTime;
 using platform::Preferences;
@@ -212,12 +212,12 @@ NStoreControllerBase::Pick NStoreControllerBase::OnBuyItem(Pick pick) {
         return pick;
     }
     InventoryItemData* item = pick->InventoryItem();
-    FirebaseManager::SendEvents("ItemPurchase", {{"Store", store ? store->storeName : std::string()},
-                                                 {"ItemID", int64_t{pick->index}},
-                                                 {"AmountOnInventory", int64_t{item ? item->GetAmount() : 0}},
-                                                 {"Cost", pick->Cost()},
-                                                 {"Currency", std::string("No premium")},
-                                                 {"Status", std::string("Purchased")}});
+    AnalyticsSink::SendEvents("ItemPurchase", {{"Store", store ? store->storeName : std::string()},
+                                               {"ItemID", int64_t{pick->index}},
+                                               {"AmountOnInventory", int64_t{item ? item->GetAmount() : 0}},
+                                               {"Cost", pick->Cost()},
+                                               {"Currency", std::string("No premium")},
+                                               {"Status", std::string("Purchased")}});
     record->tierUnlocked = true;
     Preferences::SetString(key, record->ToJson());
     pick->SetSerializableData(*record);

@@ -13,11 +13,10 @@
 #include "platform/engine/AssetReader.h"
 #include "platform/system/Log.h"
 #include "platform/system/NumberFormat.h"
-#include "services/analytics/BFAnalyticsAdapter.h"
-#include "services/analytics/FirebaseManager.h"
+#include "shell/popups/AnalyticsSink.h"
 
 namespace Brackenfold::VuvodFramework {
-using Brackenfold::CentrilizedManager::FirebaseManager;
+using Brackenfold::CentrilizedManager::AnalyticsSink;
 using Inventory::InventoryItemData;
 using platform::DateTime;
 using TimeManager::NTimeManager;
@@ -218,13 +217,13 @@ bool NStoreObject::buyProduct(ProductObject& product, int32_t quantity) {
     if (!Affordable(product, quantity, price, balance)) return false;
 
     const std::string name = product.name();
-    FirebaseManager::SendEvents("ItemBrought", {{"ItemBrought", name}, {"Price", FirstOrZero(price)}, {"Money", FirstOrZero(balance)}});
+    AnalyticsSink::SendEvents("ItemBrought", {{"ItemBrought", name}, {"Price", FirstOrZero(price)}, {"Money", FirstOrZero(balance)}});
     const int totalItems = static_cast<int>(GetUnlockedProducts().size());
-    BFAnalyticsAdapter::SendEvent("ItemBrought", {{"Name", name},
-                                                  {"Price", PriceListText(price)},
-                                                  {"TotalItems", totalItems},
-                                                  {"IdStore", idStore},
-                                                  {"StoreName", storeName}});
+    AnalyticsSink::SendEvent("ItemBrought", {{"Name", name},
+                                             {"Price", PriceListText(price)},
+                                             {"TotalItems", totalItems},
+                                             {"IdStore", idStore},
+                                             {"StoreName", storeName}});
     Pay(product, price, balance, quantity);
     // The amount stops at the item's top; the price is taken all the same (callers check first).
     const int64_t amount = static_cast<int64_t>(item->GetAmount()) + quantity;
@@ -237,8 +236,8 @@ bool NStoreObject::buyService(ServiceObject& service, int32_t quantity) {
     std::vector<double> costs, balance;
     if (!Affordable(service, quantity, costs, balance)) return false;
 
-    FirebaseManager::SendEvents("ServiceBrought", {{"ServiceBrought", service.name}, {"Price", FirstOrZero(costs)}, {"Money", FirstOrZero(balance)}});
-    BFAnalyticsAdapter::SendEventTo(service.name + "_ServiceBrought", {AnalyticProviders::Engine});
+    AnalyticsSink::SendEvents("ServiceBrought", {{"ServiceBrought", service.name}, {"Price", FirstOrZero(costs)}, {"Money", FirstOrZero(balance)}});
+    AnalyticsSink::SendEventTo(service.name + "_ServiceBrought", {AnalyticProviders::Engine});
     Pay(service, costs, balance, quantity);
     service.excecuteBuyClass(this, costs, service.Currencies());
     return true;

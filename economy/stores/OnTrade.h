@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
-#include "shell/view/Extensions.h"
 
 namespace Brackenfold::VuvodFramework {
 
@@ -24,6 +24,10 @@ class ServiceObject;
 //       static void OnBuyService(ServiceObject&, NStoreObject*, const std::vector<double>&, const std::vector<NCurrency>&);
 //   };
 //   NH_REGISTER_TRADE_HOOK(CoinPouchTrade, OnTrade::GameAssembly);
+//
+// The hooks take entries, stores and price lists, which the method table's argument kinds do not carry,
+// so they live in a typed table of their own. Its keys follow the method table's owners: the module is
+// loaded into the application domain and a class's operations are filed under "module/class".
 class OnTrade {
 public:
     using ProductHook = std::function<void(ProductObject&, NStoreObject*, const std::vector<double>&, const std::vector<NCurrency>&)>;
@@ -33,13 +37,23 @@ public:
     static constexpr std::string_view GameAssembly = "Nookhaven";
 
     template <typename Hook>
-    static void Register(std::string_view assembly, std::string className) {
-        ::Assembly& module = ::AppDomain::CurrentDomain().Load(assembly);
-        module.RegisterOperation(className, "OnBuyProduct", ProductHook(&Hook::OnBuyProduct));
-        module.RegisterOperation(std::move(className), "OnBuyService", ServiceHook(&Hook::OnBuyService));
+    static void Register(std::string_view assembly, std::string_view className) {
+        Register(assembly, className, ProductHook(&Hook::OnBuyProduct), ServiceHook(&Hook::OnBuyService));
     }
-    // The registered service operation of that class in that module; null when none is.
+    static void Register(std::string_view assembly, std::string_view className, ProductHook onBuyProduct, ServiceHook onBuyService);
+
+    // The registered service operation of that class in that loaded module; null when none is.
     static const ServiceHook* FindServiceHook(std::string_view assembly, std::string_view className);
+    // The registered product operation likewise (no purchase runs it).
+    static const ProductHook* FindProductHook(std::string_view assembly, std::string_view className);
+
+private:
+    struct Hooks {
+        ProductHook onBuyProduct;
+        ServiceHook onBuyService;
+    };
+    static const Hooks* Find(std::string_view assembly, std::string_view className);
+    static std::map<std::string, Hooks, std::less<>>& Table();
 };
 
 }  // namespace Brackenfold::VuvodFramework

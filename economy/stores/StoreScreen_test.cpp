@@ -13,11 +13,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/system/Random.h"
 #include "platform/testing/LogCapture.h"
-#include "services/analytics/FirebaseManager.h"
 
 using namespace platform;
 using namespace Brackenfold::VuvodFramework;
-using Brackenfold::CentrilizedManager::FirebaseManager;
 using storetest::StoreFixture;
 using Pick = NStoreControllerBase::Pick;
 

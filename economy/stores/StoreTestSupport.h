@@ -13,7 +13,8 @@
 #include "economy/stores/TradingManager.h"
 #include "economy/stores/TradingObject.h"
 #include "platform/testing/World.h"
-#include "services/analytics/FirebaseManager.h"
+#include "platform/system/NumberFormat.h"
+#include "shell/popups/AnalyticsSink.h"
 
 namespace storetest {
 
@@ -81,9 +82,57 @@ inline std::string CatalogJson() {
            "{\"name\":\"Tip\",\"costAmmounts\":[1,1]}],\"indexServices\":[0,4]}";
 }
 
+// Records what the store model reports to analytics, in place of the analytics service, while it lives.
+class RecordingSink {
+public:
+    using Sink = Brackenfold::CentrilizedManager::AnalyticsSink;
+    struct Sent {
+        std::string channel;  // "event" (the facade's), "events" (the backend sink's) or "to"
+        std::string name;
+        std::map<std::string, std::string> parameters;
+        std::vector<AnalyticProviders> providers;
+    };
+    static inline std::vector<Sent> sent;
+
+    RecordingSink() : _previous(Sink::Installed()) {
+        sent.clear();
+        Sink::Install({
+            .sendEvent = [](const std::string& name) { sent.push_back({"event", name, {}, {}}); },
+            .sendEventWithData =
+                [](const std::string& name, const Sink::Data& data) {
+                    auto& e = sent.emplace_back(Sent{"event", name, {}, {}});
+                    for (const auto& [key, value] : data)
+                        e.parameters[key] = std::visit(
+                            [](const auto& v) -> std::string {
+                                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return v;
+                                else return platform::ToString(v);
+                            },
+                            value);
+                },
+            .sendEventTo = [](const std::string& name, const std::vector<AnalyticProviders>& to) { sent.push_back({"to", name, {}, to}); },
+            .sendEvents =
+                [](const std::string& name, const Sink::Parameters& parameters) {
+                    auto& e = sent.emplace_back(Sent{"events", name, {}, {}});
+                    for (const auto& p : parameters) e.parameters[p.name] = p.ValueText();
+                },
+            .analyticsInitialized = [] { return true; },
+        });
+    }
+    ~RecordingSink() {
+        Sink::Install(_previous);
+        sent.clear();
+    }
+    RecordingSink(const RecordingSink&) = delete;
+    RecordingSink& operator=(const RecordingSink&) = delete;
+
+private:
+    Sink::Functions _previous;
+};
+
 struct StoreFixture : ::testing::Test {
     platform::testkit::TempDir content;
     platform::testkit::World world{content.path()};
+    RecordingSink analytics;
 
     StoreFixture() {
         world.AddAsset("SaveManager/CollectionsNew", DefinitionsJson());
@@ -103,14 +152,18 @@ struct StoreFixture : ::testing::Test {
     static void SetBalance(const char* variable, double value) {
         Brackenfold::VuvodFramework::SaveManager::SetPersistentVariable(std::string_view(variable), value);
     }
-    // The parameters of the analytics events of that name waiting in the sink, after its three common ones.
+    // The parameters of the analytics events of that name, in the order sent (both channels).
     static std::vector<std::map<std::string, std::string>> Sent(const std::string& name) {
         std::vector<std::map<std::string, std::string>> out;
-        for (const auto& [event, parameters] : Brackenfold::CentrilizedManager::FirebaseManager::FIFOEvents) {
-            if (event != name) continue;
-            auto& m = out.emplace_back();
-            for (size_t i = 3; i < parameters.size(); ++i) m[parameters[i].name] = parameters[i].ValueText();
-        }
+        for (const auto& e : RecordingSink::sent)
+            if (e.name == name && e.channel != "to") out.push_back(e.parameters);
+        return out;
+    }
+    // The providers each event of that name was addressed to.
+    static std::vector<std::vector<AnalyticProviders>> SentTo(const std::string& name) {
+        std::vector<std::vector<AnalyticProviders>> out;
+        for (const auto& e : RecordingSink::sent)
+            if (e.name == name && e.channel == "to") out.push_back(e.providers);
         return out;
     }
 };

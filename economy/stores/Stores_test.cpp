@@ -8,12 +8,9 @@
 #include "economy/stores/StoreTestSupport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/testing/LogCapture.h"
-#include "services/analytics/BFAnalyticsAdapter.h"
-#include "services/analytics/FirebaseManager.h"
 
 using namespace platform;
 using namespace Brackenfold::VuvodFramework;
-using Brackenfold::CentrilizedManager::FirebaseManager;
 using storetest::StoreFixture;
 
 namespace {
@@ -41,7 +38,6 @@ struct ShopFixture : StoreFixture {
         world.AddAsset("Stores/Shop", R"({"type":"NStoreObject","idStore":12,"storeName":"Shop","itemIds":[7,3,5],"servicesIds":[0,4],
             "modifiers":{"arrayModifiers":[{"modifiers":[]},{"modifiers":[]},{"modifiers":[]}]},
             "servicesModifiers":{"arrayModifiers":[{"modifiers":[]},{"modifiers":[]}]}})");
-        GameObject::Create("Analytics")->AddComponent<BFAnalyticsAdapter>()->usesFirebaseAnalytics = true;
     }
     NStoreObject& Shop() { return *TradingManager::GetStore("Shop"); }
     ProductObject& Product(int32_t index) { return *Catalog().GetProduct(index); }
@@ -166,7 +162,6 @@ TEST_F(ShopFixture, BuyingAServicePaysAndRunsItsHook) {
     EXPECT_FALSE(shop.buyService(4, 2));
     EXPECT_TRUE(gServiceCalls.empty());
 
-    testkit::LogCapture log;
     EXPECT_TRUE(shop.TryBuy(tip, 1));
     EXPECT_EQ(Balance(storetest::kGold), 4);
     EXPECT_EQ(Balance(storetest::kGems), 0);
@@ -175,8 +170,7 @@ TEST_F(ShopFixture, BuyingAServicePaysAndRunsItsHook) {
     EXPECT_EQ(gServiceCalls[0].costs, (std::vector<double>{1, 1}));
     EXPECT_EQ(gServiceCalls[0].currencies, 2u);
     EXPECT_EQ(Sent("ServiceBrought"), (std::vector<std::map<std::string, std::string>>{{{"ServiceBrought", "Tip"}, {"Price", "1"}, {"Money", "5"}}}));
-    EXPECT_TRUE(log.Contains("Engine Analytics is not supported at the moment"));
-    EXPECT_TRUE(Sent("Tip_ServiceBrought").empty());
+    EXPECT_EQ(SentTo("Tip_ServiceBrought"), (std::vector<std::vector<AnalyticProviders>>{{AnalyticProviders::Engine}}));
 
     // A product purchase runs no hook; an entry of another kind is not bought.
     SetBalance(storetest::kGold, 10);

@@ -149,6 +149,10 @@ TEST_F(AdapterTest, EventsToProvidersReachOnlyFirebase) {
     EXPECT_THROW(BFAnalyticsAdapter::SendEventTo("Bad", {AnalyticProviders::Firebase, static_cast<AnalyticProviders>(7), AnalyticProviders::Firebase}),
                  std::out_of_range);
     EXPECT_EQ(FirebaseManager::FIFOEvents.size(), 3u);
+    // The lower layers reach the same walk through their port.
+    Brackenfold::CentrilizedManager::AnalyticsSink::SendEventTo("Ported", {AnalyticProviders::Engine, AnalyticProviders::Firebase});
+    ASSERT_EQ(FirebaseManager::FIFOEvents.size(), 4u);
+    EXPECT_EQ(FirebaseManager::FIFOEvents[3].first, "Ported");
 }
 
 TEST_F(AdapterTest, AnImpressionFromTheServiceThreadIsCountedOnTheMainThread) {

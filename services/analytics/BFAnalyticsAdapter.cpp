@@ -98,6 +98,7 @@ NH_STATIC_INIT([] {
     Brackenfold::CentrilizedManager::AnalyticsSink::Install({
         .sendEvent = &BFAnalyticsAdapter::SendEvent,
         .sendEventWithData = &BFAnalyticsAdapter::SendEvent,
+        .sendEventTo = &BFAnalyticsAdapter::SendEventTo,
         .sendEvents = &FirebaseManager::SendEvents,
         .analyticsInitialized = &FirebaseManager::AnalyticsInitialized,
     });

@@ -9,9 +9,6 @@
 #include "platform/engine/Object.h"
 #include "shell/popups/AnalyticsSink.h"
 
-// The analytics providers an event can be addressed to; only Firebase delivers.
-enum class AnalyticProviders : int32_t { Engine = 0, Firebase = 1, IronSource = 2 };
-
 // The analytics facade of the game: every subsystem reports its named events here. Nothing leaves it for a
 // player who counts as a minor; events go to the sink FirebaseManager::SendEvents, which adds the common
 // parameters and holds them until the backend is ready. One adapter lives from the first scene on.
