@@ -4,11 +4,13 @@
 #include <map>
 #include <set>
 
+#include "economy/currencies/EconomyManager.h"
 #include "economy/stores/NItemStoreController.h"
 #include "economy/stores/NStoreController.h"
 #include "economy/stores/NStoreObject.h"
 #include "economy/stores/StoreTestSupport.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/GameObjectTemplate.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/system/Random.h"
@@ -249,6 +251,41 @@ TEST_F(ScreenFixture, PickViewsBuyThroughTheStoreAndThenShowSold) {
     ASSERT_NE(restored, views.end());
     EXPECT_EQ((*restored)->price->text(), "[Store_Sold]");
     EXPECT_FALSE((*restored)->itemImage->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped store screen of the campfire market: two picks from the shipped catalog, kept under key 1,
+// bought with the coin wallet and shown sold in the player's language.
+TEST(ShippedStoreScreenTest, TheCampfireMarketScreenDrawsBuysAndShowsSold) {
+    testkit::World world;
+    using Fennmoor::Nookhaven::CurrencyType;
+    using Fennmoor::Nookhaven::EconomyManager;
+    world.clock().SetUtc(DateTime(2024, 3, 5, 12, 0, 0));  // a Tuesday noon: no market or lantern discount
+    EconomyManager::Instance()->AddCurrency(45, CurrencyType::SoftCurrency);
+
+    auto* screenTemplate = Resources::Load<GameObjectTemplate>("StoreScreen/CampfireMarket");
+    ASSERT_NE(screenTemplate, nullptr);
+    GameObject* screen = Instantiate(screenTemplate);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Preferences::HasKey("StoreReload_1"));
+    EXPECT_TRUE(Preferences::HasKey("1_Item_0"));
+    EXPECT_TRUE(Preferences::HasKey("1_Item_1"));
+    std::vector<NItemStoreController*> views = screen->GetComponentsInChildren<NItemStoreController>();
+    ASSERT_EQ(views.size(), 2u);
+    std::map<std::string, NItemStoreController*> byPrice;
+    for (auto* v : views) byPrice[v->price->text()] = v;
+    ASSERT_EQ(byPrice.count("150"), 1u);  // the campfire
+    ASSERT_EQ(byPrice.count("40"), 1u);   // the lantern
+
+    byPrice["40"]->buyButton->Press();
+    EXPECT_EQ(EconomyManager::Instance()->SoftCurrency(), 5);
+    EXPECT_EQ(byPrice["40"]->price->text(), "Sold");
+    byPrice["150"]->buyButton->Press();  // short of coins: nothing changes
+    EXPECT_EQ(byPrice["150"]->price->text(), "150");
+    EXPECT_EQ(EconomyManager::Instance()->SoftCurrency(), 5);
 }
 
 }  // namespace
