@@ -27,9 +27,4 @@ const OnTrade::ServiceHook* OnTrade::FindServiceHook(std::string_view assembly, 
     return hooks && hooks->onBuyService ? &hooks->onBuyService : nullptr;
 }
 
-const OnTrade::ProductHook* OnTrade::FindProductHook(std::string_view assembly, std::string_view className) {
-    const Hooks* hooks = Find(assembly, className);
-    return hooks && hooks->onBuyProduct ? &hooks->onBuyProduct : nullptr;
-}
-
 }  // namespace Brackenfold::VuvodFramework

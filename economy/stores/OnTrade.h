@@ -44,8 +44,6 @@ public:
 
     // The registered service operation of that class in that loaded module; null when none is.
     static const ServiceHook* FindServiceHook(std::string_view assembly, std::string_view className);
-    // The registered product operation likewise (no purchase runs it).
-    static const ProductHook* FindProductHook(std::string_view assembly, std::string_view className);
 
 private:
     struct Hooks {
