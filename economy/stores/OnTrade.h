@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/MethodTable.h"
 
 namespace Brackenfold::VuvodFramework {
 
@@ -25,9 +25,9 @@ class ServiceObject;
 //   };
 //   NH_REGISTER_TRADE_HOOK(CoinPouchTrade, OnTrade::GameAssembly);
 //
-// The hooks take entries, stores and price lists, which the method table's argument kinds do not carry,
-// so they live in a typed table of their own. Its keys follow the method table's owners: the module is
-// loaded into the application domain and a class's operations are filed under "module/class".
+// The hooks live in the method table: the module is loaded into the application domain and the class's
+// operations are filed under "module/class" as "OnBuyProduct" and "OnBuyService", the entry and the price
+// lists passed as value references.
 class OnTrade {
 public:
     using ProductHook = std::function<void(ProductObject&, NStoreObject*, const std::vector<double>&, const std::vector<NCurrency>&)>;
@@ -43,15 +43,10 @@ public:
     static void Register(std::string_view assembly, std::string_view className, ProductHook onBuyProduct, ServiceHook onBuyService);
 
     // The registered service operation of that class in that loaded module; null when none is.
-    static const ServiceHook* FindServiceHook(std::string_view assembly, std::string_view className);
-
-private:
-    struct Hooks {
-        ProductHook onBuyProduct;
-        ServiceHook onBuyService;
-    };
-    static const Hooks* Find(std::string_view assembly, std::string_view className);
-    static std::map<std::string, Hooks, std::less<>>& Table();
+    static const platform::MethodTable::Method* FindServiceHook(std::string_view assembly, std::string_view className);
+    // Runs it; false when there is none.
+    static bool RunServiceHook(std::string_view assembly, std::string_view className, ServiceObject& service, NStoreObject* store,
+                               const std::vector<double>& costs, const std::vector<NCurrency>& currencies);
 };
 
 }  // namespace Brackenfold::VuvodFramework

@@ -11,13 +11,10 @@ int32_t ServiceObject::index() const { return TradingManager::GetServiceIndex(th
 
 void ServiceObject::excecuteBuyClass(NStoreObject* store, const std::vector<double>& costs, const std::vector<NCurrency>& currencies) {
     if (classToExcecute.empty() || classToExcecute == "<none>") return;
-    const OnTrade::ServiceHook* hook = OnTrade::FindServiceHook(assemblyOfClass, classToExcecute);
-    if (!hook) {
+    if (!OnTrade::RunServiceHook(assemblyOfClass, classToExcecute, *this, store, costs, currencies)) {
         platform::Log::Error("[ServiceObject] No purchase hook \"" + classToExcecute + "\" is registered in \"" + assemblyOfClass +
                              "\"; the purchase of \"" + name + "\" runs none.");
-        return;
     }
-    (*hook)(*this, store, costs, currencies);
 }
 
 void ServiceObject::Read(const platform::AssetReader& r) {
