@@ -7,6 +7,7 @@
 #include "economy/currencies/EconomyManager.h"
 #include "economy/furniture/FurnitureLeveledUp.h"
 #include "economy/products/ProductRecordSave.h"
+#include "economy/zones/ZoneData.h"
 #include "platform/engine/AssetReader.h"
 #include "platform/render2d/RenderReaders.h"
 #include "platform/render2d/Sprite.h"

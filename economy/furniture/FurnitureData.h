@@ -103,7 +103,7 @@ public:
     bool UseOverrides() const { return _useOverrides; }
     const std::vector<double>& OverrideCost() const { return _skinsPrices; }
     const std::string& GroupType() const { return _groupType; }
-    ZoneData* Zone() const { return _zone; }
+    ZoneData* Zone() const { return _zone.Get(); }
     const std::string& LevelUpMessage() const { return _levelUpMessage; }
     platform::Sprite* LevelUpIcon() const { return _levelUpIcon.Get(); }
     const std::string& CustomPropertyDescription() const { return _customPropertyDescription; }
@@ -141,7 +141,7 @@ private:
     platform::Ref<platform::Sprite> _customPropertyIcon;
     Data::NameData _nameData;
     bool _isInitialized = false;
-    ZoneData* _zone = nullptr;
+    platform::Ref<ZoneData> _zone;
 };
 
 }  // namespace Fennmoor::Nookhaven
