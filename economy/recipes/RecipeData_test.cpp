@@ -4,6 +4,7 @@
 
 #include "core/save/SaveManager.h"
 #include "economy/currencies/EconomyManager.h"
+#include "economy/products/ProductRecordSave.h"
 #include "economy/products/ProductTestSupport.h"
 #include "economy/recipes/IGuestsController.h"
 #include "economy/rewards/RewardsManager.h"
@@ -194,6 +195,43 @@ TEST_F(RecipeTest, AFailedIconLoadIsLoggedAndAnswersLaterCallersWithNull) {
     std::vector<Sprite*> later;
     pie->LoadFoodSprite([&](Sprite* s) { later.push_back(s); });
     EXPECT_EQ(later, std::vector<Sprite*>{nullptr});
+}
+
+}  // namespace
+
+#include "economy/zones/ProductsCatalogData.h"
+#include "shell/localization/Localization.h"
+
+namespace {
+
+// The inn's own recipes: each zone's food catalog lists recipes that keep their record, are owned
+// through their item, are named in every language and grow dearer level by level.
+TEST(ShippedRecipesTest, EveryZoneServesRecipesThatSaveAndAreNamed) {
+    testkit::World world;
+    testkit::LogCapture log;
+    SaveManager::Initialize();
+    for (const char* zone : {"Zone00", "Zone01"}) {
+        auto* catalog = Resources::Load<ProductsCatalogData>(std::string("Food/") + zone + "/FoodCatalog");
+        ASSERT_NE(catalog, nullptr) << zone;
+        ASSERT_FALSE(catalog->SubCatalog().empty()) << zone;
+        for (ICatalogable* item : catalog->SubCatalog()) {
+            auto* recipe = dynamic_cast<RecipeData*>(item);
+            ASSERT_NE(recipe, nullptr) << zone;
+            const std::string name = recipe->UnlockData().SaveName();
+            EXPECT_NE(recipe->UnlockData().ItemData(), nullptr) << name;
+            EXPECT_EQ(recipe->Collection(), "FoodServiceProgress");
+            EXPECT_NE(Lexmere::Localization::Get(recipe->NameData().Name()), recipe->NameData().Name()) << name;
+            EXPECT_GT(recipe->ReputationData().ReputationIncrease(), 0) << name;
+            ASSERT_TRUE(recipe->UpgradeData().HasNextLevel()) << name;
+            const double next = recipe->UpgradeData().GetNextLevelData()->PurchaseData().Price();
+            recipe->UpgradeData().Upgrade();
+            EXPECT_GT(recipe->UpgradeData().GetNextLevelData()->PurchaseData().Price(), next) << name;
+            recipe->Initialize(nullptr);
+            recipe->UpgradeData().SetCurrentProgress(1);
+            EXPECT_EQ(RecipeData::FromJson(ProductRecordSave::Read(recipe->UnlockData()))->NumOfSales, 1) << name;
+        }
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << (log.Lines().empty() ? "" : log.Lines().front());
 }
 
 }  // namespace

@@ -176,6 +176,8 @@ TEST(RewardParticlesSceneTest, AClaimInTheGameSceneFliesToItsCounter) {
     CurvedAnimation* first = particles->Particles().front().Get();
     EXPECT_EQ(first->transform()->parent(), particles->CanvasRect.Get());
     EXPECT_TRUE(first->gameObject()->activeInHierarchy());
+    EXPECT_EQ(first->mRenderer()->sprite(), Resources::Load<Sprite>("Icons/HardCurrency"));
+    EXPECT_NE(RewardsManager::Instance()->DefaultPosition(), Vector2()) << "the scene places the default origin";
     EXPECT_EQ(EconomyManager::Instance()->HardCurrency(), 0) << "nothing is paid before a particle arrives";
     world.StepSeconds(5);
     EXPECT_EQ(EconomyManager::Instance()->HardCurrency(), 3);
