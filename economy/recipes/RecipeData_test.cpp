@@ -9,6 +9,7 @@
 #include "economy/recipes/IGuestsController.h"
 #include "economy/rewards/RewardsManager.h"
 #include "economy/zones/ZoneData.h"
+#include "platform/assets/Addressables.h"
 #include "platform/engine/Resources.h"
 #include "platform/render2d/Sprite.h"
 #include "platform/testing/LogCapture.h"
@@ -179,6 +180,7 @@ TEST_F(RecipeTest, TheFoodIconLoadsOnceForEveryCaller) {
     Sprite* icon = Resources::Load<Sprite>("Icons/Soup");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(got, (std::vector<Sprite*>{icon, icon}));
+    EXPECT_EQ(Addressables::ReferenceCount("Icons/Soup"), 1) << "one load for both";
     EXPECT_EQ(soup->FoodSprite(), icon);
     soup->LoadFoodSprite([&](Sprite* s) { got.push_back(s); });  // cached: at once
     EXPECT_EQ(got.size(), 3u);
