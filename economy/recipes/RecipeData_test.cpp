@@ -127,6 +127,14 @@ TEST_F(RecipeTest, ARecipeWithoutASaveVariablePlaysOnAndLogsEachChange) {
     tea->UpgradeData().SetCurrentProgress(1);
     EXPECT_TRUE(log.Contains("No save variable available"));
     EXPECT_EQ(tea->NumOfSales(), 1);
+
+    const std::string undefined = producttest::Id('d', 9);
+    world.AddAsset("Food/Pie", R"({"type": "RecipeData", "_unlockData": {"_saveGUID": ")" + undefined +
+                                   R"(", "_inventoryName": "Zone00_Food", "_inventoryItemName": "Pie"}})");
+    auto* pie = Resources::Load<RecipeData>("Food/Pie");
+    pie->Initialize(Zone());
+    pie->UpgradeData().SetCurrentProgress(2);
+    EXPECT_TRUE(log.Contains("Save variable not found Zone00_FoodPie " + undefined));
 }
 
 TEST_F(RecipeTest, UnlockingPaysItsReputationOnceAndBringsAGuest) {
