@@ -4,7 +4,8 @@
 #include <cassert>
 
 #include "hotel/zones/IZoneGuest.h"
-#include "hotel/zones/ZoneDataInclude.h"
+#include "economy/zones/ZoneData.h"
+#include "economy/zones/ZonesGroup.h"
 #include "hotel/zones/ZoneManager.h"
 #include "platform/system/Random.h"
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "hotel/zones/ZoneDataInclude.h"
+#include "economy/zones/ZoneData.h"
+#include "economy/zones/ZonesGroup.h"
 #include "hotel/zones/ZoneTestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"

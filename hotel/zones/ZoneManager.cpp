@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "hotel/reception/ServiceQueue.h"
-#include "hotel/zones/ZoneDataInclude.h"
+#include "economy/zones/ZoneData.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/system/Log.h"

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/patterns/EventBus.h"
+#include "economy/furniture/FurnitureData.h"
 #include "hotel/events/ViewEvents.h"
 #include "hotel/places/FurnitureSource.h"
 #include "hotel/zones/HotelController.h"
 #include "hotel/zones/RoomLock.h"
-#include "hotel/zones/ZoneDataInclude.h"
+#include "economy/zones/ZoneData.h"
 #include "hotel/zones/ZoneTestSupport.h"
+#include "platform/engine/Resources.h"
 #include "platform/testing/LogCapture.h"
 
 using namespace platform;
@@ -63,9 +65,12 @@ TEST(RoomLockTest, ATapAsksForTheSourcesFurnitureWithoutASkin) {
     testkit::World world;
     testkit::LogCapture logs;
     gRequests.clear();
+    world.AddAsset("Furniture/Table", R"({"type":"FurnitureData"})");
+    world.AddAsset("Furniture/Chair", R"({"type":"FurnitureData"})");
     world.AddAsset("Scenes/Room", R"({"objects":[
-        {"name":"Table","components":[{"type":"FurnitureSource"}]},
-        {"name":"Chair","components":[{"type":"FurnitureSource","_useSource":true,"_source":"Table"}]},
+        {"name":"Table","components":[{"type":"FurnitureSource","_furnitureData":"Furniture/Table"}]},
+        {"name":"Chair","components":[{"type":"FurnitureSource","_useSource":true,"_source":"Table",
+            "_furnitureData":"Furniture/Chair"}]},
         {"name":"Lock","components":[{"type":"RoomLock","_source":"Chair"}]},
         {"name":"Loose","components":[{"type":"RoomLock"}]},
         {"name":"Ring1","components":[{"type":"FurnitureSource","_useSource":true,"_source":"Ring2"}]},
@@ -76,7 +81,7 @@ TEST(RoomLockTest, ATapAsksForTheSourcesFurnitureWithoutASkin) {
     ASSERT_TRUE(ComponentRegistry::InvokeMethod(*lock, "OnLockClicked", {}));  // as the tap binds it
     ASSERT_EQ(gRequests.size(), 1u);
     EXPECT_EQ(gRequests[0].first, static_cast<IEventPublisher*>(lock));
-    EXPECT_EQ(gRequests[0].second.Furniture, GameObject::Find("Table")->GetComponent<Gameplay::FurnitureSource>()->FurnitureData());
+    EXPECT_EQ(gRequests[0].second.Furniture, Resources::Load<FurnitureData>("Furniture/Table"));  // through the chair's source
     EXPECT_EQ(gRequests[0].second.Skin, nullptr);
     EXPECT_FALSE(lock->IsTouchOverSceneObject());
 
