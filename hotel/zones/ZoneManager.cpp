@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "hotel/reception/ServiceQueue.h"
 #include "economy/zones/ZoneData.h"
+#include "hotel/reception/ServiceQueue.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/system/Log.h"
