@@ -33,12 +33,26 @@ std::function<double()>& StaffCostSource() {
     return source;
 }
 
+std::function<double(const std::string&)>& TipsSource() {
+    static std::function<double(const std::string&)> source;
+    return source;
+}
+
 void PlaySound(const char* name) {
     if (auto* audio = Vuvod::AudioManager()) audio->PlaySoundOneShotByNameAndFolder("SFX", name);
 }
 }  // namespace
 
 void EconomyManager::SetStaffCostSource(std::function<double()> source) { StaffCostSource() = std::move(source); }
+
+void EconomyManager::SetTipsPerMinuteSource(std::function<double(const std::string&)> source) {
+    TipsSource() = std::move(source);
+}
+
+double EconomyManager::TipsPerMinute() {
+    if (!TipsSource()) return 0;
+    return platform::RoundHalfEven(TipsSource()(Instance()->_tipsCounterName));
+}
 
 // ---- wallets ----
 

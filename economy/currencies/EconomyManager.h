@@ -113,6 +113,13 @@ public:
     // ---- the hotel's staff cost, which StaffCost prices compare with hard currency ----
     static void SetStaffCostSource(std::function<double()> source);
 
+    // ---- tips income, which dynamic reward payouts follow ----
+    // The tips per minute of the counter named _tipsCounterName, rounded half to even; 0 while no tips
+    // source is installed.
+    static double TipsPerMinute();
+    // Installed by the tips calculators: the unrounded tips per minute of the counter with that id.
+    static void SetTipsPerMinuteSource(std::function<double(const std::string& counterId)> source);
+
     void Deserialize(platform::SceneReader& reader) override;
     void Start() override;
 
