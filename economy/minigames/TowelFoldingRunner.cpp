@@ -77,8 +77,9 @@ void TowelFoldingRunner::AfterStage() {
     _played = true;
     const RewardData reward = GetFinalReward();
     if (MiniGameData()) MiniGameData()->SetFinalReward(reward, _rewardOrigin);
-    if (RewardsManager* rewards = RewardsManager::Instance())
-        for (const RewardPayout& payout : reward.Payouts()) rewards->ClaimReward(payout.Amount, payout.CurrencyType, _rewardOrigin, 1);
+    RewardsManager* rewards = RewardsManager::Instance();
+    for (const RewardPayout& payout : reward.Payouts())
+        rewards->ClaimReward(RewardsManager::GetRewardAmount(payout), payout.CurrencyType, _rewardOrigin, 1);
 }
 
 void TowelFoldingRunner::Deserialize(platform::SceneReader& r) {
