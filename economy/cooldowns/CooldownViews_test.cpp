@@ -20,6 +20,7 @@
 #include "platform/system/DateTime.h"
 #include "platform/testing/World.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "shell/popups/ModalPopup.h"
 #include "shell/popups/PopupNavigationController.h"
@@ -254,6 +255,42 @@ TEST_F(CooldownViewsTest, TappingATileWithoutItsPopupOpensNothing) {
     rushable.screen = "NoSuchPopup";
     EXPECT_EQ(OpenRush(), nullptr);
     EXPECT_FALSE(popups->IsAnyPopupOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped rush popup, opened from a tile: its view takes the rushable, and its close button closes it.
+TEST(RushPopupContentTest, TheShippedPopupOpensFromATileAndClosesOnItsButton) {
+    testkit::World world;
+    world.AddAsset("Scenes/ShippedRush", R"({"type": "Scene", "objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Popups", "components": [{"type": "PopupNavigationController"}]},
+        {"name": "Tile", "components": [{"type": "CooldownView"}]}]}]})");
+    world.AddAsset("Icons/Sauna", R"({"type": "Sprite"})");
+    SceneManager::LoadSceneNow("ShippedRush");
+    world.Step();
+    auto* popups = GameObject::Find("Popups")->GetComponent<PopupNavigationController>();
+    popups->Init();
+    TestRushable rushable;
+    rushable.icon = dynamic_cast<Sprite*>(Resources::Load("Icons/Sauna"));
+    rushable.cooldown->Initialize(CooldownState::Cooling, DateTime::UtcNow().Ticks(), 60, nullptr);
+
+    auto* tile = GameObject::Find("Tile")->GetComponent<CooldownView>();
+    tile->Initialize(&rushable);
+    tile->OnCooldownClicked();
+    ASSERT_TRUE(popups->Top());
+    auto* view = popups->Top()->GetComponent<RushCooldownView>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Rushable(), &rushable);
+    EXPECT_EQ(view->transform()->Find("Panel/Header")->gameObject()->GetComponent<Image>()->sprite(), rushable.icon.Get());
+    world.StepSeconds(1);
+
+    view->transform()->Find("Panel/CloseButton")->gameObject()->GetComponent<Button>()->Press();
+    world.StepSeconds(1);
+    EXPECT_FALSE(popups->IsAnyPopupOpen());
+    EXPECT_TRUE(rushable.cooldown->IsCooling()) << "closing rushes nothing";
 }
 
 }  // namespace
