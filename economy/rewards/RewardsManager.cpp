@@ -3,14 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/inventory/InventoryItemData.h"
 #include "core/save/SaveManager.h"
+#include "economy/bundles/FurnitureSkinBundle.h"
+#include "economy/characters/NormalGuestData.h"
+#include "economy/characters/SpecialGuestData.h"
+#include "economy/furniture/FurnitureData.h"
+#include "economy/furniture/FurnitureSkinData.h"
+#include "economy/rewards/ProgressionServices.h"
 #include "economy/currencies/EconomyManager.h"
 #include "economy/currencies/EconomyMessages.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Time.h"
+#include "platform/system/Log.h"
 #include "shell/audio/ToolAudioManager.h"
+#include "shell/popups/AnalyticsSink.h"
 #include "shell/popups/RewardPayout.h"
 #include "shell/startup/Vuvod.h"
 #include "shell/view/ParticleController.h"
@@ -78,6 +87,42 @@ void RewardsManager::ClaimReward(double amount, CurrencyType currencyType, platf
     };
     particles->SpawnBunch(static_cast<int>(claim->shares.size()), {position.x, position.y, 0}, sprite, kind.target,
                           PieceInterval, land, land, nullptr);
+}
+
+void RewardsManager::ClaimReward(const RewardData& reward, platform::Vector2 position, bool claimConsumables, int multiplier) {
+    if (claimConsumables) {
+        for (const RewardPayout& payout : reward.Payouts())
+            ClaimReward(GetRewardAmount(payout), payout.CurrencyType, position, multiplier);
+        // The guest kinds a reward names are traces only.
+        for (GuestType kind : {reward.UnlockedGuest(), reward.UnlockedGuest2()}) {
+            if (kind == GuestType::Normal) platform::Log::Error("Reward normal");
+            else if (kind == GuestType::Special) platform::Log::Error("Reward special");
+            else if (kind == GuestType::Unwanted) platform::Log::Error("Reward unwanted");
+        }
+    }
+    // The unlockables, on every claim: what is owned already is not granted twice.
+    if (SpecialGuestData* special = reward.SpecialGuest(); special && !special->UnlockData().IsUnlocked())
+        special->SetUnlocked();
+    // A shop product or level reward that names a manager gives it: the price is not taken for nothing.
+    if (CharacterData* manager = reward.UnlockedManager(); manager && !manager->UnlockData().IsUnlocked())
+        manager->SetUnlocked();
+    if (FurnitureSkinBundle* bundle = reward.SkinBundle(); bundle && !bundle->IsPurchased()) bundle->SetUnlocked();
+    if (NormalGuestData* guest = reward.NormalGuest(); guest && !guest->UnlockData().IsUnlocked()) guest->SetUnlocked();
+    if (FurnitureSkinData* fish = reward.UnlockedFish(); fish && reward.IsNewFish()) {
+        const bool wasLocked = !fish->UnlockData().IsUnlocked();
+        if (auto* furniture = dynamic_cast<FurnitureData*>(fish->Owner())) {
+            if (!furniture->CurrentSkin()) furniture->SetCurrentSkin(fish);
+            else fish->SetUnlocked();
+        }
+        // Sent once, when this claim unlocked the fish (a level reward is applied again at every start).
+        if (wasLocked && fish->UnlockData().IsUnlocked()) {
+            auto* item = fish->UnlockData().ItemData();
+            Brackenfold::CentrilizedManager::AnalyticsSink::SendEvent(
+                "FishUnlocked", {{"UserDay", ProgressionServices::CurrentDay()},
+                                 {"UserSession", ProgressionServices::CurrentSession()},
+                                 {"ProductId", item ? item->DataName() : std::string()}});
+        }
+    }
 }
 
 void RewardsManager::PayNext(Claim& claim) {
