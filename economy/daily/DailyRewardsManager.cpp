@@ -95,9 +95,7 @@ void DailyRewardsManager::ClaimTodayReward(platform::Vector2 origin, int multipl
         return;
     }
     const RewardData reward = GetTodayReward();
-    RewardsManager* rewards = RewardsManager::Instance();
-    for (const RewardPayout& payout : reward.Payouts())
-        rewards->ClaimReward(RewardsManager::GetRewardAmount(payout), payout.CurrencyType, origin, multiplier);
+    RewardsManager::Instance()->ClaimReward(reward, origin, true, multiplier);
     // The day is read while the old date is still saved: it is the day just paid.
     SetLastClaimedDay(GetCurrentDay());
     SetLastClaimedDate(NTimeManager::CurrentTime());

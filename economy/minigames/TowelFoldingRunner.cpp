@@ -77,9 +77,7 @@ void TowelFoldingRunner::AfterStage() {
     _played = true;
     const RewardData reward = GetFinalReward();
     if (MiniGameData()) MiniGameData()->SetFinalReward(reward, _rewardOrigin);
-    RewardsManager* rewards = RewardsManager::Instance();
-    for (const RewardPayout& payout : reward.Payouts())
-        rewards->ClaimReward(RewardsManager::GetRewardAmount(payout), payout.CurrencyType, _rewardOrigin, 1);
+    RewardsManager::Instance()->ClaimReward(reward, _rewardOrigin, true, 1);
 }
 
 void TowelFoldingRunner::Deserialize(platform::SceneReader& r) {
