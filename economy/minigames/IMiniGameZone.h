@@ -5,7 +5,7 @@ namespace Fennmoor::Nookhaven {
 class MiniGameData;
 
 // What a minigame needs of the zone that holds it, beside its unlock state: to be listed among the
-// zone's minigames. The zone product implements it.
+// zone's minigames. ZoneData implements it; tests give a small zone of their own.
 class IMiniGameZone {
 public:
     virtual ~IMiniGameZone() = default;

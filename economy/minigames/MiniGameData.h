@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/zones/IZoneMinigame.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,10 +47,12 @@ class MiniGameData : public platform::Asset,
                      public INameable,
                      public IDrawable,
                      public ICatalogable,
+                     public IZoneMinigame,
                      public Patterns::EventBus::IEventPublisher {
 public:
     // Nothing raises it; the zone listens to it.
     platform::Event<> AvailabilityChanged;
+    platform::Event<>& AvailabilityChangedEvent() override { return AvailabilityChanged; }
 
     MiniGameData();
     ~MiniGameData() override;
@@ -70,7 +73,7 @@ public:
     double SoftCurrencyMultiplier() const { return _softCurrencyMultiplier; }
     AdsControllerBridge::AdType RewardedAd() const { return _rewardedAd; }
     AdsControllerBridge::AdType InterstitialAd() const { return _interstitialAd; }
-    bool ShouldShowNotification() const { return _shouldShowNotification; }
+    bool ShouldShowNotification() const override { return _shouldShowNotification; }
     void SetShouldShowNotification(bool value) { _shouldShowNotification = value; }
 
     // ---- saved state ----
@@ -82,16 +85,16 @@ public:
     // The target zone is owned; false without a target zone.
     bool IsUnlocked() const;
     bool IsCooling() const;
-    bool IsReady() const { return IsUnlocked() && !IsCooling(); }
+    bool IsReady() const override { return IsUnlocked() && !IsCooling(); }
 
     // ---- the minigame's life ----
     // Joins the target zone's minigames and rebuilds the cooldown from LastTimePlayed: Cooling while
     // fewer than the cooldown's seconds have passed since, else Idle.
     void Initialize();
     // Zones call it when they unlock; nothing to do.
-    void OnEnabled() {}
+    void OnEnabled() override {}
     // Once the zone is seen, an unlocked minigame's badge is no longer wanted.
-    void OnZoneSelected();
+    void OnZoneSelected() override;
     // A finished cooldown returns to idle at once.
     void OnCooldownChanged(Nookhaven::Cooldown& cooldown);
     // Instantiates the game template; once loaded it replaces the instance before and its runner starts

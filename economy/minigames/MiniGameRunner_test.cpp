@@ -9,6 +9,7 @@
 #include "economy/minigames/MiniGameData.h"
 #include "economy/minigames/MiniGameTestSupport.h"
 #include "economy/minigames/TowelFoldingRunner.h"
+#include "economy/zones/ZoneData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -192,6 +193,23 @@ TEST_F(RunnerTest, TargetsAndTheCamera) {
     Begin(nullptr);
     EXPECT_EQ(runner->Camera(), camera);
     EXPECT_EQ(camera->orthographicSize, 9);
+}
+
+// The shipped towel game belongs to the meadow: it joins the zone's minigames, and its availability
+// reaches the zone.
+TEST(TowelFoldingTest, TheShippedGameJoinsItsZone) {
+    testkit::World world;
+    auto* towels = dynamic_cast<MiniGameData*>(Resources::Load("MiniGames/TowelFolding"));
+    ASSERT_TRUE(towels);
+    auto* meadow = dynamic_cast<ZoneData*>(towels->TargetZone());
+    ASSERT_TRUE(meadow);
+    int changes = 0;
+    meadow->MiniGameAvailabilityChanged.Subscribe([&] { ++changes; });
+    towels->Initialize();
+    ASSERT_EQ(meadow->MiniGames().size(), 1u);
+    EXPECT_EQ(meadow->MiniGames()[0], static_cast<IZoneMinigame*>(towels));
+    towels->AvailabilityChanged.Raise();
+    EXPECT_EQ(changes, 1);
 }
 
 // The shipped towel game, played through: its template loads, its runner starts, ten timed stages run,

@@ -8,6 +8,7 @@
 #include "economy/rewards/ProgressionServices.h"
 #include "economy/shop/IapProduct.h"
 #include "economy/zones/CatalogWalk.h"
+#include "economy/minigames/MiniGameData.h"
 #include "economy/zones/IZoneMinigame.h"
 #include "economy/zones/ZoneUnlocked.h"
 #include "economy/zones/ZonesGroup.h"
@@ -127,10 +128,12 @@ void ZoneData::SetIsCompletionRegistered(bool value) { platform::Preferences::Se
 
 // ---- minigames ----
 
+void ZoneData::AddMinigame(MiniGameData* minigame) { AddMinigame(static_cast<IZoneMinigame*>(minigame)); }
+
 void ZoneData::AddMinigame(IZoneMinigame* minigame) {
     if (!minigame) return;
     _minigames.push_back(minigame);
-    _minigameSubscriptions.push_back(minigame->AvailabilityChanged().Subscribe([this] { MiniGameAvailabilityChanged.Raise(); }));
+    _minigameSubscriptions.push_back(minigame->AvailabilityChangedEvent().Subscribe([this] { MiniGameAvailabilityChanged.Raise(); }));
 }
 
 bool ZoneData::HasMinigamesReady() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/minigames/IMiniGameZone.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ class RecipeData;
 // "_unlockedFromBundle": true, "_showDefaultFurnitureCatalog", "_unlockMessage", "_lockedMessage",
 // "_overrideUnlockedScreen", "_receivesGuests": true, "_totalGuestsLimit": 30, "_dropsToNotify": 10,
 // "_dropsLimit": 20, "RightZone", "LeftZone", "DownwardsZone", "UpwardsZone": zone paths}.
-class ZoneData : public GameProduct, public IUnlockable, public Patterns::EventBus::IEventPublisher {
+class ZoneData : public GameProduct, public IUnlockable, public IMiniGameZone, public Patterns::EventBus::IEventPublisher {
 public:
     platform::Event<> MiniGameAvailabilityChanged;
     // Raised when a skin of the zone's furniture changes unlock state.
@@ -44,6 +45,7 @@ public:
     // own share and that of every owned skin of its direct furniture slots, within [0, 1].
     float VisitsConversion();
     void AddMinigame(IZoneMinigame* minigame);
+    void AddMinigame(MiniGameData* minigame) override;
     bool HasMinigamesReady();
     // The owned skins of the owned direct slots number all the zone's skins; false without skins.
     bool IsCompleted();

@@ -35,8 +35,8 @@ struct Minigame : IZoneMinigame {
     platform::Event<> changed;
     int selected = 0, enabled = 0;
     bool ready = false, notify = true;
-    platform::Event<>& AvailabilityChanged() override { return changed; }
-    bool IsReady() override { return ready; }
+    platform::Event<>& AvailabilityChangedEvent() override { return changed; }
+    bool IsReady() const override { return ready; }
     bool ShouldShowNotification() const override { return notify; }
     void OnZoneSelected() override { ++selected; }
     void OnEnabled() override { ++enabled; }
