@@ -1,5 +1,7 @@
 #include "economy/currencies/EconomyManager.h"
 
+#include "economy/daily/DailyRewardsManager.h"
+
 #include <algorithm>
 #include <utility>
 #include <nlohmann/json.hpp>
@@ -382,6 +384,11 @@ void EconomyManager::ApplyUnappliedRewards() {
 }
 
 void EconomyManager::Start() {
+    // A bellboy still locked after more daily claims than his price in days: the daily rewards should
+    // have handed him over.
+    if (_bellBoy && !_bellBoy->UnlockData().IsUnlocked() && _dailyRewards &&
+        _bellBoy->PurchaseData().Price() - 1 < _dailyRewards->GetCurrentDay())
+        platform::Log::Error("Should give reward");
     if (_reputationLoaded) return;
     const double sum = SumReputation();
     SetStartAvailability(sum);
@@ -414,6 +421,7 @@ void EconomyManager::Deserialize(platform::SceneReader& r) {
     r.ReadAsset("_zones", _zones);
     r.ReadAsset("_guests", _guests);
     r.ReadAsset("_bellBoy", _bellBoy);
+    r.ReadAsset("_dailyRewards", _dailyRewards);
 }
 
 }  // namespace Fennmoor::Nookhaven

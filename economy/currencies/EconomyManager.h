@@ -23,6 +23,8 @@ class Sprite;
 
 namespace Fennmoor::Nookhaven {
 
+class DailyRewardsManager;
+
 class CatalogGroup;
 class CharacterData;
 class IUnlockable;
@@ -166,6 +168,7 @@ private:
     platform::Ref<CatalogGroup> _guests;
     // Read for the daily-reward check at start, which joins it with the daily rewards.
     platform::Ref<CharacterData> _bellBoy;
+    platform::Ref<DailyRewardsManager> _dailyRewards;
 
     double _reputation = 0;
     bool _reputationLoaded = false;

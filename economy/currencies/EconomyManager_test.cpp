@@ -1,6 +1,7 @@
 #include "economy/currencies/EconomyManager.h"
 
 #include "economy/characters/CharacterData.h"
+#include "economy/daily/DailyRewardsManager.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZonesGroup.h"
 
@@ -159,6 +160,29 @@ TEST(EconomyStartTest, ReputationLoadsAtStartAndMovesTheLevel) {
     EXPECT_EQ(order, (Events{"any 60", "progress", "level 2", "progress", "level 3", "maxed"}));
     fresh->SubscribeReputationChanged([&](double v) { seen.push_back("late " + std::to_string(int(v))); });
     EXPECT_EQ(seen.back(), "late 60");
+}
+
+TEST(EconomyStartTest, ALockedBellboyPastHisDayIsReported) {
+    struct Case {
+        int lastClaimedDay;
+        bool reported;
+    };
+    // The shipped bellboy costs 8: once the current day (the day after the last claim, on a later date)
+    // is past 7 he should have been handed over.
+    for (const Case& c : {Case{5, false}, Case{6, false}, Case{7, true}, Case{20, true}}) {
+        SCOPED_TRACE(c.lastClaimedDay);
+        testkit::World world;
+        testkit::LogCapture log;
+        SaveManager::Initialize();
+        auto* daily = dynamic_cast<DailyRewardsManager*>(Resources::Load("DailyRewards/DailyRewardsManager"));
+        ASSERT_NE(daily, nullptr);
+        daily->SetLastClaimedDay(c.lastClaimedDay);
+        world.AddAsset("Scenes/Economy", R"({"type":"Scene","objects":[{"name":"Economy","components":[{"type":"EconomyManager",
+            "_bellBoy":"Products/Characters/Managers/Pip","_dailyRewards":"DailyRewards/DailyRewardsManager"}]}]})");
+        SceneManager::LoadSceneNow("Economy");
+        world.Step();
+        EXPECT_EQ(log.Contains("Should give reward"), c.reported);
+    }
 }
 
 TEST_F(EconomyTest, AvailabilityFollowsReputationCrossings) {
