@@ -57,7 +57,9 @@ public:
     bool SetCameraZoomTarget(float zoomIncrement);
     // Keeps the target's current position inside the bounds again (after a zoom changed the view).
     void UpdateCameraOnZoom();
+    // Raises PositionChanged with a finished drag's movement.
     void DragPerformed(platform::Vector2 dragMagnitude);
+    // Raises ZoomChanged (the adapters raise it themselves; kept for scene bindings).
     void PinchPerformed();
 
     // The orthographic size at which a view through the main camera is `width` world units wide.
