@@ -13,6 +13,7 @@
 #include "app/AppOptions.h"
 #include "app/HeadlessPlayer.h"
 #include "economy/currencies/EconomyManager.h"
+#include "economy/zones/ZonesGroup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
@@ -101,12 +102,17 @@ int main(int argc, char** argv) {
     const int age = Preferences::GetInt("PlayerAge", 999);
     const std::string activeScene = SceneManager::GetActiveScene().IsValid() ? SceneManager::GetActiveScene().name() : "none";
     using Fennmoor::Nookhaven::EconomyManager;
-    double soft = 0, hard = 0, tickets = 0;
+    double soft = 0, hard = 0, tickets = 0, reputation = -1;
+    int level = 0;
+    size_t zones = 0;
     if (EconomyManager::IsInstanceAvailable()) {
         EconomyManager* economy = EconomyManager::Instance();
         soft = economy->SoftCurrency();
         hard = economy->HardCurrency();
         tickets = economy->AdTicket();
+        reputation = economy->Reputation();
+        level = economy->Progression().CurrentLevel() + 1;  // the player counts levels from 1
+        zones = economy->Zones() ? economy->Zones()->Zones().size() : 0;
     }
     if (!options->realtime) nookhaven::HeadlessPlayer::Remember();
     engine.Quit();
@@ -119,5 +125,6 @@ int main(int argc, char** argv) {
     std::printf("nookhaven: frames: %lld, game time: %.2f s, wall time: %.3f s\n", static_cast<long long>(frames), gameTime, wall);
     std::printf("nookhaven: scene: %s, sessions: %d, player age: %d, user type: %s\n", activeScene.c_str(), sessions, age, userType.c_str());
     std::printf("nookhaven: wallets: soft currency %.0f, hard currency %.0f, ad tickets %.0f\n", soft, hard, tickets);
+    std::printf("nookhaven: economy: zones %zu, reputation %.0f, player level %d\n", zones, reputation, level);
     return 0;
 }
