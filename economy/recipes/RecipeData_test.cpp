@@ -215,18 +215,19 @@ TEST_F(RecipeTest, AFailedIconLoadIsLoggedAndAnswersLaterCallersWithNull) {
 namespace {
 
 // The inn's own recipes: each zone's food catalog lists recipes that keep their record, are owned
-// through their item, are named in every language and grow dearer level by level.
+// through their item, are named in every language, show an icon and grow dearer level by level.
 TEST(ShippedRecipesTest, EveryZoneServesRecipesThatSaveAndAreNamed) {
     testkit::World world;
     testkit::LogCapture log;
     SaveManager::Initialize();
-    for (const char* zone : {"Zone00", "Zone01"}) {
-        auto* catalog = Resources::Load<ProductsCatalogData>(std::string("Food/") + zone + "/FoodCatalog");
+    int recipes = 0;
+    for (const char* zone : {"Zone00", "Zone01", "Zone02", "Zone03"}) {
+        auto* catalog = Resources::Load<ProductsCatalogData>(std::string("Products/Catalogs/") + zone + "_Food");
         ASSERT_NE(catalog, nullptr) << zone;
-        ASSERT_FALSE(catalog->SubCatalog().empty()) << zone;
         for (ICatalogable* item : catalog->SubCatalog()) {
             auto* recipe = dynamic_cast<RecipeData*>(item);
             ASSERT_NE(recipe, nullptr) << zone;
+            ++recipes;
             const std::string name = recipe->UnlockData().SaveName();
             EXPECT_NE(recipe->UnlockData().ItemData(), nullptr) << name;
             EXPECT_EQ(recipe->Collection(), "FoodServiceProgress");
@@ -239,8 +240,13 @@ TEST(ShippedRecipesTest, EveryZoneServesRecipesThatSaveAndAreNamed) {
             recipe->Initialize(nullptr);
             recipe->UpgradeData().SetCurrentProgress(1);
             EXPECT_EQ(RecipeData::FromJson(ProductRecordSave::Read(recipe->UnlockData()))->NumOfSales, 1) << name;
+            Sprite* icon = nullptr;
+            recipe->LoadFoodSprite([&](Sprite* s) { icon = s; });
+            world.Step(3);
+            EXPECT_NE(icon, nullptr) << name;
         }
     }
+    EXPECT_GE(recipes, 8);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u) << (log.Lines().empty() ? "" : log.Lines().front());
 }
 
