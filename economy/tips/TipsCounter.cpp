@@ -119,6 +119,12 @@ void TipsCounter::AddTips(double amount) {
 void TipsCounter::ClaimTips(platform::Vector2 position, int multiplier) {
     const double tips = Tips();
     if (!(tips > 0)) return;
+    if (multiplier < 1) {
+        // Nothing would be paid, and the tips would be gone: they stay for a sound claim.
+        platform::Log::Error("[TipsCounter] A claim of " + _registeredId + " with the multiplier " + std::to_string(multiplier) +
+                             " pays nothing; the tips are kept.");
+        return;
+    }
     double bonus = 0;
     CharacterData* bellboy = _bellboy.Get();
     if (bellboy && bellboy->UseData().IsInUse()) {

@@ -45,7 +45,7 @@ public:
     void AddTips(double amount);
     // Pays the tips as soft currency from the position, with the bellboy's bonus while the bellboy works
     // (which adds to the bellboy's progress) and times the multiplier, then empties the counter. Nothing
-    // without tips.
+    // without tips; a multiplier below 1 is refused, logged, and the tips are kept.
     void ClaimTips(platform::Vector2 position, int multiplier);
 
     // Subscribing calls the listener at once with the stored tips.

@@ -192,6 +192,7 @@ TEST_F(TipsTest, AClaimPaysTipsWithTheWorkingBellboysBonusTimesTheMultiplier) {
         {15, true, 0, 1, 18, 1},   // 20 % of 15 is exactly 3, not a hair above
         {15, false, 1, 2, 30, 0},  // the bellboy is not at work: no bonus, no progress
         {0, true, 1, 2, 0, 0},     // nothing to claim
+        {15, true, 1, 0, 0, 0},    // a multiplier of 0 would pay nothing: refused, the tips stay
     };
     LoadScene();
     world.Step();
@@ -208,8 +209,9 @@ TEST_F(TipsTest, AClaimPaysTipsWithTheWorkingBellboysBonusTimesTheMultiplier) {
         wallet += c.paid;
         EXPECT_EQ(EconomyManager::Instance()->SoftCurrency(), wallet) << c.tips << " tips at level " << c.level;
         EXPECT_EQ(Bellboy()->UpgradeData().CurrentProgress(), c.progress);
-        EXPECT_EQ(Desk()->Tips(), 0);
-        EXPECT_EQ(told, c.tips > 0 ? std::vector<double>({c.tips, 0}) : std::vector<double>({0}));
+        const bool claimed = c.tips > 0 && c.multiplier > 0;
+        EXPECT_EQ(Desk()->Tips(), claimed ? 0 : c.tips);
+        EXPECT_EQ(told, claimed ? std::vector<double>({c.tips, 0}) : std::vector<double>({c.tips}));
         Desk()->UnsubscribeTipsCountChanged(h);
     }
 }
