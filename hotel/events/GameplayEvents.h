@@ -1,6 +1,7 @@
 #pragma once
 #include "core/patterns/EventListener.h"
 #include "economy/furniture/FurnitureLeveledUp.h"
+#include "economy/shop/BundleUnlocked.h"
 #include "economy/zones/ZoneUnlocked.h"
 
 class ICatalogable;
