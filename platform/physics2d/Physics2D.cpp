@@ -8,6 +8,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render2d/ActiveList.h"
 #include "platform/physics2d/ShapeMath2D.h"
@@ -36,7 +37,17 @@ World& W() {
     return w;
 }
 
+// The colliders of a tree about to be activated join the world before any of its callbacks, in tree
+// order: a component's Awake in a loaded scene sees the colliders of the whole scene.
+void TakeInColliders(GameObject* g) {
+    for (Collider2D* c : g->GetComponents<Collider2D>())
+        if (c->enabled() && c->EnableOrder() == 0) Physics2D::Register(c);
+    for (Transform* child : g->transform()->Children())
+        if (child->gameObject()->activeSelf()) TakeInColliders(child->gameObject());
+}
+
 NH_STATIC_INIT([] {
+    Engine::RegisterBeforeActivation(TakeInColliders);
     Engine::RegisterWorldSetup([](Engine& e) {
         W() = World();
         e.AddPhaseHook(FramePhase::FixedStep, [] { Physics2D::StepBodies(Time::fixedDeltaTime()); });
