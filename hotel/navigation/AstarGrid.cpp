@@ -1,6 +1,7 @@
 #include "hotel/navigation/AstarGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -34,12 +35,16 @@ struct Step {
 const Step kSteps[8] = {{1, 0, 1},          {-1, 0, 1},         {0, 1, 1},         {0, -1, 1},
                         {1, 1, kDiagonal}, {-1, 1, kDiagonal}, {1, -1, kDiagonal}, {-1, -1, kDiagonal}};
 
-// Heap order: the entry that the open list would pick last sinks.
-bool PickedAfter(float fa, float ha, uint32_t oa, float fb, float hb, uint32_t ob) {
-    if (fa != fb) return fa > fb;
-    if (ha != hb) return ha > hb;
-    return oa > ob;
+// An open-list entry as one number that orders as the open list picks: f, then h, then the order in
+// which the node was added (both costs are non-negative floats, whose bit patterns order as their
+// values do). The node's index rides in the lowest bits; it never decides, since orders are unique.
+using OpenRank = unsigned __int128;
+OpenRank Rank(float f, float h, uint32_t order, uint32_t index) {
+    uint64_t costs = (static_cast<uint64_t>(std::bit_cast<uint32_t>(f)) << 32) | std::bit_cast<uint32_t>(h);
+    return (static_cast<OpenRank>(costs) << 64) | (static_cast<uint64_t>(order) << 32) | index;
 }
+uint32_t RankedNode(OpenRank rank) { return static_cast<uint32_t>(rank); }
+
 }  // namespace
 
 AstarGrid* AstarGrid::Instance() { return CurrentGrid().Get(); }
@@ -65,7 +70,40 @@ void AstarGrid::ScanGrid() {
             Cell cell{_origin.x + x, _origin.y + y, 0};
             _nodes.emplace_back(cell, GetNodeType(cell));
         }
-    _search = 0;
+    // Which neighbours each node has, and which of them are walkable: searches then step without
+    // bounds or type checks.
+    for (int k = 0; k < 8; ++k) _stepOffsets[k] = kSteps[k].dy * _width + kSteps[k].dx;
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) {
+            GridNode& node = _nodes[static_cast<size_t>(y) * _width + x];
+            for (int k = 0; k < 8; ++k) {
+                int nx = x + kSteps[k].dx, ny = y + kSteps[k].dy;
+                if (nx < 0 || ny < 0 || nx >= _width || ny >= _height) continue;
+                node._around |= static_cast<uint8_t>(1u << k);
+                if (_nodes[static_cast<size_t>(ny) * _width + nx].walkable()) node._walkableAround |= static_cast<uint8_t>(1u << k);
+            }
+        }
+    // The walkable regions, numbered from 1: a search between two regions cannot succeed, and without
+    // this it would visit every node of the start's region before it gives up.
+    _regions.assign(_nodes.size(), 0);
+    uint32_t regions = 0;
+    std::vector<GridNode*> pending;
+    for (GridNode& seed : _nodes) {
+        if (!seed.walkable() || _regions[NodeIndex(seed)] != 0) continue;
+        _regions[NodeIndex(seed)] = ++regions;
+        pending.push_back(&seed);
+        while (!pending.empty()) {
+            GridNode* node = pending.back();
+            pending.pop_back();
+            ForEachNeighbor(*node, false, [&](GridNode& n, float) {
+                if (_regions[NodeIndex(n)] != 0) return;
+                _regions[NodeIndex(n)] = regions;
+                pending.push_back(&n);
+            });
+        }
+    }
+    _touched.clear();
+    _resetAll = true;
 }
 
 NodeType AstarGrid::GetNodeType(Cell cell) const {
@@ -83,6 +121,8 @@ NodeType AstarGrid::GetNodeType(Cell cell) const {
     return type;
 }
 
+uint32_t AstarGrid::NodeIndex(const GridNode& node) const { return static_cast<uint32_t>(&node - _nodes.data()); }
+
 int AstarGrid::IndexOf(Cell cell) const {
     int x = cell.x - _origin.x, y = cell.y - _origin.y;
     if (cell.z != 0 || x < 0 || y < 0 || x >= _width || y >= _height) return -1;
@@ -95,13 +135,11 @@ GridNode* AstarGrid::GetNode(Cell cell) {
 }
 
 template <typename Fn>
-void AstarGrid::ForEachNeighbor(const GridNode& node, bool ignoreObstacles, Fn&& fn) {
-    int x = node.cellPos.x - _origin.x, y = node.cellPos.y - _origin.y;
-    for (const Step& s : kSteps) {
-        int nx = x + s.dx, ny = y + s.dy;
-        if (nx < 0 || ny < 0 || nx >= _width || ny >= _height) continue;
-        GridNode& n = _nodes[ny * _width + nx];
-        if (ignoreObstacles || n.walkable()) fn(n, s.cost);
+void AstarGrid::ForEachNeighbor(GridNode& node, bool ignoreObstacles, Fn&& fn) {
+    // The set bits in ascending order are the neighbours in their fixed order.
+    for (unsigned mask = ignoreObstacles ? node._around : node._walkableAround; mask; mask &= mask - 1) {
+        int k = std::countr_zero(mask);
+        fn((&node)[_stepOffsets[k]], kSteps[k].cost);
     }
 }
 
@@ -113,16 +151,50 @@ std::vector<GridNode*> AstarGrid::GetNeighbors(Cell cell, bool ignoreObstacles) 
 
 int AstarGrid::Heuristic(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
-GridNode* AstarGrid::Prepare(GridNode* node) {
-    if (node->_search != _search) {
-        node->_search = _search;
-        node->parent = nullptr;
-        node->gCost = kUnreached;
-        node->hCost = 0;
-        node->_openOrder = 0;
-        node->_closed = false;
+// The open list is a 4-ary min-heap of ranks (half the depth of a binary heap); each open node knows
+// its slot, so a lowered cost moves its one entry up instead of adding another.
+void AstarGrid::SiftUp(size_t i, OpenRank rank) {
+    while (i > 0) {
+        size_t parent = (i - 1) / 4;
+        if (_open[parent] <= rank) break;
+        _open[i] = _open[parent];
+        _nodes[RankedNode(_open[i])]._slot = static_cast<uint32_t>(i);
+        i = parent;
     }
-    return node;
+    _open[i] = rank;
+    _nodes[RankedNode(rank)]._slot = static_cast<uint32_t>(i);
+}
+
+GridNode* AstarGrid::PopOpen() {
+    GridNode* top = &_nodes[RankedNode(_open.front())];
+    OpenRank last = _open.back();
+    _open.pop_back();
+    size_t n = _open.size(), i = 0;
+    if (n > 0) {
+        while (true) {
+            size_t first = 4 * i + 1;
+            if (first >= n) break;
+            size_t best = first;
+            for (size_t c = first + 1, end = std::min(first + 4, n); c < end; ++c)
+                if (_open[c] < _open[best]) best = c;
+            if (last <= _open[best]) break;
+            _open[i] = _open[best];
+            _nodes[RankedNode(_open[i])]._slot = static_cast<uint32_t>(i);
+            i = best;
+        }
+        _open[i] = last;
+        _nodes[RankedNode(last)]._slot = static_cast<uint32_t>(i);
+    }
+    top->_slot = GridNode::kClosed;
+    return top;
+}
+
+void AstarGrid::Reset(GridNode& node) {
+    node.parent = nullptr;
+    node.gCost = kUnreached;
+    node.hCost = 0;
+    node._openOrder = 0;
+    node._slot = GridNode::kNotOpen;
 }
 
 std::optional<CellPath> AstarGrid::FindPathAStar(Cell start, Cell target, bool ignoreObstacles) {
@@ -140,41 +212,46 @@ std::optional<CellPath> AstarGrid::FindPathAStar(Cell start, Cell target, bool i
         goalNode = GetNearestWalkableNode(target, start);
     }
     if (!startNode || !goalNode || (!ignoreObstacles && !goalNode->walkable())) return std::nullopt;
+    // Over walkable cells only, the search would run dry: the result is known without it.
+    if (!ignoreObstacles && _regions[NodeIndex(*startNode)] != _regions[NodeIndex(*goalNode)]) return std::nullopt;
 
-    // Every node counts as reset once the search number moves on; only a wrap-around clears them.
-    if (++_search == 0) {
-        for (GridNode& n : _nodes) n._search = 0;
-        _search = 1;
+    // Every node starts reset: the first search after the scan resets them all, later ones only those
+    // the previous search reached (the others are still as a reset left them).
+    if (_resetAll) {
+        for (GridNode& n : _nodes) Reset(n);
+        _resetAll = false;
+    } else {
+        for (uint32_t i : _touched) Reset(_nodes[i]);
     }
-    auto sinks = [](const OpenEntry& a, const OpenEntry& b) { return PickedAfter(a.f, a.h, a.order, b.f, b.h, b.order); };
+    _touched.clear();
     _open.clear();
     uint32_t added = 0;
-    Prepare(startNode);
+    startNode->parent = nullptr;  // a breadth-first search may have set it
     startNode->gCost = 0;
     startNode->hCost = static_cast<float>(Heuristic(startNode->cellPos, goalNode->cellPos));
     startNode->_openOrder = ++added;
-    _open.push_back({startNode->fCost(), startNode->hCost, startNode->_openOrder, startNode});
+    _touched.push_back(NodeIndex(*startNode));
+    _open.emplace_back();
+    SiftUp(0, Rank(startNode->fCost(), startNode->hCost, startNode->_openOrder, NodeIndex(*startNode)));
 
-    // A node whose cost drops while open gets a second entry with its first order; the older entry
-    // comes out after it and is skipped, so the picks are those of a scan over the open list in order.
     while (!_open.empty()) {
-        std::pop_heap(_open.begin(), _open.end(), sinks);
-        GridNode* current = _open.back().node;
-        _open.pop_back();
-        if (current->_closed) continue;
+        GridNode* current = PopOpen();
         if (current == goalNode) return ReconstructPath(current, nonWalkableStart, nonWalkableTarget);
-        current->_closed = true;
         ForEachNeighbor(*current, ignoreObstacles, [&](GridNode& n, float stepCost) {
-            Prepare(&n);
-            if (n._closed) return;
+            if (n._slot == GridNode::kClosed) return;
             float tentative = current->gCost + stepCost;
             if (!(tentative < n.gCost)) return;
             n.parent = current;
             n.gCost = tentative;
             n.hCost = static_cast<float>(Heuristic(n.cellPos, target));
-            if (n._openOrder == 0) n._openOrder = ++added;
-            _open.push_back({n.fCost(), n.hCost, n._openOrder, &n});
-            std::push_heap(_open.begin(), _open.end(), sinks);
+            // A node keeps the place in the open order it got when first added.
+            if (n._openOrder == 0) {
+                n._openOrder = ++added;
+                _touched.push_back(NodeIndex(n));
+                n._slot = static_cast<uint32_t>(_open.size());
+                _open.emplace_back();
+            }
+            SiftUp(n._slot, Rank(n.fCost(), n.hCost, n._openOrder, NodeIndex(n)));
         });
     }
     return std::nullopt;

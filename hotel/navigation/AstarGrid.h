@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -25,7 +26,8 @@ using CellPath = std::vector<Cell>;
 //
 // Searches move over eight neighbours (diagonals also between two blocked sides) with step costs 1 and
 // the square root of 2 and the Manhattan distance as heuristic. The open list picks the lowest f, then
-// the lowest h, then the node added first; closed nodes are never reopened.
+// the lowest h, then the node added first; closed nodes are never reopened. The scan also finds the
+// walkable regions, so a search for a cell in another region ends at once without a path.
 class AstarGrid : public platform::Behaviour {
 public:
     // The grid created last (null once it is destroyed).
@@ -88,15 +90,13 @@ public:
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
-    struct OpenEntry {
-        float f, h;
-        uint32_t order;
-        GridNode* node;
-    };
     int IndexOf(Cell cell) const;
-    GridNode* Prepare(GridNode* node);
+    uint32_t NodeIndex(const GridNode& node) const;
+    static void Reset(GridNode& node);
+    void SiftUp(size_t slot, unsigned __int128 rank);
+    GridNode* PopOpen();
     template <typename Fn>
-    void ForEachNeighbor(const GridNode& node, bool ignoreObstacles, Fn&& fn);
+    void ForEachNeighbor(GridNode& node, bool ignoreObstacles, Fn&& fn);
 
     platform::Ref<platform::Grid> _grid;
     platform::LayerMask _obstacleLayer;
@@ -107,8 +107,11 @@ private:
     Cell _origin;  // the bottom-left scanned cell
     int _width = 0, _height = 0;
     Cell _nearestWalkable;
-    uint32_t _search = 0;
-    std::vector<OpenEntry> _open;  // a binary heap reused by every search
+    std::vector<uint32_t> _regions;  // per node: the walkable region it belongs to (0: not walkable)
+    std::ptrdiff_t _stepOffsets[8] = {};  // from a node to its neighbours in _nodes, in neighbour order
+    bool _resetAll = true;           // the next search resets every node
+    std::vector<uint32_t> _touched;  // the nodes the last search reached
+    std::vector<unsigned __int128> _open;  // the open list as a binary heap, reused by every search
 };
 
 }  // namespace Bogstead

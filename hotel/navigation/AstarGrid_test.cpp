@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "hotel/navigation/NavigationTestScene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/testing/LogCapture.h"
@@ -165,4 +169,81 @@ TEST_F(AstarGridTest, LineOfSightIsBlockedOnlyByObstacleColliders) {
     EXPECT_EQ(grid.SimplifyPath(CellPath{{1, 0}, {2, 0}, {3, 1}, {3, 2}}), (CellPath{{1, 0}, {2, 0}, {3, 1}, {3, 2}}));
     EXPECT_EQ(grid.SimplifyPath(CellPath{{0, 0}, {4, 0}}), (CellPath{{0, 0}, {4, 0}}));
     EXPECT_EQ(grid.SimplifyPath(std::optional<CellPath>()), std::nullopt);
+}
+
+namespace {
+// The search as a plain open list scanned in full for every pick, with every node reset first: the
+// grid's heap must pick exactly the same nodes.
+std::optional<CellPath> ListSearch(AstarGrid& grid, Cell start, Cell target) {
+    GridNode* startNode = grid.GetNode(start);
+    GridNode* goalNode = grid.GetNode(target);
+    if (!startNode || !goalNode) return std::nullopt;
+    GridNode* blockedStart = nullptr;
+    GridNode* blockedTarget = nullptr;
+    if (!startNode->walkable()) {
+        blockedStart = startNode;
+        startNode = grid.GetNearestWalkableNode(start, target);
+    }
+    if (!goalNode->walkable()) {
+        blockedTarget = goalNode;
+        goalNode = grid.GetNearestWalkableNode(target, start);
+    }
+    if (!startNode || !goalNode) return std::nullopt;
+    std::map<GridNode*, float> g, h;
+    std::map<GridNode*, GridNode*> parent;
+    for (const GridNode& n : grid.Nodes()) g[grid.GetNode(n.cellPos)] = 2147483648.0f;
+    g[startNode] = 0;
+    h[startNode] = static_cast<float>(AstarGrid::Heuristic(startNode->cellPos, goalNode->cellPos));
+    std::vector<GridNode*> open{startNode};
+    std::set<GridNode*> closed;
+    while (!open.empty()) {
+        size_t best = 0;
+        for (size_t i = 1; i < open.size(); ++i) {
+            float fi = g[open[i]] + h[open[i]], fb = g[open[best]] + h[open[best]];
+            if (fi < fb || (fi == fb && h[open[i]] < h[open[best]])) best = i;
+        }
+        GridNode* current = open[best];
+        if (current == goalNode) {
+            CellPath path;
+            for (GridNode* n = current; n; n = parent.count(n) ? parent[n] : nullptr) path.insert(path.begin(), n->cellPos);
+            if (blockedStart) path.insert(path.begin(), blockedStart->cellPos);
+            if (blockedTarget) path.push_back(blockedTarget->cellPos);
+            return path;
+        }
+        open.erase(open.begin() + static_cast<long>(best));
+        closed.insert(current);
+        for (GridNode* n : grid.GetNeighbors(current->cellPos, false)) {
+            if (closed.count(n)) continue;
+            float tentative = g[current] + Vector3Int::Distance(current->cellPos, n->cellPos);
+            if (!(tentative < g[n])) continue;
+            parent[n] = current;
+            g[n] = tentative;
+            h[n] = static_cast<float>(AstarGrid::Heuristic(n->cellPos, target));
+            if (std::find(open.begin(), open.end(), n) == open.end()) open.push_back(n);
+        }
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+TEST_F(AstarGridTest, TheHeapPicksTheNodesAPlainOpenListWould) {
+    // A 24 x 16 grid with a fixed scatter of obstacles: 1 cell in 4.
+    std::vector<std::string> rows(16, std::string(24, '.'));
+    uint32_t seed = 7;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (auto& row : rows)
+        for (char& c : row)
+            if (next() % 4 == 0) c = '#';
+    AstarGrid& grid = LoadMap(rows);
+    testkit::LogCapture quiet;  // each blocked end logs its nearest-walkable search
+    int found = 0;
+    for (int i = 0; i < 150; ++i) {
+        Cell a{static_cast<int>(next() % 24), static_cast<int>(next() % 16), 0};
+        Cell b{static_cast<int>(next() % 24), static_cast<int>(next() % 16), 0};
+        std::optional<CellPath> expected = ListSearch(grid, a, b);
+        EXPECT_EQ(Show(grid.FindPathAStar(a, b, false)), Show(expected)) << a.ToString() << " to " << b.ToString();
+        found += expected.has_value();
+    }
+    EXPECT_GT(found, 50);  // the sample holds plenty of paths as well as unreachable targets
+    EXPECT_LT(found, 150);
 }

@@ -13,9 +13,10 @@ enum class NodeType : int { None = 0, Water = 1, Ground = 2, Dock = 3, Obstacle 
 class GridNode {
 public:
     GridNode(platform::Vector3Int cell, NodeType nodeType) : cellPos(cell), type(nodeType) {}
+    // (The parent comes first so that the node packs into 48 bytes.)
 
-    platform::Vector3Int cellPos;
     GridNode* parent = nullptr;
+    platform::Vector3Int cellPos;
     NodeType type;
     float gCost = 0;
     float hCost = 0;
@@ -25,11 +26,14 @@ public:
 
 private:
     friend class AstarGrid;
-    // The search that last reset this node; a node of an older search counts as reset.
-    uint32_t _search = 0;
-    // When the search added it to the open list (1 = first; 0 = not added), and whether it is closed.
+    // When the search added it to the open list (1 = first; 0 = not added), and its slot in the open
+    // list's heap while open.
+    static constexpr uint32_t kNotOpen = 0xFFFFFFFF, kClosed = 0xFFFFFFFE;
     uint32_t _openOrder = 0;
-    bool _closed = false;
+    uint32_t _slot = kNotOpen;
+    // Bit k: the neighbour at the grid's k-th step exists (and is walkable).
+    uint8_t _around = 0;
+    uint8_t _walkableAround = 0;
 };
 
 }  // namespace Bogstead
