@@ -7,6 +7,7 @@
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
+#include "platform/engine/Preferences.h"
 #include "platform/system/SystemTimer.h"
 
 namespace Brackenfold::VuvodFramework {
@@ -194,8 +195,11 @@ void SaveController::OnTimedEvent() {
     // never overlaps a change of the stored values or a restore.
     try {
         const uint64_t epoch = Debounce().epoch;
+        // The debounce ends with the stored preferences on disk, so a kill after it loses nothing.
         platform::MainThread::Post([epoch] {
-            if (Debounce().epoch == epoch) SaveManager::Serialize();
+            if (Debounce().epoch != epoch) return;
+            SaveManager::Serialize();
+            platform::Preferences::Save();
         });
     } catch (...) {
         // Nothing may escape onto the timer thread; the changed flag stays set for the next write.

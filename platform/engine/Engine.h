@@ -7,24 +7,13 @@
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/FrameServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 
 namespace platform {
-
-// Points in the frame where platform services plug in (input, physics, audio, UI, tweens).
-enum class FramePhase {
-    Input,          // first: injected input becomes this frame's state
-    SceneLoads,     // pending scene loads advance and activate
-    FixedStep,      // after FixedUpdate, once per fixed step (physics)
-    AfterFixedStep, // triggers and contacts of that step
-    BeforeUpdate,
-    AfterUpdate,    // after Update and the routines that resume after it
-    AfterLateUpdate,
-    EndOfFrame,     // after end-of-frame routines, before deferred destroys
-};
 
 // The headless engine: owns every game object, scene and routine and runs the frame loop.
 class Engine {
@@ -38,7 +27,9 @@ public:
     void Step(double unscaledDelta);
     TimeState& TimeData() { return _time; }
     RoutineScheduler& Routines() { return _routines; }
-    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    // A hook of this world only (installed frame services come from FrameServices); runs after the
+    // services of its phase whose order is not higher.
+    int AddPhaseHook(FramePhase phase, std::function<void()> hook, int order = 1000);
     void RemovePhaseHook(int id);
 
     // ---- application ----
@@ -111,8 +102,8 @@ public:
     // Platform services (input, physics, audio, tweens, UI) install their frame hooks into every new
     // world through this; register with NH_STATIC_INIT.
     static void RegisterWorldSetup(std::function<void(Engine&)> setup);
-    // Platform services that must take in a built tree before any of its callbacks run register here
-    // (physics adds the tree's colliders, so every Awake of a loaded scene sees all of its colliders).
+    // Platform services that must take in a built tree before any of its callbacks run register here from
+    // their install (physics adds the tree's colliders, so every Awake of a loaded scene sees them all).
     static void RegisterBeforeActivation(std::function<void(GameObject* root)> hook);
 
     // Internal bookkeeping used by GameObject and Behaviour.
@@ -147,6 +138,7 @@ private:
     struct Hook {
         int id;
         FramePhase phase;
+        int order;
         std::function<void()> fn;
     };
     std::vector<Hook> _hooks;
