@@ -5,12 +5,14 @@
 #include "core/patterns/EventBus.h"
 #include "economy/rewards/ProgressionServices.h"
 #include "hotel/events/GuestServiceEvents.h"
+#include "hotel/guests/GuestController.h"
 #include "hotel/places/CampfireActivity.h"
 #include "hotel/places/EatActivity.h"
 #include "hotel/places/FishingActivity.h"
 #include "hotel/places/LazyRiverPath.h"
 #include "hotel/places/LazySpotActivity.h"
 #include "hotel/places/Place.h"
+#include "hotel/places/PlaceGuest.h"
 #include "hotel/places/PlacesTestSupport.h"
 #include "hotel/places/SleepActivity.h"
 #include "hotel/places/SleepingBalloon.h"
@@ -49,7 +51,7 @@ struct ActivityTest : ::testing::Test {
             {"name":"Entry","transform":{"position":[1,0,0]}},{"name":"Pos","transform":{"position":[2,0,0]}})" + spotChildren +
                                          R"(],"components":[{"type":")" + type + R"(","_activityEntry":"Place/Act/Entry","_activityPosition":"Place/Act/Pos","_spots":[)" +
                                          spotList + "]" + extra + R"(}]}],"components":[{"type":"Place","_isUnlocked":true,
-            "_useFurnitureAsCapacitySource":false,"_mainActivity":"Place/Act"}]})" + objects + "]}");
+            "_useFurnitureAsCapacitySource":false,"_spots":["Place/Act/Entry"],"_mainActivity":"Place/Act"}]})" + objects + "]}");
         SceneManager::LoadSceneNow("Act");
         world.Step();
         return GameObject::Find("Place/Act")->GetComponent<T>();
@@ -416,4 +418,51 @@ TEST_F(ActivityTest, TheRiverPutsOutABoatPerLevelValueSpreadAroundTheLoop) {
     EXPECT_FLOAT_EQ(path->Offsets()[4], 4.0f / 6);
     world.Step();
     EXPECT_TRUE(boat(4)->activeSelf());
+}
+
+// ---- the guest agent at places ----
+
+TEST_F(ActivityTest, AScaredGuestAgentLetsGoOfItsActivityAndPlace) {
+    auto* eat = Load<EatActivity>("EatActivity");
+    Place* place = GameObject::Find("Place")->GetComponent<Place>();
+    auto* agent = GameObject::Create("Agent")->AddComponent<GuestController>();
+    PlaceGuest* guest = PlaceGuest::Of(agent);
+    EXPECT_EQ(PlaceGuest::Of(agent), guest);  // one per guest
+    EXPECT_EQ(guest->Controller(), agent);
+
+    std::vector<GuestController*> ordered;
+    struct Orders {
+        static std::vector<GuestController*>*& Sink() {
+            static std::vector<GuestController*>* sink = nullptr;
+            return sink;
+        }
+        static void On(IEventPublisher*, const EatActivityAttentionRequested& m) { Sink()->push_back(m.Guest); }
+    };
+    Orders::Sink() = &ordered;
+    EventBus::Instance().SubscribeListener<EatActivityAttentionRequested>(&Orders::On);
+    int finishes = 0;
+    eat->ActivityFinished.Subscribe([&](PlaceActivity*, IPlaceGuest* g) {
+        EXPECT_EQ(g, guest);
+        ++finishes;
+    });
+
+    ASSERT_NE(place->RegisterGuest(guest), nullptr);
+    EXPECT_EQ(agent->CurrentPlace(), place);
+    ASSERT_NE(eat->RegisterGuest(guest), nullptr);
+    eat->PerformActivity(guest);
+    EXPECT_EQ(agent->CurrentActivity(), eat);
+    EXPECT_EQ(ordered, std::vector<GuestController*>{agent});  // the order names the agent
+
+    agent->SetScared();
+    EventBus::Instance().UnsubscribeListener<EatActivityAttentionRequested>(&Orders::On);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(agent->CurrentActivity(), nullptr);
+    EXPECT_EQ(agent->CurrentPlace(), nullptr);
+    EXPECT_FALSE(place->HasGuests());
+    EXPECT_EQ(eat->OccupiedCapacity(), 0);
+
+    // Without a state machine that completes zones the dock's request is logged.
+    testkit::LogCapture logs;
+    guest->SetStateCompleteZone();
+    EXPECT_TRUE(logs.Contains("[PlaceGuest] Agent has no state machine that completes a zone."));
 }
