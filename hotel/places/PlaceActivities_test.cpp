@@ -252,6 +252,30 @@ TEST_F(RoomServiceTest, ConsecutiveRoomServiceOrdersUntilTheBillHasThatManyMeals
         EXPECT_EQ(finishes, 1) << "effect " << effect;
     }
 
+    // Served at once, inside the order: the second meal's wait is the guest's recorded one, so scaring
+    // the guest stops it.
+    {
+        struct AtOnce {
+            static void Serve(IEventPublisher*, const EatActivityAttentionRequested& m) { m.Callback(nullptr, nullptr, nullptr); }
+        };
+        EventBus::Instance().SubscribeListener<EatActivityAttentionRequested>(&AtOnce::Serve);
+        auto* eat = Load<EatActivity>("EatActivity");
+        auto* guest = placetest::NewGuest();
+        guest->effects = {{Effect::ConsecutiveRoomService, 2}};
+        int finishes = 0;
+        eat->ActivityFinished.Subscribe([&](PlaceActivity*, IPlaceGuest*) { ++finishes; });
+        ASSERT_NE(eat->RegisterGuest(guest), nullptr);
+        eat->PerformActivity(guest);
+        world.StepSeconds(4.1);
+        EXPECT_EQ(guest->meals.size(), 2u);
+        EXPECT_TRUE(eat->IsWaiting(guest));
+        eat->ForceFinishActivity(guest);
+        EXPECT_FALSE(eat->IsWaiting(guest));
+        world.StepSeconds(5);
+        EXPECT_EQ(finishes, 1);
+        EventBus::Instance().UnsubscribeListener<EatActivityAttentionRequested>(&AtOnce::Serve);
+    }
+
     // A forced finish never orders again.
     gOrders.clear();
     auto* eat = Load<EatActivity>("EatActivity");
