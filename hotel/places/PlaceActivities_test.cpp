@@ -156,6 +156,37 @@ TEST_F(ActivityTest, AScaredFisherStopsWaitingAndIsFreedAtOnce) {
     EXPECT_EQ(finishes, 1);  // the stopped wait tells nothing later
 }
 
+TEST_F(ActivityTest, AWalkThatEndsAfterAForcedFinishChangesNothing) {
+    auto* lazy = Load<LazySpotBActivity>("LazySpotBActivity");
+    auto* guest = placetest::NewGuest();
+    guest->holdMoves = true;
+    int started = 0, finishes = 0;
+    lazy->ActivityStarted.Subscribe([&](PlaceActivity*, IPlaceGuest*) { ++started; });
+    lazy->ActivityFinished.Subscribe([&](PlaceActivity*, IPlaceGuest*) { ++finishes; });
+    ASSERT_NE(lazy->RegisterGuest(guest), nullptr);
+    lazy->PerformActivity(guest);
+    guest->Arrive();  // at the entry
+    guest->Arrive();  // on the spot
+    EXPECT_EQ(started, 1);
+    world.StepSeconds(4.1);
+    EXPECT_EQ(finishes, 0);  // walking back to the entry
+    lazy->ForceFinishActivity(guest);
+    EXPECT_EQ(finishes, 1);
+    guest->Arrive();  // the walk back ends after all
+    EXPECT_EQ(finishes, 1);
+
+    // Scared on the way in: the guest never settles.
+    auto* other = placetest::NewGuest("Other");
+    other->holdMoves = true;
+    ASSERT_NE(lazy->RegisterGuest(other), nullptr);
+    lazy->PerformActivity(other);
+    lazy->ForceFinishActivity(other);
+    other->Arrive();
+    EXPECT_EQ(other->moves, std::vector<std::string>{"path"});
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finishes, 2);
+}
+
 TEST_F(ActivityTest, TheCampfireToastsBurnsAndEatsTheMarshmallowBeforeItsWait) {
     auto* campfire = Load<CampfireActivity>("CampfireActivity", R"(,"_firePosition":"Fire")", 2,
                                             R"(,{"name":"Fire","transform":{"position":[0,0,0]}})");
