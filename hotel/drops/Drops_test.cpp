@@ -11,6 +11,10 @@
 #include "hotel/drops/DroppedDirt.h"
 #include "hotel/drops/DropsManager.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/physics2d/Physics2DRaycaster.h"
+#include "platform/render2d/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/system/Random.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
@@ -155,6 +159,24 @@ TEST_F(DropsTest, ACoinPaysThroughTheEconomyAndReportsItsStatisticsInOrder) {
     auto* again = dynamic_cast<DroppedCurrency*>(drops->DropPayment(3, {0, 0}, zoneA));
     EXPECT_EQ(again, coin);
     EXPECT_EQ(again->Amount(), 3);
+}
+
+TEST_F(DropsTest, AFingerOnACoinCollectsItThroughTheEventSystem) {
+    GameObject* es = GameObject::Create("EventSystem");
+    es->AddComponent<EventSystem>();
+    es->AddComponent<StandaloneInputModule>();
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>()->orthographicSize = 9.6f;  // 100 pixels a unit on the default 1080 x 1920 screen
+    camera->AddComponent<Physics2DRaycaster>();
+    Drop* coin = drops->DropPayment(9, {2, 3}, zoneA);
+    const double before = Soft();
+
+    Input::QueueTap({740, 1260});  // world (2, 3)
+    world.Step(3);
+    EXPECT_EQ(Soft() - before, 9);
+    EXPECT_FALSE(coin->gameObject()->activeSelf());
 }
 
 TEST_F(DropsTest, AStolenCoinVanishesAlonePayingNothing) {
