@@ -64,6 +64,16 @@ public:
 
 TEST_F(GuestControllerTest, ASpawnLoadsItsFigureThroughThePoolWalksFasterByItsEffectAndCountsOnce) {
     auto* fox = GuestWorld::Guest("Fox");
+    {
+        // Before its figure arrives a guest has no visuals: poses are skipped with a warning.
+        testkit::LogCapture log;
+        GuestController* early = GuestWorld::PooledGuest();
+        early->SetSleeping();
+        early->LookRight(false);
+        early->StartWalking();
+        EXPECT_TRUE(log.Contains("[BaseGuestController] Guest has no visuals yet; SetSleeping is skipped."));
+        early->RecycleInstance();
+    }
     GuestController* guest = Spawn("Fox");
     EXPECT_EQ(guest->CharacterData(), fox);
     EXPECT_EQ(guest->Visuals()->gameObject()->Name(), "Fox(Clone)");
@@ -219,11 +229,11 @@ TEST_F(GuestControllerTest, AScaredGuestDropsWhatItHoldsAndRunsForTheExit) {
     guest->Visuals()->SetIdle();
     // The hotel, with no other zone to offer, sends the guest out.
     guest->SetScared();
-    const float speedAtExit = guest->Navigator()->Speed();
     EXPECT_EQ(log, (std::vector<std::string>{"ForceFinishActivity", "ReleaseGuest", "GSLeaveLodgery"}));
     EXPECT_TRUE(guest->IsScared());
     EXPECT_TRUE(On(guest, "Body/Face"));
-    EXPECT_FLOAT_EQ(speedAtExit, 6);  // twice the default, the effect ignored
+    // Already running when sent out: twice the default, the effect ignored.
+    EXPECT_FLOAT_EQ(GuestWorld::Machine(guest)->speedAtLeave, 6);
 
     // Landing resets the pose to idle, and the scared look comes back.
     guest->OnTriggerEnter2D(nullptr);

@@ -32,7 +32,11 @@ public:
         Note("Run");
     }
     void SetStateArriving() override { Note("GSArriving"); }
-    void SetStateLeaveLodgery() override { Note("GSLeaveLodgery"); }
+    void SetStateLeaveLodgery() override {
+        Note("GSLeaveLodgery");
+        if (agent && agent->Navigator()) speedAtLeave = agent->Navigator()->Speed();
+    }
+    float speedAtLeave = 0;
 
 private:
     void Note(const std::string& what) {

@@ -76,7 +76,7 @@ void GuestVisuals::ApplyTint(Color tintColor, float duration) {
     }
 }
 
-// ---- the pieces of the poses ----
+// ---- what the poses are made of ----
 
 void GuestVisuals::SurprisedFace(bool on) { ShowObject(_surprisedFace, on); }
 void GuestVisuals::Food(bool on) {
