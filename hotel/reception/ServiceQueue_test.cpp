@@ -10,6 +10,7 @@
 #include "economy/products/ProductTestSupport.h"
 #include "hotel/guests/GuestController.h"
 #include "hotel/reception/WelcomeGate.h"
+#include "hotel/zones/ZoneTestSupport.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render2d/SpriteRenderer.h"
@@ -74,6 +75,9 @@ struct ServiceQueueTest : ::testing::Test {
         places = GameObject::Find("Reception/Places")->GetComponent<PlacesDouble>();
         rita = Resources::Load<CharacterData>("Staff/Rita");
         rita->Initialize();
+        queue->VisitorAdded.AddListener([this](Wadewell::IZoneGuest* g) {
+            events.push_back("VisitorAdded " + Wadewell::ZoneGuestObject(g)->Name());
+        });
         queue->CountChanged.AddListener([this] { events.push_back("CountChanged"); });
         queue->TurnChanged.AddListener([this](int64_t turn) { events.push_back("TurnChanged " + std::to_string(turn)); });
         queue->VisitorAttended.AddListener([this] { events.push_back("VisitorAttended"); });
@@ -100,6 +104,8 @@ TEST_F(ServiceQueueTest, FourSpotsTakeFourTicketsInOrderAndTheLineMovesUpOneTurn
         guests.push_back(NewGuest("Guest" + std::to_string(i)));
         EXPECT_EQ(Join(guests.back()), i);
     }
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 2),
+              (std::vector<std::string>{"CountChanged", "VisitorAdded Guest0"}));  // counted, then admitted
     EXPECT_FALSE(queue->HasAvailableSpace());  // a fifth guest finds no room
     EXPECT_EQ(queue->CurrentCount(), 4u);
     EXPECT_EQ(queue->CurrentTurn(), 0);
@@ -256,4 +262,22 @@ TEST_F(ServiceQueueTest, TheGateOpensForItsDurationAndASecondPassStartsTheWaitOv
     EXPECT_EQ(DoorSprite(), open);
     world.Advance(TimeSpan::FromSeconds(0.5));
     EXPECT_EQ(DoorSprite(), closed);
+}
+
+TEST(ServiceQueueZoneTest, AZoneWithFourSpotsAdmitsFourGuestsThroughItsQueueAndTurnsTheFifthAway) {
+    testkit::World world;
+    zonetest::BuildInn(world, {{"Main"}});  // four queue spots
+    zonetest::LoadInn();
+    Wadewell::ZoneManager* zone = zonetest::Manager("Main");
+    ServiceQueue* queue = zone->ServiceQueue();
+    for (int64_t ticket = 0; ticket < 4; ++ticket) {
+        ASSERT_TRUE(zone->HasAvailableCapacity()) << ticket;
+        GuestController* guest = GameObject::Create("Guest")->AddComponent<GuestController>();
+        queue->AddToUnorderedQueue(guest);
+        EXPECT_EQ(guest->CurrentZone(), zone);  // admitted by the time the call returns
+        EXPECT_EQ(queue->RequestTurn(guest), ticket);
+    }
+    EXPECT_EQ(zone->GuestsInZoneCount(), 4);
+    EXPECT_FALSE(zone->HasAvailableCapacity());
+    EXPECT_EQ(queue->GetPositionByTurn(3), queue->ConvertSpotToWorld({3, 0, 0}));  // the fourth on spot index 3
 }
