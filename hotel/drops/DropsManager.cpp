@@ -111,7 +111,7 @@ void DropsManager::CollectDrop(Drop* drop, bool useBatch, bool callCollect) {
                              " has no pool record and is not listed; it is not collected.");
         return;
     }
-    std::vector<Drop*> batch;
+    DropList batch;
     if (auto it = _activeDrops.find(key); it != _activeDrops.end()) {
         DropList& list = it->second;
         if (useBatch) {
@@ -137,10 +137,9 @@ void DropsManager::CollectDrop(Drop* drop, bool useBatch, bool callCollect) {
     }
     if (!useBatch) batch.push_back(drop);
 
-    for (Drop* collected : batch) {
-        platform::Ref<Drop> alive = collected;
-        if (callCollect) collected->CollectDrop();
-        if (alive) ReturnToPool(alive->gameObject());
+    for (const platform::Ref<Drop>& collected : batch) {
+        if (callCollect && collected) collected->CollectDrop();
+        if (collected) ReturnToPool(collected->gameObject());
     }
     DropsCollected.Invoke(key);
 }
