@@ -2,13 +2,9 @@
 
 #include <unordered_set>
 
+#include "economy/furniture/FurnitureData.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
-// The furniture slots come with the economy's furniture; until then a source names none.
-#if __has_include("economy/furniture/FurnitureData.h")
-#include "economy/furniture/FurnitureData.h"
-#define NH_HAS_FURNITURE_DATA 1
-#endif
 
 namespace Fennmoor::Nookhaven::Gameplay {
 
@@ -30,9 +26,7 @@ Nookhaven::FurnitureData* FurnitureSource::FurnitureData() const {
 void FurnitureSource::Deserialize(platform::SceneReader& reader) {
     reader.Read("_useSource", _useSource);
     reader.ReadRef("_source", _source);
-#ifdef NH_HAS_FURNITURE_DATA
     reader.ReadAsset("_furnitureData", _furnitureData);
-#endif
 }
 
 }  // namespace Fennmoor::Nookhaven::Gameplay

@@ -8,6 +8,7 @@
 #include "core/util/AdvancedGizmos.h"
 #include "economy/characters/CharacterData.h"
 #include "hotel/guests/GuestController.h"
+#include "hotel/places/PlacesManager.h"
 #include "hotel/reception/WelcomeGate.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/render2d/RenderReaders.h"
@@ -52,7 +53,7 @@ bool ServiceQueue::ManagerAttends() const {
 }
 
 ServiceQueue::AttentionResponse ServiceQueue::RequestAttention(GuestController* guest, AttentionReceived attentionReceivedCallback) {
-    IReceptionPlaces* places = _places.Get();
+    PlacesManager* places = _places.Get();
     if (!places) {
         platform::Log::Error("[ServiceQueue] " + gameObject()->Name() + " has no places manager; no guest can be let through.");
         return AttentionResponse::NoAttention;
@@ -92,7 +93,7 @@ void ServiceQueue::LeaveQueue(GuestController* guest) {
 }
 
 Place* ServiceQueue::RequestAvailablePlace() {
-    IReceptionPlaces* places = _places.Get();
+    PlacesManager* places = _places.Get();
     if (!places) {
         platform::Log::Error("[ServiceQueue] " + gameObject()->Name() + " has no places manager to give a place.");
         return nullptr;
@@ -107,9 +108,9 @@ platform::Vector3 ServiceQueue::ConvertSpotToWorld(platform::Vector3 spot) const
 void ServiceQueue::Listen() {
     _availabilityHandle.Disconnect();
     _managerHandle.Disconnect();
-    if (IReceptionPlaces* places = _places.Get()) {
+    if (PlacesManager* places = _places.Get()) {
         platform::Ref<ServiceQueue> self = this;
-        _availabilityHandle = places->SubscribeAvailabilityChanged([self] {
+        _availabilityHandle = places->AvailabilityChanged.Subscribe([self] {
             if (self) self->OnAvailabilityChanged();
         });
     }
@@ -137,7 +138,7 @@ void ServiceQueue::OnManagerUseChanged() {
 
 void ServiceQueue::SetGate(WelcomeGate* gate) { _gate = gate; }
 
-void ServiceQueue::SetPlaces(platform::InterfaceRef<IReceptionPlaces> places) {
+void ServiceQueue::SetPlaces(PlacesManager* places) {
     _places = places;
     if (_awake) Listen();
 }
@@ -171,7 +172,7 @@ void ServiceQueue::Deserialize(platform::SceneReader& reader) {
     reader.ReadEvent("VisitorAttended", VisitorAttended);
     reader.ReadEvent("AttentionRequested", AttentionRequested);
     platform::ReadSprite(reader, "_serviceIcon", _serviceIcon);
-    reader.ReadInterface("_places", _places);
+    reader.ReadRef("_places", _places);
     reader.Read("_attentionSpot", _attentionSpot);
     reader.ReadRef("_gate", _gate);
     reader.ReadAsset("_manager", _manager);

@@ -4,12 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include "hotel/reception/IReceptionPlaces.h"
 #include "hotel/zones/IZoneGuest.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/InterfaceRef.h"
 #include "platform/engine/SceneEvent.h"
 #include "platform/render2d/Vector.h"
+#include "platform/system/Event.h"
 
 namespace Fennmoor::Nookhaven {
 class CharacterData;
@@ -22,6 +22,7 @@ namespace Wadewell {
 
 class GuestController;
 class Place;
+class PlacesManager;
 class WelcomeGate;
 
 // A zone's reception. Guests that reach the zone join it, take numbered tickets, stand on the queue
@@ -54,7 +55,7 @@ public:
     // The guest whose balloon was just shown.
     platform::SceneEvent<GuestController*> AttentionRequested;
 
-    IReceptionPlaces* Places() const { return _places.Get(); }
+    PlacesManager* Places() const { return _places.Get(); }
     const std::vector<platform::InterfaceRef<IZoneGuest>>& UnorderedQueue() const { return _unorderedQueue; }
     int64_t CurrentTurn() const { return _currentTurn; }
     // The guest whose balloon is showing at the attention spot, or null.
@@ -89,7 +90,7 @@ public:
     void SetServiceIcon(platform::Sprite* icon) { _serviceIcon = icon; }
     void SetGate(WelcomeGate* gate);
     // Both re-wire the queue's listeners.
-    void SetPlaces(platform::InterfaceRef<IReceptionPlaces> places);
+    void SetPlaces(PlacesManager* places);
     void SetManager(Fennmoor::Nookhaven::CharacterData* manager);
 
     // The queue spots and the attention spot, as green markers of radius 0.3.
@@ -106,7 +107,7 @@ private:
     void OnManagerUseChanged();
 
     platform::Ref<platform::Sprite> _serviceIcon;
-    platform::InterfaceRef<IReceptionPlaces> _places;
+    platform::Ref<PlacesManager> _places;
     std::vector<platform::InterfaceRef<IZoneGuest>> _unorderedQueue;
     platform::Vector3 _attentionSpot;
     platform::Ref<WelcomeGate> _gate;

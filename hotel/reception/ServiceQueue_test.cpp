@@ -9,6 +9,8 @@
 #include "economy/characters/CharacterData.h"
 #include "economy/products/ProductTestSupport.h"
 #include "hotel/guests/GuestController.h"
+#include "hotel/places/Place.h"
+#include "hotel/places/PlacesManager.h"
 #include "hotel/reception/WelcomeGate.h"
 #include "hotel/zones/ZoneTestSupport.h"
 #include "platform/engine/Resources.h"
@@ -25,31 +27,12 @@ using Wadewell::ServiceQueue;
 
 namespace {
 
-// The zone's places as the reception sees them: free or not, tap needed or not, and a way to say that
-// availability changed.
-class PlacesDouble : public Behaviour, public Wadewell::IReceptionPlaces {
-public:
-    bool available = true;
-    bool requiresInteraction = true;
-    int asked = 0;
-    Event<> changed;
-
-    bool HasAvailablePlaces() override {
-        ++asked;
-        return available;
-    }
-    bool RequiresInteraction() const override { return requiresInteraction; }
-    Wadewell::Place* GetRandomAvailablePlace() override { return nullptr; }
-    EventHandle SubscribeAvailabilityChanged(std::function<void()> listener) override { return changed.Subscribe(std::move(listener)); }
-};
-NH_REGISTER_COMPONENT(PlacesDouble);
-
 // A reception at (10, 5) with four queue spots one unit apart, the attention spot one unit before them,
-// its places, a gate, and Rita, the receptionist manager.
+// its places (one tent for one guest, open), a gate, and Rita, the receptionist manager.
 struct ServiceQueueTest : ::testing::Test {
     testkit::World world;
     ServiceQueue* queue = nullptr;
-    PlacesDouble* places = nullptr;
+    Wadewell::Place* tent = nullptr;
     CharacterData* rita = nullptr;
     std::vector<std::string> events;
 
@@ -62,19 +45,30 @@ struct ServiceQueueTest : ::testing::Test {
                                          R"(","_inventoryName":"Staff","_inventoryItemName":"Rita"}})");
         producttest::Content().Inventory("Staff", {"Rita"}).Record(record, "Characters", "Rita").Wallets().Install(world);
         Brackenfold::VuvodFramework::SaveManager::Initialize();
-        world.AddAsset("Scenes/Reception", R"({"objects":[
+        rita = Resources::Load<CharacterData>("Staff/Rita");
+        rita->Initialize();
+        Load(true);
+    }
+
+    // A fresh reception scene, its places asking for the player's tap or not.
+    void Load(bool requiresInteraction) {
+        const std::string scene = requiresInteraction ? "Reception" : "ReceptionWithoutTaps";
+        world.AddAsset("Scenes/" + scene, R"({"objects":[
             {"name":"Reception","transform":{"position":[10,5,0]},"components":[{"type":"ServiceQueue",
                 "_queueSpots":[[0,0],[1,0],[2,0],[3,0]],"_attentionSpot":[-1,0],"_serviceIcon":"Sprites/Bell",
                 "_places":"./Places","_gate":"Gate","_manager":"Staff/Rita"}],
-             "children":[{"name":"Places","components":[{"type":"PlacesDouble"}]}]},
+             "children":[{"name":"Places","components":[{"type":"PlacesManager","_places":["./Tent"],"_requiresInteraction":)" +
+                                                   std::string(requiresInteraction ? "true" : "false") + R"(}],
+                 "children":[{"name":"Tent","components":[{"type":"Place","_isUnlocked":true,"_useFurnitureAsCapacitySource":false,
+                     "_maxCapacity":1,"_spots":["./Spot"]}],"children":[{"name":"Spot"}]}]}]},
             {"name":"Gate","components":[{"type":"WelcomeGate"}],"children":[{"name":"Door","components":[
                 {"type":"SpriteRenderer"},{"type":"GateController","_renderer":".","_openSprite":"Sprites/Open",
                  "_closedSprite":"Sprites/Closed"}]}]}]})");
-        SceneManager::LoadSceneNow("Reception");
+        SceneManager::LoadSceneNow(scene);
+        world.Step();  // the places start listening to each other
         queue = GameObject::Find("Reception")->GetComponent<ServiceQueue>();
-        places = GameObject::Find("Reception/Places")->GetComponent<PlacesDouble>();
-        rita = Resources::Load<CharacterData>("Staff/Rita");
-        rita->Initialize();
+        tent = GameObject::Find("Reception/Places/Tent")->GetComponent<Wadewell::Place>();
+        events.clear();
         queue->VisitorAdded.AddListener([this](Wadewell::IZoneGuest* g) {
             events.push_back("VisitorAdded " + Wadewell::ZoneGuestObject(g)->Name());
         });
@@ -145,8 +139,8 @@ TEST_F(ServiceQueueTest, TheAttentionSpotLetsThroughMakesWaitOrShowsTheBalloon) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        places->available = c.available;
-        places->requiresInteraction = c.requiresInteraction;
+        Load(c.requiresInteraction);
+        tent->SetUnlocked(c.available);
         if (c.unlocked) rita->SetUnlocked();
         ASSERT_EQ(rita->UnlockData().IsUnlocked(), c.unlocked);
         rita->UseData().SetIsInUse(c.inUse);
@@ -205,10 +199,15 @@ TEST_F(ServiceQueueTest, PuttingTheManagerToWorkServesTheGuestWaitingInFront) {
 TEST_F(ServiceQueueTest, AFreedPlaceSendsTheLineToItsSpotsAgainAndTheFrontGuestAsksAgain) {
     for (int i = 0; i < 3; ++i) Join(NewGuest("Guest" + std::to_string(i)));
     queue->LeaveQueue(static_cast<GuestController*>(queue->UnorderedQueue()[0].GetObject()));
+    tent->SetUnlocked(false);
+    EXPECT_EQ(queue->RequestAttention(static_cast<GuestController*>(queue->UnorderedQueue()[0].GetObject()), {}),
+              Response::NoAttention);
+    EXPECT_EQ(queue->RequestAvailablePlace(), nullptr);
     events.clear();
-    places->changed.Raise();
+    tent->SetUnlocked(true);
     EXPECT_EQ(events, (std::vector<std::string>{"TurnChanged 1", "CountChanged"}));  // the turn is unchanged
     EXPECT_EQ(queue->CurrentTurn(), 1);
+    EXPECT_EQ(queue->RequestAvailablePlace(), tent);
 }
 
 TEST_F(ServiceQueueTest, MisuseIsLoggedAndKeepsTheTickets) {
@@ -242,7 +241,7 @@ TEST_F(ServiceQueueTest, MisuseIsLoggedAndKeepsTheTickets) {
     EXPECT_TRUE(log.ContainsSubstring("Reception has no places manager"));
     // The old places no longer reach the queue.
     events.clear();
-    places->changed.Raise();
+    tent->SetUnlocked(false);
     EXPECT_TRUE(events.empty());
 }
 
