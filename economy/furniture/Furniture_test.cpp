@@ -206,6 +206,14 @@ TEST_F(FurnitureTest, OverridePricesComeFromCopiesAndLeaveTheAssetsAsAuthored) {
     EXPECT_EQ(slot->CurrentSkin(), slot->Skins()[2]);
     EXPECT_TRUE(authored->UnlockData().IsUnlocked());
 
+    // Premium skins are those a shop product sells.
+    world.AddAsset("Shop/TentPack", R"({"type":"IapProduct"})");
+    Skin("Premium", "Tent4", 99, R"(,"_bundle":"Shop/TentPack","_reputationData":{"_reputationIncrease":7})");
+    Skin("Plain", "Tent5", 5, R"(,"_reputationData":{"_reputationIncrease":3})");
+    FurnitureData* mixed = Slot({"Premium", "Plain"}, "", "Furniture/Mixed");
+    EXPECT_EQ(mixed->CalculateTotalReputationIncrease(true), 10);
+    EXPECT_EQ(mixed->CalculateTotalReputationIncrease(false), 3);
+
     testkit::LogCapture log;
     FurnitureData* unpriced = Slot({"Tent1"}, R"(,"_useOverrides":true)", "Furniture/Unpriced");
     unpriced->Initialize(nullptr);

@@ -4,10 +4,12 @@
 
 #include "core/save/SaveManager.h"
 #include "economy/currencies/EconomyManager.h"
+#include "economy/products/ProductRecordSave.h"
 #include "economy/products/ProductTestSupport.h"
 #include "economy/recipes/IGuestsController.h"
 #include "economy/rewards/RewardsManager.h"
 #include "economy/zones/ZoneData.h"
+#include "platform/assets/Addressables.h"
 #include "platform/engine/Resources.h"
 #include "platform/render2d/Sprite.h"
 #include "platform/testing/LogCapture.h"
@@ -125,6 +127,14 @@ TEST_F(RecipeTest, ARecipeWithoutASaveVariablePlaysOnAndLogsEachChange) {
     tea->UpgradeData().SetCurrentProgress(1);
     EXPECT_TRUE(log.Contains("No save variable available"));
     EXPECT_EQ(tea->NumOfSales(), 1);
+
+    const std::string undefined = producttest::Id('d', 9);
+    world.AddAsset("Food/Pie", R"({"type": "RecipeData", "_unlockData": {"_saveGUID": ")" + undefined +
+                                   R"(", "_inventoryName": "Zone00_Food", "_inventoryItemName": "Pie"}})");
+    auto* pie = Resources::Load<RecipeData>("Food/Pie");
+    pie->Initialize(Zone());
+    pie->UpgradeData().SetCurrentProgress(2);
+    EXPECT_TRUE(log.Contains("Save variable not found Zone00_FoodPie " + undefined));
 }
 
 TEST_F(RecipeTest, UnlockingPaysItsReputationOnceAndBringsAGuest) {
@@ -178,6 +188,7 @@ TEST_F(RecipeTest, TheFoodIconLoadsOnceForEveryCaller) {
     Sprite* icon = Resources::Load<Sprite>("Icons/Soup");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(got, (std::vector<Sprite*>{icon, icon}));
+    EXPECT_EQ(Addressables::ReferenceCount("Icons/Soup"), 1) << "one load for both";
     EXPECT_EQ(soup->FoodSprite(), icon);
     soup->LoadFoodSprite([&](Sprite* s) { got.push_back(s); });  // cached: at once
     EXPECT_EQ(got.size(), 3u);
@@ -194,6 +205,49 @@ TEST_F(RecipeTest, AFailedIconLoadIsLoggedAndAnswersLaterCallersWithNull) {
     std::vector<Sprite*> later;
     pie->LoadFoodSprite([&](Sprite* s) { later.push_back(s); });
     EXPECT_EQ(later, std::vector<Sprite*>{nullptr});
+}
+
+}  // namespace
+
+#include "economy/zones/ProductsCatalogData.h"
+#include "shell/localization/Localization.h"
+
+namespace {
+
+// The inn's own recipes: each zone's food catalog lists recipes that keep their record, are owned
+// through their item, are named in every language, show an icon and grow dearer level by level.
+TEST(ShippedRecipesTest, EveryZoneServesRecipesThatSaveAndAreNamed) {
+    testkit::World world;
+    testkit::LogCapture log;
+    SaveManager::Initialize();
+    int recipes = 0;
+    for (const char* zone : {"Zone00", "Zone01", "Zone02", "Zone03"}) {
+        auto* catalog = Resources::Load<ProductsCatalogData>(std::string("Products/Catalogs/") + zone + "_Food");
+        ASSERT_NE(catalog, nullptr) << zone;
+        for (ICatalogable* item : catalog->SubCatalog()) {
+            auto* recipe = dynamic_cast<RecipeData*>(item);
+            ASSERT_NE(recipe, nullptr) << zone;
+            ++recipes;
+            const std::string name = recipe->UnlockData().SaveName();
+            EXPECT_NE(recipe->UnlockData().ItemData(), nullptr) << name;
+            EXPECT_EQ(recipe->Collection(), "FoodServiceProgress");
+            EXPECT_NE(Lexmere::Localization::Get(recipe->NameData().Name()), recipe->NameData().Name()) << name;
+            EXPECT_GT(recipe->ReputationData().ReputationIncrease(), 0) << name;
+            ASSERT_TRUE(recipe->UpgradeData().HasNextLevel()) << name;
+            const double next = recipe->UpgradeData().GetNextLevelData()->PurchaseData().Price();
+            recipe->UpgradeData().Upgrade();
+            EXPECT_GT(recipe->UpgradeData().GetNextLevelData()->PurchaseData().Price(), next) << name;
+            recipe->Initialize(nullptr);
+            recipe->UpgradeData().SetCurrentProgress(1);
+            EXPECT_EQ(RecipeData::FromJson(ProductRecordSave::Read(recipe->UnlockData()))->NumOfSales, 1) << name;
+            Sprite* icon = nullptr;
+            recipe->LoadFoodSprite([&](Sprite* s) { icon = s; });
+            world.Step(3);
+            EXPECT_NE(icon, nullptr) << name;
+        }
+    }
+    EXPECT_GE(recipes, 8);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << (log.Lines().empty() ? "" : log.Lines().front());
 }
 
 }  // namespace

@@ -154,6 +154,17 @@ TEST_F(RewardParticlesTest, LeavingTheAppMidFlightPaysEverythingAndStoresIt) {
     }
 }
 
+TEST_F(RewardParticlesTest, ASceneChangeMidFlightStillPaysEverything) {
+    world.AddAsset("Scenes/Empty", R"({"objects": []})");
+    RewardsManager::Instance()->ClaimReward(100, CurrencyType::SoftCurrency, {}, 1);
+    world.Step(3);
+    ASSERT_LT(EconomyManager::Instance()->SoftCurrency(), 100);
+    SceneManager::LoadSceneNow("Empty");  // the particles and their tool go with the scene
+    world.Step(2);
+    EXPECT_EQ(EconomyManager::Instance()->SoftCurrency(), 100);
+    EXPECT_EQ(RewardsManager::Instance()->PendingPieces(), 0u);
+}
+
 TEST_F(RewardParticlesTest, PausingPaysWhatIsStillInFlight) {
     RewardsManager::Instance()->ClaimReward(100, CurrencyType::SoftCurrency, {}, 1);
     world.Step(3);
@@ -176,6 +187,8 @@ TEST(RewardParticlesSceneTest, AClaimInTheGameSceneFliesToItsCounter) {
     CurvedAnimation* first = particles->Particles().front().Get();
     EXPECT_EQ(first->transform()->parent(), particles->CanvasRect.Get());
     EXPECT_TRUE(first->gameObject()->activeInHierarchy());
+    EXPECT_EQ(first->mRenderer()->sprite(), Resources::Load<Sprite>("Icons/HardCurrency"));
+    EXPECT_NE(RewardsManager::Instance()->DefaultPosition(), Vector2()) << "the scene places the default origin";
     EXPECT_EQ(EconomyManager::Instance()->HardCurrency(), 0) << "nothing is paid before a particle arrives";
     world.StepSeconds(5);
     EXPECT_EQ(EconomyManager::Instance()->HardCurrency(), 3);

@@ -75,7 +75,7 @@ void RewardsManager::ClaimReward(double amount, CurrencyType currencyType, platf
     if (!particles || !particles->isActiveAndEnabled()) return;  // paced by Update instead
     // With the particle tool, each landing pays the claim's next share. A landing after the manager went
     // away pays nothing: the manager paid the remainder as it went.
-    claim->due = INFINITY;
+    claim->due = INFINITY;  // not paced: the landings pay
     platform::Sprite* sprite = nullptr;
     if (kind.sprite >= 0 && kind.sprite < static_cast<int>(particles->ParticleSprites.size()))
         sprite = particles->ParticleSprites[static_cast<size_t>(kind.sprite)];

@@ -20,7 +20,8 @@ namespace Fennmoor::Nookhaven {
 //
 // No currency is lost in flight: each claim keeps what it has yet to pay, and when the app pauses, loses
 // focus or quits, or the manager goes away, every claim pays its remainder at once (late arrivals then
-// pay nothing). A particle the particle tool cannot show is paid at once by the tool.
+// pay nothing). A particle the particle tool cannot show, or that goes away with its scene, is paid at
+// once by the tool.
 //
 // Scene data: {"type": "RewardsManager", "_defaultRewardPosition": rect transform path}.
 class RewardsManager : public Framework::Utilities::Patterns::SceneSingleton<RewardsManager>,

@@ -172,6 +172,17 @@ TEST_F(ZonesTest, VisitsConversionAddsOwnedSkinsOfDirectSlotsWithinZeroAndOne) {
     EXPECT_TRUE(lake->IsCompletionRegistered());
 }
 
+TEST_F(ZonesTest, UnlockAllOwnsEverySkinOfTheDirectSlotsAndShowsTheLast) {
+    ZoneData* lake = Lake();
+    lake->Initialize();
+    lake->UnlockAll();
+    EXPECT_EQ(Slot("Tent")->CurrentSkin(), Slot("Tent")->Skins()[1]);
+    EXPECT_TRUE(Slot("Pier")->Skins()[0]->UnlockData().IsUnlocked());
+    EXPECT_FALSE(Slot("Boat")->Skins()[0]->UnlockData().IsUnlocked());  // nested: not a direct product
+    lake->SetUnlocked();
+    EXPECT_TRUE(lake->IsCompleted());
+}
+
 TEST_F(ZonesTest, UnlockingGrantsTheRecipeAndTellsAnalyticsAndTheBusOnce) {
     ZoneData* lake = Lake();
     lake->Initialize();

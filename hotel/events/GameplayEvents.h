@@ -1,5 +1,7 @@
 #pragma once
 #include "core/patterns/EventListener.h"
+#include "economy/furniture/FurnitureLeveledUp.h"
+#include "economy/zones/ZoneUnlocked.h"
 
 class ICatalogable;
 
@@ -12,10 +14,10 @@ class SpecialGuestData;
 class ZoneData;
 }  // namespace Fennmoor::Nookhaven
 
-// What happened in the inn, on the event bus. The messages that the economy publishes (a zone, a
-// furniture level or a skin bundle unlocked) are declared with their publishers in the economy, in this
-// same namespace. A field that names an object is valid while the message is published: a handler that
-// keeps it keeps a Ref.
+// What happened in the inn, on the event bus. The messages that the economy publishes (ZoneUnlocked,
+// FurnitureLeveledUp, and a skin bundle unlocked) are declared with their publishers in the economy, in
+// this same namespace, and come with this header. A field that names an object is valid while the
+// message is published: a handler that keeps it keeps a Ref.
 namespace Fennmoor::Nookhaven::Events::Gameplay {
 using Patterns::EventBus::IEvent;
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "economy/zones/ZoneData.h"
+#include "economy/zones/ZonesGroup.h"
 #include "hotel/zones/IZoneGuest.h"
-#include "hotel/zones/ZoneDataInclude.h"
 #include "hotel/zones/ZoneManager.h"
 #include "platform/system/Random.h"
 
@@ -19,11 +20,9 @@ namespace {
 constexpr float MaxVisitsConversion = 0.9f;
 
 // The group's zones in order; none without a group.
-std::vector<ZoneData*> ZonesOf(ZonesGroup* group) {
-    std::vector<ZoneData*> zones;
-    if (group)
-        for (ZoneData* zone : group->Zones()) zones.push_back(zone);
-    return zones;
+const std::vector<ZoneData*>& ZonesOf(const ZonesGroup* group) {
+    static const std::vector<ZoneData*> none;
+    return group ? group->Zones() : none;
 }
 
 void RegisterHotelMethods() {
@@ -67,7 +66,7 @@ bool HotelController::IsZoneUnlocked(int index) const {
 }
 
 ZoneData* HotelController::GetZoneData(int index) const {
-    const std::vector<ZoneData*> zones = ZonesOf(_zones.Get());
+    const std::vector<ZoneData*>& zones = ZonesOf(_zones.Get());
     assert(index >= 0 && static_cast<size_t>(index) < zones.size() && "zone index outside the hotel's zones");
     if (index < 0 || static_cast<size_t>(index) >= zones.size()) return nullptr;
     return zones[static_cast<size_t>(index)];

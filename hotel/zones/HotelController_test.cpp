@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "hotel/zones/ZoneDataInclude.h"
+#include "economy/zones/ZoneData.h"
+#include "economy/zones/ZonesGroup.h"
 #include "hotel/zones/ZoneTestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -266,8 +267,13 @@ TEST(ZoneManagerTest, ARegisteredIndexIsKeptByItsLiveManagerAndTakenOverOnceItIs
     zonetest::Join(guest, second);  // the second still wires its queue
     EXPECT_EQ(guest->CurrentZone(), second);
 
-    Object::DestroyImmediate(first->gameObject());
+    // A queue that outlives its manager no longer reaches it.
+    Wadewell::ServiceQueue* queue = first->ServiceQueue();
+    Object::DestroyImmediate(first);
     EXPECT_EQ(ZoneManager::GetZoneByIndex(0), nullptr);
+    GuestDouble* late = zonetest::NewGuest();
+    queue->AddToUnorderedQueue(late);
+    EXPECT_EQ(late->CurrentZone(), nullptr);
 }
 
 TEST(ZoneManagerTest, DispersedPointsStayWithinTheArea) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/zones/ZoneData.h"
 #include "hotel/reception/ServiceQueue.h"
-#include "hotel/zones/ZoneDataInclude.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Transform.h"
 #include "platform/system/Log.h"

@@ -1,6 +1,6 @@
 #include "hotel/zones/ZoneUnlockedListener.h"
 
-#include "hotel/zones/ZoneDataInclude.h"
+#include "economy/zones/ZoneData.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
 

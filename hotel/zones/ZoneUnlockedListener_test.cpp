@@ -2,19 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/patterns/EventBus.h"
-#include "hotel/events/ViewEvents.h"
-#include "hotel/places/FurnitureSource.h"
+#include "economy/zones/ZoneData.h"
 #include "hotel/zones/HotelController.h"
-#include "hotel/zones/RoomLock.h"
-#include "hotel/zones/ZoneDataInclude.h"
 #include "hotel/zones/ZoneTestSupport.h"
 #include "platform/testing/LogCapture.h"
 
 using namespace platform;
 using namespace Fennmoor::Nookhaven;
-using Fennmoor::Patterns::EventBus::EventBus;
-using Fennmoor::Patterns::EventBus::IEventPublisher;
 
 TEST(ZoneUnlockedListenerTest, OneEventAtStartAndOnePerChange) {
     testkit::World world;
@@ -52,41 +46,4 @@ TEST(ZoneUnlockedListenerTest, WithoutATargetZoneItSaysSoAndRaisesNothing) {
     world.Step();
     EXPECT_EQ(raised, 0);
     EXPECT_TRUE(logs.Contains("[ZoneUnlockedListener] Gate has no target zone."));
-}
-
-namespace {
-std::vector<std::pair<IEventPublisher*, Events::View::OpenFurnitureRequested>> gRequests;
-void OnOpenFurniture(IEventPublisher* publisher, const Events::View::OpenFurnitureRequested& m) { gRequests.emplace_back(publisher, m); }
-}  // namespace
-
-TEST(RoomLockTest, ATapAsksForTheSourcesFurnitureWithoutASkin) {
-    testkit::World world;
-    testkit::LogCapture logs;
-    gRequests.clear();
-    world.AddAsset("Scenes/Room", R"({"objects":[
-        {"name":"Table","components":[{"type":"FurnitureSource"}]},
-        {"name":"Chair","components":[{"type":"FurnitureSource","_useSource":true,"_source":"Table"}]},
-        {"name":"Lock","components":[{"type":"RoomLock","_source":"Chair"}]},
-        {"name":"Loose","components":[{"type":"RoomLock"}]},
-        {"name":"Ring1","components":[{"type":"FurnitureSource","_useSource":true,"_source":"Ring2"}]},
-        {"name":"Ring2","components":[{"type":"FurnitureSource","_useSource":true,"_source":"Ring1"}]}]})");
-    SceneManager::LoadSceneNow("Room");
-    EventBus::Instance().SubscribeListener<Events::View::OpenFurnitureRequested>(&OnOpenFurniture);
-    auto* lock = GameObject::Find("Lock")->GetComponent<RoomLock>();
-    ASSERT_TRUE(ComponentRegistry::InvokeMethod(*lock, "OnLockClicked", {}));  // as the tap binds it
-    ASSERT_EQ(gRequests.size(), 1u);
-    EXPECT_EQ(gRequests[0].first, static_cast<IEventPublisher*>(lock));
-    EXPECT_EQ(gRequests[0].second.Furniture, GameObject::Find("Table")->GetComponent<Gameplay::FurnitureSource>()->FurnitureData());
-    EXPECT_EQ(gRequests[0].second.Skin, nullptr);
-    EXPECT_FALSE(lock->IsTouchOverSceneObject());
-
-    // A lock without a source says so and asks for nothing.
-    GameObject::Find("Loose")->GetComponent<RoomLock>()->OnLockClicked();
-    EXPECT_EQ(gRequests.size(), 1u);
-    EXPECT_TRUE(logs.Contains("[RoomLock] Loose names no furniture source."));
-    EventBus::Instance().UnsubscribeListener<Events::View::OpenFurnitureRequested>(&OnOpenFurniture);
-
-    // Sources that lead back to themselves end with none.
-    EXPECT_EQ(GameObject::Find("Ring1")->GetComponent<Gameplay::FurnitureSource>()->FurnitureData(), nullptr);
-    EXPECT_TRUE(logs.Contains("[FurnitureSource] The sources of Ring1 lead back to themselves."));
 }

@@ -1,6 +1,8 @@
 #include "platform/engine/Preferences.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -70,7 +72,7 @@ bool FilePreferenceStore::Flush() {
     std::string tmp = _path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
-        Log::Error("[Preferences] Could not write \"" + tmp + "\".");
+        Log::Error("[Preferences] Could not write \"" + tmp + "\": " + std::strerror(errno));
         return false;
     }
     const char* p = text.data();
@@ -78,8 +80,9 @@ bool FilePreferenceStore::Flush() {
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n <= 0) {
+            const std::string why = n < 0 ? std::strerror(errno) : "nothing written";
             ::close(fd);
-            Log::Error("[Preferences] Writing \"" + tmp + "\" failed.");
+            Log::Error("[Preferences] Writing \"" + tmp + "\" failed: " + why);
             return false;
         }
         p += n;
