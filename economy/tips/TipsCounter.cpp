@@ -156,6 +156,7 @@ void TipsCounter::Awake() {
 void TipsCounter::Start() { Save(); }
 
 void TipsCounter::OnDestroy() {
+    if (_registeredId.empty()) return;  // never registered
     auto it = Registry().find(_registeredId);
     if (it != Registry().end() && (it->second.Get() == this || !it->second.Get())) Registry().erase(it);
 }
