@@ -32,6 +32,12 @@ struct Recorder : IIapPurchaseListener {
     }
 };
 
+// A listener that lives on a scene object.
+struct ListenerComponent : Behaviour, IIapPurchaseListener {
+    int calls = 0;
+    void OnPurchaseCompleted(const StoreProduct&, IapProduct*) override { ++calls; }
+};
+
 struct IapShopManagerTest : ::testing::Test {
     testkit::World world;
     shoptest::ShopContent shop{world};
@@ -140,6 +146,31 @@ TEST_F(IapShopManagerTest, AnAnswerFromAnotherThreadReachesTheShopOnTheMainThrea
     world.Step();
     EXPECT_TRUE(onMain);
     EXPECT_EQ(order, (std::vector<std::string>{"started", "succeeded", "finished"}));
+}
+
+TEST_F(IapShopManagerTest, ADestroyedListenerIsNotCalled) {
+    CreateManager();
+    world.Step(2);
+    auto* kept = GameObject::Create("Kept")->AddComponent<ListenerComponent>();
+    auto* gone = GameObject::Create("Gone")->AddComponent<ListenerComponent>();
+    manager->AddListener(kept);
+    manager->AddListener(gone);
+    Object::Destroy(gone->gameObject());
+    world.Step();
+    Buy("Gems");
+    Callbacks::DeliverAll();
+    EXPECT_EQ(kept->calls, 1);
+}
+
+TEST_F(IapShopManagerTest, AShopThatGoesAwayMidPurchaseStillAnswersTheBuyer) {
+    CreateManager();
+    world.Step(2);
+    InAppStore::Get().Answers().Queue("Purchase", Answer::Success(1.0));
+    Buy("Gems");
+    Object::Destroy(manager->gameObject());
+    world.Step(2);
+    world.StepSeconds(1.1);
+    EXPECT_EQ(order, (std::vector<std::string>{"started", "success gemspack1"})) << "the player paid: the buyer hears of it";
 }
 
 TEST_F(IapShopManagerTest, AStoreThatNeverGetsReadyClaimsNothing) {
