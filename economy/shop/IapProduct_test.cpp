@@ -226,7 +226,7 @@ TEST_F(IapProductTest, AMissingSavedDateClosesAnExpirableOfferAndOpensACooldownO
     int reported = 0;
     for (const std::string& line : log.Lines(LogLevel::Error))
         if (line.find("is not defined") != std::string::npos || line.find("without a dated event") != std::string::npos) ++reported;
-    EXPECT_EQ(reported, 3) << "each missing piece is reported once";
+    EXPECT_EQ(reported, 3) << "each missing setting is reported once";
 }
 
 TEST_F(IapProductTest, ProductsReadTheirAuthoredFields) {
