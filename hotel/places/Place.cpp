@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/furniture/FurnitureData.h"
+#include "hotel/guests/GuestController.h"
 #include "hotel/places/FurnitureSource.h"
 #include "hotel/places/PlaceActivity.h"
 #include "platform/engine/SceneReader.h"
@@ -48,6 +49,8 @@ platform::Transform* Place::RegisterGuest(IPlaceGuest* guest) {
     CountChanged.Raise(this);
     return spot;
 }
+
+void Place::ReleaseGuest(GuestController* guest) { ReleaseGuest(static_cast<IPlaceGuest*>(guest)); }
 
 void Place::ReleaseGuest(IPlaceGuest* guest) {
     if (!_guests.Release(guest)) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hotel/guests/GuestController.h"
 #include "hotel/places/FurnitureHolder.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Time.h"
@@ -66,6 +67,8 @@ void PlaceActivity::GoBackToEntry(IPlaceGuest* guest, std::function<void()> arri
         if (Holds(guest)) arrived();
     }, true);
 }
+
+void PlaceActivity::ForceFinishActivity(GuestController* guest) { ForceFinishActivity(static_cast<IPlaceGuest*>(guest)); }
 
 void PlaceActivity::ForceFinishActivity(IPlaceGuest* guest) {
     RemoveWaitRoutine(guest, true);
