@@ -8,8 +8,6 @@
 #include "economy/recipes/RecipeData.h"
 #include "hotel/events/GuestServiceEvents.h"
 #include "hotel/guests/GuestVisuals.h"
-#include "hotel/places/Place.h"
-#include "hotel/places/PlaceActivity.h"
 #include "hotel/zones/HotelController.h"
 #include "hotel/zones/ZoneManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -64,33 +62,6 @@ void GuestController::SetStateArriving() {
 
 void GuestController::SetStateLeaveLodgery() {
     if (IGuestStateMachine* machine = StateMachine()) machine->SetStateLeaveLodgery();
-}
-
-void GuestController::SetCurrentPlace(Place* place) { _currentPlace = platform::InterfaceRef<IGuestPlace>(place); }
-
-void GuestController::SetCurrentActivity(PlaceActivity* activity) {
-    _currentActivity = platform::InterfaceRef<IGuestActivity>(activity);
-}
-
-float GuestController::GetEffectValue(NormalGuestData::Effect effect) {
-    NormalGuestData* guest = CharacterData();
-    return guest ? guest->GetEffectValue(effect) : 0.0f;
-}
-
-Sprite* GuestController::SleepingIcon() {
-    GuestVisuals* visuals = Visuals();
-    return visuals ? visuals->SleepingIcon.Get() : nullptr;
-}
-
-void GuestController::RequestInteraction(InteractionAction balloonAction, Sprite* icon) {
-    RequestInteraction(BalloonAction([action = std::move(balloonAction)](GuestController*) {
-                           if (action) action();
-                       }),
-                       icon);
-}
-
-void GuestController::SetStateCompleteZone() {
-    if (IGuestStateMachine* machine = StateMachine()) machine->SetStateCompleteZone();
 }
 
 void GuestController::Initialize(ZoneManager* currentZone) {

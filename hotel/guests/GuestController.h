@@ -4,7 +4,6 @@
 
 #include "hotel/guests/BaseGuestController.h"
 #include "hotel/guests/IGuestPlace.h"
-#include "hotel/places/IPlaceGuest.h"
 #include "hotel/zones/IZoneGuest.h"
 
 namespace platform {
@@ -20,7 +19,7 @@ namespace Wadewell {
 
 // The agent of a normal guest: the zones it visits, the place and activity it uses, its eating bill,
 // the request balloon over its head, tips paid at meals and the scared reaction.
-class GuestController : public BaseGuestController, public IZoneGuest, public IPlaceGuest {
+class GuestController : public BaseGuestController, public IZoneGuest {
 public:
     using BalloonAction = std::function<void(GuestController*)>;
 
@@ -49,33 +48,6 @@ public:
     IGuestActivity* CurrentActivity() const { return _currentActivity.Get(); }
     void SetCurrentActivity(platform::InterfaceRef<IGuestActivity> activity) { _currentActivity = activity; }
 
-    // ---- the guest as places and activities see it ----
-    GuestController* Controller() override { return this; }
-    void SetCurrentPlace(Place* place) override;
-    void SetCurrentActivity(PlaceActivity* activity) override;
-    // The effect of the guest's data; 0 without a normal guest's data.
-    float GetEffectValue(Fennmoor::Nookhaven::NormalGuestData::Effect effect) override;
-    int CurrentRecipesCount() const override { return static_cast<int>(_currentRecipes.size()); }
-    platform::Sprite* SleepingIcon() override;
-    void SetIdle() override { BaseGuestController::SetIdle(); }
-    void SetFishing() override { BaseGuestController::SetFishing(); }
-    void SetSeating() override { BaseGuestController::SetSeating(); }
-    void SetResting() override { BaseGuestController::SetResting(); }
-    void SetSleeping() override { BaseGuestController::SetSleeping(); }
-    void Cheer() override { BaseGuestController::Cheer(); }
-    void LookRight(bool isLookingRight) override { BaseGuestController::LookRight(isLookingRight); }
-    using BaseGuestController::GoToPoint;
-    void GoToPoint(platform::Vector3 position, Wadewell::Navigator::Callback pointReachedCallback, bool ignoreObstacles = false) override {
-        BaseGuestController::GoToPoint(position, std::move(pointReachedCallback), ignoreObstacles);
-    }
-    void JumpTo(platform::Vector3 position, Wadewell::Navigator::Callback pointReachedCallback) override {
-        BaseGuestController::JumpTo(position, std::move(pointReachedCallback));
-    }
-    void SetCollisionEnabled(bool value) override { BaseGuestController::SetCollisionEnabled(value); }
-    // The balloon's action without the guest.
-    void RequestInteraction(InteractionAction balloonAction, platform::Sprite* icon) override;
-    void SetStateCompleteZone() override;
-
     // Heads for the zone with empty lists, at the default speed raised by the guest's moving-speed
     // effect, and counts one step of the character's upgrade progress.
     void Initialize(ZoneManager* currentZone) override;
@@ -84,16 +56,16 @@ public:
     // Adds the food to the bill; served by staff, the guest also tips: the recipe's amount times the
     // staff member's percentage, rounded half to even, times the guest's tips multiplier when above 0.
     // Without food nothing happens (logged).
-    void SetEating(Fennmoor::Nookhaven::RecipeData* food, Fennmoor::Nookhaven::CharacterData* staff) override;
-    void SetAtCampfire() override;
-    void SetMarshamllowBurning() override;
+    void SetEating(Fennmoor::Nookhaven::RecipeData* food, Fennmoor::Nookhaven::CharacterData* staff);
+    void SetAtCampfire();
+    void SetMarshamllowBurning();
 
     // Shows the balloon (with the icon, when given) and tells the bus and the scene.
     void RequestInteraction(BalloonAction balloonAction, platform::Sprite* icon);
     // The balloon was answered: runs its action (kept for later answers), hides it.
     void OnBallonClicked();
     // Hides the balloon without running its action.
-    void HideInteraction() override;
+    void HideInteraction();
     // Drops activity and place, looks scared, runs at twice the default speed, and leaves the zone.
     void SetScared();
 

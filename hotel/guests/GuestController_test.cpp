@@ -167,7 +167,7 @@ TEST_F(GuestControllerTest, TheBalloonIsPublishedAndItsAnswerRunsTheAction) {
     EXPECT_EQ(answered.size(), 2u);
 
     // Hiding runs nothing; an answer without an action still hides and tells.
-    guest->RequestInteraction(Wadewell::GuestController::BalloonAction{}, nullptr);
+    guest->RequestInteraction({}, nullptr);
     EXPECT_EQ(guest->Balloon()->transform()->Find("Icon")->gameObject()->GetComponent<Image>()->sprite(), bell);
     guest->HideInteraction();
     EXPECT_FALSE(guest->Balloon()->activeSelf());

@@ -37,7 +37,6 @@ public:
         Note("GSLeaveLodgery");
         if (agent && agent->Navigator()) speedAtLeave = agent->Navigator()->Speed();
     }
-    void SetStateCompleteZone() override { Note("GSCompleteZone"); }
     float speedAtLeave = 0;
 
 private:

@@ -14,8 +14,6 @@ public:
     virtual void SetStateArriving() = 0;
     // Walk out through the exit.
     virtual void SetStateLeaveLodgery() = 0;
-    // Leave the place and finish the zone (a riding guest taken off at the exit).
-    virtual void SetStateCompleteZone() = 0;
 };
 
 }  // namespace Wadewell

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "economy/furniture/FurnitureData.h"
-#include "hotel/guests/GuestController.h"
 #include "hotel/places/FurnitureSource.h"
 #include "hotel/places/PlaceActivity.h"
 #include "platform/engine/SceneReader.h"
@@ -49,8 +48,6 @@ platform::Transform* Place::RegisterGuest(IPlaceGuest* guest) {
     CountChanged.Raise(this);
     return spot;
 }
-
-void Place::ReleaseGuest(GuestController* guest) { ReleaseGuest(static_cast<IPlaceGuest*>(guest)); }
 
 void Place::ReleaseGuest(IPlaceGuest* guest) {
     if (!_guests.Release(guest)) return;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "hotel/guests/GuestController.h"
 #include "hotel/places/FurnitureHolder.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Time.h"
@@ -67,8 +66,6 @@ void PlaceActivity::GoBackToEntry(IPlaceGuest* guest, std::function<void()> arri
         if (Holds(guest)) arrived();
     }, true);
 }
-
-void PlaceActivity::ForceFinishActivity(GuestController* guest) { ForceFinishActivity(static_cast<IPlaceGuest*>(guest)); }
 
 void PlaceActivity::ForceFinishActivity(IPlaceGuest* guest) {
     RemoveWaitRoutine(guest, true);

@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "hotel/guests/IGuestPlace.h"
 #include "hotel/places/GuestSpots.h"
 #include "hotel/places/IPlaceGuest.h"
 #include "platform/engine/Component.h"
@@ -28,7 +27,7 @@ class Place;
 // Scene data (every kind): "_requiresInteraction", "_activityIcon": sprite, "_activityEntry": path,
 // "_activityPosition": path, "_activityDuration": 4, "_durationVariance": 0, "_furniture": path of a
 // FurnitureHolder, "_spots": [paths].
-class PlaceActivity : public platform::Behaviour, public IGuestActivity {
+class PlaceActivity : public platform::Behaviour {
 public:
     platform::Event<PlaceActivity*, IPlaceGuest*> ActivityStarted;
     platform::Event<PlaceActivity*, IPlaceGuest*> ActivityFinished;
@@ -63,8 +62,6 @@ public:
     virtual void FinishActivity(IPlaceGuest* guest, bool isForced) = 0;
     // Stops the guest's waiting routine, then finishes at once.
     virtual void ForceFinishActivity(IPlaceGuest* guest);
-    // The guest agent's view of the same.
-    void ForceFinishActivity(GuestController* guest) override;
 
     // Starts the guest's timed wait (a negative duration draws one) and records it for the guest.
     void WaitToFinish(IPlaceGuest* guest, bool invokeFinishedEvent, float duration);
