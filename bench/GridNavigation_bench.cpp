@@ -4,7 +4,8 @@
 // BM_GridAstar and BM_BoostAstar time one pass over all pairs each. BM_GridAstarVersusBoost times both
 // pair by pair in the same run and reports per pass "grid_us" and "boost_us", their ratio
 // "boost_over_grid" (and "boost_over_grid_found" over the pairs that have a path), how many pairs got
-// the same path cost from both ("same_cost" of "pairs") and the summed costs.
+// the same path cost from both ("same_cost" of "pairs"; "boost_lower" of the others are cheaper by
+// Boost) and the summed costs.
 //
 // Path costs can differ: the Manhattan heuristic overestimates diagonal steps, so an A* result depends
 // on the order of equal picks and on whether closed nodes are reopened. The grid keeps the game's pick
@@ -183,12 +184,14 @@ void BM_BoostAstar(benchmark::State& state) {
 void BM_GridAstarVersusBoost(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
-    int same = 0;
+    int same = 0, boostLower = 0;
     double gridCost = 0, boostCost = 0;
     std::vector<bool> found;
     for (const auto& p : f.pairs) {
         float ours = f.GridCost(p), theirs = f.BoostCost(p);
-        same += std::fabs(ours - theirs) <= 1e-4f * std::max(1.0f, theirs);
+        const bool equal = std::fabs(ours - theirs) <= 1e-4f * std::max(1.0f, theirs);
+        same += equal;
+        boostLower += !equal && theirs < ours;
         found.push_back(ours >= 0);
         gridCost += std::max(0.0f, ours);
         boostCost += std::max(0.0f, theirs);
@@ -222,6 +225,7 @@ void BM_GridAstarVersusBoost(benchmark::State& state) {
     state.counters["pairs"] = kPairs;
     state.counters["found"] = static_cast<double>(std::count(found.begin(), found.end(), true));
     state.counters["same_cost"] = same;
+    state.counters["boost_lower"] = boostLower;  // of the pairs that differ, those where Boost's path is cheaper
     state.counters["grid_cost"] = gridCost;
     state.counters["boost_cost"] = boostCost;
 }

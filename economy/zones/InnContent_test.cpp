@@ -73,7 +73,9 @@ TEST_F(InnContentTest, EveryProductResolvesWithItsInventoryItemSaveVariableAndNa
         const Data::UnlockData& unlock = u->UnlockData();
         EXPECT_NE(unlock.ItemData(), nullptr) << what << " has no inventory item " << unlock.SaveName();
         EXPECT_TRUE(items.insert(unlock.SaveName()).second) << what << " shares its item " << unlock.SaveName();
-        if (dynamic_cast<ISaveable*>(u)) EXPECT_TRUE(SaveManager::ExistPersistentVariable(unlock.Guid())) << what << " has no record variable";
+        if (dynamic_cast<ISaveable*>(u)) {
+            EXPECT_TRUE(SaveManager::ExistPersistentVariable(unlock.Guid())) << what << " has no record variable";
+        }
         if (auto* named = dynamic_cast<INameable*>(u)) {
             EXPECT_TRUE(Lexmere::Localization::KeyExist(named->NameData().Name())) << what << ": " << named->NameData().Name();
         }

@@ -102,7 +102,12 @@ void AstarGrid::ScanGrid() {
             });
         }
     }
-    _touched.clear();
+    // Each node enters a search's lists at most once; the reached list has one slot more, which the
+    // search writes to (and does not count) when a neighbour was reached before.
+    _touched.assign(_nodes.size() + 1, 0);
+    _touchedCount = 0;
+    _open.assign(_nodes.size(), 0);
+    _openCount = 0;
     _resetAll = true;
 }
 
@@ -166,19 +171,25 @@ void AstarGrid::SiftUp(size_t i, OpenRank rank) {
 }
 
 GridNode* AstarGrid::PopOpen() {
-    GridNode* top = &_nodes[RankedNode(_open.front())];
-    OpenRank last = _open.back();
-    _open.pop_back();
-    size_t n = _open.size(), i = 0;
+    GridNode* top = &_nodes[RankedNode(_open[0])];
+    const size_t n = --_openCount;
+    const OpenRank last = _open[n];
+    size_t i = 0;
     if (n > 0) {
         while (true) {
             size_t first = 4 * i + 1;
             if (first >= n) break;
+            // The least child, chosen without branches: which child it is cannot be predicted.
             size_t best = first;
-            for (size_t c = first + 1, end = std::min(first + 4, n); c < end; ++c)
-                if (_open[c] < _open[best]) best = c;
-            if (last <= _open[best]) break;
-            _open[i] = _open[best];
+            OpenRank bestRank = _open[first];
+            for (size_t c = first + 1, end = std::min(first + 4, n); c < end; ++c) {
+                const OpenRank rank = _open[c];
+                const bool less = rank < bestRank;
+                best = less ? c : best;
+                bestRank = less ? rank : bestRank;
+            }
+            if (last <= bestRank) break;
+            _open[i] = bestRank;
             _nodes[RankedNode(_open[i])]._slot = static_cast<uint32_t>(i);
             i = best;
         }
@@ -221,37 +232,40 @@ std::optional<CellPath> AstarGrid::FindPathAStar(Cell start, Cell target, bool i
         for (GridNode& n : _nodes) Reset(n);
         _resetAll = false;
     } else {
-        for (uint32_t i : _touched) Reset(_nodes[i]);
+        for (size_t i = 0; i < _touchedCount; ++i) Reset(_nodes[_touched[i]]);
     }
-    _touched.clear();
-    _open.clear();
+    _touchedCount = 0;
+    _openCount = 0;
     uint32_t added = 0;
     startNode->parent = nullptr;  // a breadth-first search may have set it
     startNode->gCost = 0;
     startNode->hCost = static_cast<float>(Heuristic(startNode->cellPos, goalNode->cellPos));
     startNode->_openOrder = ++added;
-    _touched.push_back(NodeIndex(*startNode));
-    _open.emplace_back();
+    _touched[_touchedCount++] = NodeIndex(*startNode);
+    ++_openCount;
     SiftUp(0, Rank(startNode->fCost(), startNode->hCost, startNode->_openOrder, NodeIndex(*startNode)));
 
-    while (!_open.empty()) {
+    while (_openCount > 0) {
         GridNode* current = PopOpen();
         if (current == goalNode) return ReconstructPath(current, nonWalkableStart, nonWalkableTarget);
         ForEachNeighbor(*current, ignoreObstacles, [&](GridNode& n, float stepCost) {
-            if (n._slot == GridNode::kClosed) return;
-            float tentative = current->gCost + stepCost;
-            if (!(tentative < n.gCost)) return;
+            // One branch for both tests (neither can be predicted).
+            const float tentative = current->gCost + stepCost;
+            if (!((tentative < n.gCost) & (n._slot != GridNode::kClosed))) return;
             n.parent = current;
             n.gCost = tentative;
             n.hCost = static_cast<float>(Heuristic(n.cellPos, target));
-            // A node keeps the place in the open order it got when first added.
-            if (n._openOrder == 0) {
-                n._openOrder = ++added;
-                _touched.push_back(NodeIndex(n));
-                n._slot = static_cast<uint32_t>(_open.size());
-                _open.emplace_back();
-            }
-            SiftUp(n._slot, Rank(n.fCost(), n.hCost, n._openOrder, NodeIndex(n)));
+            // A node first added takes the next place in the open order and a new heap entry; one
+            // added before keeps both. Written without branches: which it is cannot be predicted.
+            const uint32_t index = NodeIndex(n);
+            const bool fresh = n._openOrder == 0;
+            _touched[_touchedCount] = index;
+            _touchedCount += fresh;
+            const size_t slot = fresh ? _openCount : n._slot;
+            _openCount += fresh;
+            added += fresh;
+            n._openOrder = fresh ? added : n._openOrder;
+            SiftUp(slot, Rank(n.fCost(), n.hCost, n._openOrder, index));
         });
     }
     return std::nullopt;

@@ -110,8 +110,12 @@ private:
     std::vector<uint32_t> _regions;  // per node: the walkable region it belongs to (0: not walkable)
     std::ptrdiff_t _stepOffsets[8] = {};  // from a node to its neighbours in _nodes, in neighbour order
     bool _resetAll = true;           // the next search resets every node
-    std::vector<uint32_t> _touched;  // the nodes the last search reached
-    std::vector<unsigned __int128> _open;  // the open list as a binary heap, reused by every search
+    // The nodes the last search reached (the first _touchedCount), and the open list as a heap of
+    // _openCount entries; both as large as the grid, reused by every search.
+    std::vector<uint32_t> _touched;
+    size_t _touchedCount = 0;
+    std::vector<unsigned __int128> _open;
+    size_t _openCount = 0;
 };
 
 }  // namespace Bogstead

@@ -5,6 +5,7 @@
 #include "economy/furniture/FurnitureData.h"
 #include "hotel/places/FurnitureSource.h"
 #include "hotel/places/PlaceActivity.h"
+#include "hotel/places/PlaceGuest.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
@@ -53,6 +54,10 @@ void Place::ReleaseGuest(IPlaceGuest* guest) {
     if (!_guests.Release(guest)) return;
     guest->SetCurrentPlace(nullptr);
     CountChanged.Raise(this);
+}
+
+void Place::ReleaseGuest(GuestController* guest) {
+    if (PlaceGuest* side = PlaceGuest::Find(guest)) ReleaseGuest(static_cast<IPlaceGuest*>(side));
 }
 
 std::vector<PlaceActivity*> Place::Activities() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "hotel/guests/IGuestPlace.h"
 #include "hotel/places/GuestSpots.h"
 #include "hotel/places/IPlaceGuest.h"
 #include "hotel/places/IPlaceStaffStation.h"
@@ -30,7 +31,7 @@ class PlaceActivity;
 // "StaffController": path, "_spots": [paths], "_useFurnitureAsCapacitySource": true,
 // "_furnitureSource": path, "_maxCapacity": 1, "_mainActivity": path, "_activities": [paths],
 // "_placeEntry": path}.
-class Place : public platform::Behaviour {
+class Place : public platform::Behaviour, public IGuestPlace {
 public:
     // Guests, capacity or unlock state changed.
     platform::Event<Place*> CountChanged;
@@ -64,6 +65,8 @@ public:
     platform::Transform* RegisterGuest(IPlaceGuest* guest);
     // Frees the guest's spot and clears its place; nothing for a guest without a spot here.
     void ReleaseGuest(IPlaceGuest* guest);
+    // The guest agent lets the place go (a scared guest).
+    void ReleaseGuest(GuestController* guest) override;
 
     // A guest that is not scared performs the main activity, or a secondary one is in use.
     bool IsInUse() const;

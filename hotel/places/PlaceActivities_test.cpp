@@ -5,12 +5,14 @@
 #include "core/patterns/EventBus.h"
 #include "economy/rewards/ProgressionServices.h"
 #include "hotel/events/GuestServiceEvents.h"
+#include "hotel/guests/GuestController.h"
 #include "hotel/places/CampfireActivity.h"
 #include "hotel/places/EatActivity.h"
 #include "hotel/places/FishingActivity.h"
 #include "hotel/places/LazyRiverPath.h"
 #include "hotel/places/LazySpotActivity.h"
 #include "hotel/places/Place.h"
+#include "hotel/places/PlaceGuest.h"
 #include "hotel/places/PlacesTestSupport.h"
 #include "hotel/places/SleepActivity.h"
 #include "hotel/places/SleepingBalloon.h"
@@ -49,7 +51,7 @@ struct ActivityTest : ::testing::Test {
             {"name":"Entry","transform":{"position":[1,0,0]}},{"name":"Pos","transform":{"position":[2,0,0]}})" + spotChildren +
                                          R"(],"components":[{"type":")" + type + R"(","_activityEntry":"Place/Act/Entry","_activityPosition":"Place/Act/Pos","_spots":[)" +
                                          spotList + "]" + extra + R"(}]}],"components":[{"type":"Place","_isUnlocked":true,
-            "_useFurnitureAsCapacitySource":false,"_mainActivity":"Place/Act"}]})" + objects + "]}");
+            "_useFurnitureAsCapacitySource":false,"_spots":["Place/Act/Entry"],"_mainActivity":"Place/Act"}]})" + objects + "]}");
         SceneManager::LoadSceneNow("Act");
         world.Step();
         return GameObject::Find("Place/Act")->GetComponent<T>();
@@ -154,6 +156,37 @@ TEST_F(ActivityTest, AScaredFisherStopsWaitingAndIsFreedAtOnce) {
     EXPECT_EQ(finishes, 1);  // the stopped wait tells nothing later
 }
 
+TEST_F(ActivityTest, AWalkThatEndsAfterAForcedFinishChangesNothing) {
+    auto* lazy = Load<LazySpotBActivity>("LazySpotBActivity");
+    auto* guest = placetest::NewGuest();
+    guest->holdMoves = true;
+    int started = 0, finishes = 0;
+    lazy->ActivityStarted.Subscribe([&](PlaceActivity*, IPlaceGuest*) { ++started; });
+    lazy->ActivityFinished.Subscribe([&](PlaceActivity*, IPlaceGuest*) { ++finishes; });
+    ASSERT_NE(lazy->RegisterGuest(guest), nullptr);
+    lazy->PerformActivity(guest);
+    guest->Arrive();  // at the entry
+    guest->Arrive();  // on the spot
+    EXPECT_EQ(started, 1);
+    world.StepSeconds(4.1);
+    EXPECT_EQ(finishes, 0);  // walking back to the entry
+    lazy->ForceFinishActivity(guest);
+    EXPECT_EQ(finishes, 1);
+    guest->Arrive();  // the walk back ends after all
+    EXPECT_EQ(finishes, 1);
+
+    // Scared on the way in: the guest never settles.
+    auto* other = placetest::NewGuest("Other");
+    other->holdMoves = true;
+    ASSERT_NE(lazy->RegisterGuest(other), nullptr);
+    lazy->PerformActivity(other);
+    lazy->ForceFinishActivity(other);
+    other->Arrive();
+    EXPECT_EQ(other->moves, std::vector<std::string>{"path"});
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finishes, 2);
+}
+
 TEST_F(ActivityTest, TheCampfireToastsBurnsAndEatsTheMarshmallowBeforeItsWait) {
     auto* campfire = Load<CampfireActivity>("CampfireActivity", R"(,"_firePosition":"Fire")", 2,
                                             R"(,{"name":"Fire","transform":{"position":[0,0,0]}})");
@@ -248,6 +281,30 @@ TEST_F(RoomServiceTest, ConsecutiveRoomServiceOrdersUntilTheBillHasThatManyMeals
         EXPECT_EQ(guest->meals.size(), meals) << "effect " << effect;
         EXPECT_EQ(gOrders.size(), meals) << "effect " << effect;
         EXPECT_EQ(finishes, 1) << "effect " << effect;
+    }
+
+    // Served at once, inside the order: the second meal's wait is the guest's recorded one, so scaring
+    // the guest stops it.
+    {
+        struct AtOnce {
+            static void Serve(IEventPublisher*, const EatActivityAttentionRequested& m) { m.Callback(nullptr, nullptr, nullptr); }
+        };
+        EventBus::Instance().SubscribeListener<EatActivityAttentionRequested>(&AtOnce::Serve);
+        auto* eat = Load<EatActivity>("EatActivity");
+        auto* guest = placetest::NewGuest();
+        guest->effects = {{Effect::ConsecutiveRoomService, 2}};
+        int finishes = 0;
+        eat->ActivityFinished.Subscribe([&](PlaceActivity*, IPlaceGuest*) { ++finishes; });
+        ASSERT_NE(eat->RegisterGuest(guest), nullptr);
+        eat->PerformActivity(guest);
+        world.StepSeconds(4.1);
+        EXPECT_EQ(guest->meals.size(), 2u);
+        EXPECT_TRUE(eat->IsWaiting(guest));
+        eat->ForceFinishActivity(guest);
+        EXPECT_FALSE(eat->IsWaiting(guest));
+        world.StepSeconds(5);
+        EXPECT_EQ(finishes, 1);
+        EventBus::Instance().UnsubscribeListener<EatActivityAttentionRequested>(&AtOnce::Serve);
     }
 
     // A forced finish never orders again.
@@ -416,4 +473,51 @@ TEST_F(ActivityTest, TheRiverPutsOutABoatPerLevelValueSpreadAroundTheLoop) {
     EXPECT_FLOAT_EQ(path->Offsets()[4], 4.0f / 6);
     world.Step();
     EXPECT_TRUE(boat(4)->activeSelf());
+}
+
+// ---- the guest agent at places ----
+
+TEST_F(ActivityTest, AScaredGuestAgentLetsGoOfItsActivityAndPlace) {
+    auto* eat = Load<EatActivity>("EatActivity");
+    Place* place = GameObject::Find("Place")->GetComponent<Place>();
+    auto* agent = GameObject::Create("Agent")->AddComponent<GuestController>();
+    PlaceGuest* guest = PlaceGuest::Of(agent);
+    EXPECT_EQ(PlaceGuest::Of(agent), guest);  // one per guest
+    EXPECT_EQ(guest->Controller(), agent);
+
+    std::vector<GuestController*> ordered;
+    struct Orders {
+        static std::vector<GuestController*>*& Sink() {
+            static std::vector<GuestController*>* sink = nullptr;
+            return sink;
+        }
+        static void On(IEventPublisher*, const EatActivityAttentionRequested& m) { Sink()->push_back(m.Guest); }
+    };
+    Orders::Sink() = &ordered;
+    EventBus::Instance().SubscribeListener<EatActivityAttentionRequested>(&Orders::On);
+    int finishes = 0;
+    eat->ActivityFinished.Subscribe([&](PlaceActivity*, IPlaceGuest* g) {
+        EXPECT_EQ(g, guest);
+        ++finishes;
+    });
+
+    ASSERT_NE(place->RegisterGuest(guest), nullptr);
+    EXPECT_EQ(agent->CurrentPlace(), place);
+    ASSERT_NE(eat->RegisterGuest(guest), nullptr);
+    eat->PerformActivity(guest);
+    EXPECT_EQ(agent->CurrentActivity(), eat);
+    EXPECT_EQ(ordered, std::vector<GuestController*>{agent});  // the order names the agent
+
+    agent->SetScared();
+    EventBus::Instance().UnsubscribeListener<EatActivityAttentionRequested>(&Orders::On);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(agent->CurrentActivity(), nullptr);
+    EXPECT_EQ(agent->CurrentPlace(), nullptr);
+    EXPECT_FALSE(place->HasGuests());
+    EXPECT_EQ(eat->OccupiedCapacity(), 0);
+
+    // Without a state machine that completes zones the dock's request is logged.
+    testkit::LogCapture logs;
+    guest->SetStateCompleteZone();
+    EXPECT_TRUE(logs.Contains("[PlaceGuest] Agent has no state machine that completes a zone."));
 }

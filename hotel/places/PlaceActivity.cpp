@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hotel/places/FurnitureHolder.h"
+#include "hotel/places/PlaceGuest.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Time.h"
 #include "platform/render2d/RenderReaders.h"
@@ -70,6 +71,11 @@ void PlaceActivity::GoBackToEntry(IPlaceGuest* guest, std::function<void()> arri
 void PlaceActivity::ForceFinishActivity(IPlaceGuest* guest) {
     RemoveWaitRoutine(guest, true);
     FinishActivity(guest, true);
+}
+
+void PlaceActivity::ForceFinishActivity(GuestController* guest) {
+    PlaceGuest* side = PlaceGuest::Find(guest);
+    if (side && Holds(side)) ForceFinishActivity(static_cast<IPlaceGuest*>(side));
 }
 
 void PlaceActivity::WaitToFinish(IPlaceGuest* guest, bool invokeFinishedEvent, float duration) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "hotel/guests/IGuestPlace.h"
 #include "hotel/places/GuestSpots.h"
 #include "hotel/places/IPlaceGuest.h"
 #include "platform/engine/Component.h"
@@ -27,7 +28,7 @@ class Place;
 // Scene data (every kind): "_requiresInteraction", "_activityIcon": sprite, "_activityEntry": path,
 // "_activityPosition": path, "_activityDuration": 4, "_durationVariance": 0, "_furniture": path of a
 // FurnitureHolder, "_spots": [paths].
-class PlaceActivity : public platform::Behaviour {
+class PlaceActivity : public platform::Behaviour, public IGuestActivity {
 public:
     platform::Event<PlaceActivity*, IPlaceGuest*> ActivityStarted;
     platform::Event<PlaceActivity*, IPlaceGuest*> ActivityFinished;
@@ -62,6 +63,8 @@ public:
     virtual void FinishActivity(IPlaceGuest* guest, bool isForced) = 0;
     // Stops the guest's waiting routine, then finishes at once.
     virtual void ForceFinishActivity(IPlaceGuest* guest);
+    // The guest agent cuts the activity short (a scared guest).
+    void ForceFinishActivity(GuestController* guest) override;
 
     // Starts the guest's timed wait (a negative duration draws one) and records it for the guest.
     void WaitToFinish(IPlaceGuest* guest, bool invokeFinishedEvent, float duration);

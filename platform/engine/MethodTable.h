@@ -160,7 +160,7 @@ private:
     template <typename... A, typename F, size_t... I>
     static bool Call(const std::vector<MethodArg>& args, F&& f, std::index_sequence<I...>) {
         static const MethodArg none;
-        auto at = [&](size_t i) -> const MethodArg& { return i < args.size() ? args[i] : none; };
+        [[maybe_unused]] auto at = [&](size_t i) -> const MethodArg& { return i < args.size() ? args[i] : none; };
         if (!(detail::Resolves<A>(at(I)) && ...)) return false;
         f(detail::ArgAsParam<A>(at(I))...);
         return true;
