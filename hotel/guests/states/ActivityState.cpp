@@ -5,6 +5,7 @@
 #include "hotel/guests/states/GuestFSM.h"
 #include "hotel/places/Place.h"
 #include "hotel/places/PlaceActivity.h"
+#include "hotel/places/PlaceGuest.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/system/Log.h"
 
@@ -20,7 +21,7 @@ Place* ActivityState::CurrentPlace() const {
 
 bool ActivityState::Perform(PlaceActivity* activity) {
     GuestController* guest = Controller();
-    IPlaceGuest* placeGuest = guest;
+    IPlaceGuest* placeGuest = PlaceGuest::Of(guest);
     if (!activity->RegisterGuest(placeGuest)) {
         platform::Log::Error("[" + Name() + "] " + guest->Name() + " was refused by the activity " + activity->Name() + "; it moves on.", Name());
         return false;
@@ -34,7 +35,7 @@ bool ActivityState::Perform(PlaceActivity* activity) {
 
 void ActivityState::OnActivityFinished(PlaceActivity*, IPlaceGuest* finished) {
     GuestController* guest = Controller();
-    if (!guest || finished != static_cast<IPlaceGuest*>(guest) || guest->IsScared()) return;
+    if (!guest || finished != static_cast<IPlaceGuest*>(PlaceGuest::Find(guest)) || guest->IsScared()) return;
     OnFinished();
 }
 

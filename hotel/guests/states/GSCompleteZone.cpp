@@ -53,7 +53,8 @@ void GSCompleteZone::OnEnter() {
     if (!guest->CurrentRecipes().empty()) guest->ClearEatingBill();
     const double payment = bill + EconomyManager::Instance()->CurrentExtraIncome();
     drops->DropPayment(payment, position, zoneObject);
-    const float effect = guest->GetEffectValue(NormalGuestData::Effect::ExtraIncome);
+    NormalGuestData* data = guest->CharacterData();
+    const float effect = data ? data->GetEffectValue(NormalGuestData::Effect::ExtraIncome) : 0.0f;
     if (effect > 0) drops->DropPayment(std::nearbyint(payment * effect), position, zoneObject);
 
     if (IGuestPlace* place = guest->CurrentPlace()) place->ReleaseGuest(guest);

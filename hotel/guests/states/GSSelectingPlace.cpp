@@ -4,6 +4,7 @@
 #include "hotel/guests/states/GSPerformMainActivity.h"
 #include "hotel/guests/states/GuestFSM.h"
 #include "hotel/places/Place.h"
+#include "hotel/places/PlaceGuest.h"
 #include "hotel/reception/ServiceQueue.h"
 #include "hotel/zones/HotelController.h"
 #include "hotel/zones/ZoneManager.h"
@@ -31,7 +32,7 @@ void GSSelectingPlace::OnEnter() {
     ZoneManager* zone = CurrentZone();
     ServiceQueue* queue = zone ? zone->ServiceQueue() : nullptr;
     if (queue) _targetPlace = queue->RequestAvailablePlace();
-    if (_targetPlace) _targetSpot = _targetPlace->RegisterGuest(guest);
+    if (_targetPlace) _targetSpot = _targetPlace->RegisterGuest(PlaceGuest::Of(guest));
     if (!_targetSpot) {
         platform::Log::Error("[GSSelectingPlace] " + guest->Name() + (_targetPlace ? " was refused by its place" : " found no free place") +
                                  "; it moves on.",

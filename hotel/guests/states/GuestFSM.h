@@ -4,6 +4,7 @@
 
 #include "hotel/guests/IGuestStateMachine.h"
 #include "hotel/guests/states/GuestState.h"
+#include "hotel/places/PlaceGuest.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -21,7 +22,7 @@ namespace Wadewell {
 // entered, and every exit matches the state left.
 //
 // Scene data: {"type": "GuestFSM", "_states": [paths]}.
-class GuestFSM : public platform::Behaviour, public IGuestStateMachine {
+class GuestFSM : public platform::Behaviour, public IGuestStateMachine, public IZoneCompletion {
 public:
     BaseGuestController* Controller() const { return _controller.Get(); }
     GuestState* CurrentState() const { return _currentState.Get(); }
@@ -50,6 +51,7 @@ public:
 
     void SetStateArriving() override;
     void SetStateLeaveLodgery() override;
+    // A rider taken off at the exit.
     void SetStateCompleteZone() override;
 
     void Deserialize(platform::SceneReader& reader) override;

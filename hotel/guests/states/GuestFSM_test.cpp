@@ -20,6 +20,7 @@
 #include "hotel/guests/states/GSWaitingTurn.h"
 #include "hotel/places/Place.h"
 #include "hotel/places/PlaceActivity.h"
+#include "hotel/places/PlaceGuest.h"
 #include "hotel/reception/ServiceQueue.h"
 #include "hotel/spawning/GuestSpawner.h"
 #include "hotel/zones/HotelController.h"
@@ -272,7 +273,7 @@ TEST_F(GuestVisitTest, ASeatTakenWhileTheBalloonWaitedRoutesTheGuestOnAndAMissin
     // Someone else takes the seat while the balloon waits; then the player answers it.
     auto* bench = GameObject::Find("Inn/Main/Queue/Places/Bench")->GetComponent<Wadewell::Place>();
     auto* other = GameObject::Create("Other")->AddComponent<GuestController>();
-    ASSERT_NE(bench->RegisterGuest(other), nullptr);
+    ASSERT_NE(bench->RegisterGuest(Wadewell::PlaceGuest::Of(other)), nullptr);
     guest->OnBallonClicked();
     // No free place: logged, the zone slot is freed and the hotel routes the guest on to the pool.
     EXPECT_TRUE(log.ContainsSubstring("found no free place"));
