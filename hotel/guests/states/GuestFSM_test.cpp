@@ -21,6 +21,7 @@
 #include "hotel/places/Place.h"
 #include "hotel/places/PlaceActivity.h"
 #include "hotel/places/PlaceGuest.h"
+#include "hotel/places/PlacesManager.h"
 #include "hotel/reception/ServiceQueue.h"
 #include "hotel/spawning/GuestSpawner.h"
 #include "hotel/zones/HotelController.h"
@@ -43,8 +44,8 @@ namespace {
 
 // One zone of the test inn at (x, 0): its entry, a queue of four spots two units right of it, and a
 // bench (one seat) whose main activity is fishing for 2 s, unless `withActivity` is false; with `taps`
-// the reception shows a balloon that the player answers.
-std::string ZoneObject(const std::string& name, int index, float x, bool withActivity, bool taps = false) {
+// the reception shows a balloon that the player answers; with `rides` the bench is boarded from afar.
+std::string ZoneObject(const std::string& name, int index, float x, bool withActivity, bool taps = false, bool rides = false) {
     const std::string q = "Inn/" + name + "/Queue";
     const std::string bench = q + "/Places/Bench";
     return R"({"name":")" + name + R"(","transform":{"position":[)" + std::to_string(x) +
@@ -55,7 +56,8 @@ std::string ZoneObject(const std::string& name, int index, float x, bool withAct
               "_queueSpots":[[0,0],[1,0],[2,0],[3,0]],"_attentionSpot":[-1,1],"_places":")" + q + R"(/Places"}],
             "children":[{"name":"Places","components":[{"type":"PlacesManager","_places":[")" + bench + R"("],"_requiresInteraction":)" + std::string(taps ? "true" : "false") + R"(}],
               "children":[{"name":"Bench","transform":{"position":[)" + std::to_string(x + 1) + R"(,3,0]},"components":[{"type":"Place",
-                  "_isUnlocked":true,"_useFurnitureAsCapacitySource":false,"_maxCapacity":1,"_spots":[")" + bench + R"(/Spot"])" +
+                  "_isUnlocked":true,"_useFurnitureAsCapacitySource":false,"_maxCapacity":1,)" +
+           std::string(rides ? R"("_canBeReachedWalking":false,"_minDistanceToJump":100,)" : "") + R"("_spots":[")" + bench + R"(/Spot"])" +
            (withActivity ? R"(,"_mainActivity":")" + bench + R"(/Fish")" : std::string()) + R"(}],
                 "children":[{"name":"Spot","transform":{"position":[)" + std::to_string(x + 1) + R"(,3,0]}},
                   {"name":"Fish","components":[{"type":"FishingActivity","_activityEntry":")" + bench + R"(/Spot","_activityPosition":")" +
@@ -73,7 +75,7 @@ struct GuestVisitTest : ::testing::Test {
 
     GuestVisitTest() { Random::InitState(7); }
 
-    void Build(bool poolHasActivity = true, const std::string& exits = "ExitDoor", bool mainTaps = false) {
+    void Build(bool poolHasActivity = true, const std::string& exits = "ExitDoor", bool mainTaps = false, bool mainRides = false) {
         for (const char* zone : {"Main", "Pool"})
             world.AddAsset(std::string("Zones/") + zone,
                            std::string(R"({"type":"ZoneData","_reputationData":{"_visitsConversion":)") + (zone[0] == 'M' ? "0" : "1") +
@@ -99,7 +101,7 @@ struct GuestVisitTest : ::testing::Test {
         world.AddAsset("Scenes/Inn", R"({"objects":[
             {"name":"Grid","components":[{"type":"Grid","cellSize":[1,1,0]},{"type":"AstarGrid","_grid":".","_groundLayer":["Ground"],
                 "BottomLeftLimit":[-8,-12,0],"TopLeftLimit":[-8,6,0],"BottomRightLimit":[18,-12,0],"TopRightLimit":[18,6,0]}]},
-            {"name":"Inn","children":[)" + ZoneObject("Main", 0, 0, true, mainTaps) + "," + ZoneObject("Pool", 1, 10, poolHasActivity) + R"(]},
+            {"name":"Inn","children":[)" + ZoneObject("Main", 0, 0, true, mainTaps, mainRides) + "," + ZoneObject("Pool", 1, 10, poolHasActivity) + R"(]},
             {"name":"Hotel","components":[{"type":"HotelController","_zones":"Zones/Group","_defaultZone":"Zones/Main",
                 "_zoneManagers":["Inn/Main","Inn/Pool"]}]},
             {"name":"Drops","components":[{"type":"DropsManager","_softCurrencyPrefab":"Drops/Coin","_dirtPrefabs":["Drops/Dirt"]}]},
@@ -324,4 +326,26 @@ TEST_F(GuestVisitTest, AnAquaticGuestLeavesByTheAquaticExit) {
     PlayVisit(guest);
     EXPECT_FALSE(guest->gameObject()->activeSelf());
     EXPECT_LT(Vector3::Distance(guest->transform()->position(), Vector3(6, -9, 0)), 1.0f);  // in the aquatic exit's cell
+}
+
+TEST_F(GuestVisitTest, AGuestBoardsAPlaceItCannotWalkToAndTheDockCompletesItsZone) {
+    Build(true, "ExitDoor", false, true);
+    GuestController* guest = Spawn();
+    ASSERT_NE(guest, nullptr);
+    Transform* spot = GameObject::Find("Inn/Main/Queue/Places/Bench/Spot")->transform();
+    for (int i = 0; i < 600 && guest->transform()->parent() != spot; ++i) world.Step();
+    // Boarded: on its spot and riding it, collisions off, still selecting its place.
+    ASSERT_EQ(guest->transform()->parent(), spot);
+    EXPECT_EQ(guest->transform()->position(), spot->position());
+    EXPECT_FALSE(guest->CollisionEnabled());
+    world.Step(30);
+    EXPECT_EQ(StateName(guest), "GSSelectingPlace");
+    // The dock takes the rider off at the exit and completes its zone through its state machine.
+    auto* places = GameObject::Find("Inn/Main/Queue/Places")->GetComponent<Wadewell::PlacesManager>();
+    places->TeleportToExit(Wadewell::PlaceGuest::Of(guest));
+    Wadewell::PlaceGuest::Of(guest)->SetStateCompleteZone();
+    EXPECT_EQ(Payments("Mainpay").size(), 2u);
+    EXPECT_EQ(guest->CurrentPlace(), nullptr);
+    EXPECT_EQ(StateName(guest), "GSArriving");
+    EXPECT_EQ(guest->TargetZone(), zonetest::Manager("Pool"));
 }
