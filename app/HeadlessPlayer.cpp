@@ -1,11 +1,11 @@
 #include "app/HeadlessPlayer.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <memory>
 #include <vector>
 
 #include "economy/currencies/EconomyManager.h"
-#include "hotel/camera/CameraController.h"
 #include "hotel/drops/Drop.h"
 #include "hotel/guests/GuestController.h"
 #include "platform/engine/Engine.h"
@@ -48,6 +48,9 @@ struct State {
     double startCoins = 0, startReputation = 0;
     double nextProgress = 0;
     HeadlessPlayer::Inn inn;
+    // A one-finger drag in progress (step 0: none): from, to, and the frames it takes.
+    int panStep = 0;
+    platform::Vector2 panFrom, panTo;
 };
 std::shared_ptr<State> gState;
 
@@ -71,8 +74,40 @@ void Tap(State& s, platform::Button* button, const std::string& what) {
     platform::Input::QueueTap(platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
 }
 
-// Taps the first drop it sees; a drop out of the camera's view is brought into it by panning.
-bool TapDrop() {
+// Fingers of the player's drags, apart from its taps.
+constexpr int kPanFinger = 7;
+constexpr int kPanFrames = 6;
+
+// Moves the drag on by one frame; false when no drag is in progress.
+bool Pan(State& s) {
+    if (s.panStep == 0) return false;
+    const float t = static_cast<float>(s.panStep) / kPanFrames;
+    const platform::Vector2 at = s.panFrom + (s.panTo - s.panFrom) * t;
+    if (s.panStep < kPanFrames) {
+        platform::Input::QueueTouchMove(kPanFinger, at);
+        ++s.panStep;
+    } else {
+        platform::Input::QueueTouchEnd(kPanFinger, s.panTo);
+        s.panStep = 0;
+    }
+    return true;
+}
+
+// Starts dragging the view towards a point off screen, by at most a third of the screen.
+void PanTowards(State& s, platform::Vector2 offScreen) {
+    const platform::Vector2 centre(platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f);
+    platform::Vector2 towards = offScreen - centre;
+    const float reach = std::min(platform::Screen::width(), platform::Screen::height()) / 3.0f;
+    if (towards.magnitude() > reach) towards = towards.normalized() * reach;
+    // The ground under the finger follows it: dragging against the drop brings the drop in.
+    s.panFrom = centre;
+    s.panTo = centre - towards;
+    s.panStep = 1;
+    platform::Input::QueueTouchBegin(kPanFinger, s.panFrom);
+}
+
+// Taps the first drop it sees; a drop out of the camera's view is brought into it by a drag.
+bool TapDrop(State& s) {
     platform::Camera* camera = platform::Camera::main();
     if (!camera) return false;
     for (Wadewell::Drop* drop : platform::Engine::Get().FindObjectsOfType<Wadewell::Drop>()) {
@@ -85,11 +120,8 @@ bool TapDrop() {
             platform::Input::QueueTap({screen.x, screen.y});
             return true;
         }
-        if (auto* rig = platform::Engine::Get().FindObjectOfType<Fennmoor::Nookhaven::CameraController>()) {
-            const platform::Vector3 centre = camera->transform()->position();
-            rig->SetCameraPositionTarget({at.x - centre.x, at.y - centre.y, 0});
-            return true;
-        }
+        PanTowards(s, {screen.x, screen.y});
+        return true;
     }
     return false;
 }
@@ -138,6 +170,7 @@ void Play(State& s) {
     const double now = platform::Engine::Get().TimeData().unscaledTime;
     Watch(s);
     Report(s, platform::Engine::Get().TimeData().time);
+    if (Pan(s)) return;
     if (now < s.nextTap) return;
     s.nextTap = now + kTapInterval;
 
@@ -152,7 +185,7 @@ void Play(State& s) {
     }
     AgeGateNumpad* gate = platform::Engine::Get().FindObjectOfType<AgeGateNumpad>();
     if (!gate) {
-        TapDrop();
+        TapDrop(s);
         return;
     }
     if (!s.ageLogged) Log::Info("[HeadlessPlayer] The age gate is shown: entering the age " + std::to_string(s.choices.age) + ".");

@@ -9,7 +9,7 @@ namespace nookhaven {
 // notice and types its age on the age gate through injected touches (pressing the button directly when
 // a tap does not land), and answers the advertising consent form. Each choice is logged. Then it keeps
 // the inn: it taps the coins and dirt guests leave, through injected touches on the camera's view
-// (panning the camera to a drop out of view), and counts the guests that leave the inn.
+// (dragging the view to a drop out of it), and counts the guests that leave the inn.
 class HeadlessPlayer {
 public:
     struct Choices {
