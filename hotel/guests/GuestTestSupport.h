@@ -2,6 +2,7 @@
 // Shared by the guest tests: a guest figure with every part of its visuals, a pooled guest template with
 // its navigator, agent, visual container and a state machine double, and the characters and food they use.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/save/SaveManager.h"
@@ -79,7 +80,9 @@ inline std::string FigureTemplate(const std::string& name, const std::string& vi
 struct GuestWorld {
     platform::testkit::World& world;
 
-    explicit GuestWorld(platform::testkit::World& w) : world(w) {
+    // `inventories` adds inventories (name and items) for the products of a larger fixture.
+    explicit GuestWorld(platform::testkit::World& w, const std::vector<std::pair<std::string, std::vector<std::string>>>& inventories = {})
+        : world(w) {
         for (const char* sprite : {"Idle", "Campfire", "Munching", "LazyA", "LazyB", "Fishing", "Swimming", "Stew", "Bell"})
             world.AddAsset(std::string("Sprites/") + sprite, R"({"type":"Sprite","rect":[0,0,8,8]})");
         world.AddAsset("Figures/Fox", FigureTemplate("Fox"));
@@ -112,12 +115,10 @@ struct GuestWorld {
         world.AddAsset("Staff/Bea", product("CharacterData", "Bea", "Staff", "0", "0.5", ""));
         world.AddAsset("Food/Soup", product("RecipeData", "Soup", "Food", "5", "0", ""));
         world.AddAsset("Food/Stew", product("RecipeData", "Stew", "Food", "7", "0", R"(,"_drawableData":{"_icon":"Stew-guid"})"));
-        producttest::Content()
-            .Inventory("Guests", {"Fox", "Cat"})
-            .Inventory("Staff", {"Bea"})
-            .Inventory("Food", {"Soup", "Stew"})
-            .Wallets()
-            .Install(world);
+        producttest::Content content;
+        content.Inventory("Guests", {"Fox", "Cat"}).Inventory("Staff", {"Bea"}).Inventory("Food", {"Soup", "Stew"}).Wallets();
+        for (const auto& [name, items] : inventories) content.Inventory(name, items);
+        content.Install(world);
         Brackenfold::VuvodFramework::SaveManager::Initialize();
     }
 

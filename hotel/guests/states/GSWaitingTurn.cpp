@@ -1,0 +1,108 @@
+#include "hotel/guests/states/GSWaitingTurn.h"
+
+#include "hotel/guests/GuestController.h"
+#include "hotel/guests/states/GSSelectingPlace.h"
+#include "hotel/guests/states/GuestFSM.h"
+#include "hotel/reception/ServiceQueue.h"
+#include "hotel/zones/HotelController.h"
+#include "hotel/zones/ZoneManager.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/system/Log.h"
+
+NH_REGISTER_COMPONENT_AS(Wadewell::GSWaitingTurn, "GSWaitingTurn");
+
+namespace Wadewell {
+
+void GSWaitingTurn::OnEnter() {
+    GuestController* guest = RequireGuest("GSWaitingTurn");
+    if (!guest) return;
+    ZoneManager* zone = CurrentZone();
+    _queue = zone ? zone->ServiceQueue() : nullptr;
+    if (!_queue) {
+        platform::Log::Error("[GSWaitingTurn] " + guest->Name() + " is in no zone with a queue; it moves on.", Name());
+        Fennmoor::Nookhaven::HotelController::Instance()->GuestCompletedZone(guest);
+        return;
+    }
+    _visitorTurn = _queue->RequestTurn(guest);
+    if (_visitorTurn == _queue->CurrentTurn()) {
+        WalkToAttentionSpot();
+        return;
+    }
+    _turnHandle = _queue->TurnChanged.AddListener([this](int64_t turn) { OnTurnChanged(turn); });
+    guest->GoToPoint(_queue->GetPositionByTurn(_visitorTurn), nullptr);
+}
+
+void GSWaitingTurn::OnTurnChanged(int64_t turn) {
+    GuestController* guest = Controller();
+    if (!guest || !_queue) return;
+    if (turn != _visitorTurn) {
+        guest->GoToPoint(_queue->GetPositionByTurn(_visitorTurn), nullptr);
+        return;
+    }
+    StopListening(_turnHandle);
+    WalkToAttentionSpot();
+}
+
+void GSWaitingTurn::WalkToAttentionSpot() {
+    if (GuestController* guest = Controller())
+        guest->GoToPoint(_queue->AttentionSpot(), WhileCurrent([this] { OnAttentionSpotReached(); }));
+}
+
+void GSWaitingTurn::OnAttentionSpotReached() {
+    GuestController* guest = Controller();
+    if (!guest || !_queue) return;
+    const uint64_t entry = Entry();
+    auto received = [self = platform::Ref<GSWaitingTurn>(this), entry](GuestController*) {
+        if (self && self->IsCurrent(entry)) self->OnAttentionReceived();
+    };
+    switch (_queue->RequestAttention(guest, received)) {
+        case ServiceQueue::AttentionResponse::Go: OnAttentionReceived(); break;
+        case ServiceQueue::AttentionResponse::NoAttention:
+            if (!_countHandle.Connected()) _countHandle = _queue->CountChanged.AddListener([this] { OnCountChanged(); });
+            break;
+        case ServiceQueue::AttentionResponse::Wait: break;
+    }
+}
+
+void GSWaitingTurn::OnCountChanged() {
+    GuestController* guest = Controller();
+    if (!guest || !_queue || _queue->CurrentTurn() != _visitorTurn) return;
+    const uint64_t entry = Entry();
+    auto received = [self = platform::Ref<GSWaitingTurn>(this), entry](GuestController*) {
+        if (self && self->IsCurrent(entry)) self->OnAttentionReceived();
+    };
+    switch (_queue->RequestAttention(guest, received)) {
+        case ServiceQueue::AttentionResponse::Go:
+            StopListening(_countHandle);
+            OnAttentionReceived();
+            break;
+        case ServiceQueue::AttentionResponse::Wait: StopListening(_countHandle); break;
+        case ServiceQueue::AttentionResponse::NoAttention: break;
+    }
+}
+
+void GSWaitingTurn::OnAttentionReceived() {
+    GuestController* guest = Controller();
+    if (!guest || !_queue) return;
+    guest->Cheer();
+    _queue->LeaveQueue(guest);
+    _context->SetState<GSSelectingPlace>();
+}
+
+void GSWaitingTurn::StopListening(platform::EventHandle& handle) {
+    if (!handle.Connected()) return;
+    if (!_queue) {
+        handle.Disconnect();
+        return;
+    }
+    if (&handle == &_turnHandle) _queue->TurnChanged.RemoveListener(handle);
+    else _queue->CountChanged.RemoveListener(handle);
+}
+
+void GSWaitingTurn::OnExit() {
+    StopListening(_turnHandle);
+    StopListening(_countHandle);
+    _queue = nullptr;
+}
+
+}  // namespace Wadewell

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+
+#include "hotel/guests/states/GuestState.h"
+#include "platform/system/Event.h"
+
+namespace Wadewell {
+
+class ServiceQueue;
+
+// Takes a ticket at the current zone's queue, waits in line as the turn moves up, and at the attention
+// spot asks to be let through: at once, after a place frees, or when its balloon is answered. Then it
+// cheers, leaves the line and goes to select a place.
+class GSWaitingTurn : public GuestState {
+public:
+    int64_t VisitorTurn() const { return _visitorTurn; }
+    // Whether the state listens to its queue's turn and count changes.
+    bool IsListeningToTurn() const { return _turnHandle.Connected(); }
+    bool IsListeningToCount() const { return _countHandle.Connected(); }
+
+    void OnEnter() override;
+    void OnExit() override;
+
+private:
+    void OnTurnChanged(int64_t turn);
+    void WalkToAttentionSpot();
+    void OnAttentionSpotReached();
+    void OnCountChanged();
+    void OnAttentionReceived();
+    void StopListening(platform::EventHandle& handle);
+
+    int64_t _visitorTurn = 0;
+    platform::Ref<ServiceQueue> _queue;
+    platform::EventHandle _turnHandle, _countHandle;
+};
+
+}  // namespace Wadewell
