@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
-RUN_ARGS ?=
+RUN_ARGS ?= --seconds 600
 
 .PHONY: run test build build-app configure deps bench clean
 

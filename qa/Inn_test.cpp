@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/render2d/Camera.h"
 #include "platform/system/Random.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
 #include "shell/view/PoolManager.h"
 
@@ -48,6 +49,7 @@ TEST(InnTest, TheGameScenesInnHasFourZonesWithReceptionsOfFourAndTheReceptionist
 
 TEST(InnTest, AGuestSentInVisitsTheMainZonePaysItsExtraIncomeAndATapOnTheCoinPays) {
     testkit::World world;
+    testkit::LogCapture log;
     Random::InitState(3);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
@@ -88,6 +90,8 @@ TEST(InnTest, AGuestSentInVisitsTheMainZonePaysItsExtraIncomeAndATapOnTheCoinPay
     world.StepSeconds(3);
     EXPECT_EQ(EconomyManager::Instance()->SoftCurrency() - before, worth);
     EXPECT_FALSE(coin->gameObject()->activeSelf());
+    // The statistics the drops report are kept by the scene's saved-statistics helper.
+    EXPECT_FALSE(log.ContainsSubstring("Persistent helper not assigned"));
 }
 
 }  // namespace
