@@ -14,7 +14,7 @@
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
 
-NH_REGISTER_COMPONENT(Fennmoor::Nookhaven::AutoSpawner);
+NH_REGISTER_COMPONENT_AS(Fennmoor::Nookhaven::AutoSpawner, "AutoSpawner");
 
 namespace Fennmoor::Nookhaven {
 
