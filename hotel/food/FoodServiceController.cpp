@@ -110,7 +110,7 @@ const std::vector<platform::Ref<RecipeData>>* FoodServiceController::AvailableRe
 
 void FoodServiceController::AddAvailableFood(RecipeData* recipeData, ZoneData* zone) {
     if (!recipeData || !zone) return;
-    auto* entry = const_cast<ZoneRecipes*>(Find(zone));
+    ZoneRecipes* entry = Find(zone);
     if (!entry) entry = &_availableRecipes.emplace_back(ZoneRecipes{zone, {}});
     for (const auto& recipe : entry->Recipes)
         if (recipe.Get() == recipeData) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "core/patterns/EventListener.h"
@@ -81,6 +82,7 @@ private:
     platform::Routine StartUp();
     void FollowRecipes();
     const ZoneRecipes* Find(const ZoneData* zone) const;
+    ZoneRecipes* Find(const ZoneData* zone) { return const_cast<ZoneRecipes*>(std::as_const(*this).Find(zone)); }
 
     std::vector<ZoneRecipes> _availableRecipes;
     std::vector<OpenRequest> _pendingServices;

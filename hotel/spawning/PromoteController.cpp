@@ -2,9 +2,9 @@
 
 #include "economy/rewards/ProgressionServices.h"
 #include "hotel/reception/ServiceQueue.h"
-#include "platform/render2d/Sprite.h"  // for the queue's inline setters
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
+#include "platform/render2d/Sprite.h"  // the queue's header sets its icon inline
 
 namespace Fennmoor::Nookhaven {
 
