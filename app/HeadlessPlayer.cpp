@@ -1,8 +1,17 @@
 #include "app/HeadlessPlayer.h"
 
+#include <fmt/format.h>
 #include <memory>
+#include <vector>
 
+#include "economy/currencies/EconomyManager.h"
+#include "hotel/camera/CameraController.h"
+#include "hotel/drops/Drop.h"
+#include "hotel/guests/GuestController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Screen.h"
+#include "platform/render2d/Camera.h"
 #include "platform/engine/Preferences.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/ConsentForm.h"
@@ -24,13 +33,23 @@ constexpr const char* kConsentRecord = "HeadlessPlayer.ConsentStatus";
 constexpr double kTapInterval = 0.25;
 constexpr int kTapsBeforePress = 4;
 
+// Margin of the screen, in pixels, inside which a drop counts as in view.
+constexpr float kViewMargin = 40;
+
 struct State {
     HeadlessPlayer::Choices choices;
     double nextTap = 0;
     platform::Ref<platform::Button> lastButton;
     int tapsOnLast = 0;
     bool gdprLogged = false, ageLogged = false;
+    // The inn: the guests seen walking it, the economy's figures when it started, the next progress line.
+    std::vector<platform::Ref<Wadewell::GuestController>> guests;
+    bool economyStarted = false;
+    double startCoins = 0, startReputation = 0;
+    double nextProgress = 0;
+    HeadlessPlayer::Inn inn;
 };
+std::shared_ptr<State> gState;
 
 void Tap(State& s, platform::Button* button, const std::string& what) {
     if (s.lastButton.Get() == button) ++s.tapsOnLast;
@@ -52,8 +71,73 @@ void Tap(State& s, platform::Button* button, const std::string& what) {
     platform::Input::QueueTap(platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
 }
 
+// Taps the first drop it sees; a drop out of the camera's view is brought into it by panning.
+bool TapDrop() {
+    platform::Camera* camera = platform::Camera::main();
+    if (!camera) return false;
+    for (Wadewell::Drop* drop : platform::Engine::Get().FindObjectsOfType<Wadewell::Drop>()) {
+        if (!drop->gameObject()->activeInHierarchy()) continue;
+        const platform::Vector3 at = drop->transform()->position();
+        const platform::Vector3 screen = camera->WorldToScreenPoint(at);
+        const bool inView = screen.x >= kViewMargin && screen.y >= kViewMargin && screen.x <= platform::Screen::width() - kViewMargin &&
+                            screen.y <= platform::Screen::height() - kViewMargin;
+        if (inView) {
+            platform::Input::QueueTap({screen.x, screen.y});
+            return true;
+        }
+        if (auto* rig = platform::Engine::Get().FindObjectOfType<Fennmoor::Nookhaven::CameraController>()) {
+            const platform::Vector3 centre = camera->transform()->position();
+            rig->SetCameraPositionTarget({at.x - centre.x, at.y - centre.y, 0});
+            return true;
+        }
+    }
+    return false;
+}
+
+// Counts the guests that came and went, and the economy's gains since it started.
+void Watch(State& s) {
+    using Fennmoor::Nookhaven::EconomyManager;
+    auto& guests = s.guests;
+    for (auto it = guests.begin(); it != guests.end();) {
+        if (!*it || !(*it)->gameObject()->activeInHierarchy()) {
+            if (*it) ++s.inn.guestsServed;
+            it = guests.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Wadewell::GuestController* guest : platform::Engine::Get().FindObjectsOfType<Wadewell::GuestController>()) {
+        if (!guest->gameObject()->activeInHierarchy()) continue;
+        bool known = false;
+        for (const auto& g : guests) known = known || g.Get() == guest;
+        if (!known) guests.emplace_back(guest);
+    }
+    s.inn.guestsInInn = static_cast<int>(guests.size());
+    if (!EconomyManager::IsInstanceAvailable()) return;
+    EconomyManager* economy = EconomyManager::Instance();
+    if (!s.economyStarted) {
+        if (economy->Reputation() < 0) return;
+        s.economyStarted = true;
+        s.startCoins = economy->SoftCurrency();
+        s.startReputation = economy->Reputation();
+    }
+    s.inn.coinsEarned = economy->SoftCurrency() - s.startCoins;
+    s.inn.reputationEarned = economy->Reputation() - s.startReputation;
+}
+
+void Report(State& s, double now) {
+    if (s.choices.progressEvery <= 0 || !s.choices.progress || now + 1e-9 < s.nextProgress) return;
+    s.nextProgress = now + s.choices.progressEvery;
+    if (now <= 0) return;
+    const double coins = Fennmoor::Nookhaven::EconomyManager::IsInstanceAvailable() ? Fennmoor::Nookhaven::EconomyManager::Instance()->SoftCurrency() : 0;
+    s.choices.progress(fmt::format("progress: game time {:.0f} s, guests in the inn {}, guests served {}, coins {:.0f}", now,
+                                   s.inn.guestsInInn, s.inn.guestsServed, coins));
+}
+
 void Play(State& s) {
     const double now = platform::Engine::Get().TimeData().unscaledTime;
+    Watch(s);
+    Report(s, platform::Engine::Get().TimeData().time);
     if (now < s.nextTap) return;
     s.nextTap = now + kTapInterval;
 
@@ -67,7 +151,10 @@ void Play(State& s) {
         return;
     }
     AgeGateNumpad* gate = platform::Engine::Get().FindObjectOfType<AgeGateNumpad>();
-    if (!gate) return;
+    if (!gate) {
+        TapDrop();
+        return;
+    }
     if (!s.ageLogged) Log::Info("[HeadlessPlayer] The age gate is shown: entering the age " + std::to_string(s.choices.age) + ".");
     s.ageLogged = true;
     // The gate keeps the last two digits typed: type the age digit by digit, clearing anything else first.
@@ -102,9 +189,13 @@ void HeadlessPlayer::Install(const Choices& choices) {
 
     auto state = std::make_shared<State>();
     state->choices = choices;
+    state->nextProgress = choices.progressEvery;
+    gState = state;
     // After Update and the tweens, like a player reacting to what this frame shows.
     engine.AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); }, 100);
 }
+
+HeadlessPlayer::Inn HeadlessPlayer::InnSoFar() { return gState ? gState->inn : Inn{}; }
 
 void HeadlessPlayer::Remember() {
     const ConsentStatus status = platform::sdk::ConsentForm::Get().Status();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace nookhaven {
@@ -6,18 +7,32 @@ namespace nookhaven {
 // The player of a headless run: there is nobody to answer the start-up's consent steps, so it answers
 // them as a first-run player would, with the choices the app was given. It taps Accept on the GDPR
 // notice and types its age on the age gate through injected touches (pressing the button directly when
-// a tap does not land), and answers the advertising consent form. Each choice is logged.
+// a tap does not land), and answers the advertising consent form. Each choice is logged. Then it keeps
+// the inn: it taps the coins and dirt guests leave, through injected touches on the camera's view
+// (panning the camera to a drop out of view), and counts the guests that leave the inn.
 class HeadlessPlayer {
 public:
     struct Choices {
         int age = 30;             // typed on the age gate
         bool acceptConsent = true;  // the consent form's answer
+        // Every this many seconds of game time (0: never), `progress` gets a line on the inn.
+        double progressEvery = 0;
+        std::function<void(const std::string&)> progress;
+    };
+    // What the player saw of the inn.
+    struct Inn {
+        int guestsServed = 0;     // guests that left the inn after their visit
+        int guestsInInn = 0;      // guests in the inn now
+        double coinsEarned = 0;   // soft currency gained since the economy started
+        double reputationEarned = 0;
     };
 
     // Scripts the consent-form service and installs the player into the running world.
     static void Install(const Choices& choices);
     // Keeps the consent form's answer for the next run, as the service keeps its own record.
     static void Remember();
+    // The inn as of the last frame; zeros before the player was installed.
+    static Inn InnSoFar();
 };
 
 }  // namespace nookhaven

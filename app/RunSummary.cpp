@@ -40,6 +40,9 @@ std::vector<std::string> RunSummary::Lines() const {
     lines.push_back(economy ? fmt::format("nookhaven: economy: zones {}, reputation {:.0f}, player level {}", economy->zones,
                                           economy->reputation, economy->playerLevel)
                             : std::string("nookhaven: economy: not started"));
+    if (inn && economy)
+        lines.push_back(fmt::format("nookhaven: inn: guests served {}, coins earned {:.0f}, reputation earned {:.0f}, player level {}",
+                                    inn->guestsServed, inn->coinsEarned, inn->reputationEarned, economy->playerLevel));
     lines.push_back(fmt::format("nookhaven: data folder: {}", dataDir));
     return lines;
 }

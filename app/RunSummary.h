@@ -27,6 +27,12 @@ struct RunSummary {
         int playerLevel = 0;    // counted from 1, as the player sees it
     };
     std::optional<Economy> economy;           // none when no economy manager ran
+    struct Inn {
+        int guestsServed = 0;        // guests that left the inn after their visit
+        double coinsEarned = 0;      // soft currency gained since the economy started
+        double reputationEarned = 0;
+    };
+    std::optional<Inn> inn;                   // none when no economy manager ran
     std::string dataDir;
 
     // Fills the stored values from the preferences.

@@ -170,7 +170,10 @@ int main(int argc, char** argv) {
         simulated = SimulatedTime::Install(startUtc, offset);
     else if (options.utcOffsetMinutes)
         DeviceClock::SetSource(std::make_shared<nookhaven::UtcOffsetClock>(DeviceClock::Source(), offset));
-    nookhaven::HeadlessPlayer::Install({options.playerAge, options.acceptConsent});
+    // A long simulated run tells how the inn is doing every five minutes of game time.
+    constexpr double kProgressEvery = 300;
+    nookhaven::HeadlessPlayer::Install({options.playerAge, options.acceptConsent, options.realtime ? 0 : kProgressEvery,
+                                        [](const std::string& line) { Say(stdout, line); }});
     auto startup = nookhaven::StartupWatch::Install();
 
     if (!SceneManager::LoadSceneNow(bootPath).IsValid()) {
@@ -196,6 +199,8 @@ int main(int argc, char** argv) {
         summary.wallets = {economy->SoftCurrency(), economy->HardCurrency(), economy->AdTicket()};
         summary.economy = nookhaven::RunSummary::Economy{economy->Zones() ? economy->Zones()->Zones().size() : 0,
                                                          economy->Reputation(), economy->Progression().CurrentLevel() + 1};
+        const nookhaven::HeadlessPlayer::Inn inn = nookhaven::HeadlessPlayer::InnSoFar();
+        summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, inn.coinsEarned, inn.reputationEarned};
     }
     nookhaven::HeadlessPlayer::Remember();
     Engine::Get().Quit();

@@ -315,3 +315,13 @@ TEST(GuestFSMTest, AStateMissingFromTheListIsAddedAndTheMachineRecordsItBeforeIt
     machine->SetState<Wadewell::GSCompleteZone>();
     EXPECT_EQ(machine->States().size(), 1u);  // reused, not added again
 }
+
+TEST_F(GuestVisitTest, AnAquaticGuestLeavesByTheAquaticExit) {
+    Build();
+    GuestController* guest = Spawn();
+    ASSERT_NE(guest, nullptr);
+    guest->IsAquatic = true;
+    PlayVisit(guest);
+    EXPECT_FALSE(guest->gameObject()->activeSelf());
+    EXPECT_LT(Vector3::Distance(guest->transform()->position(), Vector3(6, -9, 0)), 1.0f);  // in the aquatic exit's cell
+}
