@@ -34,8 +34,9 @@ TEST(InnFoodTest, TheHotelHoldsItsKitchenAndGuestsAndGuestsArriveByThemselves) {
 
     // Every recipe a zone offers is one the player owns, and a served dish is one sale.
     ZoneData* main = hotel->GetZoneData(0);
-    if (const auto* offer = hotel->FoodServiceController()->AvailableRecipes(main))
+    if (const auto* offer = hotel->FoodServiceController()->AvailableRecipes(main)) {
         for (const auto& recipe : *offer) EXPECT_TRUE(recipe->UnlockData().IsUnlocked());
+    }
     RecipeData* dish = hotel->FoodServiceController()->GetFoodRecipe(main);
     ASSERT_NE(dish, nullptr);
     EXPECT_EQ(dish->NumOfSales(), 1) << "a fresh save has sold nothing before";
