@@ -1,5 +1,6 @@
 #include "hotel/spawning/GuestSpawner.h"
 
+#include "core/patterns/EventBus.h"
 #include "economy/characters/NormalGuestData.h"
 #include "hotel/guests/GuestController.h"
 #include "hotel/reception/ServiceQueue.h"
@@ -25,14 +26,37 @@ void RegisterSpawnerMethods() {
 NH_STATIC_INIT(RegisterSpawnerMethods);
 }  // namespace
 
+void GuestSpawner::Start() {
+    Fennmoor::Patterns::EventBus::EventBus::Instance().SubscribeListener<Fennmoor::Nookhaven::Events::Gameplay::NormalGuestUnlocked>(
+        this, &GuestSpawner::OnNormalGuestUnlocked);
+    _listening = true;
+}
+
+void GuestSpawner::OnDestroy() {
+    if (!_listening) return;
+    Fennmoor::Patterns::EventBus::EventBus::Instance().UnsubscribeListener<Fennmoor::Nookhaven::Events::Gameplay::NormalGuestUnlocked>(
+        this, &GuestSpawner::OnNormalGuestUnlocked);
+    _listening = false;
+}
+
+void GuestSpawner::OnNormalGuestUnlocked(Fennmoor::Patterns::EventBus::IEventPublisher*,
+                                         const Fennmoor::Nookhaven::Events::Gameplay::NormalGuestUnlocked& message) {
+    OnSpawnCompleted(message.Guest);
+}
+
 void GuestSpawner::OnSpawnCompleted(Fennmoor::Nookhaven::NormalGuestData* visitorData) {
     if (!_spawnQueue || !_spawnQueue->HasAvailableSpace()) return;
     if (!visitorData) visitorData = _guestsController ? _guestsController->GetRandomUnlockedGuest() : nullptr;
     if (!visitorData) return;
     GuestController* visitor = GetHolderInstance();
     if (!visitor) return;
-    if (platform::Transform* point = GetSpawnPoint(visitor))
-        visitor->transform()->SetPosition(GetDispersedPosition(point->position(), platform::Vector3(_spawnDispersion.x, _spawnDispersion.y, 0)));
+    platform::Transform* point = GetSpawnPoint(visitor);
+    if (!point) {
+        // Nowhere to put it: the guest goes back to the pool unsent.
+        visitor->RecycleInstance();
+        return;
+    }
+    visitor->transform()->SetPosition(GetDispersedPosition(point->position(), platform::Vector3(_spawnDispersion.x, _spawnDispersion.y, 0)));
     SpawnVisitor(visitor, visitorData);
 }
 
@@ -48,13 +72,23 @@ platform::Routine GuestSpawner::InitializeWhenVisible(platform::Ref<GuestControl
 }
 
 platform::Transform* GuestSpawner::GetSpawnPoint(GuestController* guest) const {
-    std::vector<platform::Transform*> points;
-    for (const auto& p : guest && guest->IsAquatic ? _waterSpawnPoints : _deckSpawnPoints)
-        if (p) points.push_back(p.Get());
+    auto live = [](const std::vector<platform::Ref<platform::Transform>>& list) {
+        std::vector<platform::Transform*> points;
+        for (const auto& p : list)
+            if (p) points.push_back(p.Get());
+        return points;
+    };
+    const bool aquatic = guest && guest->IsAquatic;
+    std::vector<platform::Transform*> points = live(aquatic ? _waterSpawnPoints : _deckSpawnPoints);
     if (points.empty()) {
-        platform::Log::Error("[GuestSpawner] " + Name() + " has no spawn point for " + (guest ? guest->Name() : "a guest") + "; it starts where it is.",
-                             Name());
-        return nullptr;
+        points = live(aquatic ? _deckSpawnPoints : _waterSpawnPoints);
+        if (points.empty()) {
+            platform::Log::Error("[GuestSpawner] " + Name() + " has no spawn point; no guest is sent.", Name());
+            return nullptr;
+        }
+        platform::Log::Warning("[GuestSpawner] " + Name() + " has no " + (aquatic ? "water" : "deck") +
+                                   " spawn point; the guest starts at one of the other kind.",
+                               Name());
     }
     return points[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(points.size())))];
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "core/patterns/EventListener.h"
+#include "hotel/events/GameplayEvents.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -24,7 +26,8 @@ class ZoneManager;
 
 // Sends a guest into its zone while the zone's queue has room: a pooled guest agent put at a spawn point
 // (water points for aquatic agents, deck points for the others) with a random offset, given its guest
-// data, and started in the zone as soon as its figure is there.
+// data, and started in the zone as soon as its figure is there. A newly unlocked normal guest is sent at
+// once, by every spawner.
 //
 // Scene data: {"type": "Wadewell.GuestSpawner", "_zone": path, "_guestsController": path, "_spawnQueue":
 // path, "_waterSpawnPoints": [paths], "_deckSpawnPoints": [paths], "_spawnDispersion": [0.25, 0.25],
@@ -39,13 +42,20 @@ public:
     void OnSpawnCompleted(Fennmoor::Nookhaven::NormalGuestData* visitorData);
     // Gives the agent its data, starts it once its figure exists, then tells QuonkSpawned.
     void SpawnVisitor(GuestController* visitor, Fennmoor::Nookhaven::NormalGuestData* data);
-    // A random point of the kind the guest needs; null when there is none.
+    // A random point of the kind the guest needs, of the other kind (logged) when there is none of it;
+    // null when the spawner has no point at all.
     platform::Transform* GetSpawnPoint(GuestController* guest) const;
     // The origin moved by a random amount up to the dispersion either way on x and y.
     platform::Vector3 GetDispersedPosition(platform::Vector3 origin, platform::Vector3 dispersion) const;
     // A guest agent from the pool, or null (logged).
     GuestController* GetHolderInstance() const;
 
+    // Sends the unlocked guest.
+    void OnNormalGuestUnlocked(Fennmoor::Patterns::EventBus::IEventPublisher* publisher,
+                               const Fennmoor::Nookhaven::Events::Gameplay::NormalGuestUnlocked& message);
+
+    void Start() override;
+    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -58,6 +68,7 @@ private:
     std::vector<platform::Ref<platform::Transform>> _deckSpawnPoints;
     platform::Vector2 _spawnDispersion{0.25f, 0.25f};
     platform::Ref<platform::GameObjectTemplate> _holderPrefab;
+    bool _listening = false;
 };
 
 }  // namespace Wadewell

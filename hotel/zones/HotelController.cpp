@@ -5,6 +5,8 @@
 
 #include "economy/zones/ZoneData.h"
 #include "economy/zones/ZonesGroup.h"
+#include "hotel/food/FoodServiceController.h"
+#include "hotel/spawning/GuestsController.h"
 #include "hotel/zones/IZoneGuest.h"
 #include "hotel/zones/ZoneManager.h"
 #include "platform/system/Random.h"
@@ -36,6 +38,8 @@ void HotelController::Deserialize(platform::SceneReader& reader) {
     reader.ReadEvent("CurrentZoneChanged", CurrentZoneChanged);
     reader.ReadAsset("_zones", _zones);
     reader.ReadAsset("_defaultZone", _defaultZone);
+    reader.ReadRef("_guestsController", _guestsController);
+    reader.ReadRef("_foodServiceController", _foodServiceController);
     reader.ReadRefs("_zoneManagers", _zoneManagers);
     reader.ReadRef("_exitDoor", _exitDoor);
 }
