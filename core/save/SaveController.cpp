@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/save/SaveManager.h"
+#include "platform/engine/Preferences.h"
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
@@ -195,7 +196,10 @@ void SaveController::OnTimedEvent() {
     try {
         const uint64_t epoch = Debounce().epoch;
         platform::MainThread::Post([epoch] {
-            if (Debounce().epoch == epoch) SaveManager::Serialize();
+            if (Debounce().epoch != epoch) return;
+            // The debounce ends on the file, not only in the store, so a kill loses at most one debounce.
+            SaveManager::Serialize();
+            platform::Preferences::Save();
         });
     } catch (...) {
         // Nothing may escape onto the timer thread; the changed flag stays set for the next write.

@@ -351,8 +351,9 @@ TEST_F(SaveManagerTest, ValuesSurviveClosingAndReopeningTheStoredPreferences) {
         SaveManager::SetPersistentVariable(G(kLogin), when);
         SaveManager::SetPersistentVariable(G(kMoney), 1234567.891);
         SaveManager::SetPersistentVariable(G(kProfile), Color(0.5f, 0.25f, 1, 1));
+        // The debounced write ends on the file: nothing else saves before the "kill".
         RunTimer(3000);
-        ASSERT_TRUE(Preferences::Save());
+        EXPECT_FALSE(Preferences::Changed());
     }
     // A new process: a fresh save manager over a new store on the same file.
     SaveManager::ResetForNewWorld();

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Asset.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
@@ -407,7 +408,21 @@ void Engine::Step(double dt) {
     RunHooks(FramePhase::EndOfFrame);
     ProcessDestroys();
     MainThread::Drain();
+    FlushPreferencesWhenDue();
     FreeDead();
+}
+
+// Stored preferences reach their file at most PreferencesFlushDelay seconds of real time after they
+// change, so a kill loses no more than that; pause, focus loss and quit flush at once besides.
+void Engine::FlushPreferencesWhenDue() {
+    if (!Preferences::Changed()) {
+        _preferencesChangedAt.reset();
+        return;
+    }
+    if (!_preferencesChangedAt) _preferencesChangedAt = _time.realtime;
+    if (_time.realtime - *_preferencesChangedAt < PreferencesFlushDelay) return;
+    _preferencesChangedAt.reset();  // a failed write (logged) is tried again after another delay
+    Preferences::SaveIfChanged();
 }
 
 }  // namespace platform

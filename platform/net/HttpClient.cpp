@@ -13,6 +13,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/device/SecureRandom.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/MainThread.h"
 
 namespace platform::net {
@@ -56,31 +57,6 @@ std::string MultipartBody(const std::vector<MultipartSection>& sections, const s
     return body;
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes, std::string& error) {
-    std::error_code ec;
-    std::filesystem::path target(path);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    std::filesystem::path temp = target;
-    temp += ".download";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            error = "Could not write the downloaded file \"" + path + "\".";
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        error = "Could not write the downloaded file \"" + path + "\": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
 HttpResult Perform(const HttpRequest& request) {
     HttpResult r;
     auto parts = Url::Parse(request.url);
@@ -122,7 +98,7 @@ HttpResult Perform(const HttpRequest& request) {
         return r;
     }
     if (!request.downloadPath.empty()) {
-        if (!WriteFile(request.downloadPath, r.body, r.error)) {
+        if (!WriteFileAtomically(request.downloadPath, r.body, r.error, ".download")) {
             r.kind = HttpResultKind::DataProcessingError;
             return r;
         }
