@@ -26,6 +26,9 @@ public:
     static void Exception(const std::exception& e, std::string_view context = {});
     static void Write(LogLevel level, std::string_view message, std::string_view context = {});
 
+    // A key or token as it may appear in a log line: its first characters only ("9ce4…").
+    static std::string Secret(std::string_view secret);
+
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
     // Lines below this level do not reach the console (tests raise it to keep output short).

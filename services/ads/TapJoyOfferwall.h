@@ -11,8 +11,8 @@
 class TapJoyOfferwall : public platform::Behaviour {
 public:
     static constexpr const char* PlacementName = "offerwall_unit";
-    // The service's key of this build (a build setting of the scene).
-    std::string SdkKey;
+    // The service's key of this build: the build key "TapJoy.SdkKey" (never a constant of the code or the scene).
+    static std::string SdkKey();
 
     // Raised for every amount the service reports as earned.
     platform::Event<int> onOfferwallCreditAvaible;
@@ -22,7 +22,6 @@ public:
     // Opens the wall (not for minors, not before the service is connected).
     void ShowOfferwall();
 
-    void Deserialize(platform::SceneReader& reader) override;
     void OnEnable() override;
     void OnDisable() override;
 
