@@ -56,6 +56,12 @@ std::optional<T> NumberAs(const J& v, bool exact = false) {
     }
 }
 
+// A number as float, saturating at float's range; `fallback` for anything that is not a number.
+template <typename J>
+float ToFloat(const J& v, float fallback = 0) {
+    return NumberAs<float>(v).value_or(fallback);
+}
+
 // Typed reads with defaults: a member of the wrong type reads as the default; numbers saturate at the
 // limits of T (NumberAs).
 template <typename T, typename J>
@@ -78,7 +84,7 @@ T Read(const J& object, std::string_view key, T fallback = T{}) {
 // current values on read; malformed text leaves the record unchanged and returns false.
 template <typename T>
 std::string ToJsonRecord(const T& record) {
-    return Json(record).dump();
+    return Json(record).dump(-1, ' ', false, Json::error_handler_t::replace);  // text that is not UTF-8 becomes U+FFFD
 }
 template <typename T>
 bool FromJsonOverwrite(std::string_view text, T& record) {
