@@ -315,13 +315,17 @@ void Engine::ForEachBehaviour(F&& fn, bool needsStart) {
     }
 }
 
+// Going to the background writes the stored preferences after the behaviours have stored theirs: the
+// app may be killed there without another frame.
 void Engine::SendApplicationFocus(bool hasFocus) {
     _focused = hasFocus;
     ForEachBehaviour([&](Behaviour* b) { CallSafely(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(hasFocus); }); }, false);
+    if (!hasFocus) Preferences::SaveIfChanged();
 }
 
 void Engine::SendApplicationPause(bool paused) {
     ForEachBehaviour([&](Behaviour* b) { CallSafely(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); }); }, false);
+    if (paused) Preferences::SaveIfChanged();
 }
 
 void Engine::Quit() {

@@ -1,6 +1,11 @@
 #include "platform/engine/Preferences.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +65,36 @@ std::optional<PreferenceStore::Value> ReadEntry(const Json& entry, std::string& 
 }
 }  // namespace
 
+std::optional<size_t> FilePreferenceStore::ReadText(std::string_view text, Values& out, std::string& reason) {
+    std::optional<Json> j = TryParseJson(text, &reason);
+    if (j && !j->is_object()) {
+        reason = "the top level is not an object";
+        return std::nullopt;
+    }
+    if (!j) return std::nullopt;
+    size_t skipped = 0;
+    for (auto it = j->begin(); it != j->end(); ++it) {
+        std::string why;
+        if (auto value = ReadEntry(it.value(), why)) {
+            out[it.key()] = std::move(*value);
+        } else {
+            ++skipped;
+            Log::Error("[Preferences] The stored preference \"" + it.key() + "\" was skipped: " + why + ".");
+        }
+    }
+    return skipped;
+}
+
+std::string FilePreferenceStore::WriteText(const Values& values) {
+    Json j = Json::object();
+    for (auto& [k, v] : values) {
+        if (auto* i = std::get_if<int>(&v)) j[k] = {{"type", "int"}, {"value", *i}};
+        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"type", "float"}, {"value", *f}};
+        else j[k] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
+    }
+    return j.dump(1, ' ', false, Json::error_handler_t::replace);
+}
+
 void FilePreferenceStore::Load() {
     std::error_code ec;
     if (!fs::exists(_path, ec)) return;
@@ -67,15 +102,12 @@ void FilePreferenceStore::Load() {
     std::stringstream ss;
     ss << in.rdbuf();
     std::string reason;
-    std::optional<Json> j;
+    std::optional<size_t> skipped;
     if (!in.good() && !in.eof()) reason = "it could not be read: " + ErrnoText(errno);
-    else j = TryParseJson(ss.str(), &reason);
-    if (j && !j->is_object()) {
-        j.reset();
-        reason = "the top level is not an object";
-    }
+    else skipped = ReadText(ss.str(), values, reason);
     const std::string asideBase = _path + ".corrupt-" + DateTime::UtcNow().ToString("yyyyMMddHHmmss");
-    if (!j) {
+    if (!skipped) {
+        values.clear();
         std::string error;
         _setAside = MoveAsideWithoutReplacing(_path, asideBase, error).value_or("");
         Log::Error("[Preferences] The stored preferences at \"" + _path + "\" could not be read (" + reason + "); " +
@@ -83,16 +115,7 @@ void FilePreferenceStore::Load() {
                    " and the game starts with none.");
         return;
     }
-    size_t skipped = 0;
-    for (auto it = j->begin(); it != j->end(); ++it) {
-        if (auto value = ReadEntry(it.value(), reason)) {
-            values[it.key()] = std::move(*value);
-        } else {
-            ++skipped;
-            Log::Error("[Preferences] The stored preference \"" + it.key() + "\" was skipped: " + reason + ".");
-        }
-    }
-    if (skipped == 0) return;
+    if (*skipped == 0) return;
     // The original stays readable aside; the file itself is rewritten with the entries that were kept.
     std::string error;
     _setAside = CopyAsideWithoutReplacing(_path, asideBase, error).value_or("");
@@ -101,27 +124,46 @@ void FilePreferenceStore::Load() {
                    "); the file is left as it is until the next save.");
         return;
     }
-    Log::Warning("[Preferences] " + std::to_string(skipped) + " stored preference(s) could not be read; the other " +
+    Log::Warning("[Preferences] " + std::to_string(*skipped) + " stored preference(s) could not be read; the other " +
                  std::to_string(values.size()) + " were kept and the original file was kept as \"" + _setAside + "\".");
     Flush();
 }
 
 bool FilePreferenceStore::Flush() {
-    Json j = Json::object();
-    for (auto& [k, v] : values) {
-        if (auto* i = std::get_if<int>(&v)) j[k] = {{"type", "int"}, {"value", *i}};
-        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"type", "float"}, {"value", *f}};
-        else j[k] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
-    }
-    // Bytes that are not UTF-8 are written as U+FFFD rather than failing the whole file.
-    const std::string text = j.dump(1, ' ', false, Json::error_handler_t::replace);
     std::string error;
-    if (!WriteFileAtomically(_path, text, error)) {
+    if (!WriteFileAtomically(_path, WriteText(values), error)) {
         Log::Error("[Preferences] The stored preferences could not be written; the previous file is kept. " + error);
         return false;
     }
     return true;
 }
+
+// ---- journal ----
+
+namespace {
+// With NH_PREFERENCES_JOURNAL naming a file, every change of the stored values is appended to it as one
+// JSON line {"t": seconds since the epoch, "op": "set" | "delete" | "clear", "key", "value"}, written at
+// once (a kill does not lose it): the kill test compares it with what reached the preferences file.
+int JournalFd() {
+    static const int fd = [] {
+        const char* path = std::getenv("NH_PREFERENCES_JOURNAL");
+        return path && *path ? ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+    }();
+    return fd;
+}
+
+void Journal(const char* op, std::string_view key = {}, const PreferenceStore::Value* value = nullptr) {
+    if (JournalFd() < 0) return;
+    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    Json line = {{"t", now}, {"op", op}, {"key", key}};
+    if (value) {
+        PreferenceStore::Values one{{"v", *value}};
+        line["value"] = Json::parse(FilePreferenceStore::WriteText(one))["v"];
+    }
+    const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    [[maybe_unused]] ssize_t written = ::write(JournalFd(), text.data(), text.size());
+}
+}  // namespace
 
 // ---- facade ----
 
@@ -174,6 +216,7 @@ void Preferences::SetInt(std::string_view key, int v) {
     std::lock_guard lock(Mutex());
     Slot()->values.insert_or_assign(std::string(key), v);
     ChangedFlag() = true;
+    if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
 
 void Preferences::SetFloat(std::string_view key, float v) {
@@ -184,12 +227,14 @@ void Preferences::SetFloat(std::string_view key, float v) {
     std::lock_guard lock(Mutex());
     Slot()->values.insert_or_assign(std::string(key), v);
     ChangedFlag() = true;
+    if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view v) {
     std::lock_guard lock(Mutex());
     Slot()->values.insert_or_assign(std::string(key), std::string(v));
     ChangedFlag() = true;
+    if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
@@ -198,6 +243,7 @@ void Preferences::DeleteKey(std::string_view key) {
     if (it != Slot()->values.end()) {
         Slot()->values.erase(it);
         ChangedFlag() = true;
+        Journal("delete", key);
     }
 }
 
@@ -205,6 +251,7 @@ void Preferences::DeleteAll() {
     std::lock_guard lock(Mutex());
     Slot()->values.clear();
     ChangedFlag() = true;
+    Journal("clear");
 }
 
 bool Preferences::Save() {

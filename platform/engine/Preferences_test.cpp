@@ -216,3 +216,17 @@ TEST(PreferencesFlush, TheFrameLoopWritesAChangeWithinTheFlushDelay) {
     EXPECT_FALSE(Preferences::Changed());
     EXPECT_EQ(FilePreferenceStore(dir.File("prefs.json")).values.at("MySessions"), PreferenceStore::Value(2));
 }
+
+TEST(PreferencesFlush, PauseAndFocusLossWriteChangedPreferencesAtOnce) {
+    testkit::World world;
+    testkit::TempDir dir;
+    const std::string file = dir.File("prefs.json");
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(file));
+    Preferences::SetInt("PlayerAge", 30);
+    world.engine().SendApplicationPause(true);
+    EXPECT_EQ(FilePreferenceStore(file).values.at("PlayerAge"), PreferenceStore::Value(30));
+    Preferences::SetInt("HasShownGDPR", 1);
+    world.engine().SendApplicationFocus(false);
+    EXPECT_EQ(FilePreferenceStore(file).values.at("HasShownGDPR"), PreferenceStore::Value(1));
+    EXPECT_FALSE(Preferences::Changed());
+}
