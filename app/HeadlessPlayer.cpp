@@ -100,7 +100,8 @@ void HeadlessPlayer::Install(const Choices& choices) {
 
     auto state = std::make_shared<State>();
     state->choices = choices;
-    platform::Engine::Get().AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); });
+    // After Update and the tweens, like a player reacting to what this frame shows.
+    platform::Engine::Get().AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); }, 100);
 }
 
 void HeadlessPlayer::Remember() {

@@ -3,8 +3,9 @@
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 
+# The GDPR notice follows the device's UTC offset: the runs take place in UTC, whatever the host's zone.
 function(run_app label out)
-  execute_process(COMMAND "${APP}" --seconds 30 --data "${DATA}" OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC "${APP}" --seconds 30 --data "${DATA}" OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${label} run exited with ${rc}:\n${stdout}${stderr}")
   endif()

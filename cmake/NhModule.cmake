@@ -1,18 +1,29 @@
 # nh_module(<name>)
 # Builds the folder's sources (all *.cpp but *_test.cpp) into the static library nh_<name>, and records
 # its *_test.cpp files for the test binary <name>_tests (made by nh_add_test_binaries once every module
-# is known, since a lower layer may call into a higher one).
+# is known).
 set(NH_ALL_MODULES "" CACHE INTERNAL "")
 set(NH_TEST_MODULES "" CACHE INTERNAL "")
 
-# Links every module as whole archives: components and assets register themselves from static
-# initialisers, which a plain static link would drop. Highest layer first, so that the lower layers a
-# module depends on already follow it and are not repeated (a whole archive twice defines all twice).
+# nh_link_modules(<target> [<module>])
+# Links the modules as whole archives: components and assets register themselves from static
+# initialisers, which a plain static link would drop. With <module>, only that module and the layers
+# below it, so that a call from a lower layer into a higher one fails to link; without, every module (the
+# app). Highest layer first, so that the lower layers a module depends on already follow it and are not
+# repeated (a whole archive twice defines all twice).
 function(nh_link_modules target)
   set(modules ${NH_ALL_MODULES})
+  if(ARGC GREATER 1)
+    list(FIND modules nh_${ARGV1} last)
+    if(last LESS 0)
+      message(FATAL_ERROR "nh_link_modules: no module ${ARGV1}")
+    endif()
+    math(EXPR count "${last} + 1")
+    list(SUBLIST modules 0 ${count} modules)
+  endif()
   list(REVERSE modules)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${modules}>")
-  foreach(m ${NH_ALL_MODULES})
+  foreach(m ${modules})
     set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${m} WHOLE_ARCHIVE)
   endforeach()
 endfunction()
@@ -44,6 +55,34 @@ function(nh_module name)
   endif()
 endfunction()
 
+# Gives a target the function NhInstallModules(), which installs the frame services of every module up to
+# and including `upto` (all modules when empty), in layer order. Each module with an Install.cpp has
+# Install<Module>() (the platform's is platform::InstallPlatform()).
+function(nh_install_modules target upto)
+  set(includes "")
+  set(calls "")
+  foreach(m ${NH_ALL_MODULES})
+    string(REGEX REPLACE "^nh_" "" dir ${m})
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/Install.cpp)
+      string(SUBSTRING ${dir} 0 1 first)
+      string(TOUPPER ${first} first)
+      string(SUBSTRING ${dir} 1 -1 rest)
+      string(APPEND includes "#include \"${dir}/Install.h\"\n")
+      if(dir STREQUAL "platform")
+        string(APPEND calls "    platform::InstallPlatform();\n")
+      else()
+        string(APPEND calls "    Install${first}${rest}();\n")
+      endif()
+    endif()
+    if(dir STREQUAL upto)
+      break()
+    endif()
+  endforeach()
+  set(file ${CMAKE_BINARY_DIR}/install/${target}_install.cpp)
+  file(GENERATE OUTPUT ${file} CONTENT "// Generated: the frame services of the modules this program links, in layer order.\n${includes}\nvoid NhInstallModules() {\n${calls}}\n")
+  target_sources(${target} PRIVATE ${file})
+endfunction()
+
 function(nh_add_test_binaries)
   if(NOT NH_BUILD_TESTS)
     return()
@@ -51,7 +90,8 @@ function(nh_add_test_binaries)
   foreach(name ${NH_TEST_MODULES})
     get_property(test_sources GLOBAL PROPERTY NH_TESTS_${name})
     add_executable(${name}_tests ${test_sources})
-    nh_link_modules(${name}_tests)
+    nh_link_modules(${name}_tests ${name})
+    nh_install_modules(${name}_tests ${name})
     target_link_libraries(${name}_tests PRIVATE nh_testmain GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

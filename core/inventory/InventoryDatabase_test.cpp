@@ -304,6 +304,17 @@ TEST_F(InventoryFixture, LegacyAmountCountsWhileTheStoredAmountIsZeroAndIsCarrie
     old.SetTopAmount(4, false);
     EXPECT_EQ(old.GetAmount(), 4);
     EXPECT_EQ(SaveManager::GetPersistentVariable<int32_t>(std::string_view(vLegacy), -1), 0);
+
+    // A stored amount is not 0: the legacy one is not read.
+    old.SetAmount(2);
+    SaveManager::SetPersistentVariable(std::string_view(vLegacy), int32_t{3});
+    EXPECT_EQ(old.GetAmount(), 2);
+    // Read while the stored amount is 0, it is clamped to the item's top (4) and to 0.
+    for (auto [legacy, expected] : {std::pair{50, 4}, std::pair{-3, 0}}) {
+        old.SetAmount(0);
+        SaveManager::SetPersistentVariable(std::string_view(vLegacy), int32_t{legacy});
+        EXPECT_EQ(old.GetAmount(), expected) << legacy;
+    }
 }
 
 TEST_F(InventoryFixture, ItemWithoutStoredVariableLogsReadsItsDefaultAndWritesNothing) {

@@ -7,7 +7,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/system/Event.h"
 #include "platform/ui/Selectable.h"
-#include "shell/ui/UIDragger.h"
 
 namespace Brackenfold::Inventory::UI {
 
@@ -21,7 +20,8 @@ public:
     std::vector<platform::Ref<P>> pages;
     std::vector<platform::Ref<platform::Transform>> PageCircles;
     platform::Ref<platform::Transform> PageIndexToken;
-    platform::Ref<UIDragger> dragger;
+    // The object of the paging drag component (the shell's UIDragger), which drags the pages itself.
+    platform::Ref<platform::GameObject> dragger;
     platform::Ref<platform::Button> leftArrow;
     platform::Ref<platform::Button> rightArrow;
     bool isInitialized = false;

@@ -1,16 +1,11 @@
 #include "core/patterns/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "platform/system/TypeName.h"
 
 namespace Fennmoor::Framework::Utilities::Patterns {
 
 std::string ShortTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string full = status == 0 && demangled ? demangled.get() : type.name();
+    const std::string full = platform::FullTypeName(type);
     // Drop the namespaces (and enclosing classes) outside any template argument list.
     size_t start = 0;
     int depth = 0;

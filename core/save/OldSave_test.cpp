@@ -79,6 +79,14 @@ TEST_F(OldSaveTest, ALegacySaveMigratesOnceWithItsLogLines) {
     EXPECT_FALSE(logs.Contains("Exist"));
 }
 
+TEST_F(OldSaveTest, ListenersOfTheLoadSeeTheMigratedValues) {
+    Preferences::SetString("Collection", kLegacy);
+    std::vector<int> seen;
+    SaveManager::OnDeserializeSave().Subscribe([&] { seen.push_back(SaveManager::GetPersistentVariable(G(kCoins), 0)); });
+    SaveManager::Initialize();
+    EXPECT_EQ(seen, std::vector<int>{120});
+}
+
 TEST_F(OldSaveTest, PuttingTheLegacySaveBackMigratesItAgainOverNewerValues) {
     Preferences::SetString("Collection", kLegacy);
     SaveManager::Initialize();

@@ -32,6 +32,20 @@ public:
     using ConversionError::ConversionError;
 };
 
+namespace detail {
+// Every C++ text type: std::string, std::string_view, string literals and other character arrays, and
+// character pointers. All of them are the String kind and are stored as their text.
+template <typename T>
+concept TextType = std::is_same_v<std::remove_cvref_t<T>, std::string> || std::is_same_v<std::remove_cvref_t<T>, std::string_view> ||
+                   std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>;
+
+template <TextType T>
+std::string TextOf(const T& v) {
+    if constexpr (std::is_pointer_v<T>) return v ? std::string(v) : std::string();
+    else return std::string(std::string_view(v));
+}
+}  // namespace detail
+
 // A value of one of the plain data types of the type tags; monostate is "no value".
 using PersistentValue = std::variant<std::monostate, int32_t, float, std::string, bool, platform::DateTime, double>;
 
@@ -39,13 +53,13 @@ using PersistentValue = std::variant<std::monostate, int32_t, float, std::string
 struct PersistentTypeData {
     enum class TypeData : int32_t { Int = 0, Float = 1, String = 2, Bool = 3, DateTime = 4, Double = 5, Null = 99 };
 
-    // The tag of a type, decided by the static type alone.
+    // The tag of a type, decided by the static type alone; every text type is String.
     template <typename T>
     static constexpr TypeData TagOf() {
         using U = std::remove_cvref_t<T>;
         if constexpr (std::is_same_v<U, int32_t>) return TypeData::Int;
         else if constexpr (std::is_same_v<U, float>) return TypeData::Float;
-        else if constexpr (std::is_same_v<U, std::string>) return TypeData::String;
+        else if constexpr (detail::TextType<T>) return TypeData::String;
         else if constexpr (std::is_same_v<U, bool>) return TypeData::Bool;
         else if constexpr (std::is_same_v<U, platform::DateTime>) return TypeData::DateTime;
         else if constexpr (std::is_same_v<U, double>) return TypeData::Double;
@@ -73,6 +87,12 @@ struct PersistentTypeData {
     static std::string ToText(bool v);
     static std::string ToText(const platform::DateTime& v);
     static std::string ToText(const std::string& v) { return v; }
+    // Every other text type (an exact match, so a literal never reads as a boolean).
+    template <detail::TextType T>
+        requires(!std::is_same_v<std::remove_cvref_t<T>, std::string>)
+    static std::string ToText(const T& v) {
+        return detail::TextOf(v);
+    }
 
     // Reads a text as one plain type; nothing when it does not parse.
     template <typename T>
@@ -104,7 +124,8 @@ inline constexpr bool IsPlainType = PersistentTypeData::TagOf<T>() != TypeData::
 // A plain value as the variant; records are not plain.
 template <typename T>
 PersistentValue AsPlain(const T& v) {
-    if constexpr (IsPlainType<T>) return PersistentValue(std::in_place_type<std::remove_cvref_t<T>>, v);
+    if constexpr (TextType<T>) return PersistentValue(std::in_place_type<std::string>, TextOf(v));
+    else if constexpr (IsPlainType<T>) return PersistentValue(std::in_place_type<std::remove_cvref_t<T>>, v);
     else return PersistentValue{};
 }
 
@@ -140,6 +161,7 @@ T RecordFromJson(std::string_view text) {
 // the zero value); plain types convert the text by their parse rules, text is returned as it is.
 template <typename T>
 T ReadPersistentText(const std::optional<std::string>& text, TypeData tag) {
+    static_assert(!detail::TextType<T> || std::is_same_v<T, std::string>, "read text as std::string");
     if (tag == TypeData::Null) {
         if (!text || text->empty()) return T{};
         if constexpr (!detail::IsPlainType<T>) return detail::RecordFromJson<T>(*text);

@@ -51,17 +51,20 @@ public:
         return body ? body->Value() : std::string();
     }
 
-    // Equality and hashing follow the current values, not the handles.
-    template <typename U>
-    bool Equals(const PersistentVariable<U>& other) const {
+    // Equality and hashing follow the current values, not the handles. Values of different types are
+    // never equal: a handle of whole numbers holding 4 differs from one of real numbers holding 4.0.
+    bool Equals(const PersistentVariable& other) const {
         const T mine = Value();
-        const U theirs = other.Value();
-        if constexpr (detail::Nullable<T> && detail::Nullable<U>) {
+        const T theirs = other.Value();
+        if constexpr (detail::Nullable<T>) {
             if (mine == nullptr || theirs == nullptr) return mine == nullptr && theirs == nullptr;
         }
-        if constexpr (std::is_same_v<T, U>) return mine == theirs;
-        else if constexpr (std::equality_comparable_with<T, U>) return mine == theirs;
-        else return false;
+        return mine == theirs;
+    }
+    template <typename U>
+        requires(!std::is_same_v<U, T>)
+    bool Equals(const PersistentVariable<U>&) const {
+        return false;
     }
     // True when the argument holds a value of the current value's type with the same hash code.
     bool Equals(const std::any& obj) const {

@@ -50,6 +50,14 @@ TEST_F(PersistentVariableTest, EqualityFollowsTheCurrentValues) {
     tool.SetValue(5);
     EXPECT_FALSE(coins.Equals(tool));
 
+    // Values of another run-time type are never equal, even when they compare equal as numbers.
+    PersistentVariable<double> money(kMoney, "Economy", "Money", 0);
+    money.SetValue(4.0);
+    EXPECT_FALSE(coins.Equals(money));
+    EXPECT_FALSE(money.Equals(coins));
+    EXPECT_TRUE(money.Equals(std::any(4.0)));
+    EXPECT_FALSE(money.Equals(std::any(4)));
+
     PersistentVariable<DateTime> login(kLogin, "Economy", "Login", DateTime());
     EXPECT_TRUE(login.Equals(std::any(DateTime(DateTime(2024, 3, 5, 14, 7, 9).Ticks() + 1234567))));
 }

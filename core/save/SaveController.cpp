@@ -8,6 +8,7 @@
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
+#include "platform/engine/Preferences.h"
 #include "platform/system/SystemTimer.h"
 
 namespace Brackenfold::VuvodFramework {
@@ -195,9 +196,9 @@ void SaveController::OnTimedEvent() {
     // never overlaps a change of the stored values or a restore.
     try {
         const uint64_t epoch = Debounce().epoch;
+        // The debounce ends with the stored preferences on disk, so a kill after it loses nothing.
         platform::MainThread::Post([epoch] {
             if (Debounce().epoch != epoch) return;
-            // The debounce ends on the file, not only in the store, so a kill loses at most one debounce.
             SaveManager::Serialize();
             platform::Preferences::Save();
         });

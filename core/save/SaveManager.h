@@ -152,12 +152,6 @@ public:
     static void SetPersistentVariable(std::string_view collectionName, std::string_view variableName, const T& value) {
         SetPersistentVariable(VariableID(collectionName, variableName), value);
     }
-    // Text literals are written as text.
-    static void SetPersistentVariable(const platform::Guid& index, const char* value) { SetPersistentVariable(index, std::string(value)); }
-    static void SetPersistentVariable(std::string_view index, const char* value) { SetPersistentVariable(index, std::string(value)); }
-    static void SetPersistentVariable(std::string_view collectionName, std::string_view variableName, const char* value) {
-        SetPersistentVariable(collectionName, variableName, std::string(value));
-    }
 
     // ---- global variables (memory only, never saved) ----
     template <typename T>

@@ -114,6 +114,11 @@ TEST_F(SaveManagerTest, WritesOfAnotherTypeAreConvertedOrRejectedWithTheirLogLin
         {kCoins, [] { SaveManager::SetPersistentVariable(G(kCoins), true); }, "1", false},
         {kCoins, [] { SaveManager::SetPersistentVariable(G(kCoins), std::string(" 12 ")); }, "12", false},
         {kMuted, [] { SaveManager::SetPersistentVariable(G(kMuted), 2); }, "True", false},
+        {kMuted, [] { SaveManager::SetPersistentVariable(G(kMuted), -1); }, "True", false},
+        {kMuted, [] { SaveManager::SetPersistentVariable(G(kMuted), 0); }, "False", false},
+        {kMuted, [] { SaveManager::SetPersistentVariable(G(kMuted), 0.25); }, "True", false},
+        {kMuted, [] { SaveManager::SetPersistentVariable(G(kMuted), -0.5f); }, "True", false},
+        {kMuted, [] { SaveManager::SetPersistentVariable(G(kMuted), 0.0); }, "False", false},
         {kName, [] { SaveManager::SetPersistentVariable(G(kName), 1.25); }, "1.25", false},
         {kName, [] { SaveManager::SetPersistentVariable(G(kName), DateTime(2024, 1, 2)); }, "2024-01-02 00:00:00.0000000", false},
         {kLogin, [] { SaveManager::SetPersistentVariable(G(kLogin), std::string("2023-12-31 23:59:59")); }, "2023-12-31 23:59:59.0000000", false},
@@ -235,6 +240,15 @@ TEST_F(SaveManagerTest, RecordsWithBadGuidsAreSkippedAndTheFirstOfARepeatedGuidI
     EXPECT_EQ(Stored(), "[{\"value\":\"2\",\"IdVariable\":\"" + kCoinsLower + "\"}]");
 }
 
+TEST_F(SaveManagerTest, ASingleUnreadableRecordKeepsTheStoredSaveAside) {
+    const std::string text = "[{\"value\":\"2\",\"IdVariable\":\"" + kCoinsLower + "\"},{\"value\":\"1\",\"IdVariable\":\"oops\"}]";
+    Preferences::SetString("CollectionN", text);
+    testkit::LogCapture logs;
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 2);
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 2u);  // the record and the note on the kept text
+    EXPECT_EQ(Preferences::GetString("CollectionN_unreadable"), text);
+}
+
 TEST_F(SaveManagerTest, ValuesOfUndefinedVariablesAreKeptInTheSave) {
     const std::string text = "[{\"value\":\"x\",\"IdVariable\":\"11111111-2222-3333-4444-555555555555\"}]";
     Preferences::SetString("CollectionN", text);
@@ -335,7 +349,7 @@ TEST_F(SaveManagerTest, TheGameSceneInitializesTheSaveAndDropsItsInitializer) {
     world.Step();
     world.Step();
     EXPECT_EQ(GameObject::Find("SaveManagerInitializator"), nullptr);
-    EXPECT_NE(GameObject::Find("GameRoot"), nullptr);
+    EXPECT_NE(GameObject::Find("Vuvod"), nullptr);
 }
 
 TEST_F(SaveManagerTest, ValuesSurviveClosingAndReopeningTheStoredPreferences) {

@@ -26,6 +26,10 @@ TEST(PersistentTypeData, TagsFollowTheStaticType) {
     EXPECT_EQ(PersistentTypeData::GetEnumFromType(5), TypeData::Int);
     EXPECT_EQ(PersistentTypeData::GetEnumFromType(1.5f), TypeData::Float);
     EXPECT_EQ(PersistentTypeData::GetEnumFromType(std::string()), TypeData::String);
+    // Every text type is text.
+    EXPECT_EQ(PersistentTypeData::GetEnumFromType("Zed"), TypeData::String);
+    EXPECT_EQ(PersistentTypeData::GetEnumFromType<const char*>("Zed"), TypeData::String);
+    EXPECT_EQ(PersistentTypeData::GetEnumFromType(std::string_view("Zed")), TypeData::String);
     EXPECT_EQ(PersistentTypeData::GetEnumFromType(true), TypeData::Bool);
     EXPECT_EQ(PersistentTypeData::GetEnumFromType(DateTime()), TypeData::DateTime);
     EXPECT_EQ(PersistentTypeData::GetEnumFromType(1.5), TypeData::Double);
@@ -63,6 +67,42 @@ TEST_F(VariableBaseTest, AWriteStoresTheTextMarksTheSaveAndRaisesTheChangeEvent)
     muted->SetValueText("");
     EXPECT_TRUE(muted->saved());
     EXPECT_THROW(muted->GetValue<bool>(), ValueFormatError);
+}
+
+TEST_F(VariableBaseTest, EveryTextTypeIsStoredAsText) {
+    SaveManager::Initialize();
+    VariableBase* name = SaveManager::GetPersistentVariableBase(G(kName));
+    VariableBase* coins = SaveManager::GetPersistentVariableBase(G(kCoins));
+    char buffer[] = "Ivy";
+    const char* pointer = "Yan";
+    const std::string owned = "Xu";
+    struct Case {
+        std::function<void()> write;
+        VariableBase* variable;
+        const char* stored;
+    };
+    const std::vector<Case> cases = {
+        {[&] { name->SetValue("Zed"); }, name, "Zed"},
+        {[&] { name->SetValue(pointer); }, name, "Yan"},
+        {[&] { name->SetValue(buffer); }, name, "Ivy"},
+        {[&] { name->SetValue(std::string_view(owned)); }, name, "Xu"},
+        {[&] { SaveManager::SetPersistentVariable(G(kName), std::string_view("Wu")); }, name, "Wu"},
+        {[&] { SaveManager::SetPersistentVariable(kName, "Vi"); }, name, "Vi"},
+        {[&] { SaveManager::SetPersistentVariable("Economy", "Name", std::string_view("Uma")); }, name, "Uma"},
+        // Text into a number is parsed, as a std::string is.
+        {[&] { coins->SetValue(" 12 "); }, coins, "12"},
+        {[&] { SaveManager::SetPersistentVariable(G(kCoins), std::string_view("13")); }, coins, "13"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        testkit::LogCapture logs;
+        cases[i].write();
+        EXPECT_EQ(cases[i].variable->Value(), cases[i].stored);
+        EXPECT_FALSE(logs.ContainsSubstring("Invalid Cast"));
+        EXPECT_EQ(logs.ContainsSubstring("The type dont match"), cases[i].variable == coins);
+    }
+    EXPECT_TRUE(name->ValidateType("text"));
+    EXPECT_FALSE(coins->ValidateType("text"));
 }
 
 TEST_F(VariableBaseTest, NullVariablesHoldRecordsAsJson) {

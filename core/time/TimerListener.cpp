@@ -1,10 +1,10 @@
 #include "core/time/TimerListener.h"
 
+#include "core/time/TimeSpanText.h"
 #include "core/time/TimersController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Time.h"
-#include "shell/view/Extensions.h"
 
 namespace Dovra::Utilities::Timers {
 
@@ -29,7 +29,7 @@ void TimerListener::OnTimerUpdated(const Timer::UpdateArgs& args) {
     const float now = platform::Time::realtimeSinceStartup();
     if (now - _lastUpdate < RefreshInterval) return;
     _lastUpdate = now;
-    _labelText = Extensions::DisplayTimeStandard(args.RemainingSpan());
+    _labelText = Brackenfold::TimeManager::TimeSpanTextStandard(args.RemainingSpan());
     if (platform::TextGraphic* label = _txtTimer.Get()) label->SetText(_labelText);
 }
 

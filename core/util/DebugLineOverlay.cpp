@@ -1,5 +1,7 @@
 #include "core/util/DebugLineOverlay.h"
 
+#include "core/Install.h"
+
 #include <algorithm>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -20,16 +22,11 @@ void Expire() {
     std::erase_if(Store(), [&](const DebugLine& l) { return l.frame < frame && now >= l.time + l.duration; });
 }
 
-void InstallOverlay() {
-    platform::Engine::RegisterWorldSetup([](platform::Engine& engine) {
-        Store().clear();
-        engine.AddPhaseHook(platform::FramePhase::Input, &Expire);
-    });
-}
-
 }  // namespace
 
-NH_STATIC_INIT(InstallOverlay);
+void InstallDebugLineOverlay() {
+    platform::FrameServices::Install({"debug lines", platform::FramePhase::Input, 20, &Expire, [] { Store().clear(); }});
+}
 
 void DebugLineOverlay::DrawLine(platform::Vector3 start, platform::Vector3 end, platform::Color color, float duration,
                                 bool depthTest) {

@@ -1,20 +1,49 @@
 #include "economy/currencies/EconomyManager.h"
 
-#include <cmath>
+#include <algorithm>
+#include <utility>
+#include <nlohmann/json.hpp>
 
 #include "core/save/SaveManager.h"
+#include "economy/currencies/IAmountDisplay.h"
+#include "economy/products/ProductFacets.h"
+#include "economy/products/UnlockData.h"
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
+#include "platform/render2d/RenderReaders.h"
+#include "platform/render2d/Sprite.h"
+#include "platform/system/Convert.h"
 #include "platform/system/Log.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/startup/Vuvod.h"
+#include "shell/view/ParticleController.h"
+#include "shell/view/PoolManager.h"
 
 namespace Fennmoor::Nookhaven {
 using Brackenfold::VuvodFramework::SaveManager;
 using Brackenfold::VuvodFramework::VariableBase;
+using Data::AvailableStatus;
 
 NH_REGISTER_COMPONENT(EconomyManager);
 
+namespace {
+std::function<double()>& StaffCostSource() {
+    static std::function<double()> source;
+    return source;
+}
+
+void PlaySound(const char* name) {
+    if (auto* audio = Vuvod::AudioManager()) audio->PlaySoundOneShotByNameAndFolder("SFX", name);
+}
+}  // namespace
+
+void EconomyManager::SetStaffCostSource(std::function<double()> source) { StaffCostSource() = std::move(source); }
+
+// ---- wallets ----
+
+// The wallet variables are looked up on each use: a restored backup or a reloaded save replaces the
+// definitions, and a kept pointer would outlive them.
 VariableBase* EconomyManager::Wallet(CurrencyType type) {
     const std::string* address = type == CurrencyType::SoftCurrency ? &_softCurrencyVar
                                  : type == CurrencyType::HardCurrency ? &_hardCurrencyVar
@@ -36,6 +65,7 @@ platform::Event<double>* EconomyManager::WalletEvent(CurrencyType type) {
 }
 
 std::optional<double> EconomyManager::Held(CurrencyType type) {
+    if (type == CurrencyType::Reputation) return Reputation();
     VariableBase* v = Wallet(type);
     if (!v) return std::nullopt;
     return v->GetValue<double>();
@@ -45,14 +75,18 @@ double EconomyManager::SoftCurrency() { return Held(CurrencyType::SoftCurrency).
 double EconomyManager::HardCurrency() { return Held(CurrencyType::HardCurrency).value_or(0); }
 double EconomyManager::AdTicket() { return Held(CurrencyType::AdTicket).value_or(0); }
 
-platform::EventHandle EconomyManager::SubscribeSoftCurrencyChanged(std::function<void(double)> l) {
+platform::EventHandle EconomyManager::SubscribeSoftCurrencyChanged(Listener l) {
     return SoftCurrencyChanged.SubscribeAndCall(std::move(l), SoftCurrency());
 }
-platform::EventHandle EconomyManager::SubscribeHardCurrencyChanged(std::function<void(double)> l) {
+platform::EventHandle EconomyManager::SubscribeHardCurrencyChanged(Listener l) {
     return HardCurrencyChanged.SubscribeAndCall(std::move(l), HardCurrency());
 }
-platform::EventHandle EconomyManager::SubscribeAdTicketChanged(std::function<void(double)> l) {
+platform::EventHandle EconomyManager::SubscribeAdTicketChanged(Listener l) {
     return AdTicketChanged.SubscribeAndCall(std::move(l), AdTicket());
+}
+platform::EventHandle EconomyManager::SubscribeReputationChanged(Listener l) {
+    if (!_reputationLoaded) return ReputationChanged.Subscribe(std::move(l));
+    return ReputationChanged.SubscribeAndCall(std::move(l), _reputation);
 }
 
 void EconomyManager::SetWallet(CurrencyType type, double value) {
@@ -63,16 +97,45 @@ void EconomyManager::SetWallet(CurrencyType type, double value) {
     CurrencyChanged.Raise(value);
 }
 
-void EconomyManager::AddCurrency(double amount, CurrencyType type) {
-    if (!WalletEvent(type)) {
-        platform::Log::Error("Type not supported");
-        return;
-    }
-    if (auto held = Held(type)) SetWallet(type, std::nearbyint(amount) + *held);
+void EconomyManager::SetReputation(double value) {
+    if (value == Reputation()) return;
+    _reputation = value;
+    _reputationLoaded = true;
+    ReputationChanged.Raise(value);
+    CurrencyChanged.Raise(value);
+    _progressionData.SetCurrentProgress(value);
 }
 
-// Kinds without a wallet hold nothing.
+// ---- money ----
+
+void EconomyManager::AddCurrency(double amount, CurrencyType type) {
+    const double a = platform::RoundHalfEven(amount);
+    switch (type) {
+        case CurrencyType::SoftCurrency:
+        case CurrencyType::HardCurrency:
+        case CurrencyType::AdTicket:
+            if (auto held = Held(type)) SetWallet(type, a + *held);
+            return;
+        case CurrencyType::Reputation:
+            if (!_reputationLoaded) {
+                _pendingReputation += a;
+                return;
+            }
+            SetReputation(a + _reputation);
+            UpdateStatusAvailability(_reputation - a);
+            return;
+        default: platform::Log::Error("Type not supported");
+    }
+}
+
 bool EconomyManager::HasEnoughCurrency(double amount, CurrencyType type) {
+    if (type == CurrencyType::StaffCost) {
+        if (!StaffCostSource()) {
+            platform::Log::Error("[EconomyManager] No staff team tells the staff cost; a staff price cannot be paid.");
+            return false;
+        }
+        return HardCurrency() >= StaffCostSource()();
+    }
     auto held = Held(type);
     return held && amount <= *held;
 }
@@ -83,18 +146,120 @@ double EconomyManager::GetMissingAmount(double amount, CurrencyType type) {
 }
 
 bool EconomyManager::SpendCurrency(double amount, CurrencyType type) {
+    const bool hasAmount = type == CurrencyType::SoftCurrency || type == CurrencyType::HardCurrency ||
+                           type == CurrencyType::AdTicket || type == CurrencyType::Reputation;
+    if (!hasAmount) {
+        // Nothing could be taken, so the purchase must not go through.
+        platform::Log::Error("Type not supported");
+        return false;
+    }
     if (!HasEnoughCurrency(amount, type)) {
         Patterns::EventBus::EventBus::Instance().PublishEvent(this, PurchaseFailed{type, amount});
         return false;
     }
     AddCurrency(-amount, type);
-    const char* sound = type == CurrencyType::AdTicket       ? "adTicketSpent"
-                        : type == CurrencyType::HardCurrency ? "hardCurrencySpent_SFX"
-                        : type == CurrencyType::SoftCurrency ? "softCurrencySpent_SFX"
-                                                             : nullptr;
-    if (!sound) platform::Log::Error("Type not supported");
-    else if (auto* audio = Vuvod::AudioManager()) audio->PlaySoundOneShotByNameAndFolder("SFX", sound);
+    switch (type) {
+        case CurrencyType::AdTicket: PlaySound("adTicketSpent"); break;
+        case CurrencyType::HardCurrency: PlaySound("hardCurrencySpent_SFX"); break;
+        case CurrencyType::SoftCurrency: PlaySound("softCurrencySpent_SFX"); break;
+        default: platform::Log::Error("Type not supported");
+    }
     return true;
+}
+
+void EconomyManager::AddCurrencyFromParticles(double amount, platform::Vector3 position, CurrencyType type, bool displayText) {
+    if (displayText && _amountPrefab) {
+        PoolManager::Instance()->SpawnTemporalObject({position.x, position.y}, _amountPrefab->Name(), _amountPrefab.Get(), 0.6f,
+                                                     [amount](platform::GameObject* shown) {
+                                                         if (auto* display = shown->GetComponentInChildren<IAmountDisplay>(true))
+                                                             display->SetAmount(amount);
+                                                     });
+    }
+    auto arrive = [amount, type] {
+        EconomyManager::Instance()->AddCurrency(amount, type);
+        if (type == CurrencyType::SoftCurrency) PlaySound("softCurrencyReceived_SFX");
+        else if (type == CurrencyType::HardCurrency) PlaySound("hardCurrencyReceived_SFX");
+        else platform::Log::Error("currency type not added");
+    };
+    auto* particles = Vuvod::ParticleController();
+    if (!particles) {
+        arrive();  // nothing to fly: the amount is not lost
+        return;
+    }
+    using Target = Brackenfold::Particles::ParticleController::eParticleTarget;
+    auto sprite = [particles](size_t i) -> platform::Sprite* {
+        return i < particles->ParticleSprites.size() ? particles->ParticleSprites[i] : nullptr;
+    };
+    if (type == CurrencyType::HardCurrency) particles->SpawnParticle(position, sprite(1), Target::gems, arrive);
+    else if (type == CurrencyType::SoftCurrency) particles->SpawnParticle(position, sprite(0), Target::coins, arrive);
+    else particles->SpawnParticle(position, nullptr, Target::coins, arrive);
+}
+
+// ---- derived figures ----
+
+double EconomyManager::CalculateRushCost(double remainingTime) const {
+    return platform::RoundHalfEven(_rushCostCurve.Evaluate(static_cast<float>(remainingTime)));
+}
+
+platform::Sprite* EconomyManager::GetCurrencyIcon(CurrencyType currency) const {
+    int index = -1;
+    switch (currency) {
+        case CurrencyType::SoftCurrency: index = 0; break;
+        case CurrencyType::HardCurrency: index = 1; break;
+        case CurrencyType::Reputation: index = 2; break;
+        case CurrencyType::AdTicket: index = 3; break;
+        default: break;
+    }
+    if (index < 0 || static_cast<size_t>(index) >= _currencyIcons.size() || !_currencyIcons[static_cast<size_t>(index)]) {
+        platform::Log::Error("[EconomyManager] There is no icon for the currency " +
+                             std::to_string(static_cast<int>(currency)) + ".");
+        return nullptr;
+    }
+    return _currencyIcons[static_cast<size_t>(index)].Get();
+}
+
+const RewardData* EconomyManager::GetRewardByLevel(int level) const {
+    if (_rewards.empty()) {
+        platform::Log::Error("[EconomyManager] The level reward list is empty.");
+        return nullptr;
+    }
+    const int index = std::clamp(level - 1, 0, static_cast<int>(_rewards.size()) - 1);
+    return &_rewards[static_cast<size_t>(index)];
+}
+
+// ---- availability ----
+
+void EconomyManager::UpdateStatusAvailability(double previousAmount) {
+    if (!_reputationProducts) return;
+    const double current = Reputation();
+    _reputationProducts([previousAmount, current](IUnlockable& u) { SetUnlockableDiscovered(u, previousAmount, current); });
+}
+
+void EconomyManager::SetUnlockableDiscovered(IUnlockable& unlockable, double previousAmount, double currentAmount) {
+    Data::UnlockData& u = unlockable.UnlockData();
+    const double needed = u.ReputationNeeded();
+    if (u.Status() != AvailableStatus::Locked) {
+        if (currentAmount < needed) u.SetStatus(AvailableStatus::Locked);
+    } else if (previousAmount < needed && currentAmount >= needed) {
+        u.SetStatus(AvailableStatus::JustDiscovered);
+    }
+}
+
+// ---- start-up ----
+
+double EconomyManager::SumReputation() const { return 0; }
+
+void EconomyManager::Start() {
+    if (_reputationLoaded) return;
+    const double sum = SumReputation();
+    _progressionData.Initialize(sum);
+    SetReputation(sum);
+    _reputationLoaded = true;
+    // Gains that arrived before the sum (a reward landing during start-up) count on top of it.
+    if (_pendingReputation != 0) {
+        const double pending = std::exchange(_pendingReputation, 0);
+        AddCurrency(pending, CurrencyType::Reputation);
+    }
 }
 
 void EconomyManager::Deserialize(platform::SceneReader& r) {
@@ -102,6 +267,16 @@ void EconomyManager::Deserialize(platform::SceneReader& r) {
     r.Read("_softCurrencyVar", _softCurrencyVar);
     r.Read("_hardCurrencyVar", _hardCurrencyVar);
     r.Read("_adTicketVar", _adTicketVar);
+    r.Read("_tipsCounterName", _tipsCounterName);
+    r.ReadAsset("_amountPrefab", _amountPrefab);
+    r.ReadRecord("_progressionData", [this](platform::SceneReader& p) { _progressionData.Read(p); });
+    if (const nlohmann::json* rewards = r.Raw("_rewards"); rewards && rewards->is_array()) {
+        _rewards.clear();
+        for (const nlohmann::json& reward : *rewards)
+            if (reward.is_object()) _rewards.emplace_back().Read(platform::AssetReader(reward, nullptr));
+    }
+    platform::ReadSprites(r, "_currencyIcons", _currencyIcons);
+    platform::ReadCurve(r, "_rushCostCurve", _rushCostCurve);
 }
 
 }  // namespace Fennmoor::Nookhaven

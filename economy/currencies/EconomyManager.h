@@ -1,51 +1,120 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/patterns/EventBus.h"
 #include "core/patterns/SceneSingleton.h"
 #include "economy/currencies/EconomyMessages.h"
+#include "economy/level/ProgressionData.h"
 #include "economy/products/CurrencyType.h"
+#include "economy/rewards/RewardData.h"
+#include "platform/engine/GameObjectTemplate.h"
+#include "platform/render2d/AnimationCurve.h"
+#include "platform/render2d/Vector.h"
 #include "platform/system/Event.h"
 
 namespace Brackenfold::VuvodFramework {
 class VariableBase;
 }
+namespace platform {
+class Sprite;
+}
 
 namespace Fennmoor::Nookhaven {
 
-// The owner of the player's money: the three saved wallets (soft currency, hard currency, ad tickets)
-// and their add, spend and change events. A persistent scene singleton, created on first use when no
-// scene holds one. Reputation, the player level and the derived figures join it with the catalog.
+class IUnlockable;
+
+// The single owner of the player's money and standing: the three saved wallets (soft currency, hard
+// currency, ad tickets), the reputation total (never saved: computed at start from what the player
+// owns), the player level that follows it with its level rewards, and the availability of products
+// that wait for a reputation threshold. A persistent scene singleton, created on first use when no
+// scene holds one. Main thread only.
+//
+// Scene data: {"type": "EconomyManager", "_softCurrencyVar", "_hardCurrencyVar", "_adTicketVar" (GUID text
+// or "Collection:Variable"), "_amountPrefab" (template path), "_tipsCounterName", "_progressionData":
+// {"_progression": [thresholds], "_autoUpgrade": true}, "_rewards": [{"_payouts": [...]}, ...],
+// "_currencyIcons": [sprite paths], "_rushCostCurve": curve}.
 class EconomyManager : public Framework::Utilities::Patterns::SceneSingleton<EconomyManager>,
                        public Patterns::EventBus::IEventPublisher {
 public:
+    using Listener = std::function<void(double)>;
+    // Visits, in the order of an availability update, every product whose availability follows
+    // reputation. Installed by whoever holds the catalogs (the zones and the guest catalogs).
+    using ProductWalk = std::function<void(const std::function<void(IUnlockable&)>& visit)>;
+
     // Addresses of the wallet variables (GUID text or "Collection:Variable").
     std::string _softCurrencyVar = "Economy:SoftCurrency";
     std::string _hardCurrencyVar = "Economy:HardCurrency";
     std::string _adTicketVar = "Economy:AdTicket";
+    std::string _tipsCounterName = "ReceptionCounter";
 
+    // ---- amounts and their events; each raise passes the new amount ----
     double SoftCurrency();
     double HardCurrency();
     double AdTicket();
+    // -1 until reputation has been computed at start.
+    double Reputation() const { return _reputationLoaded ? _reputation : -1; }
+    bool ReputationLoaded() const { return _reputationLoaded; }
 
     // Subscribing calls the listener at once with the current amount.
-    platform::EventHandle SubscribeSoftCurrencyChanged(std::function<void(double)> listener);
-    platform::EventHandle SubscribeHardCurrencyChanged(std::function<void(double)> listener);
-    platform::EventHandle SubscribeAdTicketChanged(std::function<void(double)> listener);
+    platform::EventHandle SubscribeSoftCurrencyChanged(Listener listener);
+    platform::EventHandle SubscribeHardCurrencyChanged(Listener listener);
+    platform::EventHandle SubscribeAdTicketChanged(Listener listener);
+    // Calls the listener at once only when reputation is loaded.
+    platform::EventHandle SubscribeReputationChanged(Listener listener);
     platform::Event<double> SoftCurrencyChanged;
     platform::Event<double> HardCurrencyChanged;
     platform::Event<double> AdTicketChanged;
+    platform::Event<double> ReputationChanged;
+    // Raised after the wallet's own event; no call on subscribe.
     platform::Event<double> CurrencyChanged;
 
-    // The amount is rounded half to even to a whole number; negative amounts subtract.
+    Gameplay::ProgressionData& Progression() { return _progressionData; }
+    const std::vector<RewardData>& Rewards() const { return _rewards; }
+
+    // ---- money ----
+    // Adds the amount rounded half to even; negative amounts subtract. A reputation gain before the
+    // start-up sum waits for it. Kinds without an amount log "Type not supported".
     void AddCurrency(double amount, CurrencyType currencyType);
     void SubstractCurrency(double amount, CurrencyType currencyType) { AddCurrency(-amount, currencyType); }
+    // Soft, hard, ad tickets and reputation: amount <= held. StaffCost: hard currency covers the staff
+    // team's current cost, whatever the amount. Every other kind: false.
     bool HasEnoughCurrency(double amount, CurrencyType currencyType);
+    // Amount minus held (negative when more is held); 0 for kinds without an amount.
     double GetMissingAmount(double amount, CurrencyType currencyType);
-    // Pays when the funds suffice (and plays the spend sound); else publishes PurchaseFailed.
+    // Pays when the funds suffice and plays the spend sound; publishes PurchaseFailed when they do not.
+    // A kind without an amount is refused ("Type not supported").
     bool SpendCurrency(double amount, CurrencyType currencyType);
+    // Shows the amount where it was collected (when asked), flies one particle to the currency's
+    // counter and adds the amount when it lands, with the arrival sound.
+    void AddCurrencyFromParticles(double amount, platform::Vector3 position, CurrencyType currencyType, bool displayText);
+
+    // ---- derived figures ----
+    // The hard-currency cost of rushing a cooldown with that many seconds left, rounded half to even.
+    double CalculateRushCost(double remainingTime) const;
+    // The icons of soft currency, hard currency, reputation and ad tickets; null, logged, for any other
+    // kind or a missing icon.
+    platform::Sprite* GetCurrencyIcon(CurrencyType currency) const;
+
+    // ---- level rewards ----
+    // The reward for reaching a level: entry level - 1, clamped to the list; null, logged, when the
+    // list is empty.
+    const RewardData* GetRewardByLevel(int level) const;
+    const RewardData* GetCurrentLevelReward() const { return GetRewardByLevel(_progressionData.CurrentLevel()); }
+
+    // ---- availability ----
+    void SetReputationProducts(ProductWalk walk) { _reputationProducts = std::move(walk); }
+    // Discovers or locks again every product of the walk after reputation moved from previousAmount.
+    void UpdateStatusAvailability(double previousAmount);
+    // Not locked: locked again when current < needed. Locked: discovered when previous < needed <= current.
+    static void SetUnlockableDiscovered(IUnlockable& unlockable, double previousAmount, double currentAmount);
+
+    // ---- the hotel's staff cost, which StaffCost prices compare with hard currency ----
+    static void SetStaffCostSource(std::function<double()> source);
 
     void Deserialize(platform::SceneReader& reader) override;
+    void Start() override;
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }
@@ -55,6 +124,21 @@ private:
     platform::Event<double>* WalletEvent(CurrencyType type);
     std::optional<double> Held(CurrencyType type);
     void SetWallet(CurrencyType type, double value);
+    void SetReputation(double value);
+    // The reputation of everything owned, summed at start.
+    double SumReputation() const;
+
+    platform::Ref<platform::GameObjectTemplate> _amountPrefab;
+    Gameplay::ProgressionData _progressionData;
+    std::vector<RewardData> _rewards;
+    std::vector<platform::Ref<platform::Sprite>> _currencyIcons;
+    platform::AnimationCurve _rushCostCurve;
+    ProductWalk _reputationProducts;
+
+    double _reputation = 0;
+    bool _reputationLoaded = false;
+    // Reputation added before the start-up sum, applied right after it.
+    double _pendingReputation = 0;
 };
 
 }  // namespace Fennmoor::Nookhaven

@@ -2,54 +2,225 @@
 
 #include <gtest/gtest.h>
 
+#include "core/inventory/InventoryDatabase.h"
 #include "core/save/SaveManager.h"
+#include "economy/products/GameProduct.h"
+#include "economy/products/ProductTestSupport.h"
+#include "economy/products/UnlockData.h"
 #include "economy/rewards/RewardsManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
+#include "shell/audio/AudioTestScene.h"
 
 using namespace platform;
 using namespace Fennmoor::Nookhaven;
 using Brackenfold::VuvodFramework::SaveManager;
+using Data::AvailableStatus;
+using Events = std::vector<std::string>;
 
 namespace {
 std::vector<PurchaseFailed> gFailures;
 void OnFailed(Fennmoor::Patterns::EventBus::IEventPublisher*, const PurchaseFailed& m) { gFailures.push_back(m); }
+
+// The game's locator with its audio tool and an economy manager on the repository's wallets.
+struct EconomyTest : ::testing::Test {
+    audiotest::AudioWorld a;
+    EconomyManager* economy = nullptr;
+
+    EconomyTest() {
+        gFailures.clear();
+        a.world.AddAsset("Icons/Coin", R"({"type":"Sprite"})");
+        a.world.AddAsset("Icons/Gem", R"({"type":"Sprite"})");
+        a.Load(R"(,{"name":"Economy","components":[{"type":"EconomyManager",
+            "_progressionData":{"_progression":[0,10,25,50],"_autoUpgrade":true},
+            "_rewards":[{"_payouts":[{"CurrencyType":0,"Amount":100}]},{"_payouts":[{"CurrencyType":1,"Amount":5}]}],
+            "_currencyIcons":["Icons/Coin","Icons/Gem"],
+            "_rushCostCurve":{"keys":[{"time":0,"value":0},{"time":100,"value":25}]}}]})");
+        economy = EconomyManager::Instance();
+        Fennmoor::Patterns::EventBus::EventBus::Instance().SubscribeListener<PurchaseFailed>(&OnFailed);
+    }
+    ~EconomyTest() override { Fennmoor::Patterns::EventBus::EventBus::Instance().UnsubscribeListener<PurchaseFailed>(&OnFailed); }
+
+    // The clips the audio manager has been asked to play, once their loads are done.
+    Events Played() {
+        a.Loads();
+        Events names;
+        for (const auto& voice : a.manager->Pool())
+            if (voice->AudioSource && voice->AudioSource->clip()) names.push_back(voice->AudioSource->clip()->Name());
+        return names;
+    }
+};
 }  // namespace
 
-// The repository's definitions hold the three wallets.
-TEST(EconomyManagerTest, WalletsAddRoundedAmountsAndTellTheirListeners) {
-    testkit::World world;
-    SaveManager::Initialize();
-    EconomyManager* economy = EconomyManager::Instance();
-    ASSERT_NE(economy, nullptr);
-    std::vector<double> soft, any;
-    auto h = economy->SubscribeSoftCurrencyChanged([&](double v) { soft.push_back(v); });
-    economy->CurrencyChanged.Subscribe([&](double v) { any.push_back(v); });
-    economy->AddCurrency(2.5, CurrencyType::SoftCurrency);  // half to even: 2
-    economy->AddCurrency(0.4, CurrencyType::SoftCurrency);  // rounds to 0: unchanged, no event
-    economy->AddCurrency(10, CurrencyType::HardCurrency);
-    EXPECT_EQ(soft, (std::vector<double>{0, 2}));
-    EXPECT_EQ(any, (std::vector<double>{2, 10}));
-    EXPECT_EQ(SaveManager::GetPersistentVariable<double>("Economy:SoftCurrency", -1.0), 2);
+TEST_F(EconomyTest, AmountsRoundHalfToEvenAndTheWalletsSurviveARestart) {
+    struct Case {
+        double amount;
+        CurrencyType type;
+        double soft, hard, tickets;
+    } steps[] = {{2.5, CurrencyType::SoftCurrency, 2, 0, 0},  {3.5, CurrencyType::SoftCurrency, 6, 0, 0},
+                 {10, CurrencyType::HardCurrency, 6, 10, 0},  {-2.5, CurrencyType::HardCurrency, 6, 8, 0},
+                 {1.5, CurrencyType::AdTicket, 6, 8, 2},      {0.4, CurrencyType::AdTicket, 6, 8, 2}};
+    for (const Case& s : steps) {
+        economy->AddCurrency(s.amount, s.type);
+        EXPECT_EQ(economy->SoftCurrency(), s.soft) << s.amount;
+        EXPECT_EQ(economy->HardCurrency(), s.hard) << s.amount;
+        EXPECT_EQ(economy->AdTicket(), s.tickets) << s.amount;
+    }
 
-    auto& bus = Fennmoor::Patterns::EventBus::EventBus::Instance();
-    bus.SubscribeListener<PurchaseFailed>(&OnFailed);
-    EXPECT_FALSE(economy->SpendCurrency(11, CurrencyType::HardCurrency));
-    ASSERT_EQ(gFailures.size(), 1u);
-    EXPECT_EQ(gFailures[0].amount, 11);
-    EXPECT_TRUE(economy->SpendCurrency(4, CurrencyType::HardCurrency));
-    EXPECT_EQ(economy->HardCurrency(), 6);
-    EXPECT_EQ(economy->GetMissingAmount(10, CurrencyType::HardCurrency), 4);
-    bus.UnsubscribeListener<PurchaseFailed>(&OnFailed);
-
-    testkit::LogCapture log;
-    economy->AddCurrency(5, CurrencyType::Roulette);
-    EXPECT_TRUE(log.Contains("Type not supported"));
+    // A new start keeps only what is stored.
+    SaveManager::Serialize();
+    SaveManager::ResetForNewWorld();
+    Resources::UnloadAll();
+    EXPECT_EQ(economy->SoftCurrency(), 6);
+    EXPECT_EQ(economy->HardCurrency(), 8);
+    EXPECT_EQ(economy->AdTicket(), 2);
 }
 
-TEST(EconomyManagerTest, RewardsReachTheWalletAndArePaidAtOnceOnPause) {
+TEST_F(EconomyTest, SpendingTellsTheWalletFirstAndAFailedSpendChangesNothing) {
+    economy->AddCurrency(9, CurrencyType::SoftCurrency);
+    Events events;
+    auto h = economy->SubscribeSoftCurrencyChanged([&](double v) { events.push_back("soft " + std::to_string(int(v))); });
+    economy->CurrencyChanged.Subscribe([&](double v) { events.push_back("any " + std::to_string(int(v))); });
+    EXPECT_EQ(events, (Events{"soft 9"}));  // called at once with the present amount
+
+    EXPECT_FALSE(economy->SpendCurrency(10, CurrencyType::SoftCurrency));
+    ASSERT_EQ(gFailures.size(), 1u);
+    EXPECT_EQ(gFailures[0].CurrencyType, CurrencyType::SoftCurrency);
+    EXPECT_EQ(gFailures[0].Amount, 10);
+    EXPECT_EQ(economy->SoftCurrency(), 9);
+    EXPECT_TRUE(Played().empty());
+    EXPECT_EQ(economy->GetMissingAmount(10, CurrencyType::SoftCurrency), 1);
+
+    economy->AddCurrency(1, CurrencyType::SoftCurrency);
+    events.clear();
+    EXPECT_TRUE(economy->SpendCurrency(10, CurrencyType::SoftCurrency));
+    EXPECT_EQ(events, (Events{"soft 0", "any 0"}));
+    EXPECT_EQ(Played(), (Events{"softCurrencySpent_SFX"}));
+    EXPECT_EQ(economy->GetMissingAmount(-4, CurrencyType::SoftCurrency), -4);
+}
+
+TEST_F(EconomyTest, KindsWithoutAWalletAreNeverPaid) {
+    testkit::LogCapture log;
+    for (CurrencyType kind : {CurrencyType::Roulette, CurrencyType::Free, CurrencyType::IAP, CurrencyType::StaffCost,
+                              CurrencyType::DailyReward, CurrencyType::None}) {
+        EXPECT_FALSE(economy->SpendCurrency(0, kind)) << static_cast<int>(kind);
+        EXPECT_EQ(economy->GetMissingAmount(5, kind), 0);
+    }
+    economy->AddCurrency(5, CurrencyType::Free);
+    EXPECT_TRUE(log.Contains("Type not supported"));
+    EXPECT_TRUE(gFailures.empty());
+    EXPECT_FALSE(economy->HasEnoughCurrency(0, CurrencyType::Roulette));
+
+    // A staff price compares the staff team's cost with hard currency, whatever the amount asked.
+    EXPECT_FALSE(economy->HasEnoughCurrency(0, CurrencyType::StaffCost));  // no staff team: logged
+    EconomyManager::SetStaffCostSource([] { return 50.0; });
+    economy->AddCurrency(50, CurrencyType::HardCurrency);
+    EXPECT_TRUE(economy->HasEnoughCurrency(1000, CurrencyType::StaffCost));
+    economy->AddCurrency(-1, CurrencyType::HardCurrency);
+    EXPECT_FALSE(economy->HasEnoughCurrency(1, CurrencyType::StaffCost));
+    EconomyManager::SetStaffCostSource(nullptr);
+}
+
+TEST(EconomyStartTest, ReputationLoadsAtStartAndMovesTheLevel) {
+    // Before start-up (a fresh manager whose Start has not run) reputation reads -1 and a gain waits.
+    testkit::World world;
+    SaveManager::Initialize();
+    auto* fresh = GameObject::Create("Economy")->AddComponent<EconomyManager>();
+    fresh->Progression() = Gameplay::ProgressionData({0, 10, 25, 50}, true);
+    EXPECT_FALSE(fresh->HasEnoughCurrency(0, CurrencyType::Reputation));
+    Events seen;
+    fresh->SubscribeReputationChanged([&](double v) { seen.push_back("rep " + std::to_string(int(v))); });
+    EXPECT_TRUE(seen.empty());  // not loaded: no call on subscribe
+    fresh->AddCurrency(12, CurrencyType::Reputation);
+    EXPECT_EQ(fresh->Reputation(), -1);
+
+    world.Step();  // Start: the sum (nothing owned here), then the waiting gain
+    EXPECT_TRUE(fresh->ReputationLoaded());
+    EXPECT_EQ(fresh->Reputation(), 12);
+    EXPECT_EQ(fresh->Progression().CurrentLevel(), 1);
+    EXPECT_EQ(seen, (Events{"rep 0", "rep 12"}));
+    EXPECT_TRUE(fresh->HasEnoughCurrency(0, CurrencyType::Reputation));
+
+    auto& p = fresh->Progression();
+    Events order;
+    p.ProgressChanged.Subscribe([&](auto&) { order.push_back("progress"); });
+    p.LevelUpdated.Subscribe([&](auto& d) { order.push_back("level " + std::to_string(d.CurrentLevel())); });
+    p.Maxed.Subscribe([&](auto&) { order.push_back("maxed"); });
+    fresh->CurrencyChanged.Subscribe([&](double v) { order.push_back("any " + std::to_string(int(v))); });
+    fresh->AddCurrency(47.5, CurrencyType::Reputation);  // 48: 12 -> 60
+    EXPECT_EQ(order, (Events{"any 60", "progress", "level 2", "progress", "level 3", "maxed"}));
+    fresh->SubscribeReputationChanged([&](double v) { seen.push_back("late " + std::to_string(int(v))); });
+    EXPECT_EQ(seen.back(), "late 60");
+}
+
+TEST_F(EconomyTest, AvailabilityFollowsReputationCrossings) {
+    // A hand-built list of products waiting for 30, 50 and 70 reputation, and a guest with none.
+    struct Product : GameProduct, IUnlockable {
+        Data::UnlockData unlock;
+        explicit Product(double needed) { unlock.SetReputationNeeded(needed); }
+        Data::UnlockData& UnlockData() override { return unlock; }
+        void SetUnlockData(const Data::UnlockData& value) override { unlock = value; }
+        void SetUnlocked() override { unlock.SetUnlocked(); }
+    };
+    Product at30(30), at50(50), at70(70);
+    int toldAt30 = 0;
+    at30.unlock.AvailableStatusChanged.Subscribe([&](Data::UnlockData&) { ++toldAt30; });
+    economy->SetReputationProducts([&](const std::function<void(IUnlockable&)>& visit) {
+        for (Product* p : {&at30, &at50, &at70}) visit(*p);
+    });
+    economy->AddCurrency(40, CurrencyType::Reputation);  // 0 -> 40: 30 is crossed
+    EXPECT_EQ(at30.unlock.Status(), AvailableStatus::JustDiscovered);
+    at30.unlock.SetStatus(AvailableStatus::Available);
+    toldAt30 = 0;
+
+    economy->AddCurrency(20, CurrencyType::Reputation);  // 40 -> 60
+    EXPECT_EQ(at50.unlock.Status(), AvailableStatus::JustDiscovered);
+    EXPECT_EQ(at30.unlock.Status(), AvailableStatus::Available);
+    EXPECT_EQ(toldAt30, 0);
+    EXPECT_EQ(at70.unlock.Status(), AvailableStatus::Locked);
+
+    economy->AddCurrency(-15, CurrencyType::Reputation);  // 60 -> 45
+    EXPECT_EQ(at50.unlock.Status(), AvailableStatus::Locked);
+    EXPECT_EQ(at30.unlock.Status(), AvailableStatus::Available);
+    economy->SetReputationProducts(nullptr);
+}
+
+TEST_F(EconomyTest, LevelRewardsIconsAndRushCostReadTheirLists) {
+    testkit::LogCapture log;
+    ASSERT_NE(economy->GetRewardByLevel(0), nullptr);
+    EXPECT_EQ(economy->GetRewardByLevel(0), economy->GetRewardByLevel(1));
+    EXPECT_EQ(economy->GetRewardByLevel(2)->Payouts()[0].CurrencyType, CurrencyType::HardCurrency);
+    EXPECT_EQ(economy->GetRewardByLevel(9), economy->GetRewardByLevel(2));  // the last entry
+    EXPECT_EQ(economy->GetCurrentLevelReward(), economy->GetRewardByLevel(1));
+
+    EXPECT_EQ(economy->GetCurrencyIcon(CurrencyType::HardCurrency), Resources::Load<Sprite>("Icons/Gem"));
+    EXPECT_EQ(economy->GetCurrencyIcon(CurrencyType::AdTicket), nullptr);  // only two authored
+    EXPECT_EQ(economy->GetCurrencyIcon(CurrencyType::Free), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("no icon for the currency 7"));
+
+    EXPECT_EQ(economy->CalculateRushCost(50), 12);  // 12.5 to the even 12
+    EXPECT_EQ(economy->CalculateRushCost(100), 25);
+}
+
+TEST(EconomyStartTest, WithoutLevelRewardsThereIsNoReward) {
+    testkit::World world;
+    testkit::LogCapture log;
+    auto* bare = GameObject::Create("Economy")->AddComponent<EconomyManager>();
+    EXPECT_EQ(bare->GetRewardByLevel(1), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("level reward list is empty"));
+}
+
+TEST_F(EconomyTest, ParticlesAddTheirAmountOnArrivalOrAtOnceWithoutTheTool) {
+    economy->AddCurrencyFromParticles(25, {1, 2, 0}, CurrencyType::SoftCurrency, false);
+    EXPECT_EQ(economy->SoftCurrency(), 25);
+    EXPECT_EQ(Played(), (Events{"softCurrencyReceived_SFX"}));
+}
+
+TEST(EconomyRewardsTest, RewardsReachTheWalletAndArePaidAtOnceOnPause) {
     testkit::World world;
     SaveManager::Initialize();
     RewardsManager* rewards = RewardsManager::Instance();

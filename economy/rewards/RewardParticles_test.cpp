@@ -53,3 +53,22 @@ TEST_F(RewardParticlesTest, PausingPaysWhatIsStillInFlight) {
     world.StepSeconds(5);
     EXPECT_EQ(EconomyManager::Instance()->SoftCurrency(), 100) << "paid once";
 }
+
+// The game scene of the content: a claim flies from where it was earned to the counter of its currency.
+TEST(RewardParticlesSceneTest, AClaimInTheGameSceneFliesToItsCounter) {
+    testkit::World world;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step();
+    auto* particles = Vuvod::ParticleController();
+    ASSERT_NE(particles, nullptr);
+    RewardsManager::Instance()->ClaimReward(3, CurrencyType::HardCurrency, {200, 300}, 1);
+    world.Step();
+    ASSERT_FALSE(particles->Particles().empty());
+    CurvedAnimation* first = particles->Particles().front().Get();
+    EXPECT_EQ(first->transform()->parent(), particles->CanvasRect.Get());
+    EXPECT_TRUE(first->gameObject()->activeInHierarchy());
+    EXPECT_EQ(EconomyManager::Instance()->HardCurrency(), 0) << "nothing is paid before a particle arrives";
+    world.StepSeconds(5);
+    EXPECT_EQ(EconomyManager::Instance()->HardCurrency(), 3);
+    EXPECT_EQ(particles->Particles().size(), particles->currencyPool.size()) << "every particle is back in the pool";
+}

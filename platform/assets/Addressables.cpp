@@ -1,5 +1,7 @@
 #include "platform/assets/Addressables.h"
 
+#include "platform/Install.h"
+
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -344,11 +346,8 @@ void Addressables::Reset() {
     L() = LoaderState{};
 }
 
-NH_STATIC_INIT([] {
-    Engine::RegisterWorldSetup([](Engine& engine) {
-        Addressables::Reset();
-        engine.AddPhaseHook(FramePhase::SceneLoads, [] { Addressables::Tick(); });
-    });
-});
+void InstallAddressables() {
+    FrameServices::Install({"addressables", FramePhase::SceneLoads, 10, [] { Addressables::Tick(); }, [] { Addressables::Reset(); }});
+}
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 // Installs the audio models into every world: sources and mixers advance after LateUpdate.
+
+#include "platform/Install.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -17,11 +19,8 @@ void AdvanceAudio() {
 }
 }  // namespace
 
-NH_STATIC_INIT([] {
-    Engine::RegisterWorldSetup([](Engine& engine) {
-        AudioListener::ResetGlobals();
-        engine.AddPhaseHook(FramePhase::AfterLateUpdate, AdvanceAudio);
-    });
-});
+void InstallAudio() {
+    FrameServices::Install({"audio", FramePhase::AfterLateUpdate, 20, AdvanceAudio, [] { AudioListener::ResetGlobals(); }});
+}
 
 }  // namespace platform

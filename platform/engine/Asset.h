@@ -13,17 +13,36 @@ namespace platform {
 
 // A data asset: plain data read from a JSON file of the content folder. The file names its type:
 // {"type": "BasicSetupData", ...fields}. A type registers itself with NH_REGISTER_ASSET.
+class AssetReader;
+
 class Asset : public Object {
 public:
-    // Reads the asset's fields from its file (the whole JSON object, "type" included).
+    // Reads the asset's fields. Types that reference other assets override the reader form; the default
+    // hands the whole JSON object ("type" included) to the plain form.
+    virtual void Read(const AssetReader& reader);
     virtual void Read(const nlohmann::json& data) {}
     const std::string& ResourcePath() const { return _resourcePath; }
     const std::string& AssetType() const { return _assetType; }
+
+    // A copy with the same name, type and records as authored, and no listeners: callers change a copy
+    // (override prices, runtime state) and leave the shared asset untouched. Null, logged, for an asset
+    // that was not read from data.
+    virtual std::unique_ptr<Asset> Clone() const;
+    template <typename T>
+    std::unique_ptr<T> CloneAs() const {
+        std::unique_ptr<Asset> a = Clone();
+        if (auto* t = dynamic_cast<T*>(a.get())) {
+            a.release();
+            return std::unique_ptr<T>(t);
+        }
+        return nullptr;
+    }
 
 private:
     friend class Resources;
     std::string _resourcePath;
     std::string _assetType;
+    std::shared_ptr<const nlohmann::json> _source;  // the data it was read from, for Clone
 };
 
 // A text file of the content folder ("GameVersion" is content/GameVersion.txt).

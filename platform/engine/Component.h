@@ -80,6 +80,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class SceneBuilder;
+    friend struct Lifecycle;
     bool _enabled = true;
     bool _awakeCalled = false;
     bool _startCalled = false;

@@ -20,10 +20,6 @@ std::map<std::type_index, std::string>& Names() {
     static std::map<std::type_index, std::string> m;
     return m;
 }
-std::map<std::string, std::map<std::string, ComponentRegistry::Method, std::less<>>, std::less<>>& Methods() {
-    static std::map<std::string, std::map<std::string, ComponentRegistry::Method, std::less<>>, std::less<>> m;
-    return m;
-}
 }  // namespace
 
 void ComponentRegistry::Register(std::string name, std::type_index type, Factory factory) {
@@ -47,18 +43,19 @@ std::string ComponentRegistry::NameOf(const Component& c) {
 }
 
 void ComponentRegistry::RegisterMethod(std::string typeName, std::string method, Method fn) {
-    Methods()[std::move(typeName)][std::move(method)] = std::move(fn);
+    MethodTable::Register({std::move(typeName), std::move(method), {{"arg", ArgType::String, {}}},
+                           [fn = std::move(fn)](Object* target, const std::vector<MethodArg>& args) {
+                               auto* c = dynamic_cast<Component*>(target);
+                               return c && fn(*c, args.empty() ? MethodArg{} : args[0]);
+                           }});
 }
 
 bool ComponentRegistry::InvokeMethod(Component& c, std::string_view method, const MethodArg& arg) {
-    std::string own = NameOf(c);
-    if (auto t = Methods().find(own); t != Methods().end())
-        if (auto m = t->second.find(method); m != t->second.end() && m->second(c, arg)) return true;
-    // Methods registered on a base type: their wrappers refuse components of other types.
-    for (auto& [type, methods] : Methods()) {
-        if (type == own) continue;
-        if (auto m = methods.find(method); m != methods.end() && m->second(c, arg)) return true;
-    }
+    const std::string own = NameOf(c);
+    if (MethodTable::Invoke(own, method, &c, {arg})) return true;
+    // Methods registered on a base type: they refuse components of other types.
+    for (const MethodTable::Method* m : MethodTable::WithName(method))
+        if (m->owner != own && m->invoke(&c, MethodTable::Complete(*m, {arg}))) return true;
     return false;
 }
 

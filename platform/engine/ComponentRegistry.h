@@ -7,11 +7,10 @@
 #include <variant>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/MethodTable.h"
 
 namespace platform {
 
-// A value passed to a method bound in scene data: the binding's own argument or the event's.
-using MethodArg = std::variant<std::monostate, bool, int, float, std::string, Object*>;
 
 // Component types by name, so scene data can create them, and the methods scene data may bind.
 class ComponentRegistry {
@@ -29,40 +28,14 @@ public:
     static bool Has(std::string_view name);
     static std::string NameOf(const Component& component);
 
+    // Methods scene data may bind, in the method table under the component's type name.
     static void RegisterMethod(std::string typeName, std::string method, Method fn);
-    template <typename T>
-    static void RegisterMethod(std::string typeName, std::string method, void (T::*fn)()) {
-        RegisterMethod(std::move(typeName), std::move(method), [fn](Component& c, const MethodArg&) {
-            auto* t = dynamic_cast<T*>(&c);
-            if (!t) return false;
-            (t->*fn)();
-            return true;
-        });
+    template <typename T, typename... A>
+    static void RegisterMethod(std::string typeName, std::string method, void (T::*fn)(A...), std::vector<MethodParam> params = {}) {
+        MethodTable::RegisterMember(std::move(typeName), std::move(method), fn, std::move(params));
     }
-    template <typename T, typename A>
-    static void RegisterMethod(std::string typeName, std::string method, void (T::*fn)(A)) {
-        using V = std::decay_t<A>;
-        RegisterMethod(std::move(typeName), std::move(method), [fn](Component& c, const MethodArg& arg) {
-            auto* t = dynamic_cast<T*>(&c);
-            if (!t) return false;
-            if constexpr (std::is_same_v<V, std::string>) {
-                if (auto* s = std::get_if<std::string>(&arg)) (t->*fn)(*s);
-                else (t->*fn)(std::string());
-            } else if constexpr (std::is_arithmetic_v<V>) {
-                V v{};
-                if (auto* b = std::get_if<bool>(&arg)) v = static_cast<V>(*b);
-                else if (auto* i = std::get_if<int>(&arg)) v = static_cast<V>(*i);
-                else if (auto* f = std::get_if<float>(&arg)) v = static_cast<V>(*f);
-                (t->*fn)(v);
-            } else if constexpr (std::is_pointer_v<V>) {
-                auto* o = std::get_if<Object*>(&arg);
-                (t->*fn)(o ? dynamic_cast<V>(*o) : nullptr);
-            }
-            return true;
-        });
-    }
-    // Calls the method registered under this name for the component's type or a base type of it.
-    // False when there is none.
+    // Calls the method registered under this name for the component's type or a base type of it, with
+    // `arg` as its first argument (the others take their defaults). False when there is none.
     static bool InvokeMethod(Component& component, std::string_view method, const MethodArg& arg);
 };
 

@@ -8,24 +8,13 @@
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/FrameServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 
 namespace platform {
-
-// Points in the frame where platform services plug in (input, physics, audio, UI, tweens).
-enum class FramePhase {
-    Input,          // first: injected input becomes this frame's state
-    SceneLoads,     // pending scene loads advance and activate
-    FixedStep,      // after FixedUpdate, once per fixed step (physics)
-    AfterFixedStep, // triggers and contacts of that step
-    BeforeUpdate,
-    AfterUpdate,    // after Update and the routines that resume after it
-    AfterLateUpdate,
-    EndOfFrame,     // after end-of-frame routines, before deferred destroys
-};
 
 // The headless engine: owns every game object, scene and routine and runs the frame loop.
 class Engine {
@@ -39,7 +28,9 @@ public:
     void Step(double unscaledDelta);
     TimeState& TimeData() { return _time; }
     RoutineScheduler& Routines() { return _routines; }
-    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    // A hook of this world only (installed frame services come from FrameServices); runs after the
+    // services of its phase whose order is not higher.
+    int AddPhaseHook(FramePhase phase, std::function<void()> hook, int order = 1000);
     void RemovePhaseHook(int id);
 
     // ---- application ----
@@ -146,6 +137,7 @@ private:
     struct Hook {
         int id;
         FramePhase phase;
+        int order;
         std::function<void()> fn;
     };
     std::vector<Hook> _hooks;

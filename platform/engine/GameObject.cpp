@@ -1,4 +1,5 @@
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -25,13 +26,8 @@ void Behaviour::SetEnabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;
     if (!gameObject() || !gameObject()->activeInHierarchy() || !IsAlive() || !_awakeCalled) return;
-    if (value && !_enabledCalled) {
-        _enabledCalled = true;
-        try { OnEnable(); } catch (const std::exception& e) { Log::Exception(e, Name()); }
-    } else if (!value && _enabledCalled) {
-        _enabledCalled = false;
-        try { OnDisable(); } catch (const std::exception& e) { Log::Exception(e, Name()); }
-    }
+    if (value) Lifecycle::Activate(this);
+    else Lifecycle::Deactivate(this);
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
@@ -102,19 +98,9 @@ void GameObject::PropagateActivation(bool becameActive) {
             if (!b) continue;
             if (becameActive) {
                 if (!g->activeInHierarchy()) break;
-                if (!b->_awakeCalled) {
-                    b->_awakeCalled = true;
-                    try { b->Awake(); } catch (const std::exception& e) { Log::Exception(e, b->Name()); }
-                }
-                if (bref && b->_enabled && !b->_enabledCalled && g->activeInHierarchy()) {
-                    b->_enabledCalled = true;
-                    try { b->OnEnable(); } catch (const std::exception& e) { Log::Exception(e, b->Name()); }
-                }
+                Lifecycle::Activate(b);
             } else {
-                if (b->_enabledCalled) {
-                    b->_enabledCalled = false;
-                    try { b->OnDisable(); } catch (const std::exception& e) { Log::Exception(e, b->Name()); }
-                }
+                Lifecycle::Deactivate(b);
                 if (bref) Engine::Get().Routines().StopAll(b);
             }
         }
@@ -129,15 +115,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     _components.push_back(std::move(component));
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Engine::Get().RegisterBehaviour(b);
-        if (!Engine::Get().ActivationSuspended() && activeInHierarchy()) {
-            Ref<Behaviour> ref(b);
-            b->_awakeCalled = true;
-            try { b->Awake(); } catch (const std::exception& e) { Log::Exception(e, b->Name()); }
-            if (ref && b->_enabled && !b->_enabledCalled && activeInHierarchy()) {
-                b->_enabledCalled = true;
-                try { b->OnEnable(); } catch (const std::exception& e) { Log::Exception(e, b->Name()); }
-            }
-        }
+        if (!Engine::Get().ActivationSuspended() && activeInHierarchy()) Lifecycle::Activate(b);
     }
 }
 

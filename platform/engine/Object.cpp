@@ -1,6 +1,9 @@
 #include "platform/engine/Object.h"
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/system/TypeName.h"
 
 namespace platform {
 
@@ -11,6 +14,14 @@ Object::Object() : _instanceId(Engine::Get().NextInstanceId()), _life(std::make_
 Object::~Object() {
     _life->alive = false;
     _life->object = nullptr;
+}
+
+std::string ObjectText(const Object& object) {
+    std::string type = FullTypeName(typeid(object));
+    for (size_t at = type.find("::"); at != std::string::npos; at = type.find("::", at + 1)) type.replace(at, 2, ".");
+    auto* component = dynamic_cast<const Component*>(&object);
+    const std::string& name = component && component->gameObject() ? component->gameObject()->Name() : object.Name();
+    return name + " (" + type + ")";
 }
 
 void Object::MarkDead() {

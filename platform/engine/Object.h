@@ -55,6 +55,10 @@ private:
     std::shared_ptr<detail::ObjectLife> _life;
 };
 
+// An object's text as the engine writes it in messages: its name (a component's, its game object's) and
+// its type's full name, namespaces joined by ".": "Panel (Brackenfold.CentrilizedManager.AlertPopup)".
+std::string ObjectText(const Object& object);
+
 // A handle to an engine object that reads as null once the object is destroyed.
 template <typename T>
 class Ref {

@@ -230,3 +230,25 @@ TEST(PreferencesFlush, PauseAndFocusLossWriteChangedPreferencesAtOnce) {
     EXPECT_EQ(FilePreferenceStore(file).values.at("HasShownGDPR"), PreferenceStore::Value(1));
     EXPECT_FALSE(Preferences::Changed());
 }
+
+TEST(Preferences, AFailedWriteKeepsTheChangesForTheNextSave) {
+    testkit::TempDir dir;
+    dir.Write("blocked", "a file where the folder should be");
+    const std::string blockedFile = dir.File("blocked/prefs.json");
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(blockedFile));
+    Preferences::SetInt("Coins", 10);
+    {
+        testkit::LogCapture logs;
+        EXPECT_FALSE(Preferences::SaveIfChanged());
+        EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
+    }
+    EXPECT_TRUE(Preferences::Changed());
+
+    // Once the folder can be made, the save at quit writes what the failed one could not.
+    std::filesystem::remove(dir.File("blocked"));
+    EXPECT_TRUE(Preferences::SaveIfChanged());
+    EXPECT_FALSE(Preferences::Changed());
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(blockedFile));
+    EXPECT_EQ(Preferences::GetInt("Coins"), 10);
+    Preferences::SetStore(nullptr);
+}

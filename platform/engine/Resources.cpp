@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/engine/AssetReader.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -108,34 +110,59 @@ Asset* Resources::Load(std::string_view path) {
         auto text = std::make_unique<TextAsset>();
         text->text = src->first;
         place(*text);
-        asset = std::move(text);
-    } else {
-        nlohmann::json data;
-        try {
-            data = nlohmann::json::parse(src->first);
-        } catch (const nlohmann::json::exception& e) {
-            Log::Error("[Resources] The asset \"" + p + "\" is not valid JSON: " + e.what());
-            return nullptr;
-        }
-        std::string type = data.is_object() && data.contains("type") && data["type"].is_string() ? data["type"].get<std::string>() : "";
-        if (!type.empty() && AssetRegistry::Has(type)) {
-            asset = AssetRegistry::Create(type);
-        } else {
-            if (!type.empty()) Log::Warning("[Resources] The asset \"" + p + "\" names an unknown type \"" + type + "\".");
-            asset = std::make_unique<JsonAsset>();
-        }
-        asset->_assetType = type;
-        place(*asset);
-        try {
-            asset->Read(data);
-        } catch (const std::exception& e) {
-            Log::Error("[Resources] The asset \"" + p + "\" could not be read: " + e.what());
-            return nullptr;
-        }
+        Asset* raw = text.get();
+        R().cache[p] = std::move(text);
+        return raw;
     }
+    auto data = std::make_shared<nlohmann::json>();
+    try {
+        *data = nlohmann::json::parse(src->first);
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("[Resources] The asset \"" + p + "\" is not valid JSON: " + e.what());
+        return nullptr;
+    }
+    const nlohmann::json* typeField = data->is_object() ? FindMember(*data, "type") : nullptr;
+    std::string type = typeField && typeField->is_string() ? typeField->get<std::string>() : "";
+    if (!type.empty() && AssetRegistry::Has(type)) {
+        asset = AssetRegistry::Create(type);
+    } else {
+        if (!type.empty()) Log::Warning("[Resources] The asset \"" + p + "\" names an unknown type \"" + type + "\".");
+        asset = std::make_unique<JsonAsset>();
+    }
+    asset->_assetType = type;
+    asset->_source = data;
+    place(*asset);
+    // Cached before it is read: references back to it, direct or through other assets, find this object.
     Asset* raw = asset.get();
     R().cache[p] = std::move(asset);
+    try {
+        raw->Read(AssetReader(*data, raw));
+    } catch (const std::exception& e) {
+        Log::Error("[Resources] The asset \"" + p + "\" could not be read: " + e.what());
+        if (auto it = R().cache.find(p); it != R().cache.end() && it->second.get() == raw) {
+            raw->MarkDead();
+            R().cache.erase(it);
+        }
+        return nullptr;
+    }
     return raw;
+}
+
+void Asset::Read(const AssetReader& reader) { Read(reader.Fields()); }
+
+std::unique_ptr<Asset> Asset::Clone() const {
+    if (!_source) {
+        Log::Error("[Resources] The asset \"" + Name() + "\" was not read from data and cannot be copied.");
+        return nullptr;
+    }
+    std::unique_ptr<Asset> copy =
+        !_assetType.empty() && AssetRegistry::Has(_assetType) ? AssetRegistry::Create(_assetType) : std::make_unique<JsonAsset>();
+    copy->_assetType = _assetType;
+    copy->_source = _source;
+    copy->_resourcePath = _resourcePath;
+    copy->SetName(Name());
+    copy->Read(AssetReader(*_source, copy.get()));
+    return copy;
 }
 
 std::vector<std::string> Resources::ListPaths(std::string_view folder) {

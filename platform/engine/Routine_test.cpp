@@ -60,6 +60,19 @@ public:
         co_await op;
         steps.push_back("op done");
     }
+    Routine Tagged(std::string tag) {
+        steps.push_back(tag + " " + std::to_string(Time::frameCount()));
+        co_await NextFrame{};
+        steps.push_back(tag + " resumed " + std::to_string(Time::frameCount()));
+    }
+    Routine Starter() {
+        co_await NextFrame{};
+        StartCoroutine(Tagged("inner"));
+    }
+    int startInUpdateAt = -1;
+    void Update() override {
+        if (Time::frameCount() == startInUpdateAt) StartCoroutine(Tagged("update"));
+    }
 };
 
 struct RoutineTest : ::testing::Test {
@@ -75,6 +88,15 @@ TEST_F(RoutineTest, FirstStepRunsAtOnceAndNextFrameResumesLater) {
     world.Step();
     world.Step();
     EXPECT_EQ(host->steps, (std::vector<std::string>{"first", "frame 1", "frame 2"}));
+}
+
+TEST_F(RoutineTest, ARoutineStartedDuringAFrameWaitsForTheNextOne) {
+    // One is started by a routine resumed in frame 1, the other from Update in frame 2; each resumes in
+    // the frame after the one it was started in, never in the same frame.
+    host->startInUpdateAt = 2;
+    host->StartCoroutine(host->Starter());
+    world.Step(3);
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"inner 1", "update 2", "inner resumed 2", "update resumed 3"}));
 }
 
 TEST_F(RoutineTest, ScaledAndRealtimeWaits) {

@@ -59,7 +59,7 @@ GameObject* SceneBuilder::CreateNode(const std::shared_ptr<const json>& root, co
     g->_source = std::shared_ptr<const void>(root, &node);
     if (node.contains("active") && node["active"].is_boolean()) g->_activeSelf = node["active"].get<bool>();
     if (node.contains("tag") && node["tag"].is_string()) g->SetTag(node["tag"].get<std::string>());
-    if (node.contains("layer") && node["layer"].is_number_integer()) g->SetLayer(node["layer"].get<int>());
+    if (node.contains("layer") && node["layer"].is_number_integer()) g->SetLayer(*NumberAs<int>(node["layer"]));
     if (auto rt = node.find("rectTransform"); rt != node.end() && rt->is_object()) {
         if (Component* c = g->AddComponent("RectTransform")) {
             SceneReader reader(*rt, g, this);
@@ -272,64 +272,7 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
 // ---- reader ----
 
 SceneReader::SceneReader(const json& fields, GameObject* owner, SceneBuilder* builder)
-    : _fields(fields), _owner(owner), _builder(builder) {}
-
-const json* SceneReader::Raw(std::string_view key) const {
-    if (!_fields.is_object()) return nullptr;
-    auto it = _fields.find(std::string(key));
-    return it == _fields.end() ? nullptr : &*it;
-}
-bool SceneReader::Has(std::string_view key) const { return Raw(key) != nullptr; }
-
-namespace {
-template <typename T>
-bool Get(const json* j, T& out) {
-    if (!j) return false;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!j->is_boolean()) return false;
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        if (!j->is_number()) return false;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j->is_string()) return false;
-    }
-    out = j->get<T>();
-    return true;
-}
-template <typename T>
-bool GetList(const json* j, std::vector<T>& out) {
-    if (!j || !j->is_array()) return false;
-    std::vector<T> v;
-    for (const json& e : *j) {
-        T x{};
-        if (!Get(&e, x)) return false;
-        v.push_back(x);
-    }
-    out = std::move(v);
-    return true;
-}
-}  // namespace
-
-bool SceneReader::Read(std::string_view k, bool& o) const { return Get(Raw(k), o); }
-bool SceneReader::Read(std::string_view k, int& o) const { return Get(Raw(k), o); }
-bool SceneReader::Read(std::string_view k, int64_t& o) const { return Get(Raw(k), o); }
-bool SceneReader::Read(std::string_view k, float& o) const { return Get(Raw(k), o); }
-bool SceneReader::Read(std::string_view k, double& o) const { return Get(Raw(k), o); }
-bool SceneReader::Read(std::string_view k, std::string& o) const { return Get(Raw(k), o); }
-bool SceneReader::Read(std::string_view k, std::vector<int>& o) const { return GetList(Raw(k), o); }
-bool SceneReader::Read(std::string_view k, std::vector<float>& o) const { return GetList(Raw(k), o); }
-bool SceneReader::Read(std::string_view k, std::vector<std::string>& o) const { return GetList(Raw(k), o); }
-bool SceneReader::Read(std::string_view k, Vector2& o) const {
-    const json* j = Raw(k);
-    if (!j || !j->is_array() || j->size() < 2 || !(*j)[0].is_number() || !(*j)[1].is_number()) return false;
-    o = {platform::ToFloat((*j)[0]), platform::ToFloat((*j)[1])};
-    return true;
-}
-bool SceneReader::Read(std::string_view k, Vector3& o) const {
-    const json* j = Raw(k);
-    if (!j || !j->is_array() || j->size() < 2) return false;
-    o = ReadVec(*j, o);
-    return true;
-}
+    : FieldReader(fields), _owner(owner), _builder(builder) {}
 
 bool SceneReader::ReadRecord(std::string_view key, const std::function<void(SceneReader&)>& fn) const {
     const json* j = Raw(key);
@@ -361,6 +304,8 @@ std::string RefPath(const json& j) {
     return {};
 }
 }  // namespace
+
+bool SceneReader::IsAssetReference(const json& j) { return j.is_object() && j.contains("asset"); }
 
 void SceneReader::Defer(std::string_view key, std::function<void(GameObject*)> set) {
     const json* j = Raw(key);
@@ -408,7 +353,7 @@ void SceneReader::ReadEvent(std::string_view key, SceneEventBase& event) {
         pc.method = platform::Read<std::string>(call, "method");
         if (auto a = call.find("arg"); a != call.end()) {
             if (a->is_boolean()) pc.argument = a->get<bool>();
-            else if (a->is_number_integer()) pc.argument = a->get<int>();
+            else if (a->is_number_integer()) pc.argument = *NumberAs<int>(*a);
             else if (a->is_number()) pc.argument = platform::ToFloat(*a);
             else if (a->is_string()) pc.argument = a->get<std::string>();
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Asset.h"
+#include "platform/engine/FieldReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneEvent.h"
@@ -16,38 +17,15 @@ namespace platform {
 
 class SceneBuilder;
 
-// What a component's Deserialize reads: its fields in scene or template data. Absent or mistyped
-// fields leave the target unchanged (the component's defaults stand). References to objects are
+// What a component's Deserialize reads: its fields in scene or template data, with the typed reads of
+// FieldReader (absent or mistyped fields leave the component's defaults standing). References to objects are
 // paths ("Root/Child"; "." is the component's own object, "./Child" below it) resolved once the
 // whole tree exists; references to assets are resource paths.
-class SceneReader {
+class SceneReader : public FieldReader {
 public:
     SceneReader(const nlohmann::json& fields, GameObject* owner, SceneBuilder* builder);
 
     GameObject* Owner() const { return _owner; }
-    const nlohmann::json& Fields() const { return _fields; }
-    bool Has(std::string_view key) const;
-    const nlohmann::json* Raw(std::string_view key) const;
-
-    bool Read(std::string_view key, bool& out) const;
-    bool Read(std::string_view key, int& out) const;
-    bool Read(std::string_view key, int64_t& out) const;
-    bool Read(std::string_view key, float& out) const;
-    bool Read(std::string_view key, double& out) const;
-    bool Read(std::string_view key, std::string& out) const;
-    bool Read(std::string_view key, Vector2& out) const;
-    bool Read(std::string_view key, Vector3& out) const;
-    bool Read(std::string_view key, std::vector<int>& out) const;
-    bool Read(std::string_view key, std::vector<float>& out) const;
-    bool Read(std::string_view key, std::vector<std::string>& out) const;
-    template <typename E>
-        requires std::is_enum_v<E>
-    bool Read(std::string_view key, E& out) const {
-        int v;
-        if (!Read(key, v)) return false;
-        out = static_cast<E>(v);
-        return true;
-    }
 
     // An object-valued field (a record), or each element of an array of records.
     bool ReadRecord(std::string_view key, const std::function<void(SceneReader&)>& fn) const;
@@ -64,19 +42,23 @@ public:
             for (GameObject* g : list) out.push_back(Pick<T>(g));
         });
     }
-    template <typename T>
-    bool ReadAsset(std::string_view key, T*& out) const {
-        std::string path;
-        if (!Read(key, path)) return false;
-        out = path.empty() ? nullptr : Resources::Load<T>(path);
-        return true;
-    }
-    template <typename T>
-    bool ReadAsset(std::string_view key, Ref<T>& out) const {
-        T* p = nullptr;
-        if (!ReadAsset(key, p)) return false;
-        out = p;
-        return true;
+    // A component implementing I on the object at a path, or a data asset given as {"asset": path}.
+    template <typename I>
+    void ReadInterface(std::string_view key, InterfaceRef<I>& out) {
+        const nlohmann::json* j = Raw(key);
+        if (j && IsAssetReference(*j)) {
+            FieldReader::ReadInterface(key, out);
+            return;
+        }
+        Defer(key, [&out](GameObject* g) {
+            out = nullptr;
+            if (!g) return;
+            for (const auto& c : g->Components())
+                if (auto r = InterfaceRef<I>::FromObject(c.get())) {
+                    out = r;
+                    return;
+                }
+        });
     }
     // Persistent listeners: [{"target": path, "component": type, "method": name, "arg": value}].
     void ReadEvent(std::string_view key, SceneEventBase& event);
@@ -91,10 +73,10 @@ private:
         if constexpr (std::is_same_v<T, GameObject>) return g;
         else return g->GetComponent<T>();
     }
+    static bool IsAssetReference(const nlohmann::json& j);
     void Defer(std::string_view key, std::function<void(GameObject*)> set);
     void DeferList(std::string_view key, std::function<void(std::vector<GameObject*>)> set);
 
-    const nlohmann::json& _fields;
     GameObject* _owner;
     SceneBuilder* _builder;
 };

@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include "platform/Install.h"
+
 #include <algorithm>
 #include <deque>
 #include <set>
@@ -130,15 +132,15 @@ bool Apply(const InputEvent& e, std::set<int>& changedFingers, std::set<int>& ch
     return true;
 }
 
-void InstallInput(Engine& engine) {
-    Input::ResetState();
-    TouchScreenKeyboard::ResetState();
-    Screen::ResetProfile();
-    engine.AddPhaseHook(FramePhase::Input, [] { Input::BeginFrame(); });
-}
 }  // namespace
 
-NH_STATIC_INIT([] { Engine::RegisterWorldSetup(InstallInput); });
+void InstallInput() {
+    FrameServices::Install({"input", FramePhase::Input, 10, [] { Input::BeginFrame(); }, [] {
+                                Input::ResetState();
+                                TouchScreenKeyboard::ResetState();
+                                Screen::ResetProfile();
+                            }});
+}
 
 void Input::BeginFrame() {
     InputState& s = S();

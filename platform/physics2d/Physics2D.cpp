@@ -1,5 +1,7 @@
 #include "platform/physics2d/Physics2D.h"
 
+#include "platform/Install.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -36,13 +38,15 @@ World& W() {
     return w;
 }
 
-NH_STATIC_INIT([] {
-    Engine::RegisterWorldSetup([](Engine& e) {
-        W() = World();
-        e.AddPhaseHook(FramePhase::FixedStep, [] { Physics2D::StepBodies(Time::fixedDeltaTime()); });
-        e.AddPhaseHook(FramePhase::AfterFixedStep, [] { Physics2D::UpdateTriggers(); });
-    });
-});
+}  // namespace
+
+void InstallPhysics2D() {
+    FrameServices::Install({"physics bodies", FramePhase::FixedStep, 10, [] { Physics2D::StepBodies(Time::fixedDeltaTime()); },
+                            [] { W() = World(); }});
+    FrameServices::Install({"physics triggers", FramePhase::AfterFixedStep, 10, [] { Physics2D::UpdateTriggers(); }});
+}
+
+namespace {
 
 // ---- geometry ----
 

@@ -1,5 +1,7 @@
 #include "platform/render2d/Animator.h"
 
+#include "platform/Install.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -35,17 +37,17 @@ const std::array<uint32_t, 256>& CrcTable() {
     return table;
 }
 
-NH_STATIC_INIT([] {
-    Engine::RegisterWorldSetup([](Engine& e) {
-        Active().Clear();
-        e.AddPhaseHook(FramePhase::AfterUpdate, [] {
-            Active().ForEachActive([](Animator& a) {
-                a.Update(a.updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-            });
-        });
-    });
-});
 }  // namespace
+
+void InstallAnimators() {
+    FrameServices::Install({"animators", FramePhase::AfterUpdate, 10,
+                            [] {
+                                Active().ForEachActive([](Animator& a) {
+                                    a.Update(a.updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+                                });
+                            },
+                            [] { Active().Clear(); }});
+}
 
 int Animator::StringToHash(std::string_view name) {
     uint32_t c = 0xFFFFFFFFu;

@@ -1,5 +1,7 @@
 #include "platform/render2d/ParticleSystem.h"
 
+#include "platform/Install.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,15 +21,16 @@ ActiveList<ParticleSystem>& Active() {
     return list;
 }
 
-NH_STATIC_INIT([] {
-    Engine::RegisterWorldSetup([](Engine& e) {
-        Active().Clear();
-        e.AddPhaseHook(FramePhase::AfterUpdate, [] {
-            Active().ForEachActive([](ParticleSystem& p) { p.Simulate(p.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); });
-        });
-    });
-});
 }  // namespace
+
+void InstallParticles() {
+    FrameServices::Install({"particles", FramePhase::AfterUpdate, 20,
+                            [] {
+                                Active().ForEachActive(
+                                    [](ParticleSystem& p) { p.Simulate(p.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); });
+                            },
+                            [] { Active().Clear(); }});
+}
 
 template <typename F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& fn) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/render2d/SortingLayer.h"
 #include "platform/render2d/Sprite.h"
@@ -31,24 +32,28 @@ bool ColorFromJson(const nlohmann::json& j, Color& out) {
     }
     return false;
 }
-std::string Where(const SceneReader& r, std::string_view key) {
-    return std::string(key) + " of \"" + (r.Owner() ? r.Owner()->Name() : std::string("?")) + "\"";
+// The field and whose it is: the scene object, or the asset being read.
+std::string Where(const FieldReader& r, std::string_view key) {
+    std::string owner = "?";
+    if (auto* s = dynamic_cast<const SceneReader*>(&r); s && s->Owner()) owner = s->Owner()->Name();
+    else if (auto* a = dynamic_cast<const AssetReader*>(&r)) owner = std::string(a->Path());
+    return std::string(key) + " of \"" + owner + "\"";
 }
 }  // namespace
 
-bool ReadColor(const SceneReader& reader, std::string_view key, Color& out) {
+bool ReadColor(const FieldReader& reader, std::string_view key, Color& out) {
     const nlohmann::json* j = reader.Raw(key);
     if (!j) return false;
     Color c;
     if (!ColorFromJson(*j, c)) {
-        Log::Error("[SceneReader] The colour " + Where(reader, key) + " is malformed.");
+        Log::Error("[FieldReader] The colour " + Where(reader, key) + " is malformed.");
         return false;
     }
     out = c;
     return true;
 }
 
-bool ReadSprite(const SceneReader& reader, std::string_view key, Sprite*& out) {
+bool ReadSprite(const FieldReader& reader, std::string_view key, Sprite*& out) {
     const nlohmann::json* j = reader.Raw(key);
     if (!j) return false;
     if (j->is_null()) {
@@ -56,7 +61,7 @@ bool ReadSprite(const SceneReader& reader, std::string_view key, Sprite*& out) {
         return true;
     }
     if (!j->is_string()) {
-        Log::Error("[SceneReader] The sprite " + Where(reader, key) + " is not a resource path.");
+        Log::Error("[FieldReader] The sprite " + Where(reader, key) + " is not a resource path.");
         return false;
     }
     std::string path = j->get<std::string>();
@@ -64,18 +69,18 @@ bool ReadSprite(const SceneReader& reader, std::string_view key, Sprite*& out) {
     return true;
 }
 
-bool ReadSprite(const SceneReader& reader, std::string_view key, Ref<Sprite>& out) {
+bool ReadSprite(const FieldReader& reader, std::string_view key, Ref<Sprite>& out) {
     Sprite* s = out.Get();
     if (!ReadSprite(reader, key, s)) return false;
     out = s;
     return true;
 }
 
-bool ReadSprites(const SceneReader& reader, std::string_view key, std::vector<Ref<Sprite>>& out) {
+bool ReadSprites(const FieldReader& reader, std::string_view key, std::vector<Ref<Sprite>>& out) {
     const nlohmann::json* j = reader.Raw(key);
     if (!j) return false;
     if (!j->is_array()) {
-        Log::Error("[SceneReader] The sprites " + Where(reader, key) + " are not a list.");
+        Log::Error("[FieldReader] The sprites " + Where(reader, key) + " are not a list.");
         return false;
     }
     out.clear();
@@ -83,24 +88,24 @@ bool ReadSprites(const SceneReader& reader, std::string_view key, std::vector<Re
     return true;
 }
 
-bool ReadCurve(const SceneReader& reader, std::string_view key, AnimationCurve& out) {
+bool ReadCurve(const FieldReader& reader, std::string_view key, AnimationCurve& out) {
     const nlohmann::json* j = reader.Raw(key);
     return j && AnimationCurve::FromJson(*j, out);
 }
 
-bool ReadRect(const SceneReader& reader, std::string_view key, Rect& out) {
+bool ReadRect(const FieldReader& reader, std::string_view key, Rect& out) {
     const nlohmann::json* j = reader.Raw(key);
     if (!j) return false;
     if (!j->is_array() || j->size() != 4 || !(*j)[0].is_number() || !(*j)[1].is_number() || !(*j)[2].is_number() ||
         !(*j)[3].is_number()) {
-        Log::Error("[SceneReader] The rectangle " + Where(reader, key) + " is not [x, y, width, height].");
+        Log::Error("[FieldReader] The rectangle " + Where(reader, key) + " is not [x, y, width, height].");
         return false;
     }
     out = {platform::ToFloat((*j)[0]), platform::ToFloat((*j)[1]), platform::ToFloat((*j)[2]), platform::ToFloat((*j)[3])};
     return true;
 }
 
-bool ReadSortingLayer(const SceneReader& reader, std::string_view key, int& outId) {
+bool ReadSortingLayer(const FieldReader& reader, std::string_view key, int& outId) {
     const nlohmann::json* j = reader.Raw(key);
     if (!j) return false;
     if (j->is_number_integer()) {
@@ -112,13 +117,13 @@ bool ReadSortingLayer(const SceneReader& reader, std::string_view key, int& outI
         bool known = false;
         for (const auto& l : SortingLayer::layers()) known = known || l.name == name;
         if (!known) {
-            Log::Error("[SceneReader] The sorting layer \"" + name + "\" (" + Where(reader, key) + ") does not exist.");
+            Log::Error("[FieldReader] The sorting layer \"" + name + "\" (" + Where(reader, key) + ") does not exist.");
             return false;
         }
         outId = SortingLayer::NameToID(name);
         return true;
     }
-    Log::Error("[SceneReader] The sorting layer " + Where(reader, key) + " is neither a name nor an id.");
+    Log::Error("[FieldReader] The sorting layer " + Where(reader, key) + " is neither a name nor an id.");
     return false;
 }
 

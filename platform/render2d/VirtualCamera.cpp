@@ -1,5 +1,7 @@
 #include "platform/render2d/VirtualCamera.h"
 
+#include "platform/Install.h"
+
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -22,13 +24,11 @@ uint64_t& Clock() {
     return c;
 }
 
-NH_STATIC_INIT([] {
-    Engine::RegisterWorldSetup([](Engine& e) {
-        Enabled().Clear();
-        e.AddPhaseHook(FramePhase::AfterLateUpdate, [] { VirtualCamera::ApplyLive(); });
-    });
-});
 }  // namespace
+
+void InstallCameras() {
+    FrameServices::Install({"cameras", FramePhase::AfterLateUpdate, 10, [] { VirtualCamera::ApplyLive(); }, [] { Enabled().Clear(); }});
+}
 
 VirtualCamera* VirtualCamera::Live() {
     VirtualCamera* best = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/sdk/StandIn.h"
 
+#include "platform/Install.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -16,13 +18,14 @@ std::vector<StandIn*>& Registry() {
 
 // Every new world starts with fresh stand-ins and delivers their due callbacks once per frame, before
 // Update, so a scripted answer reaches the game in the frame its delay ends.
-void InstallIntoWorld(Engine& engine) {
-    Callbacks::Clear();
-    StandIn::ResetAll();
-    engine.AddPhaseHook(FramePhase::BeforeUpdate, [] { Callbacks::DeliverDue(); });
-}
-NH_STATIC_INIT([] { Engine::RegisterWorldSetup(InstallIntoWorld); });
 }  // namespace
+
+void InstallSdkCallbacks() {
+    FrameServices::Install({"sdk callbacks", FramePhase::BeforeUpdate, 10, [] { Callbacks::DeliverDue(); }, [] {
+                                Callbacks::Clear();
+                                StandIn::ResetAll();
+                            }});
+}
 
 StandIn::StandIn(std::string serviceName) : _serviceName(std::move(serviceName)) {
     std::lock_guard lock(gRegistryMutex);

@@ -71,6 +71,19 @@ TEST(DateTime, TolerantParse) {
         {"not a date", false, {}},
         {"", false, {}},
         {"2024-03-05 25:00", false, {}},
+        // A fraction of a second with fewer than seven digits.
+        {"2024-03-05 00:00:00.5", true, DateTime(2024, 3, 5).AddTicks(5'000'000)},
+        {"2024-03-05 00:00:00.025", true, DateTime(2024, 3, 5).AddTicks(250'000)},
+        // Every fourth year is a leap year, but not a hundredth one unless it is a four-hundredth.
+        {"2000-02-29", true, DateTime(2000, 2, 29)},
+        {"2024-02-29", true, DateTime(2024, 2, 29)},
+        {"2100-02-29", false, {}},
+        {"2023-02-29", false, {}},
+        // The hour beside AM or PM runs 1 to 12.
+        {"3/5/2024 12:30:00 AM", true, DateTime(2024, 3, 5, 0, 30, 0)},
+        {"3/5/2024 12:30:00 PM", true, DateTime(2024, 3, 5, 12, 30, 0)},
+        {"3/5/2024 0:30:00 AM", false, {}},
+        {"3/5/2024 13:30:00 PM", false, {}},
     };
     for (const auto& c : cases) {
         auto r = DateTime::TryParse(c.text, CultureInfo::Invariant());
@@ -82,6 +95,10 @@ TEST(DateTime, TolerantParse) {
     EXPECT_EQ(DateTime::TryParse("05/03/2024", dayFirst), DateTime(2024, 3, 5));
     EXPECT_EQ(DateTime::TryParseExact("05/03/2024 14:07:09", "dd/MM/yyyy HH:mm:ss"), DateTime(2024, 3, 5, 14, 7, 9));
     EXPECT_FALSE(DateTime::TryParseExact("2024-03-05", "dd/MM/yyyy"));
+    EXPECT_EQ(DateTime::TryParseExact("2024-03-05 00:00:00.5", "yyyy-MM-dd HH:mm:ss.FFFFFFF"), DateTime(2024, 3, 5).AddTicks(5'000'000));
+    EXPECT_EQ(DateTime::TryParseExact("2024-03-05 12:30 AM", "yyyy-MM-dd h:mm tt"), DateTime(2024, 3, 5, 0, 30, 0));
+    EXPECT_FALSE(DateTime::TryParseExact("2024-03-05 0:30 AM", "yyyy-MM-dd h:mm tt"));
+    EXPECT_FALSE(DateTime::TryParseExact("2100-02-29", "yyyy-MM-dd"));
     EXPECT_TRUE(DateTime::TryParse("2024-03-05 14:07:09.1234567", save));
 }
 

@@ -120,6 +120,12 @@ void ManualTimerScheduler::Advance(TimeSpan span) {
     _now = TimeSpan(end);
 }
 
+std::optional<TimeSpan> ManualTimerScheduler::NextDue() {
+    std::lock_guard lock(_mutex);
+    if (_queue.empty()) return std::nullopt;
+    return TimeSpan(std::max(_now.Ticks(), _queue.begin()->first));
+}
+
 size_t ManualTimerScheduler::PendingCount() {
     std::lock_guard lock(_mutex);
     return _queue.size();

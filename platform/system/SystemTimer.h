@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/system/TimeSpan.h"
@@ -57,6 +58,8 @@ public:
     void Advance(TimeSpan span);
     size_t PendingCount();
     TimeSpan Now() const { return _now; }
+    // When the next pending callback falls due, in the scheduler's time; nothing when none is pending.
+    std::optional<TimeSpan> NextDue();
 
 private:
     struct Item {

@@ -1,5 +1,6 @@
 #include "platform/testing/World.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,8 @@ std::string RepoContentDir() {
 World::World(std::string contentRoot)
     : _clock(std::make_shared<FakeClock>(DateTime(2024, 3, 5, 12, 0, 0))),
       _timers(std::make_shared<ManualTimerScheduler>()),
-      _prefs(std::make_shared<MemoryPreferenceStore>()) {
+      _prefs(std::make_shared<MemoryPreferenceStore>()),
+      _time(std::make_unique<SimulatedTime>(_clock, _timers)) {
     _previousRoot = Resources::ContentRoot();
     Resources::ClearOverrides();
     Resources::SetContentRoot(contentRoot.empty() ? RepoContentDir() : contentRoot);
@@ -52,6 +54,16 @@ void World::Step(int frames, double dt) {
 void World::StepSeconds(double seconds, double dt) {
     double end = Engine::Get().TimeData().unscaledTime + seconds - 1e-9;
     while (Engine::Get().TimeData().unscaledTime < end) Engine::Get().Step(dt);
+}
+
+void World::Advance(TimeSpan span, double dt) {
+    const double seconds = static_cast<double>(span.Ticks()) / TimeSpan::TicksPerSecond;
+    double done = 0;
+    while (done + 1e-9 < seconds) {
+        const double step = std::min(dt, seconds - done);
+        _time->Step(step);
+        done += step;
+    }
 }
 
 void World::AddAsset(const std::string& path, const std::string& text) { Resources::AddOverride(path, text); }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/SimulatedTime.h"
 #include "platform/system/DeviceClock.h"
 #include "platform/system/SystemTimer.h"
 
@@ -22,8 +23,11 @@ public:
     Engine& engine() { return Engine::Get(); }
     // Runs frames of `dt` seconds.
     void Step(int frames = 1, double dt = 1.0 / 60.0);
-    // Runs frames of `dt` until `seconds` of unscaled time have passed.
+    // Runs frames of `dt` until `seconds` of unscaled time have passed (the device clock stands still).
     void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+    // One world clock: runs frames of `dt` for `span`, moving the fake device clock and the timer
+    // scheduler with them, so routine waits, clock readings and system timers agree.
+    void Advance(TimeSpan span, double dt = 1.0 / 60.0);
 
     FakeClock& clock() { return *_clock; }
     ManualTimerScheduler& timers() { return *_timers; }
@@ -35,6 +39,7 @@ private:
     std::shared_ptr<FakeClock> _clock;
     std::shared_ptr<ManualTimerScheduler> _timers;
     std::shared_ptr<MemoryPreferenceStore> _prefs;
+    std::unique_ptr<SimulatedTime> _time;
     std::string _previousRoot;
 };
 

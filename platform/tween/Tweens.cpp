@@ -1,5 +1,7 @@
 #include "platform/tween/Tweens.h"
 
+#include "platform/Install.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -247,14 +249,13 @@ void Tweens::Reset() {
     S().defaultEase = Ease::OutQuad;
 }
 
-NH_STATIC_INIT([] {
-    Engine::RegisterWorldSetup([](Engine& engine) {
-        Tweens::Reset();
-        engine.AddPhaseHook(FramePhase::AfterUpdate, [] {
-            const TimeState& t = Engine::Get().TimeData();
-            Tweens::Update(t.deltaTime, t.unscaledDeltaTime);
-        });
-    });
-});
+void InstallTweens() {
+    FrameServices::Install({"tweens", FramePhase::AfterUpdate, 30,
+                            [] {
+                                const TimeState& t = Engine::Get().TimeData();
+                                Tweens::Update(t.deltaTime, t.unscaledDeltaTime);
+                            },
+                            [] { Tweens::Reset(); }});
+}
 
 }  // namespace platform

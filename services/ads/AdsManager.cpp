@@ -5,6 +5,9 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
+#include "services/ads/LevelPlayBannerManager.h"
+#include "services/ads/LevelPlayInterstitialManager.h"
+#include "services/ads/LevelPlayRewardedVideoManager.h"
 
 namespace VuvodFramework::ToolManagers::Ads {
 
@@ -32,6 +35,16 @@ void AdsManager::Deserialize(platform::SceneReader& reader) {
     reader.Read("isBannerIosEnabled", isBannerIosEnabled);
     reader.Read("appKey", appKey);
 }
+
+Brackenfold::CentrilizedManager::IRewardedVideoAds* AdsManager::RewardedVideoAds() const {
+    return levelPlayAds ? levelPlayAds->levelPlayRewardedVideoManager() : nullptr;
+}
+
+Brackenfold::CentrilizedManager::IInterstitialAds* AdsManager::InterstitialAds() const {
+    return levelPlayAds ? levelPlayAds->levelPlayInterstitialManager() : nullptr;
+}
+
+Brackenfold::CentrilizedManager::IBannerAds* AdsManager::BannerAds() const { return levelPlayAds ? levelPlayAds->levelPlayBannerManager() : nullptr; }
 
 NH_REGISTER_COMPONENT(AdsManager);
 

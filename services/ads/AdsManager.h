@@ -4,12 +4,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "services/ads/LevelPlayAds.h"
+#include "shell/popups/IAdsMediation.h"
 
 namespace VuvodFramework::ToolManagers::Ads {
 
 // The advertising mediation layer's scene component, held by the ads facade. In its creation callback it
 // adds the LevelPlayAds bootstrap to its object and starts it with the formats the scene enables.
-class AdsManager : public platform::Behaviour {
+class AdsManager : public platform::Behaviour, public Brackenfold::CentrilizedManager::IAdsMediation {
 public:
     platform::Ref<LevelPlayAds> levelPlayAds;
     bool isRewardedVideoAndroidEnabled = false;
@@ -22,6 +23,9 @@ public:
     std::string appKey;
 
     LevelPlayAds* LevelPlayAd() const { return levelPlayAds.Get(); }
+    Brackenfold::CentrilizedManager::IRewardedVideoAds* RewardedVideoAds() const override;
+    Brackenfold::CentrilizedManager::IInterstitialAds* InterstitialAds() const override;
+    Brackenfold::CentrilizedManager::IBannerAds* BannerAds() const override;
 
     void InitializeLevelPlay();
 

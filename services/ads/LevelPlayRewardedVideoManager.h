@@ -4,25 +4,24 @@
 #include "platform/sdk/AdsMediation.h"
 #include "platform/system/Event.h"
 #include "services/ads/AdsServiceBase.h"
+#include "shell/popups/IAdsMediation.h"
 
 namespace VuvodFramework::ToolManagers::Ads {
 
 // Shows rewarded videos of the mediation service for a named placement and tells its subscriber (the
 // ads facade) when a video becomes available and when a request has ended.
-class LevelPlayRewardedVideoManager : public AdsServiceBase, public IAdsRewardedVideo {
+class LevelPlayRewardedVideoManager : public AdsServiceBase,
+                                      public IAdsRewardedVideo,
+                                      public Brackenfold::CentrilizedManager::IRewardedVideoAds {
 public:
-    bool adPlaying = false;
     bool adLastCheckedReady = false;
     bool videoclosed = false;
     std::string placementName;
 
-    // Raised with true when the poll finds a video available.
-    platform::Event<bool> onAdAvaible;
-    // (placement record, completed, placement name, error or null): once per request that has ended.
-    platform::Event<const platform::sdk::RewardPlacement&, bool, const std::string&, const platform::sdk::AdError*> onVideoAdHasEnded;
+    // adPlaying, onAdAvaible and onVideoAdHasEnded are those of the facade's port (IRewardedVideoAds).
 
     // Whether the service has a rewarded video available now.
-    bool adReady() const;
+    bool adReady() const override;
 
     // Shows a video for the placement when none is playing and one is ready.
     void ShowRewardedVideo(const std::string& placement) override;

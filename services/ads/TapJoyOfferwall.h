@@ -5,22 +5,20 @@
 #include "platform/engine/Component.h"
 #include "platform/sdk/Offerwall.h"
 #include "platform/system/Event.h"
+#include "shell/popups/IOfferwall.h"
 
 // Connects the offerwall service, opens the wall on request and reports the currency earned there. A
 // player who counts as a minor never reaches the service.
-class TapJoyOfferwall : public platform::Behaviour {
+class TapJoyOfferwall : public platform::Behaviour, public Brackenfold::CentrilizedManager::IOfferwall {
 public:
     static constexpr const char* PlacementName = "offerwall_unit";
     // The service's key of this build: the build key "TapJoy.SdkKey" (never a constant of the code or the scene).
     static std::string SdkKey();
 
-    // Raised for every amount the service reports as earned.
-    platform::Event<int> onOfferwallCreditAvaible;
-    // Raised when a request for the wall has succeeded with content or has failed.
-    platform::Event<> onOfferwallLoadedS;
+    // onOfferwallCreditAvaible and onOfferwallLoadedS are those of the facade's port (IOfferwall).
 
     // Opens the wall (not for minors, not before the service is connected).
-    void ShowOfferwall();
+    void ShowOfferwall() override;
 
     void OnEnable() override;
     void OnDisable() override;

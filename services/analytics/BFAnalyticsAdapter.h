@@ -7,15 +7,16 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "shell/popups/AnalyticsSink.h"
 
 // The analytics facade of the game: every subsystem reports its named events here. Nothing leaves it for a
 // player who counts as a minor; events go to the sink FirebaseManager::SendEvents, which adds the common
 // parameters and holds them until the backend is ready. One adapter lives from the first scene on.
 class BFAnalyticsAdapter : public platform::Behaviour {
 public:
-    using Value = std::variant<std::string, bool, int, int64_t, float, double>;
+    using Value = Brackenfold::CentrilizedManager::AnalyticsSink::Value;
     // The parameters of an event in the order given (a dictionary from name to value).
-    using Data = std::vector<std::pair<std::string, Value>>;
+    using Data = Brackenfold::CentrilizedManager::AnalyticsSink::Data;
 
     // A scene setting: when off, no event leaves the adapter.
     bool usesFirebaseAnalytics = false;

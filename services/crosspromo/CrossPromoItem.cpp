@@ -5,12 +5,18 @@
 
 namespace BrackenfoldCrossPromo {
 
+void CrossPromoItem::SetData(const platform::sdk::CrossPromotionAd& ad) {
+    _ad = ad;
+    _isLoaded = !ad.picture.empty();
+}
+
 void CrossPromoItem::ShowItem(CrossPromoManager::AdDirection direction, platform::Transform* newParent) {
     if (!_isLoaded) return;
     gameObject()->SetActive(true);
     if (newParent) transform()->SetParent(newParent, true);
     else transform()->SetAsLastSibling();
     _isShowing = true;
+    platform::sdk::CrossPromotion::Get().ReportImpression(_ad);
     _showDirection = CrossPromoManager::AdDirection::None;
 }
 

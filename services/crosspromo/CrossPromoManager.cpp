@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/input/Screen.h"
+#include "platform/sdk/CrossPromotion.h"
 #include "platform/system/Log.h"
 #include "services/crosspromo/CrossPromoItem.h"
 
@@ -29,7 +30,10 @@ bool CrossPromoManager::ShowFullscreen(platform::Transform* newParent) {
             if (!_fullscreen) throw std::runtime_error("the full-screen template has no CrossPromoItem");
             _fullscreen->gameObject()->SetActive(false);
         }
-        if (!HasPromotionReady()) return false;
+        const bool portrait = platform::Screen::height() >= platform::Screen::width();
+        auto ad = platform::sdk::CrossPromotion::Get().ReadyAd(portrait ? "INTERSTITIAL_PORTRAIT_1536x2048" : "INTERSTITIAL_LANDSCAPE_2048x1536");
+        if (!ad) return false;
+        _fullscreen->SetData(*ad);
         _fullscreen->ShowItem(AdDirection::None, parent);
         return _fullscreen->IsShowing();
     } catch (const std::exception& e) {
@@ -54,5 +58,6 @@ void CrossPromoManager::Awake() {
 }
 
 NH_REGISTER_COMPONENT(CrossPromoManager);
+NH_STATIC_INIT([] { Brackenfold::VuvodFramework::CrossPromotion::Install([]() -> Brackenfold::VuvodFramework::CrossPromotion* { return CrossPromoManager::Instance(); }); });
 
 }  // namespace BrackenfoldCrossPromo

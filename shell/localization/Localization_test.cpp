@@ -5,6 +5,7 @@
 #include "core/save/SaveManager.h"
 #include "core/save/SaveTestSupport.h"
 #include "platform/engine/Preferences.h"
+#include "platform/testing/World.h"
 #include "shell/localization/LocalizationTestSupport.h"
 
 using namespace platform;
@@ -180,6 +181,18 @@ TEST_F(LocalizationFixture, SelectingALanguageRaisesTheLocalizeEventThenOnLangua
     EXPECT_EQ(l.GetLanguageIndex("xx"), 0);
 }
 
+TEST_F(LocalizationFixture, AChosenLanguageIsOnDiskAtOnce) {
+    testkit::TempDir dir;
+    const std::string file = dir.File("prefs.json");
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(file));
+    L().SelectLanguage("ar");
+    EXPECT_FALSE(Preferences::Changed());
+    // What a restart after a crash would read: the file alone.
+    FilePreferenceStore reread(file);
+    ASSERT_TRUE(reread.values.count(std::string(kStored)));
+    EXPECT_EQ(std::get<std::string>(reread.values.at(std::string(kStored))), "ar");
+}
+
 TEST_F(LocalizationFixture, SupportedLanguagesLimitTheChoiceAndTheLists) {
     loctest::AddTestContent(world, -1, {2, 1});
     Localization& l = L();
@@ -244,23 +257,29 @@ TEST(BreakWithInvisibleSpaces, LongWordsGetZeroWidthSpacesAndWordsAreJoinedByThe
     EXPECT_EQ(Localization::BreakWithInvisibleSpaces("{$1}{$2}xx ab", 4), "{$1}{$2}xx" + z + "ab");
 }
 
-// The shipped settings: every language has a text for every key, and the right-to-left one is marked.
+// The shipped settings: every language has a text for every key (a key may be empty in every language on
+// purpose, never in some only), and the right-to-left one is marked.
 TEST(LocalizationContent, EveryLanguageHasEveryKey) {
     testkit::World world;
     Localization* l = Localization::Instance();
     ASSERT_NE(l, nullptr);
     ASSERT_NE(l->IndexLanguage(), nullptr);
     const auto& keys = l->IndexLanguage()->Keys;
+    std::vector<size_t> withText(keys.size(), 0);
     bool anyRightToLeft = false;
-    for (size_t i = 0; i < l->IndexLanguage()->Language.size(); ++i) {
+    const size_t languages = l->IndexLanguage()->Language.size();
+    for (size_t i = 0; i < languages; ++i) {
         l->SelectLanguage(static_cast<int>(i));
         ASSERT_NE(l->SelectedLanguageObject(), nullptr) << i;
         ASSERT_NE(l->CurrentSdfFont(), nullptr) << i;
         ASSERT_NE(l->CurrentFontMaterial(), nullptr) << i;
         ASSERT_NE(l->CurrentFont(), nullptr) << i;
-        for (size_t k = 0; k < keys.size(); ++k) EXPECT_TRUE(l->SelectedLanguageObject()->GetText(static_cast<int>(k))) << keys[k] << " " << i;
+        EXPECT_EQ(l->SelectedLanguageObject()->Values.size(), keys.size()) << i;
+        for (size_t k = 0; k < keys.size(); ++k)
+            if (l->SelectedLanguageObject()->GetText(static_cast<int>(k))) ++withText[k];
         anyRightToLeft |= l->SelectedLanguageDirection() == LanguageDirection::RightToLeft;
     }
+    for (size_t k = 0; k < keys.size(); ++k) EXPECT_TRUE(withText[k] == 0 || withText[k] == languages) << keys[k];
     EXPECT_TRUE(anyRightToLeft);
     EXPECT_EQ(Localization::Get("MENU_LANGUAGE_CURRENT"), Localization::Get("MENU_LANGUAGE") + ": " + Localization::Get("MENU_LANGUAGE_THIS"));
 }

@@ -1,6 +1,5 @@
 #include "shell/popups/AlertPopup.h"
 
-#include "core/patterns/TypeName.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
@@ -11,8 +10,7 @@ namespace Brackenfold::CentrilizedManager {
 
 void AlertPopup::Start() {
     if (!_acceptButton) {
-        const std::string kind = Fennmoor::Framework::Utilities::Patterns::ShortTypeName(typeid(*this));
-        platform::Log::Warning("No Accept button attached to " + gameObject()->Name() + " (" + kind + ")", Name());
+        platform::Log::Warning("No Accept button attached to " + platform::ObjectText(*this), Name());
         return;
     }
     ListenTo(_acceptButton.Get(), &AlertPopup::OnAcceptButton);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "narrative/dialogue/VuvodMenuDialog.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObjectTemplate.h"
@@ -12,8 +11,9 @@
 #include "platform/input/Input.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Log.h"
-#include "services/analytics/BFAnalyticsAdapter.h"
+#include "shell/popups/AnalyticsSink.h"
 #include "shell/popups/ConfirmationPopup.h"
+#include "shell/popups/DialogueMenus.h"
 
 namespace Brackenfold::CentrilizedManager {
 
@@ -214,13 +214,13 @@ void PopupNavigationController::GetIOS14Popup() {
 void PopupNavigationController::AcceptIOS14Prompt() {
     PopNavigationItem();
     platform::Preferences::SetInt("HasiOS14PopupSent", 1);
-    BFAnalyticsAdapter::SendEvent("iOS14_PopUp_" + std::to_string(iOSpromptText) + "_AUTHORIZED");
+    AnalyticsSink::SendEvent("iOS14_PopUp_" + std::to_string(iOSpromptText) + "_AUTHORIZED");
 }
 
 void PopupNavigationController::DenyIOS14Prompt() {
     PopNavigationItem();
     // The refusal event has an en dash (U+2013) before the number.
-    BFAnalyticsAdapter::SendEvent("iOS14_PopUp\u2013" + std::to_string(iOSpromptText) + "_Denied");
+    AnalyticsSink::SendEvent("iOS14_PopUp\u2013" + std::to_string(iOSpromptText) + "_Denied");
     platform::Preferences::SetString("AppTrackingAskAgain", platform::DateTime::Now().ToString());
 }
 
@@ -240,7 +240,7 @@ void PopupNavigationController::OnBackKey() {
     }
     menuDialogs.clear();
     bool dialogueOpen = false;
-    for (auto* dialog : platform::Engine::Get().FindObjectsOfType<Brackenfold::Skein::VuvodMenuDialog>(true)) {
+    for (platform::Behaviour* dialog : DialogueMenus::FindAll()) {
         menuDialogs.emplace_back(dialog);
         dialogueOpen = dialogueOpen || dialog->gameObject()->activeInHierarchy();
     }

@@ -12,10 +12,6 @@
 #include "shell/popups/NavigationItem.h"
 #include "shell/startup/VuvodToolManager.h"
 
-namespace Brackenfold::Skein {
-class VuvodMenuDialog;
-}
-
 namespace Brackenfold::CentrilizedManager {
 
 // The stack of open popups, reached through Vuvod::PopUp(); the top one is the one the player sees and
@@ -115,7 +111,8 @@ private:
     std::vector<platform::Ref<NavigationItem>> _navigationStack;  // top last
     platform::Ref<platform::Canvas> _canv;
     platform::Ref<platform::GameObject> menuDialog;
-    std::vector<platform::Ref<Brackenfold::Skein::VuvodMenuDialog>> menuDialogs;
+    // The dialogue layer's menu dialogs found at the last back-key press.
+    std::vector<platform::Ref<platform::Behaviour>> menuDialogs;
 };
 
 }  // namespace Brackenfold::CentrilizedManager

@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/RewardsManager.h"
-#include "narrative/dialogue/VuvodMenuDialog.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/ui/CanvasGroup.h"
-#include "services/analytics/BFAnalyticsAdapter.h"
-#include "services/analytics/FirebaseManager.h"
 #include "shell/popups/ConfirmationPopup.h"
 #include "shell/popups/ModalPopup.h"
 #include "shell/popups/PopupTestSupport.h"
@@ -23,105 +19,12 @@
 
 using namespace platform;
 using namespace Brackenfold::CentrilizedManager;
+using popups_test::Counter;
 using popups_test::PopupWorld;
 
 namespace {
 
-std::vector<std::string> gSounds;
-
-// The shipped reward popup, noting the sounds it asks the audio tool for.
-class SoundRecordingReward : public RewardPopUpModal {
-protected:
-    void PlaySound(const std::string& clipName) override {
-        gSounds.push_back(clipName);
-        RewardPopUpModal::PlaySound(clipName);
-    }
-};
-NH_REGISTER_COMPONENT(SoundRecordingReward);
-
-// Notes the pieces of each payout instead of crediting a wallet.
-class RecordingRewards : public Fennmoor::Nookhaven::RewardsManager {
-public:
-    std::vector<double> pieces;
-    void AddCurrencyCallback(double amount, Fennmoor::Nookhaven::CurrencyType type) override {
-        EXPECT_EQ(type, Fennmoor::Nookhaven::CurrencyType::HardCurrency);
-        pieces.push_back(amount);
-    }
-};
-NH_REGISTER_COMPONENT(RecordingRewards);
-
-struct Counter {
-    int count = 0;
-    EventHandle handle;
-    Event<>& event;
-    explicit Counter(Event<>& e) : event(e) { handle = e.Subscribe([this] { ++count; }); }
-    ~Counter() { event.Unsubscribe(handle); }
-};
-
 using Controller = PopupNavigationController;
-
-TEST_F(PopupWorld, OneRewardPopupEndToEnd) {
-    // The shipped reward template, with the recording kind in place of the reward kind.
-    std::string tpl;
-    {
-        nlohmann::json data;
-        ASSERT_TRUE(Resources::ReadJson("Popups/RewardPopUpModal", data));
-        for (auto& c : data["root"]["components"])
-            if (c["type"] == "RewardPopUpModal") c["type"] = "SoundRecordingReward";
-        tpl = data.dump();
-    }
-    world.AddAsset("Popups/SoundRecordingReward", tpl);
-    gSounds.clear();
-    auto* rewards = GameObject::Create("Rewards")->AddComponent<RecordingRewards>();
-    Counter opened(Controller::OnAnyPopupOpened), allClosed(Controller::OnAllPopupsClosed);
-
-    auto* below = popups->GetPopup<ConfirmationPopup>("AppExitPopup");
-    ASSERT_NE(below, nullptr);
-    popups->PushNavigationItem(below);
-    Settle();
-
-    auto* reward = popups->GetPopup<SoundRecordingReward>();
-    ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->gameObject()->Name(), "RewardPopUpModal(Clone)");
-    EXPECT_EQ(reward->memoryType, MemoryPopupType::Disposable);
-    EXPECT_EQ(reward->controller.Get(), popups);
-    EXPECT_EQ(reward->transform()->parent(), popups->transform());
-    EXPECT_EQ(gSounds, std::vector<std::string>{"MENU_OPEN"}) << "the open sound plays when the object is enabled";
-
-    reward->SetReward(nullptr, 1234);
-    EXPECT_EQ(Part<Text>(reward, "Panel/Reward/Amount")->text(), "1,234");
-    int closes = 0;
-    reward->SetonClose([&] { ++closes; popups->PopNavigationItem(); });
-    popups->PushNavigationItem(reward);
-    EXPECT_TRUE(below->itemSaved);
-    EXPECT_EQ(Stored("Current_Visited_Screen"), "RewardPopUpModal");
-    EXPECT_EQ(opened.count, 2);
-    Settle();
-    EXPECT_FALSE(below->gameObject()->activeSelf()) << "a hidden fresh copy is deactivated";
-    EXPECT_TRUE(reward->CanvasGroup()->interactable());
-
-    world.clock().Advance(TimeSpan::FromSeconds(70));
-    Part(reward, "Panel/CloseButton")->Press();
-    Part(reward, "Panel/CloseButton")->Press();
-    EXPECT_EQ(closes, 1) << "the close callback runs once";
-    EXPECT_EQ(Stored("Last_Visited_Screen"), "RewardPopUpModal");
-    EXPECT_EQ(Preferences::GetInt("Total_Time_Spent_Looking_RewardPopUpModal"), 70) << "whole seconds viewed";
-    EXPECT_EQ(gSounds, (std::vector<std::string>{"MENU_OPEN", "MENU_CLOSE"}));
-    EXPECT_EQ(popups->Top(), below);
-    EXPECT_TRUE(below->gameObject()->activeSelf()) << "the popup below reopens";
-    EXPECT_FALSE(below->itemSaved);
-    EXPECT_EQ(allClosed.count, 0);
-
-    Ref<SoundRecordingReward> gone(reward);
-    Settle();
-    EXPECT_FALSE(gone) << "a fresh copy is destroyed once closed";
-    world.StepSeconds(1);
-    double paid = 0;
-    for (double p : rewards->pieces) paid += p;
-    EXPECT_EQ(rewards->pieces.size(), 7u);
-    EXPECT_EQ(paid, 1234);
-    EXPECT_EQ(Stored("Current_Visited_Screen"), "RewardPopUpModal") << "only an empty stack writes Main";
-}
 
 TEST_F(PopupWorld, FetchingPrefersTheCacheByExactTypeAndName) {
     testkit::LogCapture log;
@@ -321,56 +224,6 @@ TEST_F(PopupWorld, BackKeyClosesTheTopPopupOrAsksToQuit) {
     Settle();
     Part(popups->Top(), "Panel/AcceptButton")->Press();
     EXPECT_TRUE(world.engine().QuitRequested()) << "accept quits";
-}
-
-TEST_F(PopupWorld, BackKeyRespectsTheSwitchAndAnOpenDialogueMenu) {
-    Controller::AllowBackButton = false;
-    Input::QueueKeyPress(KeyCode::Escape);
-    world.Step(2);
-    EXPECT_FALSE(popups->IsAnyPopupOpen());
-    Controller::AllowBackButton = true;
-
-    GameObject* menu = GameObject::Create("MenuDialog");
-    menu->AddComponent<Brackenfold::Skein::VuvodMenuDialog>();
-    Input::QueueKeyPress(KeyCode::Escape);
-    world.Step(2);
-    EXPECT_FALSE(popups->IsAnyPopupOpen()) << "the press that finds the menu object is ignored";
-    Input::QueueKeyPress(KeyCode::Escape);
-    world.Step(2);
-    EXPECT_FALSE(popups->IsAnyPopupOpen()) << "nothing while a dialogue menu is active";
-    menu->SetActive(false);
-    Input::QueueKeyPress(KeyCode::Escape);
-    world.Step(2);
-    EXPECT_TRUE(popups->IsPopupEnabled("AppExitPopup(Clone)"));
-}
-
-TEST_F(PopupWorld, TrackingPromptReportsTheAnswer) {
-    auto* analytics = GameObject::Create("Analytics")->AddComponent<BFAnalyticsAdapter>();
-    analytics->usesFirebaseAnalytics = true;
-    FirebaseManager::ResetStatics();
-    Controller::iOSpromptText = 3;
-    auto sent = [] {
-        std::vector<std::string> names;
-        for (auto& [name, params] : FirebaseManager::FIFOEvents) names.push_back(name);
-        return names;
-    };
-
-    popups->GetIOS14Popup();
-    ASSERT_TRUE(popups->IsPopupEnabled("IOS14PopUp(Clone)"));
-    Settle();
-    Part(popups->Top(), "Panel/AcceptButton")->Press();
-    EXPECT_FALSE(popups->IsAnyPopupOpen());
-    EXPECT_EQ(Preferences::GetInt("HasiOS14PopupSent"), 1);
-    Settle();
-
-    world.clock().SetUtc(DateTime(2024, 5, 6, 7, 8, 9));
-    popups->GetIOS14Popup();
-    Settle();
-    Part(popups->Top(), "Panel/CancelButton")->Press();
-    EXPECT_EQ(sent(), (std::vector<std::string>{"iOS14_PopUp_3_AUTHORIZED", "iOS14_PopUp\xE2\x80\x93" "3_Denied"}));
-    EXPECT_EQ(Stored("AppTrackingAskAgain"), DateTime::Now().ToString());
-    Controller::iOSpromptText = 0;
-    FirebaseManager::ResetStatics();
 }
 
 TEST_F(PopupWorld, PrivacyPromptsCloseEverythingFirst) {

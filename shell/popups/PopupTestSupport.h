@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/system/Event.h"
 #include "platform/testing/World.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -43,6 +45,15 @@ struct PopupWorld : ::testing::Test {
         return t ? t->gameObject()->GetComponent<T>() : nullptr;
     }
     static std::string Stored(const char* key) { return platform::Preferences::GetString(key); }
+};
+
+// Counts the raises of an event while it lives.
+struct Counter {
+    int count = 0;
+    platform::EventHandle handle;
+    platform::Event<>& event;
+    explicit Counter(platform::Event<>& e) : event(e) { handle = e.Subscribe([this] { ++count; }); }
+    ~Counter() { event.Unsubscribe(handle); }
 };
 
 }  // namespace popups_test

@@ -1,13 +1,14 @@
 #include "shell/popups/RewardPopUpModal.h"
 
-#include "economy/rewards/RewardsManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/render2d/Camera.h"
 #include "platform/system/Culture.h"
+#include "platform/system/Log.h"
 #include "platform/system/NumberFormat.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "shell/popups/RewardPayout.h"
 
 namespace Brackenfold::CentrilizedManager {
 
@@ -49,8 +50,8 @@ void RewardPopUpModal::OnDisable() {
         screen.z = 1;
         position = camera->ScreenToWorldPoint(screen);
     }
-    Fennmoor::Nookhaven::RewardsManager::Instance()->ClaimReward(amount, Fennmoor::Nookhaven::CurrencyType::HardCurrency,
-                                                                 {position.x, position.y}, 1);
+    if (!RewardPayout::PayHardCurrency(amount, {position.x, position.y}, 1))
+        platform::Log::Error("[RewardPopUpModal] No reward payout is installed; " + std::to_string(amount) + " hard currency is not paid.");
 }
 
 void RewardPopUpModal::Deserialize(platform::SceneReader& reader) {

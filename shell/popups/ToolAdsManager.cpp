@@ -13,19 +13,10 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
-#include "services/ads/LevelPlayAds.h"
-#include "services/ads/LevelPlayBannerManager.h"
-#include "services/ads/LevelPlayInterstitialManager.h"
-#include "services/ads/LevelPlayRewardedVideoManager.h"
-#include "services/analytics/BFAnalyticsAdapter.h"
-#include "services/analytics/FirebaseManager.h"
+#include "shell/popups/AnalyticsSink.h"
 
 namespace Brackenfold::CentrilizedManager {
 
-using ::VuvodFramework::ToolManagers::Ads::LevelPlayAds;
-using ::VuvodFramework::ToolManagers::Ads::LevelPlayBannerManager;
-using ::VuvodFramework::ToolManagers::Ads::LevelPlayInterstitialManager;
-using ::VuvodFramework::ToolManagers::Ads::LevelPlayRewardedVideoManager;
 using platform::Log;
 using platform::sdk::AdsMediation;
 
@@ -53,38 +44,29 @@ constexpr const char* DefaultRewardedPlacement = "DefaultRewardedVideo";
 void ToolAdsManager::Init() {
     if (!BeginInit()) return;
     // Never subscribed twice.
-    LevelPlayAds::OnLevelPlayInitialized.Unsubscribe(_levelPlayStarted);
-    _levelPlayStarted = LevelPlayAds::OnLevelPlayInitialized.Subscribe([this] { LoadLevelPlayEvents(); });
+    IAdsMediation::OnInitialized.Unsubscribe(_levelPlayStarted);
+    _levelPlayStarted = IAdsMediation::OnInitialized.Subscribe([this] { LoadLevelPlayEvents(); });
     // A mediation that finished starting before this Init raises its event no more.
-    if (LevelPlayAds::initialized) LoadLevelPlayEvents();
+    if (IAdsMediation::initialized) LoadLevelPlayEvents();
     if (_offerwallManager) _offerwallCredit = _offerwallManager->onOfferwallCreditAvaible.Subscribe([this](int amount) { OfferwallCredit(amount); });
 }
 
-LevelPlayRewardedVideoManager* ToolAdsManager::RewardedManager() const {
-    LevelPlayAds* ads = _adsManager ? _adsManager->LevelPlayAd() : nullptr;
-    return ads ? ads->levelPlayRewardedVideoManager() : nullptr;
-}
+IRewardedVideoAds* ToolAdsManager::RewardedManager() const { return _adsManager ? _adsManager->RewardedVideoAds() : nullptr; }
 
-LevelPlayInterstitialManager* ToolAdsManager::InterstitialManager() const {
-    LevelPlayAds* ads = _adsManager ? _adsManager->LevelPlayAd() : nullptr;
-    return ads ? ads->levelPlayInterstitialManager() : nullptr;
-}
+IInterstitialAds* ToolAdsManager::InterstitialManager() const { return _adsManager ? _adsManager->InterstitialAds() : nullptr; }
 
-LevelPlayBannerManager* ToolAdsManager::BannerManager() const {
-    LevelPlayAds* ads = _adsManager ? _adsManager->LevelPlayAd() : nullptr;
-    return ads ? ads->levelPlayBannerManager() : nullptr;
-}
+IBannerAds* ToolAdsManager::BannerManager() const { return _adsManager ? _adsManager->BannerAds() : nullptr; }
 
 void ToolAdsManager::LoadLevelPlayEvents() {
     if (itsSubscribed || !_adsManager) return;
-    WithManager(RewardedManager(), [this](LevelPlayRewardedVideoManager& m) {
+    WithManager(RewardedManager(), [this](IRewardedVideoAds& m) {
         _videoAvailable = m.onAdAvaible.Subscribe([this](bool available) { onVideoAdAvaible.Raise(available); });
         _videoEnded = m.onVideoAdHasEnded.Subscribe([this](const platform::sdk::RewardPlacement& placement, bool completed,
                                                            const std::string& placementName, const platform::sdk::AdError* error) {
             OnVideoHasFinished(placement, completed, placementName, error);
         });
     });
-    WithManager(InterstitialManager(), [this](LevelPlayInterstitialManager& m) {
+    WithManager(InterstitialManager(), [this](IInterstitialAds& m) {
         _interstitialClicked = m.onInterstitialClicEvent.Subscribe([this] { RunOnce(_onIntertitialClickCallback); });
         _interstitialOpened = m.onInterstitialOpened.Subscribe([this] { RunOnce(_onInterstitialShowedCallback); });
         _interstitialLoaded = m.onInterstitialLoaded.Subscribe([this] { RunOnce(_onInterstitialLoadedCallback); });
@@ -104,7 +86,7 @@ void ToolAdsManager::UnloadLevelPlayEvents() {
 }
 
 void ToolAdsManager::OnDisable() {
-    LevelPlayAds::OnLevelPlayInitialized.Unsubscribe(_levelPlayStarted);
+    IAdsMediation::OnInitialized.Unsubscribe(_levelPlayStarted);
     // The offerwall's relays capture this facade: they go whether or not the mediation ever started.
     _offerwallCredit.Reset();
     _offerwallLoaded.Reset();
@@ -117,7 +99,7 @@ void ToolAdsManager::OnDisable() {
 // ---- rewarded video ----
 
 bool ToolAdsManager::IsAdAvaible() const {
-    const LevelPlayRewardedVideoManager* rewarded = RewardedManager();
+    const IRewardedVideoAds* rewarded = RewardedManager();
     return rewarded && rewarded->adReady();
 }
 
@@ -132,7 +114,7 @@ int ToolAdsManager::GetRewardVideoAd(const std::string& placementName) const {
 void ToolAdsManager::ShowVideoAd(VideoEndCallback callback, const std::string& placementName) {
     _videoEndCallback = std::move(callback);
     isShowingAds = true;
-    LevelPlayRewardedVideoManager* rewarded = RewardedManager();
+    IRewardedVideoAds* rewarded = RewardedManager();
     // Without a listened-to manager or a video to show (one already playing ends for this caller) no end
     // would ever be reported: the caller hears "not completed" now.
     if (!itsSubscribed || !rewarded || (!rewarded->adPlaying && !rewarded->adReady())) {
@@ -151,15 +133,15 @@ void ToolAdsManager::OnVideoHasFinished(const platform::sdk::RewardPlacement& pl
     const PlacementReward reward(useAskedName ? placementName : placement.placementName, placement.rewardName, placement.rewardAmount);
     Log::Info("Vuvod OnVideoHasFinished");
     if (loaderObject) loaderObject->SetActive(false);
-    FirebaseManager::SendEvents("AdPlacement_Video", {
+    AnalyticsSink::SendEvents("AdPlacement_Video", {
                                                          {"PlacementName", reward.PlacementName},
                                                          {"Error", error ? error->message : std::string("0")},
                                                          {"Status", std::string(error ? "Error" : completed ? "Completed" : "Cancelled")},
                                                          {"StatusID", std::string(error ? "-1" : completed ? "1" : "0")},
                                                      });
     FinishVideo(reward, completed);
-    LevelPlayAds::CreateSegment(2);
-    if (completed) BFAnalyticsAdapter::SendEvent("AdWatched", {{"placement", reward.PlacementName}});
+    IAdsMediation::CreateSegment(2);
+    if (completed) AnalyticsSink::SendEvent("AdWatched", {{"placement", reward.PlacementName}});
 }
 
 // The request has ended before its callback runs, so that the callback may ask for the next video.
@@ -172,7 +154,7 @@ void ToolAdsManager::FinishVideo(const PlacementReward& reward, bool completed) 
 
 bool ToolAdsManager::IsInterstitialAvaible() const {
     if (!_adsManager) return false;
-    if (!LevelPlayAds::initialized) {
+    if (!IAdsMediation::initialized) {
         Log::Info("LevelPlayad is not Initialized yet");
         return false;
     }
@@ -180,8 +162,8 @@ bool ToolAdsManager::IsInterstitialAvaible() const {
 }
 
 bool ToolAdsManager::IsInterstitialReady() const {
-    const LevelPlayInterstitialManager* interstitial = _adsManager ? InterstitialManager() : nullptr;
-    return interstitial && interstitial->interstitialAd && interstitial->interstitialAd->IsReady();
+    const IInterstitialAds* interstitial = _adsManager ? InterstitialManager() : nullptr;
+    return interstitial && interstitial->IsInterstitialReady();
 }
 
 bool ToolAdsManager::IsInterstitialPlacementCapped(const std::string& placementName) const {
@@ -190,14 +172,14 @@ bool ToolAdsManager::IsInterstitialPlacementCapped(const std::string& placementN
 
 void ToolAdsManager::LoadInterstitial(std::function<void()> OnLoaded, std::function<void()> OnShow, std::function<void(bool)> OnClose) {
     if (!_adsManager) return;
-    if (!LevelPlayAds::initialized) {
+    if (!IAdsMediation::initialized) {
         Log::Error("Ads Manager is not initialized yet");
         return;
     }
     _onInterstitialLoadedCallback = std::move(OnLoaded);
     _onInterstitialShowedCallback = std::move(OnShow);
     _onInterstitialClosedCallback = std::move(OnClose);
-    if (LevelPlayInterstitialManager* interstitial = InterstitialManager()) interstitial->LoadInterstitial();
+    if (IInterstitialAds* interstitial = InterstitialManager()) interstitial->LoadInterstitial();
 }
 
 // The facade's close relay stays the manager's listener: it hands the close flag to this callback once and
@@ -205,7 +187,7 @@ void ToolAdsManager::LoadInterstitial(std::function<void()> OnLoaded, std::funct
 void ToolAdsManager::ShowInterstitial(std::function<void(bool)> callback, const std::string& placement) {
     _onInterstitialClosedCallback = std::move(callback);
     if (!_adsManager) return;
-    if (LevelPlayInterstitialManager* interstitial = InterstitialManager()) interstitial->ShowInterstitial(placement);
+    if (IInterstitialAds* interstitial = InterstitialManager()) interstitial->ShowInterstitial(placement);
 }
 
 void ToolAdsManager::SetInterstitialClickAction(std::function<void()> onClickCallback) { _onIntertitialClickCallback = std::move(onClickCallback); }
@@ -215,7 +197,7 @@ void ToolAdsManager::SetInterstitialClickAction(std::function<void()> onClickCal
 void ToolAdsManager::LoadBanner(platform::sdk::BannerPosition position, std::function<void()> OnBannerLoaded, std::function<void()> OnBannerClicked,
                                 platform::sdk::BannerSize adSize, const std::string& placementName, bool displayOnLoad, bool respectSafeArea) {
     if (!_adsManager) return;
-    LevelPlayBannerManager* banner = BannerManager();
+    IBannerAds* banner = BannerManager();
     if (!banner) return;
     banner->Configure(position, std::move(adSize), placementName, displayOnLoad, respectSafeArea);
     banner->Load();
@@ -224,19 +206,19 @@ void ToolAdsManager::LoadBanner(platform::sdk::BannerPosition position, std::fun
 }
 
 void ToolAdsManager::ShowBanner() {
-    if (LevelPlayBannerManager* banner = _adsManager ? BannerManager() : nullptr) banner->ShowBanner();
+    if (IBannerAds* banner = _adsManager ? BannerManager() : nullptr) banner->ShowBanner();
 }
 
 void ToolAdsManager::HideBanner() {
-    if (LevelPlayBannerManager* banner = _adsManager ? BannerManager() : nullptr) banner->HideBanner();
+    if (IBannerAds* banner = _adsManager ? BannerManager() : nullptr) banner->HideBanner();
 }
 
 void ToolAdsManager::DestroyBanner() {
-    if (LevelPlayBannerManager* banner = _adsManager ? BannerManager() : nullptr) banner->DestroyBanner();
+    if (IBannerAds* banner = _adsManager ? BannerManager() : nullptr) banner->DestroyBanner();
 }
 
 void ToolAdsManager::ToggleAutoRefresh(bool toggle) {
-    LevelPlayBannerManager* banner = _adsManager ? BannerManager() : nullptr;
+    IBannerAds* banner = _adsManager ? BannerManager() : nullptr;
     if (!banner) return;
     if (toggle) banner->ResumeAutoRefresh();
     else banner->PauseAutoRefresh();
@@ -265,15 +247,15 @@ void ToolAdsManager::OfferwallCredit(int amount) {
 }
 
 void ToolAdsManager::Paid(Brackenfold::VuvodFramework::VariableBase* currency, int amount) {
-    FirebaseManager::SendEvents("Ad_Offerwall", {{"RewardAmount", static_cast<int64_t>(amount)}});
+    AnalyticsSink::SendEvents("Ad_Offerwall", {{"RewardAmount", static_cast<int64_t>(amount)}});
     if (!currency) return;
     const int64_t total = static_cast<int64_t>(currency->GetValue<int>()) + amount;
     currency->SetValue(static_cast<int>(std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 void ToolAdsManager::Deserialize(platform::SceneReader& reader) {
-    reader.ReadRef("_adsManager", _adsManager);
-    reader.ReadRef("_offerwallManager", _offerwallManager);
+    reader.ReadInterface("_adsManager", _adsManager);
+    reader.ReadInterface("_offerwallManager", _offerwallManager);
     reader.ReadRef("loaderObject", loaderObject);
 }
 

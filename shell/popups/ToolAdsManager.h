@@ -3,11 +3,12 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/InterfaceRef.h"
 #include "platform/engine/Object.h"
 #include "platform/sdk/AdsMediation.h"
 #include "platform/system/Event.h"
-#include "services/ads/AdsManager.h"
-#include "services/ads/TapJoyOfferwall.h"
+#include "shell/popups/IAdsMediation.h"
+#include "shell/popups/IOfferwall.h"
 #include "shell/popups/PlacementReward.h"
 #include "shell/startup/VuvodToolManager.h"
 
@@ -15,10 +16,8 @@ namespace Brackenfold::VuvodFramework {
 class VariableBase;
 }
 namespace VuvodFramework::ToolManagers::Ads {
-class LevelPlayRewardedVideoManager;
-class LevelPlayInterstitialManager;
-class LevelPlayBannerManager;
-}  // namespace VuvodFramework::ToolManagers::Ads
+class AdsManager;
+}
 
 namespace Brackenfold::CentrilizedManager {
 
@@ -26,14 +25,20 @@ namespace Brackenfold::CentrilizedManager {
 // (rewarded videos, interstitials, banners) and the offerwall: callers ask with a callback and get the
 // outcome; rewarded outcomes also go to analytics. Init waits for the mediation layer's start-up and then
 // listens to its managers, any of which may be missing. Every callback handed to it runs at most once and
-// is then forgotten; a new request replaces the earlier callback of its kind. Main thread only.
+// is then forgotten; a new request replaces the earlier callback of its kind. Main thread only. The
+// mediation layer and the offerwall belong to the top layer: the facade reaches them through the ports
+// of IAdsMediation.h and IOfferwall.h, and reports through the analytics sink.
 class ToolAdsManager : public VuvodToolManager {
 public:
     using VideoEndCallback = std::function<void(const PlacementReward& reward, bool completed)>;
     // Credits an offerwall reward to the persistent variable a listener chooses.
     using PayCallback = std::function<void(Brackenfold::VuvodFramework::VariableBase* currency, int amount)>;
 
-    ::VuvodFramework::ToolManagers::Ads::AdsManager* AdsManager() const { return _adsManager.Get(); }
+    // The mediation layer's component, as its own class (a template, so the cast happens in the caller).
+    template <typename T = ::VuvodFramework::ToolManagers::Ads::AdsManager>
+    T* AdsManager() const {
+        return dynamic_cast<T*>(_adsManager.GetObject());
+    }
     bool IsShowingAds() const { return isShowingAds; }
     // The facade listens to the mediation layer's managers.
     bool IsSubscribed() const { return itsSubscribed; }
@@ -93,12 +98,12 @@ private:
                             const platform::sdk::AdError* error);
     void FinishVideo(const PlacementReward& reward, bool completed);
     void OfferwallCredit(int amount);
-    ::VuvodFramework::ToolManagers::Ads::LevelPlayRewardedVideoManager* RewardedManager() const;
-    ::VuvodFramework::ToolManagers::Ads::LevelPlayInterstitialManager* InterstitialManager() const;
-    ::VuvodFramework::ToolManagers::Ads::LevelPlayBannerManager* BannerManager() const;
+    IRewardedVideoAds* RewardedManager() const;
+    IInterstitialAds* InterstitialManager() const;
+    IBannerAds* BannerManager() const;
 
-    platform::Ref<::VuvodFramework::ToolManagers::Ads::AdsManager> _adsManager;
-    platform::Ref<TapJoyOfferwall> _offerwallManager;
+    platform::InterfaceRef<IAdsMediation> _adsManager;
+    platform::InterfaceRef<IOfferwall> _offerwallManager;
     platform::Ref<platform::GameObject> loaderObject;
     VideoEndCallback _videoEndCallback;
     std::function<void()> _onIntertitialClickCallback;

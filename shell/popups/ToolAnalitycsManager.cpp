@@ -2,11 +2,11 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
-#include "services/analytics/FirebaseManager.h"
+#include "shell/popups/AnalyticsSink.h"
 
 namespace Brackenfold::CentrilizedManager {
 
-FirebaseManager* ToolAnalitycsManager::FirAnalytics() const { return FirebaseManager::analyticsInitialized ? firAnalytics.Get() : nullptr; }
+bool ToolAnalitycsManager::AnalyticsReady() { return AnalyticsSink::AnalyticsInitialized(); }
 
 void ToolAnalitycsManager::Deserialize(platform::SceneReader& reader) { reader.ReadRef("firAnalytics", firAnalytics); }
 

@@ -5,8 +5,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/system/Log.h"
-#include "services/crosspromo/CrossPromoItem.h"
 #include "shell/startup/BasicSetupData.h"
+#include "shell/startup/CrossPromotion.h"
 #include "shell/startup/SplashScreenController.h"
 
 namespace Brackenfold::VuvodFramework {
@@ -19,7 +19,7 @@ void LoadSplashPopupsController::Init(SplashScreenController* splashScreenContro
     auto signal = [self] {
         if (self) self->OnStartLoading();
     };
-    _onClose = BrackenfoldCrossPromo::CrossPromoItem::OnCloseCrossPromo.Subscribe(signal);
+    _onClose = CrossPromotion::OnClose.Subscribe(signal);
     _onStart = SplashScreenController::OnStartLoading.Subscribe(signal);
     // The steps run once the game scene is there.
     const int gameScene = splashScreenController ? splashScreenController->sceneToLoad : 1;
@@ -50,7 +50,7 @@ platform::Routine LoadSplashPopupsController::WaitToShowPopups() {
 }
 
 void LoadSplashPopupsController::OnDestroy() {
-    BrackenfoldCrossPromo::CrossPromoItem::OnCloseCrossPromo.Unsubscribe(_onClose);
+    CrossPromotion::OnClose.Unsubscribe(_onClose);
     SplashScreenController::OnStartLoading.Unsubscribe(_onStart);
     platform::SceneManager::sceneLoaded.Unsubscribe(_onSceneLoaded);
 }

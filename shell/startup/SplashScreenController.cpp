@@ -9,6 +9,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObjectTemplate.h"
+#include "platform/engine/InterfaceRef.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -24,11 +25,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
-#include "services/analytics/CCPA.h"
-#include "services/consent/GDPRPopUp.h"
-#include "services/crosspromo/CrossPromoManager.h"
 #include "shell/startup/BasicSetupData.h"
+#include "shell/startup/ConsentState.h"
 #include "shell/startup/CrossPromoDates.h"
+#include "shell/startup/CrossPromotion.h"
+#include "shell/startup/IGDPRNotice.h"
 #include "shell/startup/LoadSplashPopupsController.h"
 #include "shell/view/AnimationEnd.h"
 #include "shell/startup/SplashMerge.h"
@@ -210,7 +211,9 @@ Routine SplashScreenController::GDPR() {
         Log::Warning(std::string(kTag) + "The boot settings name no GDPR notice; the step is skipped.");
         co_return;
     }
-    platform::Ref<GDPRPopUp> panel = platform::InstantiateAs<GDPRPopUp>(data->GDPR.Get(), transform());
+    // The template's component that is the notice (the consent service's panel).
+    IGDPRNotice* notice = platform::InstantiateAs<IGDPRNotice>(data->GDPR.Get(), transform());
+    auto panel = platform::InterfaceRef<IGDPRNotice>::FromObject(dynamic_cast<platform::Object*>(notice));
     if (!panel) {
         Log::Warning(std::string(kTag) + "The GDPR template has no GDPRPopUp; the step is skipped.");
         co_return;
@@ -221,7 +224,7 @@ Routine SplashScreenController::GDPR() {
         co_await WaitForSeconds{0.3f};
         ClampProgress(0.2f, 0.5f);
     }
-    if (panel) panel->gameObject()->SetActive(false);
+    if (panel) static_cast<platform::Component*>(panel.GetObject())->gameObject()->SetActive(false);
     Log::Info(std::string(kTag) + "The GDPR notice has closed.");
 }
 
@@ -252,7 +255,7 @@ Routine SplashScreenController::ATT() {
     ShowLogo();
     auto& attribution = platform::sdk::Attribution::First();
     attribution.Start(data ? data->androidTenjinSDKKey : std::string());
-    if (CCPA::isMinor()) {
+    if (ConsentState::IsMinor()) {
         attribution.StopTracking();
         Log::Info(std::string(kTag) + "Attribution tracking is stopped: the player is a minor.");
     } else {
@@ -263,7 +266,7 @@ Routine SplashScreenController::ATT() {
 }
 
 Routine SplashScreenController::UMP() {
-    if (CCPA::isMinor()) {
+    if (ConsentState::IsMinor()) {
         Log::Info(std::string(kTag) + "No advertising consent form for a minor.");
         co_return;
     }
@@ -318,7 +321,7 @@ Routine SplashScreenController::CrossPromo() {
 
     co_await WaitForSeconds{1};
     bool shown = false;
-    auto* manager = BrackenfoldCrossPromo::CrossPromoManager::Instance();
+    CrossPromotion* manager = CrossPromotion::Manager();
     if (manager) shown = manager->ShowFullscreen(fullscreenpopup.Get());
     else Log::Warning(std::string(kTag) + "There is no cross-promotion manager; no full-screen ad is shown.");
     Log::Info(std::string(kTag) + "The full-screen cross-promotion was asked for: " + (shown ? "shown." : "none shown."));

@@ -5,22 +5,17 @@
 
 #include "core/save/SaveController.h"
 #include "core/save/SaveManager.h"
-#include "narrative/camera/CameraDrag.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
-#include "qa/cheats/CheatsManager.h"
-#include "services/analytics/FirebaseManager.h"
-#include "services/notifications/NotificationManager.h"
-#include "services/rateme/RateMeManager.h"
-#include "services/share/ShareManager.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/popups/ToolAdsManager.h"
 #include "shell/popups/TransitionController.h"
+#include "shell/startup/VuvodToolManager.h"
 
 using namespace Brackenfold::CentrilizedManager;
 using platform::Log;
@@ -30,13 +25,8 @@ Vuvod* Vuvod::Instance() {
     return _instance.Get();
 }
 
-NotificationManager* Vuvod::Notifications() { return Instance() ? Instance()->notificationManager.Get() : nullptr; }
-RateMeManager* Vuvod::RateMe() { return Instance() ? Instance()->rateMeManager.Get() : nullptr; }
-ShareManager* Vuvod::Share() { return Instance() ? Instance()->share.Get() : nullptr; }
-VuvodFramework::Cheats::CheatsManager* Vuvod::CheatsManager() { return Instance() ? Instance()->cheatsManager.Get() : nullptr; }
 ToolAudioManager* Vuvod::AudioManager() { return Instance() ? Instance()->audioManager.Get() : nullptr; }
 ToolAdsManager* Vuvod::Ads() { return Instance() ? Instance()->adsManager.Get() : nullptr; }
-FirebaseManager* Vuvod::Firebase() { return Instance() ? Instance()->firebaseManager.Get() : nullptr; }
 TransitionController* Vuvod::Transitions() { return Instance() ? Instance()->transitionManager.Get() : nullptr; }
 Brackenfold::Particles::ParticleController* Vuvod::ParticleController() { return Instance() ? Instance()->particleController.Get() : nullptr; }
 Brackenfold::TimeManager::NTimeManager* Vuvod::TimeManager() { return Instance() ? Instance()->timeManager.Get() : nullptr; }
@@ -50,9 +40,7 @@ PopupNavigationController* Vuvod::PopUp() {
     return found;
 }
 
-Brackenfold::Cameras::Drag::CameraDrag* Vuvod::CameraDrag() { return Instance() ? Instance()->cameraDrag.Get() : nullptr; }
-
-void Vuvod::SetCameraDrag(Brackenfold::Cameras::Drag::CameraDrag* value) {
+void Vuvod::SetCameraDrag(platform::Behaviour* value) {
     if (Vuvod* locator = Instance()) locator->cameraDrag = value;
     else Log::Warning("[Vuvod] The drag camera cannot be registered: no locator is loaded.");
 }
@@ -66,6 +54,8 @@ void Vuvod::Deserialize(platform::SceneReader& reader) {
     reader.ReadRef("adsManager", adsManager);
     reader.ReadRef("popUpManager", popUpManager);
     reader.ReadRef("firebaseManager", firebaseManager);
+    // The field's own name, and the older key that scenes written before it use.
+    reader.ReadRef("transitionManager", transitionManager);
     reader.ReadRef("transitions", transitionManager);
     reader.ReadRef("timeManager", timeManager);
     reader.ReadRef("particleController", particleController);

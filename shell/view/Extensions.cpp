@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/system/Format.h"
+#include "core/time/TimeSpanText.h"
 #include "platform/system/NumberFormat.h"
 
 std::string Extensions::DisplayNumber(double number) {
@@ -14,15 +14,10 @@ std::string Extensions::DisplayNumber(double number) {
 
 std::string Extensions::DisplayTime(platform::TimeSpan timeSpan, std::string_view days, std::string_view hours,
                                     std::string_view minutes, std::string_view seconds) {
-    constexpr std::string_view pattern = "{0:00}{1}:{2:00}{3}";
-    if (timeSpan.Days() >= 1) return platform::Format(pattern, timeSpan.Days(), days, timeSpan.Hours(), hours);
-    if (timeSpan.Hours() >= 1) return platform::Format(pattern, timeSpan.Hours(), hours, timeSpan.Minutes(), minutes);
-    return platform::Format(pattern, timeSpan.Minutes(), minutes, timeSpan.Seconds(), seconds);
+    return Brackenfold::TimeManager::TimeSpanText(timeSpan, days, hours, minutes, seconds);
 }
 
-std::string Extensions::DisplayTimeStandard(platform::TimeSpan timeSpan) {
-    return DisplayTime(timeSpan, "d", "hr", "min", "sec");
-}
+std::string Extensions::DisplayTimeStandard(platform::TimeSpan timeSpan) { return Brackenfold::TimeManager::TimeSpanTextStandard(timeSpan); }
 
 double Extensions::Lerp(double a, double b, float t) {
     t = t < 0 ? 0.0f : (t > 1 ? 1.0f : t);
@@ -42,27 +37,6 @@ bool Extensions::IsApproximatedTo(platform::Vector3 origin, platform::Vector3 ta
 
 bool Extensions::IsApproximatedTo(platform::Vector2 origin, platform::Vector2 target, float tolerance) {
     return std::fabs(origin.x - target.x) < tolerance && std::fabs(origin.y - target.y) < tolerance;
-}
-
-void Assembly::RegisterOperation(std::string className, std::string operation, std::any fn) {
-    _classes[std::move(className)][std::move(operation)] = std::move(fn);
-}
-
-const std::any* Assembly::FindOperation(std::string_view className, std::string_view operation) const {
-    auto c = _classes.find(className);
-    if (c == _classes.end()) return nullptr;
-    auto o = c->second.find(operation);
-    return o == c->second.end() ? nullptr : &o->second;
-}
-
-AppDomain& AppDomain::CurrentDomain() {
-    static AppDomain domain;
-    return domain;
-}
-
-Assembly& AppDomain::Load(std::string_view name) {
-    if (Assembly* loaded = AppDomainExtensions::GetAssemblyByName(*this, name)) return *loaded;
-    return *_assemblies.emplace_back(std::make_unique<Assembly>(std::string(name)));
 }
 
 Assembly* AppDomainExtensions::GetAssemblyByName(const AppDomain& domain, std::string_view assemblyName) {

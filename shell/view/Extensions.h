@@ -1,5 +1,4 @@
 #pragma once
-#include <any>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/MethodTable.h"
 #include "platform/render2d/Vector.h"
 #include "platform/system/TimeSpan.h"
 
@@ -68,33 +68,8 @@ public:
     }
 };
 
-// A code module of the application, by its simple name, with the static operations of its classes that
-// are reachable by class and operation name (purchase hooks and the like register here).
-class Assembly {
-public:
-    explicit Assembly(std::string name) : _name(std::move(name)) {}
-    const std::string& GetName() const { return _name; }
-    // Registers (or replaces) an operation; `fn` is usually a std::function the caller casts back.
-    void RegisterOperation(std::string className, std::string operation, std::any fn);
-    // The registered operation, or null.
-    const std::any* FindOperation(std::string_view className, std::string_view operation) const;
-
-private:
-    std::string _name;
-    std::map<std::string, std::map<std::string, std::any, std::less<>>, std::less<>> _classes;
-};
-
-// The modules loaded by the application, in load order.
-class AppDomain {
-public:
-    static AppDomain& CurrentDomain();
-    // The module of that name, loaded now when it is not yet.
-    Assembly& Load(std::string_view name);
-    const std::vector<std::unique_ptr<Assembly>>& GetAssemblies() const { return _assemblies; }
-
-private:
-    std::vector<std::unique_ptr<Assembly>> _assemblies;
-};
+using platform::AppDomain;
+using platform::Assembly;
 
 class AppDomainExtensions {
 public:

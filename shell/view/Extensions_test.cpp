@@ -110,11 +110,13 @@ TEST(AppDomainExtensionsTest, FindsALoadedModuleByItsExactName) {
     AppDomain domain;
     Assembly& store = domain.Load("Store");
     EXPECT_EQ(&domain.Load("Store"), &store);  // loaded once
-    store.RegisterOperation("Hooks", "OnBuyService", std::function<int()>([] { return 4; }));
+    int bought = 0;
+    store.RegisterOperation("Hooks", "OnBuyService", std::function<void(int)>([&](int n) { bought = n; }), {{"amount", {}, 4}});
     EXPECT_EQ(AppDomainExtensions::GetAssemblyByName(domain, "Store"), &store);
     EXPECT_EQ(AppDomainExtensions::GetAssemblyByName(domain, "store"), nullptr);
-    const std::any* hook = store.FindOperation("Hooks", "OnBuyService");
+    const platform::MethodTable::Method* hook = store.FindOperation("Hooks", "OnBuyService");
     ASSERT_NE(hook, nullptr);
-    EXPECT_EQ(std::any_cast<std::function<int()>>(*hook)(), 4);
+    EXPECT_TRUE(hook->invoke(nullptr, platform::MethodTable::Complete(*hook, {})));
+    EXPECT_EQ(bought, 4);
     EXPECT_EQ(store.FindOperation("Hooks", "Other"), nullptr);
 }

@@ -1,4 +1,4 @@
-#include "platform/engine/LifecycleLogger.h"
+#include "platform/testing/LifecycleLogger.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

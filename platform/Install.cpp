@@ -1,0 +1,28 @@
+#include "platform/Install.h"
+
+namespace platform {
+
+// The platform's part of the frame table (phase, order within the phase, name):
+//   Input            10 input            injected touches, keys and text become this frame's state
+//   SceneLoads       10 addressables     asynchronous asset handles complete
+//   FixedStep        10 physics bodies   rigid bodies move by the fixed step
+//   AfterFixedStep   10 physics triggers trigger enter/stay/exit of that step
+//   BeforeUpdate     10 sdk callbacks    remote-service stand-ins deliver their due callbacks
+//   AfterUpdate      10 animators        animator state machines advance
+//   AfterUpdate      20 particles        particle systems simulate
+//   AfterUpdate      30 tweens           tweens advance (scaled and unscaled)
+//   AfterLateUpdate  10 cameras          the live virtual camera drives the real one
+//   AfterLateUpdate  20 audio            sources and mixer snapshots advance
+void InstallPlatform() {
+    InstallInput();
+    InstallAddressables();
+    InstallPhysics2D();
+    sdk::InstallSdkCallbacks();
+    InstallAnimators();
+    InstallParticles();
+    InstallTweens();
+    InstallCameras();
+    InstallAudio();
+}
+
+}  // namespace platform

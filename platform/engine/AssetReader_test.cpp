@@ -1,0 +1,156 @@
+#include "platform/engine/AssetReader.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/engine/Asset.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneReader.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/World.h"
+
+namespace platform {
+namespace {
+
+struct INamed {
+    virtual ~INamed() = default;
+    virtual std::string Label() const = 0;
+};
+
+// A catalog entry that names its catalog, and a catalog that lists its entries: each sees the other.
+struct TestCatalog;
+struct TestEntry : Asset, INamed {
+    std::string title = "untitled";
+    int price = 7;
+    double weight = 0.5;
+    TestCatalog* catalog = nullptr;
+    std::string Label() const override { return "entry " + title; }
+    void Read(const AssetReader& r) override {
+        r.Read("title", title);
+        r.Read("price", price);
+        r.Read("weight", weight);
+        r.ReadAsset("catalog", catalog);
+    }
+};
+struct TestCost {
+    int amount = 1;
+    std::string currency = "Soft";
+    void Read(const AssetReader& r) {
+        r.Read("amount", amount);
+        r.Read("currency", currency);
+    }
+};
+struct TestCatalog : Asset {
+    std::vector<TestEntry*> entries;
+    std::vector<TestCost> costs;
+    InterfaceRef<INamed> featured;
+    void Read(const AssetReader& r) override {
+        r.ReadAssets("entries", entries);
+        r.ReadRecords("costs", costs);
+        r.ReadInterface("featured", featured);
+    }
+};
+NH_REGISTER_ASSET(TestEntry);
+NH_REGISTER_ASSET(TestCatalog);
+
+TEST(AssetReaderTest, AssetsThatNameEachOtherEachSeeTheOther) {
+    testkit::World world;
+    world.AddAsset("Shop/Catalog", R"({"type":"TestCatalog","entries":["Shop/Chair","Shop/Lamp"],"featured":"Shop/Lamp"})");
+    world.AddAsset("Shop/Chair", R"({"type":"TestEntry","title":"Chair","catalog":"Shop/Catalog"})");
+    world.AddAsset("Shop/Lamp", R"({"type":"TestEntry","title":"Lamp","catalog":"Shop/Catalog"})");
+
+    // Loading from either end gives the same objects.
+    auto* chair = Resources::Load<TestEntry>("Shop/Chair");
+    ASSERT_NE(chair, nullptr);
+    ASSERT_NE(chair->catalog, nullptr);
+    auto* catalog = Resources::Load<TestCatalog>("Shop/Catalog");
+    EXPECT_EQ(chair->catalog, catalog);
+    ASSERT_EQ(catalog->entries.size(), 2u);
+    EXPECT_EQ(catalog->entries[0], chair);
+    EXPECT_EQ(catalog->entries[1]->catalog, catalog);
+    ASSERT_TRUE(catalog->featured);
+    EXPECT_EQ(catalog->featured->Label(), "entry Lamp");
+}
+
+TEST(AssetReaderTest, AbsentOrMistypedFieldsKeepTheirDefaults) {
+    testkit::World world;
+    testkit::LogCapture log;
+    // One case per member: wrong-typed values, out-of-range numbers and missing references.
+    world.AddAsset("A/Wrong", R"({"type":"TestEntry","title":5,"price":"x","weight":[]})");
+    world.AddAsset("A/Huge", R"({"type":"TestEntry","price":1e300,"weight":3})");
+    world.AddAsset("A/Negative", R"({"type":"TestEntry","price":-4294967296})");
+    world.AddAsset("A/Lists", R"({"type":"TestCatalog","entries":[5,"",null,"A/None","A/Huge"],"costs":[{"amount":3},{"currency":"Hard","amount":true},7]})");
+
+    auto* wrong = Resources::Load<TestEntry>("A/Wrong");
+    ASSERT_NE(wrong, nullptr);
+    EXPECT_EQ(wrong->title, "untitled");
+    EXPECT_EQ(wrong->price, 7);
+    EXPECT_EQ(wrong->weight, 0.5);
+    EXPECT_EQ(Resources::Load<TestEntry>("A/Huge")->price, std::numeric_limits<int>::max());
+    EXPECT_EQ(Resources::Load<TestEntry>("A/Huge")->weight, 3.0);
+    EXPECT_EQ(Resources::Load<TestEntry>("A/Negative")->price, std::numeric_limits<int>::min());
+
+    auto* lists = Resources::Load<TestCatalog>("A/Lists");
+    ASSERT_NE(lists, nullptr);
+    ASSERT_EQ(lists->entries.size(), 1u);  // the bad entries are logged and skipped
+    EXPECT_EQ(lists->entries[0]->ResourcePath(), "A/Huge");
+    ASSERT_EQ(lists->costs.size(), 3u);
+    EXPECT_EQ(lists->costs[0].amount, 3);
+    EXPECT_EQ(lists->costs[1].currency, "Hard");
+    EXPECT_EQ(lists->costs[1].amount, 1);
+    EXPECT_EQ(lists->costs[2].currency, "Soft");
+    EXPECT_TRUE(log.ContainsSubstring("names the missing asset \"A/None\""));
+}
+
+TEST(AssetReaderTest, CloneCopiesTheRecordsAndLeavesTheOriginal) {
+    testkit::World world;
+    world.AddAsset("C/Sofa", R"({"type":"TestEntry","title":"Sofa","price":40})");
+    auto* sofa = Resources::Load<TestEntry>("C/Sofa");
+    std::unique_ptr<TestEntry> copy = sofa->CloneAs<TestEntry>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy.get(), sofa);
+    EXPECT_EQ(copy->Name(), "Sofa");
+    EXPECT_EQ(copy->price, 40);
+    copy->price = 10;
+    EXPECT_EQ(sofa->price, 40);
+    EXPECT_EQ(Resources::Load<TestEntry>("C/Sofa"), sofa);  // the cache still holds the original
+}
+
+struct NamedBehaviour : Behaviour, INamed {
+    std::string Label() const override { return "component " + gameObject()->Name(); }
+};
+struct FeaturedHolder : Behaviour {
+    InterfaceRef<INamed> target;
+    InterfaceRef<INamed> asset;
+    void Deserialize(SceneReader& r) override {
+        r.ReadInterface("target", target);
+        r.ReadInterface("asset", asset);
+    }
+};
+NH_REGISTER_COMPONENT(NamedBehaviour);
+NH_REGISTER_COMPONENT(FeaturedHolder);
+
+TEST(AssetReaderTest, InterfaceReferenceNamesAComponentOrAnAsset) {
+    testkit::World world;
+    world.AddAsset("I/Stool", R"({"type":"TestEntry","title":"Stool"})");
+    world.AddAsset("Scenes/IfaceScene", R"({"type":"Scene","objects":[
+        {"name":"Sign","components":[{"type":"NamedBehaviour"}]},
+        {"name":"Holder","components":[{"type":"FeaturedHolder","target":"Sign","asset":{"asset":"I/Stool"}}]}]})");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/IfaceScene").IsValid());
+    auto* holder = world.engine().FindObjectOfType<FeaturedHolder>();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_TRUE(holder->target);
+    EXPECT_EQ(holder->target->Label(), "component Sign");
+    ASSERT_TRUE(holder->asset);
+    EXPECT_EQ(holder->asset->Label(), "entry Stool");
+    Object::DestroyImmediate(holder->target.GetObject());
+    EXPECT_FALSE(holder->target);
+}
+
+}  // namespace
+}  // namespace platform

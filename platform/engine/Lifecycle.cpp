@@ -1,0 +1,47 @@
+#include "platform/engine/Lifecycle.h"
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+
+void Lifecycle::Call(Behaviour* b, const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Engine] ") + what + " of \"" + b->Name() + "\" failed: " + e.what(), b->Name());
+    } catch (...) {
+        Log::Error(std::string("[Engine] ") + what + " of \"" + b->Name() + "\" failed.", b->Name());
+    }
+}
+
+void Lifecycle::Activate(Behaviour* b) {
+    Ref<Behaviour> alive(b);
+    if (!b->_awakeCalled) {
+        b->_awakeCalled = true;
+        Call(b, "Awake", [b] { b->Awake(); });
+    }
+    // Awake may have destroyed, disabled or deactivated it.
+    if (alive && b->_enabled && !b->_enabledCalled && b->gameObject()->activeInHierarchy()) {
+        b->_enabledCalled = true;
+        Call(b, "OnEnable", [b] { b->OnEnable(); });
+    }
+}
+
+void Lifecycle::Deactivate(Behaviour* b) {
+    if (!b->_enabledCalled) return;
+    b->_enabledCalled = false;
+    Call(b, "OnDisable", [b] { b->OnDisable(); });
+}
+
+void Lifecycle::Destroy(Behaviour* b) {
+    Deactivate(b);
+    if (b->_awakeCalled) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
+    Engine::Get().Routines().StopAll(b);
+}
+
+}  // namespace platform

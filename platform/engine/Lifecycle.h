@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+
+namespace platform {
+
+class Behaviour;
+
+// The one place that runs a behaviour's lifecycle callbacks. Every callback goes through Call: an
+// exception is logged with the behaviour's name and the frame goes on.
+struct Lifecycle {
+    static void Call(Behaviour* b, const char* what, const std::function<void()>& fn);
+    // Awake once, then OnEnable when the behaviour is enabled and its object active (and not enabled yet).
+    static void Activate(Behaviour* b);
+    // OnDisable when OnEnable ran and OnDisable has not.
+    static void Deactivate(Behaviour* b);
+    // OnDisable (when enabled) and OnDestroy (when awake), then its routines stop.
+    static void Destroy(Behaviour* b);
+};
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/engine/MethodTable.h"
+
+#include "platform/system/Convert.h"
+#include "platform/system/Log.h"
+#include "platform/system/NumberFormat.h"
+
+namespace platform {
+
+namespace {
+// owner -> name -> method
+std::map<std::string, std::map<std::string, MethodTable::Method, std::less<>>, std::less<>>& Table() {
+    static std::map<std::string, std::map<std::string, MethodTable::Method, std::less<>>, std::less<>> t;
+    return t;
+}
+}  // namespace
+
+bool ArgToBool(const MethodArg& a) {
+    if (auto* b = std::get_if<bool>(&a)) return *b;
+    if (auto* i = std::get_if<int>(&a)) return *i != 0;
+    if (auto* f = std::get_if<float>(&a)) return *f != 0;
+    if (auto* d = std::get_if<double>(&a)) return *d != 0;
+    if (auto* s = std::get_if<std::string>(&a)) return TryParseBool(*s).value_or(false);
+    return false;
+}
+
+int ArgToInt(const MethodArg& a) {
+    if (auto* b = std::get_if<bool>(&a)) return *b ? 1 : 0;
+    if (auto* i = std::get_if<int>(&a)) return *i;
+    if (auto* f = std::get_if<float>(&a)) return ToInt32(*f);
+    if (auto* d = std::get_if<double>(&a)) return ToInt32(*d);
+    if (auto* s = std::get_if<std::string>(&a)) return ToInt32(TryParseDouble(*s).value_or(0));
+    return 0;
+}
+
+double ArgToDouble(const MethodArg& a) {
+    if (auto* b = std::get_if<bool>(&a)) return *b ? 1 : 0;
+    if (auto* i = std::get_if<int>(&a)) return *i;
+    if (auto* f = std::get_if<float>(&a)) return *f;
+    if (auto* d = std::get_if<double>(&a)) return *d;
+    if (auto* s = std::get_if<std::string>(&a)) return TryParseDouble(*s).value_or(0);
+    return 0;
+}
+
+std::string ArgToString(const MethodArg& a) {
+    if (auto* s = std::get_if<std::string>(&a)) return *s;
+    if (auto* b = std::get_if<bool>(&a)) return ToString(*b);
+    if (auto* i = std::get_if<int>(&a)) return ToString(*i);
+    if (auto* f = std::get_if<float>(&a)) return ToString(*f);
+    if (auto* d = std::get_if<double>(&a)) return ToString(*d);
+    return {};
+}
+
+void MethodTable::Register(Method method) {
+    std::string owner = method.owner, name = method.name;
+    Table()[std::move(owner)].insert_or_assign(std::move(name), std::move(method));
+}
+
+const MethodTable::Method* MethodTable::Find(std::string_view owner, std::string_view name) {
+    auto o = Table().find(owner);
+    if (o == Table().end()) return nullptr;
+    auto m = o->second.find(name);
+    return m == o->second.end() ? nullptr : &m->second;
+}
+
+std::vector<const MethodTable::Method*> MethodTable::MethodsOf(std::string_view owner) {
+    std::vector<const Method*> out;
+    if (auto o = Table().find(owner); o != Table().end())
+        for (auto& [name, m] : o->second) out.push_back(&m);
+    return out;
+}
+
+std::vector<const MethodTable::Method*> MethodTable::WithName(std::string_view name) {
+    std::vector<const Method*> out;
+    for (auto& [owner, methods] : Table())
+        if (auto m = methods.find(name); m != methods.end()) out.push_back(&m->second);
+    return out;
+}
+
+std::vector<MethodArg> MethodTable::Complete(const Method& method, std::vector<MethodArg> args) {
+    args.resize(std::max(args.size(), method.params.size()));
+    for (size_t i = 0; i < method.params.size(); ++i)
+        if (std::holds_alternative<std::monostate>(args[i])) args[i] = method.params[i].defaultValue;
+    return args;
+}
+
+bool MethodTable::Invoke(std::string_view owner, std::string_view name, Object* target, const std::vector<MethodArg>& args) {
+    const Method* m = Find(owner, name);
+    return m && m->invoke(target, Complete(*m, args));
+}
+
+bool MethodTable::InvokeNamed(std::string_view owner, std::string_view name, Object* target,
+                              const std::vector<std::pair<std::string, MethodArg>>& named) {
+    const Method* m = Find(owner, name);
+    if (!m) return false;
+    std::vector<MethodArg> args(m->params.size());
+    for (const auto& [key, value] : named) {
+        size_t i = 0;
+        while (i < m->params.size() && m->params[i].name != key) ++i;
+        if (i == m->params.size()) {
+            Log::Warning("[MethodTable] " + m->owner + "." + m->name + " has no parameter \"" + key + "\"; ignored.");
+            continue;
+        }
+        args[i] = value;
+    }
+    return m->invoke(target, Complete(*m, std::move(args)));
+}
+
+AppDomain& AppDomain::CurrentDomain() {
+    static AppDomain domain;
+    return domain;
+}
+
+Assembly& AppDomain::Load(std::string_view name) {
+    for (const auto& a : _assemblies)
+        if (a->GetName() == name) return *a;
+    return *_assemblies.emplace_back(std::make_unique<Assembly>(std::string(name)));
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/engine/MethodTable.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/World.h"
+
+namespace platform {
+namespace {
+
+struct Till : Behaviour {
+    std::string log;
+    void Sell(std::string item, int amount, bool gift) { log += item + " x" + std::to_string(amount) + (gift ? " gift;" : ";"); }
+    void Ring() { log += "ring;"; }
+};
+struct FancyTill : Till {};
+NH_REGISTER_COMPONENT(Till);
+NH_REGISTER_COMPONENT(FancyTill);
+
+TEST(MethodTableTest, CallsByPositionOrNameWithDefaults) {
+    testkit::World world;
+    testkit::LogCapture log;
+    MethodTable::RegisterMember("Till", "Sell", &Till::Sell, {{"item", {}, std::string("tea")}, {"amount", {}, 2}, {"gift"}});
+    auto* till = GameObject::Create("Till")->AddComponent<Till>();
+
+    EXPECT_TRUE(MethodTable::Invoke("Till", "Sell", till, {std::string("cake"), 3, true}));
+    EXPECT_TRUE(MethodTable::Invoke("Till", "Sell", till, {std::string("bun")}));  // the rest default
+    EXPECT_TRUE(MethodTable::InvokeNamed("Till", "Sell", till, {{"gift", true}, {"amount", 2.9}, {"colour", 1}}));
+    EXPECT_EQ(till->log, "cake x3 gift;bun x2;tea x2 gift;");
+    EXPECT_TRUE(log.ContainsSubstring("has no parameter \"colour\""));
+
+    const MethodTable::Method* sell = MethodTable::Find("Till", "Sell");
+    ASSERT_NE(sell, nullptr);
+    ASSERT_EQ(sell->params.size(), 3u);
+    EXPECT_EQ(sell->params[1].name, "amount");
+    EXPECT_EQ(sell->params[1].type, ArgType::Int);
+    EXPECT_EQ(sell->params[2].type, ArgType::Bool);
+
+    // A target of another type, or no such method, is refused.
+    auto* other = GameObject::Create("Other")->AddComponent<Behaviour>();
+    EXPECT_FALSE(MethodTable::Invoke("Till", "Sell", other));
+    EXPECT_FALSE(MethodTable::Invoke("Till", "Refund", till));
+}
+
+TEST(MethodTableTest, SceneBindingsReachMethodsOfABaseType) {
+    testkit::World world;
+    ComponentRegistry::RegisterMethod("Till", "Ring", &Till::Ring);
+    auto* fancy = GameObject::Create("Fancy")->AddComponent<FancyTill>();
+    EXPECT_TRUE(ComponentRegistry::InvokeMethod(*fancy, "Ring", {}));
+    EXPECT_EQ(fancy->log, "ring;");
+}
+
+TEST(MethodTableTest, ArgumentsConvertBetweenKinds) {
+    EXPECT_EQ(ArgToInt(1e300), std::numeric_limits<int>::max());
+    EXPECT_EQ(ArgToInt(std::string("42")), 42);
+    EXPECT_EQ(ArgToInt(std::string("x")), 0);
+    EXPECT_TRUE(ArgToBool(std::string("True")));
+    EXPECT_FALSE(ArgToBool(0.0f));
+    EXPECT_EQ(ArgToString(1.5), "1.5");
+    EXPECT_EQ(ArgToDouble(true), 1.0);
+    EXPECT_EQ(ArgToObject(MethodArg{}), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/sdk/AdsMediation.h"
+#include "platform/system/Event.h"
+
+namespace Brackenfold::CentrilizedManager {
+
+// What the ads facade uses of the advertising mediation layer of the top layer: one manager per ad
+// format, reached through the layer's scene component, and the process-wide start-up state. The formats'
+// events are the managers' own: they raise them, the facade listens.
+
+// Rewarded videos for a named placement.
+class IRewardedVideoAds {
+public:
+    virtual ~IRewardedVideoAds() = default;
+
+    bool adPlaying = false;
+    // Raised with true when the poll finds a video available.
+    platform::Event<bool> onAdAvaible;
+    // (placement record, completed, placement name, error or null): once per request that has ended.
+    platform::Event<const platform::sdk::RewardPlacement&, bool, const std::string&, const platform::sdk::AdError*> onVideoAdHasEnded;
+
+    // Whether the service has a rewarded video available now.
+    virtual bool adReady() const = 0;
+    virtual void ShowRewardedVideo(const std::string& placement) = 0;
+};
+
+// One interstitial ad, loaded on request and shown for a placement.
+class IInterstitialAds {
+public:
+    virtual ~IInterstitialAds() = default;
+
+    platform::Event<> onInterstitialLoaded;
+    platform::Event<> onInterstitialOpened;
+    platform::Event<> onInterstitialClicEvent;
+    platform::Event<bool> onInterstitialClosed;
+
+    // A loaded interstitial is ready to show.
+    virtual bool IsInterstitialReady() const = 0;
+    virtual void LoadInterstitial() = 0;
+    virtual void ShowInterstitial(const std::string& placement) = 0;
+};
+
+// One banner: configured, loaded, shown, hidden, destroyed; its auto-refresh paused and resumed.
+class IBannerAds {
+public:
+    virtual ~IBannerAds() = default;
+
+    std::function<void()> OnBannerLoaded;
+    std::function<void()> OnBannerClicked;
+
+    virtual void Configure(platform::sdk::BannerPosition position, platform::sdk::BannerSize size, const std::string& placementName,
+                           bool displayOnLoad, bool respectSafeArea) = 0;
+    virtual void Load() = 0;
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
+    virtual void DestroyBanner() = 0;
+    virtual void PauseAutoRefresh() = 0;
+    virtual void ResumeAutoRefresh() = 0;
+};
+
+// The mediation layer's scene component (scene data names it by object path).
+class IAdsMediation {
+public:
+    virtual ~IAdsMediation() = default;
+
+    // The format managers; null for a format that is not enabled or before the service has started.
+    virtual IRewardedVideoAds* RewardedVideoAds() const = 0;
+    virtual IInterstitialAds* InterstitialAds() const = 0;
+    virtual IBannerAds* BannerAds() const = 0;
+
+    // The service has reported a successful start (process-wide).
+    static inline bool initialized = false;
+    // Raised once when the service has started and the format managers exist.
+    static inline platform::Event<> OnInitialized;
+
+    // Sends the user segment for the level (nothing while no mediation layer is installed).
+    static void CreateSegment(int level) {
+        if (_createSegment) _createSegment(level);
+    }
+    static void InstallSegments(void (*createSegment)(int level)) { _createSegment = createSegment; }
+
+private:
+    static inline void (*_createSegment)(int level) = nullptr;
+};
+
+}  // namespace Brackenfold::CentrilizedManager
