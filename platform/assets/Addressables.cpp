@@ -294,6 +294,8 @@ bool Addressables::Release(const AsyncHandleBase& handle) {
     }
     auto op = handle.Op();
     op->released = true;
+    // A released request never completes: its listeners go, with the handles they may hold.
+    op->completed.Clear();
     std::erase(L().pending, op);
     Drop(*op);
     if (op->kind == detail::AddressableOperation::Kind::Instantiate)

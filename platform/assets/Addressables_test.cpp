@@ -239,19 +239,24 @@ TEST_F(AddressablesTest, EveryWorldStartsWithNothingLoaded) {
 }  // namespace
 
 TEST_F(AddressablesTest, AHandleWaitingWithAListenerIsFreedOnceNobodyHoldsIt) {
-    std::weak_ptr<detail::AddressableOperation> done, cancelled;
+    std::weak_ptr<detail::AddressableOperation> done, selfHeld, cancelled;
     {
         auto handle = Addressables::LoadAssetAsync<AudioClip>("Click");
         handle.OnCompleted([](auto) {});
         done = handle.Op();
+        // Listeners that hold their own handle: one completes, one is released before it does.
+        auto self = Addressables::LoadAssetAsync<AudioClip>("Click");
+        self.OnCompleted([self](auto) {});
+        selfHeld = self.Op();
         auto other = Addressables::LoadAssetAsync<AudioClip>("Click");
-        other.OnCompleted([other](auto) {});  // a listener that holds its own handle
+        other.OnCompleted([other](auto) {});
         cancelled = other.Op();
         Addressables::Release(other);
     }
+    EXPECT_TRUE(cancelled.expired());
     world.Step();
     EXPECT_TRUE(done.expired());
-    EXPECT_TRUE(cancelled.expired() || cancelled.lock()->released);
+    EXPECT_TRUE(selfHeld.expired());
 }
 
 TEST(AddressablesCatalog, EntriesOfTheWrongShapeAreSkippedAndTheRestLoads) {
