@@ -4,6 +4,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,6 +28,16 @@
 namespace {
 std::atomic<bool> gInterrupted{false};
 void OnSignal(int) { gInterrupted = true; }
+
+// NH_KILL_AT=<seconds>: a simulated run kills itself with SIGKILL once its clock reaches them, after telling
+// the device clock's time of the kill (the kill test compares it with the preferences journal).
+void KillWhenDue(double now) {
+    static const char* at = std::getenv("NH_KILL_AT");
+    if (!at || now + 1e-9 < std::strtod(at, nullptr)) return;
+    std::printf("nookhaven: killed at %.6f\n", platform::DeviceClock::UtcNow().ToUnixSeconds());
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+}
 
 int BootSceneIndex() {
     nlohmann::json settings;
@@ -91,6 +102,7 @@ int main(int argc, char** argv) {
         } else {
             if (engine.TimeData().unscaledTime + 1e-9 >= options->seconds) break;
             simulated->Step(options->fixedStep);
+            KillWhenDue(engine.TimeData().unscaledTime);
         }
     }
 

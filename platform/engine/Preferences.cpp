@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
@@ -14,6 +13,7 @@
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/DeviceClock.h"
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
@@ -142,8 +142,9 @@ bool FilePreferenceStore::Flush() {
 
 namespace {
 // With NH_PREFERENCES_JOURNAL naming a file, every change of the stored values is appended to it as one
-// JSON line {"t": seconds since the epoch, "op": "set" | "delete" | "clear", "key", "value"}, written at
-// once (a kill does not lose it): the kill test compares it with what reached the preferences file.
+// JSON line {"t": the device clock's seconds since the epoch (simulated in a simulated run), "op": "set" |
+// "delete" | "clear", "key", "value"}, written at once (a kill does not lose it): the kill test compares
+// it with what reached the preferences file.
 int JournalFd() {
     static const int fd = [] {
         const char* path = std::getenv("NH_PREFERENCES_JOURNAL");
@@ -154,7 +155,7 @@ int JournalFd() {
 
 void Journal(const char* op, std::string_view key = {}, const PreferenceStore::Value* value = nullptr) {
     if (JournalFd() < 0) return;
-    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const double now = DeviceClock::UtcNow().ToUnixSeconds();
     Json line = {{"t", now}, {"op", op}, {"key", key}};
     if (value) {
         PreferenceStore::Values one{{"v", *value}};
