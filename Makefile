@@ -4,17 +4,23 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: run test build deps bench clean
+.PHONY: run test build build-app configure deps bench clean
 
-run: build
+# Builds the game alone (no test binaries) and runs it.
+run: build-app
 	$(BUILD_DIR)/app/nookhaven $(RUN_ARGS)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --timeout 60 -j $(JOBS)
 
-build: deps
-	cmake --preset $(PRESET)
+build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
+
+build-app: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target nookhaven
+
+configure: deps
+	cmake --preset $(PRESET)
 
 deps:
 	@scripts/install-deps

@@ -1,14 +1,146 @@
 #include "app/AppOptions.h"
 
+#include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdlib>
+#include <fmt/format.h>
 
-#include "platform/system/NumberFormat.h"
+#include "platform/engine/Time.h"
 
 #ifndef NH_DEFAULT_CONTENT_DIR
 #define NH_DEFAULT_CONTENT_DIR "content"
 #endif
 
 namespace nookhaven {
+
+namespace {
+constexpr double kMaxSeconds = 1e7;
+constexpr int kMaxOffsetMinutes = 14 * 60;
+
+// The raw texts of the options that need checks of their own; numbers are read here, strictly, so that
+// "1,5", "0x10", "nan" or "2s" are refused instead of read as something else.
+struct RawOptions {
+    std::string seconds, fixedStep, age, consent, utcOffset;
+};
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A plain decimal: digits, optionally a point and more digits ("2", "2.5", "0.25").
+std::optional<double> ParseDecimal(std::string_view text) {
+    const size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    if (!AllDigits(whole)) return std::nullopt;
+    if (point != std::string_view::npos && !AllDigits(text.substr(point + 1))) return std::nullopt;
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseWhole(std::string_view text) {
+    if (!AllDigits(text) || text.size() > 9) return std::nullopt;
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// "[+|-]H[:MM]" as minutes east of UTC: "9", "+5:30", "-3:30", "0".
+std::optional<int> ParseUtcOffset(std::string_view text) {
+    int sign = 1;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        sign = text[0] == '-' ? -1 : 1;
+        text.remove_prefix(1);
+    }
+    const size_t colon = text.find(':');
+    const std::string_view hoursText = text.substr(0, colon);
+    auto hours = hoursText.size() <= 2 ? ParseWhole(hoursText) : std::nullopt;
+    std::optional<int> minutes = 0;
+    if (colon != std::string_view::npos) {
+        const std::string_view minutesText = text.substr(colon + 1);
+        minutes = minutesText.size() == 2 ? ParseWhole(minutesText) : std::nullopt;
+    }
+    if (!hours || !minutes || *minutes > 59) return std::nullopt;
+    const int total = *hours * 60 + *minutes;
+    if (total > kMaxOffsetMinutes) return std::nullopt;
+    return sign * total;
+}
+
+void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
+    cli.description("Boots the game headless from its content folder, walks the start-up as a player would and "
+                    "prints a summary.");
+    cli.add_option("--content", o.contentDir, "data assets by resource path (default: the repository's content/)")
+        ->type_name("DIR");
+    cli.add_option("--data", o.dataDir, "where stored preferences live (default: $XDG_DATA_HOME/nookhaven)")->type_name("DIR");
+    cli.add_flag("--fresh", o.fresh, "start as a new player, in a new empty data folder (printed at the end)");
+    cli.add_option("--seconds", raw.seconds, "game seconds to simulate as fast as the machine goes (default 10)")
+        ->type_name("N");
+    cli.add_flag("--realtime", o.realtime, "run at wall-clock pace until interrupted (Ctrl-C)");
+    cli.add_option("--fixed-step", raw.fixedStep,
+                   fmt::format("seconds per frame, at most {:.4g} (default 1/60)", platform::TimeState{}.maximumDeltaTime))
+        ->type_name("S");
+    cli.add_option("--utc-offset", raw.utcOffset, "the device's UTC offset for this run, [+|-]H[:MM] (default: the system's)")
+        ->type_name("H:MM");
+    cli.add_option("--age", raw.age, "the age the headless player enters on the age gate, 1 to 99 (default 30)")
+        ->type_name("N");
+    cli.add_option("--consent", raw.consent, "its answer to the advertising consent form (default accept)")
+        ->type_name("accept|decline");
+    cli.add_flag("--verbose", o.verbose, "show the game's debug lines too");
+    cli.add_option("--log", o.logFile, "also write every log line, debug lines included, to FILE")->type_name("FILE");
+    cli.add_flag("--version", o.version, "print the game's version and exit");
+    cli.footer("Exit status: 0 when the run went well, 1 when it failed (content, data folder, log file, save), "
+               "2 for a usage error.");
+}
+
+// The checks CLI11 does not do; "" when all is well.
+std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
+    if (o.fresh && cli.count("--data")) return "--fresh makes a new data folder and cannot be given with --data";
+    if (o.realtime && cli.count("--seconds"))
+        return "--realtime runs until interrupted and cannot be given with --seconds";
+    if (cli.count("--seconds")) {
+        auto n = ParseDecimal(raw.seconds);
+        if (!n || !(*n > 0) || *n > kMaxSeconds)
+            return fmt::format("--seconds needs a positive number of seconds such as 2.5, got \"{}\"", raw.seconds);
+        o.seconds = *n;
+    }
+    if (cli.count("--fixed-step")) {
+        const double most = platform::TimeState{}.maximumDeltaTime;
+        auto n = ParseDecimal(raw.fixedStep);
+        if (!n || !(*n > 0))
+            return fmt::format("--fixed-step needs a positive number of seconds such as 0.02, got \"{}\"", raw.fixedStep);
+        if (*n > most)
+            return fmt::format("--fixed-step {} is longer than the engine's longest frame, {:.4g} s (the game would "
+                               "fall behind the simulated time)",
+                               raw.fixedStep, most);
+        o.fixedStep = *n;
+    }
+    if (cli.count("--age")) {
+        auto n = ParseWhole(raw.age);
+        if (!n || *n < 1 || *n > 99) return fmt::format("--age needs a whole number from 1 to 99, got \"{}\"", raw.age);
+        o.playerAge = *n;
+    }
+    if (cli.count("--consent")) {
+        if (raw.consent != "accept" && raw.consent != "decline")
+            return fmt::format("--consent needs accept or decline, got \"{}\"", raw.consent);
+        o.acceptConsent = raw.consent == "accept";
+    }
+    if (cli.count("--utc-offset")) {
+        auto n = ParseUtcOffset(raw.utcOffset);
+        if (!n) return fmt::format("--utc-offset needs hours from -14:00 to +14:00 such as 9 or -3:30, got \"{}\"", raw.utcOffset);
+        o.utcOffsetMinutes = *n;
+    }
+    return {};
+}
+
+AppOptions Defaults() {
+    AppOptions o;
+    const char* env = std::getenv("NH_CONTENT_DIR");
+    o.contentDir = env && *env ? env : NH_DEFAULT_CONTENT_DIR;
+    o.dataDir = AppOptions::DefaultDataDir();
+    return o;
+}
+}  // namespace
 
 std::string AppOptions::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/nookhaven";
@@ -17,74 +149,31 @@ std::string AppOptions::DefaultDataDir() {
 }
 
 std::string AppOptions::Usage() {
-    return "usage: nookhaven [--content DIR] [--data DIR] [--seconds N | --realtime] [--fixed-step S] [--age N]\n"
-           "                 [--consent accept|decline]\n"
-           "  --content DIR   data assets (default: the repository's content/)\n"
-           "  --data DIR      where stored preferences live (default: $XDG_DATA_HOME/nookhaven)\n"
-           "  --seconds N     game seconds to simulate as fast as the machine goes (default 10)\n"
-           "  --realtime      run at wall-clock pace until interrupted (Ctrl-C)\n"
-           "  --fixed-step S  seconds per simulated frame (default 1/60)\n"
-           "  --age N         the age the headless player enters on the age gate, 1 to 99 (default 30)\n"
-           "  --consent accept|decline  its answer to the advertising consent form (default accept)\n";
+    AppOptions o = Defaults();
+    RawOptions raw;
+    CLI::App cli{"", "nookhaven"};
+    Describe(cli, o, raw);
+    return cli.help();
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
-    AppOptions o;
-    const char* env = std::getenv("NH_CONTENT_DIR");
-    o.contentDir = env && *env ? env : NH_DEFAULT_CONTENT_DIR;
-    o.dataDir = DefaultDataDir();
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
-                error = std::string("missing value after ") + name;
-                return std::nullopt;
-            }
-            return args[++i];
-        };
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--content") {
-            auto v = value("--content");
-            if (!v) return std::nullopt;
-            o.contentDir = *v;
-        } else if (a == "--data") {
-            auto v = value("--data");
-            if (!v) return std::nullopt;
-            o.dataDir = *v;
-        } else if (a == "--seconds" || a == "--fixed-step") {
-            auto v = value(a.c_str());
-            if (!v) return std::nullopt;
-            auto n = platform::TryParseDouble(*v);
-            if (!n || !(*n > 0) || *n > 1e7) {
-                error = a + " needs a positive number, got \"" + *v + "\"";
-                return std::nullopt;
-            }
-            (a == "--seconds" ? o.seconds : o.fixedStep) = *n;
-        } else if (a == "--age") {
-            auto v = value("--age");
-            if (!v) return std::nullopt;
-            auto n = platform::TryParseInt(*v);
-            if (!n || *n < 1 || *n > 99) {
-                error = "--age needs a whole number from 1 to 99, got \"" + *v + "\"";
-                return std::nullopt;
-            }
-            o.playerAge = *n;
-        } else if (a == "--consent") {
-            auto v = value("--consent");
-            if (!v) return std::nullopt;
-            if (*v != "accept" && *v != "decline") {
-                error = "--consent needs accept or decline, got \"" + *v + "\"";
-                return std::nullopt;
-            }
-            o.acceptConsent = *v == "accept";
-        } else if (a == "--realtime") {
-            o.realtime = true;
-        } else {
-            error = "unknown option \"" + a + "\"";
-            return std::nullopt;
-        }
+    AppOptions o = Defaults();
+    RawOptions raw;
+    CLI::App cli{"", "nookhaven"};
+    Describe(cli, o, raw);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        o.help = true;
+        return o;
+    } catch (const CLI::ParseError& e) {
+        error = e.what();
+        return std::nullopt;
     }
+    error = Check(o, raw, cli);
+    if (!error.empty()) return std::nullopt;
     return o;
 }
 

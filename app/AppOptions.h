@@ -9,15 +9,21 @@ namespace nookhaven {
 struct AppOptions {
     std::string contentDir;  // data assets by resource path
     std::string dataDir;     // stored preferences and other app data
-    double seconds = 10;     // game time to simulate (ignored with realtime)
+    bool fresh = false;      // a new, empty data folder: the run starts as a new player
+    double seconds = 10;     // game time to simulate (not with realtime)
     bool realtime = false;   // wall-clock pace until interrupted
     double fixedStep = 1.0 / 60.0;
+    // The device's UTC offset in minutes for this run (the consent steps depend on it); none: the system's.
+    std::optional<int> utcOffsetMinutes;
+    bool verbose = false;    // debug lines on the console too
+    std::string logFile;     // every line, debug ones included, also goes here ("" for none)
     bool help = false;
+    bool version = false;
     // How the headless player answers the consent steps (there is nobody to ask).
     int playerAge = 30;          // typed on the age gate, 1..99
     bool acceptConsent = true;   // the advertising consent form
 
-    // Nothing, with the reason in error, when the arguments are malformed.
+    // Nothing, with a one-line reason in error, when the arguments are malformed or contradict each other.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();
     static std::string DefaultDataDir();

@@ -4,25 +4,90 @@
 
 using nookhaven::AppOptions;
 
-TEST(AppOptions, ParsesAndRejects) {
+namespace {
+using Args = std::vector<std::string>;
+
+AppOptions Parsed(const Args& args) {
     std::string error;
-    auto o = AppOptions::Parse({"--content", "c", "--data", "d", "--seconds", "2.5"}, error);
-    ASSERT_TRUE(o);
-    EXPECT_EQ(o->contentDir, "c");
-    EXPECT_EQ(o->dataDir, "d");
-    EXPECT_DOUBLE_EQ(o->seconds, 2.5);
-    EXPECT_FALSE(o->realtime);
-    EXPECT_TRUE(AppOptions::Parse({"--realtime"}, error)->realtime);
-    auto player = AppOptions::Parse({"--age", "12", "--consent", "decline"}, error);
-    ASSERT_TRUE(player);
-    EXPECT_EQ(player->playerAge, 12);
-    EXPECT_FALSE(player->acceptConsent);
-    EXPECT_EQ(o->playerAge, 30);
-    EXPECT_TRUE(o->acceptConsent);
-    for (auto bad : std::vector<std::vector<std::string>>{{"--seconds"}, {"--seconds", "-1"}, {"--seconds", "x"}, {"--bogus"},
-                                                          {"--age", "0"}, {"--age", "100"}, {"--age", "x"}, {"--consent", "maybe"}}) {
-        error.clear();
-        EXPECT_FALSE(AppOptions::Parse(bad, error));
-        EXPECT_FALSE(error.empty());
+    auto o = AppOptions::Parse(args, error);
+    EXPECT_TRUE(o) << error;
+    return o.value_or(AppOptions{});
+}
+}  // namespace
+
+TEST(AppOptions, ReadsEveryOptionInBothForms) {
+    const AppOptions o = Parsed({"--content", "c", "--data=d", "--seconds", "2.5", "--fixed-step=0.02", "--age", "12",
+                                 "--consent=decline", "--utc-offset", "-3:30", "--verbose", "--log", "run.log"});
+    EXPECT_EQ(o.contentDir, "c");
+    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_DOUBLE_EQ(o.seconds, 2.5);
+    EXPECT_DOUBLE_EQ(o.fixedStep, 0.02);
+    EXPECT_EQ(o.playerAge, 12);
+    EXPECT_FALSE(o.acceptConsent);
+    EXPECT_EQ(o.utcOffsetMinutes, -210);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.logFile, "run.log");
+    EXPECT_FALSE(o.realtime);
+
+    const AppOptions defaults = Parsed({});
+    EXPECT_DOUBLE_EQ(defaults.seconds, 10);
+    EXPECT_EQ(defaults.playerAge, 30);
+    EXPECT_TRUE(defaults.acceptConsent);
+    EXPECT_FALSE(defaults.utcOffsetMinutes);
+    EXPECT_FALSE(defaults.verbose);
+    EXPECT_FALSE(defaults.fresh);
+
+    EXPECT_TRUE(Parsed({"--realtime"}).realtime);
+    EXPECT_TRUE(Parsed({"--fresh"}).fresh);
+    EXPECT_TRUE(Parsed({"--version"}).version);
+    EXPECT_TRUE(Parsed({"--help"}).help);
+    EXPECT_TRUE(Parsed({"-h", "--bogus"}).help);
+    // The engine's longest frame is the longest step.
+    EXPECT_NEAR(Parsed({"--fixed-step", "0.3333"}).fixedStep, 0.3333, 1e-12);
+}
+
+TEST(AppOptions, UtcOffsets) {
+    const std::vector<std::pair<std::string, int>> good{{"0", 0}, {"9", 540}, {"+5:30", 330}, {"-3:30", -210},
+                                                        {"+14:00", 840}, {"-14", -840}, {"5:45", 345}};
+    for (const auto& [text, minutes] : good) EXPECT_EQ(Parsed({"--utc-offset", text}).utcOffsetMinutes, minutes) << text;
+    for (std::string bad : {"15", "+14:01", "5:60", "5:5", "9h", "", "+", "1:2:3", "0x1", "- 3"}) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse({"--utc-offset", bad}, error)) << bad;
+        EXPECT_NE(error.find("--utc-offset"), std::string::npos) << error;
+    }
+}
+
+// Each malformed or contradictory command line is refused with a one-line reason that names the option.
+TEST(AppOptions, RefusesWithOneLineReason) {
+    const std::vector<std::pair<Args, std::string>> bad{
+        {{"--seconds", "1,5"}, "--seconds"},
+        {{"--seconds", "0x10"}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds", "2s"}, "--seconds"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seconds", "0"}, "--seconds"},
+        {{"--seconds", "1e3"}, "--seconds"},
+        {{"--seconds", "1e8"}, "--seconds"},
+        {{"--seconds"}, "--seconds"},
+        {{"--seconds", "1", "--seconds", "2"}, "--seconds"},
+        {{"--fixed-step", "5", "--seconds", "10"}, "longest frame"},
+        {{"--fixed-step", "0.34"}, "longest frame"},
+        {{"--fixed-step", "0"}, "--fixed-step"},
+        {{"--realtime", "--seconds", "3"}, "--realtime"},
+        {{"--fresh", "--data", "d"}, "--fresh"},
+        {{"--age", "0"}, "--age"},
+        {{"--age", "100"}, "--age"},
+        {{"--age", "3.0"}, "--age"},
+        {{"--age", "0x1f"}, "--age"},
+        {{"--consent", "maybe"}, "--consent"},
+        {{"--bogus"}, "--bogus"},
+        {{"stray"}, "stray"},
+    };
+    for (const auto& [args, named] : bad) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
+        EXPECT_NE(error.find(named), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }

@@ -89,6 +89,8 @@ void Play(State& s) {
 }  // namespace
 
 void HeadlessPlayer::Install(const Choices& choices) {
+    // A new world resets the services' stand-ins: make it first, so the script below stays.
+    platform::Engine& engine = platform::Engine::Get();
     auto& form = platform::sdk::ConsentForm::Get();
     const std::string record = platform::Preferences::GetString(kConsentRecord, "");
     form.SetStatus(record == "Obtained" ? ConsentStatus::Obtained : ConsentStatus::Required);
@@ -101,7 +103,7 @@ void HeadlessPlayer::Install(const Choices& choices) {
     auto state = std::make_shared<State>();
     state->choices = choices;
     // After Update and the tweens, like a player reacting to what this frame shows.
-    platform::Engine::Get().AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); }, 100);
+    engine.AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); }, 100);
 }
 
 void HeadlessPlayer::Remember() {

@@ -1,11 +1,12 @@
 # Runs nookhaven twice over one fresh data folder: the first run must walk the whole start-up as a new
-# player, the second must find a returning one. Called by ctest with -DAPP=<executable> -DDATA=<folder>.
+# player, the second must find a returning one; then a new player far from Europe, who sees no GDPR
+# notice. The runs set the device's UTC offset, so the machine's time zone does not matter.
+# Called by ctest with -DAPP=<executable> -DDATA=<folder>.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 
-# The GDPR notice follows the device's UTC offset: the runs take place in UTC, whatever the host's zone.
 function(run_app label out)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC "${APP}" --seconds 30 --data "${DATA}" OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
+  execute_process(COMMAND "${APP}" --seconds 30 --data "${DATA}" ${ARGN} OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${label} run exited with ${rc}:\n${stdout}${stderr}")
   endif()
@@ -43,7 +44,7 @@ function(expect_sessions label expected)
   endif()
 endfunction()
 
-run_app(first out)
+run_app(first out --utc-offset 0)
 expect_in_order(first "${out}"
   "[SplashScreenController] The logo animation has ended; the game scene loads in the background."
   "[SplashScreenController] The GDPR notice is shown."
@@ -58,17 +59,28 @@ expect_in_order(first "${out}"
   "[SplashScreenController] The splash scene has been merged into the game scene."
   "[SplashScreenController] The splash has faded out."
   "[SplashScreenController] The start-up has finished: \"MySessions\" is 2."
-  "nookhaven: scene: Game, sessions: 2, player age: 30")
+  "nookhaven: start-up: finished at"
+  "nookhaven: scene: Game, next session: 2, player age: 30, user type: EU")
 expect_absent(first "${out}" "did not land")
 expect_sessions(first 2)
 
-run_app(second out)
+run_app(second out --utc-offset +1)
 expect_in_order(second "${out}"
   "[SplashScreenController] The logo animation has ended"
   "[SplashScreenController] Attribution tracking is resumed."
   "[SplashScreenController] The splash scene has been merged into the game scene."
   "[SplashScreenController] The start-up has finished: \"MySessions\" is 3."
-  "nookhaven: scene: Game, sessions: 3, player age: 30")
+  "nookhaven: start-up: finished at"
+  "nookhaven: scene: Game, next session: 3, player age: 30, user type: EU")
 expect_absent(second "${out}" "The GDPR notice is shown" "The age gate is shown")
 expect_sessions(second 3)
+
+file(REMOVE_RECURSE "${DATA}")
+run_app(far out --utc-offset 9)
+expect_in_order(far "${out}"
+  "[SplashScreenController] The age gate is shown."
+  "[SplashScreenController] The start-up has finished: \"MySessions\" is 2."
+  "nookhaven: start-up: finished at"
+  "nookhaven: scene: Game, next session: 2, player age: 30, user type: WW")
+expect_absent(far "${out}" "The GDPR notice is shown")
 file(REMOVE_RECURSE "${DATA}")

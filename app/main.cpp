@@ -1,31 +1,47 @@
 // nookhaven: boots the game headless from its content folder and runs the frame loop.
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
+#include <fmt/format.h>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/AppFolders.h"
 #include "app/AppOptions.h"
 #include "app/HeadlessPlayer.h"
+#include "app/RunSummary.h"
+#include "app/UtcOffsetClock.h"
 #include "economy/currencies/EconomyManager.h"
+#include "economy/zones/ZonesGroup.h"
+#include "platform/engine/Asset.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SimulatedTime.h"
 #include "platform/engine/Time.h"
+#include "platform/system/DeviceClock.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
-#include "platform/system/DeviceClock.h"
 #include "platform/system/SystemTimer.h"
 
 namespace {
+using namespace platform;
+using nookhaven::AppOptions;
+
+// Exit status: a run that went well, one that failed, and arguments that could not be used.
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
 std::atomic<bool> gInterrupted{false};
 void OnSignal(int) { gInterrupted = true; }
 
@@ -34,17 +50,75 @@ void OnSignal(int) { gInterrupted = true; }
 void KillWhenDue(double now) {
     static const char* at = std::getenv("NH_KILL_AT");
     if (!at || now + 1e-9 < std::strtod(at, nullptr)) return;
-    std::printf("nookhaven: killed at %.6f\n", platform::DeviceClock::UtcNow().ToUnixSeconds());
+    fmt::print("nookhaven: killed at {:.6f}\n", platform::DeviceClock::UtcNow().ToUnixSeconds());
     std::fflush(stdout);
     std::raise(SIGKILL);
 }
 
+// The log file given with --log (nullptr for none): the app's own messages go there too.
+std::FILE* gLogFile = nullptr;
+int gLogSink = 0;
+
+void Say(std::FILE* stream, const std::string& line) {
+    std::fflush(stdout);  // keeps the summary and the messages in the order they were made
+    fmt::print(stream, "nookhaven: {}\n", line);
+    if (gLogFile) {
+        fmt::print(gLogFile, "nookhaven: {}\n", line);
+        std::fflush(gLogFile);
+    }
+}
+
+int Fail(const std::string& why) {
+    Say(stderr, why);
+    return kFailed;
+}
+
 int BootSceneIndex() {
     nlohmann::json settings;
-    if (platform::Resources::ReadJson("BuildSettings", settings) && settings.contains("bootScene") &&
+    if (Resources::ReadJson("BuildSettings", settings) && settings.contains("bootScene") &&
         settings["bootScene"].is_number_integer())
         return settings["bootScene"].get<int>();
     return 0;
+}
+
+// Stops what the run started (worker threads, the world) without writing anything.
+void ShutDown() {
+    Engine::Reset();
+    TimerScheduler::ShutdownDefault();
+    MainThread::Drain();
+}
+
+bool OpenLogFile(const std::string& path, std::string& error) {
+    gLogFile = std::fopen(path.c_str(), "w");
+    if (!gLogFile) {
+        error = fmt::format("the log file \"{}\" cannot be opened: {}", path, std::strerror(errno));
+        return false;
+    }
+    std::FILE* file = gLogFile;
+    gLogSink = Log::AddSink([file](const LogEntry& entry) {
+        fmt::print(file, "{}\n", Log::Format(entry));
+        std::fflush(file);
+    });
+    return true;
+}
+
+void RunFrames(const AppOptions& options, SimulatedTime* simulated) {
+    Engine& engine = Engine::Get();
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    auto last = std::chrono::steady_clock::now();
+    while (!gInterrupted && !engine.QuitRequested()) {
+        if (options.realtime) {
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(options.fixedStep));
+            auto now = std::chrono::steady_clock::now();
+            engine.Step(std::chrono::duration<double>(now - last).count());
+            last = now;
+        } else {
+            if (engine.TimeData().unscaledTime + 1e-9 >= options.seconds) break;
+            simulated->Step(options.fixedStep);
+            KillWhenDue(engine.TimeData().unscaledTime);
+        }
+    }
 }
 }  // namespace
 
@@ -52,84 +126,108 @@ int BootSceneIndex() {
 void NhInstallModules();
 
 int main(int argc, char** argv) {
-    using namespace platform;
     NhInstallModules();
-    using nookhaven::AppOptions;
     std::string error;
-    auto options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) {
-        std::fprintf(stderr, "nookhaven: %s\n%s", error.c_str(), AppOptions::Usage().c_str());
-        return 2;
+    auto parsed = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        fmt::print(stderr, "nookhaven: {}; try --help\n", error);
+        return kUsage;
     }
-    if (options->help) {
-        std::printf("%s", AppOptions::Usage().c_str());
-        return 0;
+    const AppOptions& options = *parsed;
+    if (options.help) {
+        fmt::print("{}", AppOptions::Usage());
+        return kOk;
     }
-    if (!std::filesystem::is_directory(options->contentDir)) {
-        std::fprintf(stderr, "nookhaven: the content folder \"%s\" does not exist\n", options->contentDir.c_str());
-        return 2;
+    if (error = nookhaven::AppFolders::CheckContent(options.contentDir); !error.empty()) return Fail(error);
+    Resources::SetContentRoot(options.contentDir);
+    if (options.version) {
+        auto* version = Resources::Load<TextAsset>("GameVersion");
+        if (!version) return Fail(fmt::format("the content folder \"{}\" holds no \"GameVersion\"", options.contentDir));
+        fmt::print("nookhaven {}\n", version->text);
+        return kOk;
     }
+    const std::string bootPath = SceneManager::ScenePathByBuildIndex(BootSceneIndex());
+    if (bootPath.empty()) {
+        return Fail(fmt::format("the content folder \"{}\" names no boot scene (\"BuildSettings\" lists no scene at "
+                                "its \"bootScene\" index)",
+                                options.contentDir));
+    }
+    if (!options.logFile.empty() && !OpenLogFile(options.logFile, error)) return Fail(error);
+    Log::SetConsoleLevel(options.verbose ? LogLevel::Debug : LogLevel::Info);
+
+    std::string dataDir = options.dataDir;
+    if (options.fresh) {
+        auto fresh = nookhaven::AppFolders::MakeFreshData(error);
+        if (!fresh) return Fail(error);
+        dataDir = *fresh;
+        Say(stderr, fmt::format("a new player, with the new data folder \"{}\"", dataDir));
+    }
+    // The run goes on without a writable data folder (nothing is lost yet), but says so now and fails at
+    // the end, when the save could not be written.
+    if (std::string dataError = nookhaven::AppFolders::PrepareData(dataDir); !dataError.empty())
+        Say(stderr, dataError + "; the run goes on, but nothing it stores will be kept");
 
     MainThread::SetCurrentAsMain();
-    Resources::SetContentRoot(options->contentDir);
-    Preferences::SetStore(std::make_shared<FilePreferenceStore>(options->dataDir + "/preferences.json"));
+    const std::string prefsPath = dataDir + "/preferences.json";
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(prefsPath));
+    // The device's UTC offset: the chosen one, else the machine's (rounded to whole minutes).
+    const DateTime startUtc = DeviceClock::UtcNow();
+    const TimeSpan offset = options.utcOffsetMinutes
+                                ? TimeSpan::FromMinutes(*options.utcOffsetMinutes)
+                                : TimeSpan::FromMinutes(std::round((DeviceClock::Now() - startUtc).TotalMinutes()));
     // A simulated run keeps one world clock: the device clock and the system timers (the save's debounced
     // write, the game clock's tasks) follow the simulated frames. A real-time run keeps the wall clock.
     std::unique_ptr<SimulatedTime> simulated;
-    if (!options->realtime) {
-        const DateTime utc = DeviceClock::UtcNow();
-        const TimeSpan offset = TimeSpan::FromMinutes(std::round((DeviceClock::Now() - utc).TotalMinutes()));
-        simulated = SimulatedTime::Install(utc, offset);
+    if (!options.realtime)
+        simulated = SimulatedTime::Install(startUtc, offset);
+    else if (options.utcOffsetMinutes)
+        DeviceClock::SetSource(std::make_shared<nookhaven::UtcOffsetClock>(DeviceClock::Source(), offset));
+    nookhaven::HeadlessPlayer::Install({options.playerAge, options.acceptConsent});
+    auto startup = nookhaven::StartupWatch::Install();
+
+    if (!SceneManager::LoadSceneNow(bootPath).IsValid()) {
+        ShutDown();
+        simulated.reset();
+        return Fail(fmt::format("the boot scene \"{}\" could not be loaded from the content folder \"{}\" (the log "
+                                "above says why)",
+                                bootPath, options.contentDir));
     }
-    Engine& engine = Engine::Get();
-    if (!options->realtime) nookhaven::HeadlessPlayer::Install({options->playerAge, options->acceptConsent});
 
-    std::string bootPath = SceneManager::ScenePathByBuildIndex(BootSceneIndex());
-    Scene boot = bootPath.empty() ? Scene{} : SceneManager::LoadSceneNow(bootPath);
-    if (!boot.IsValid()) Log::Error("[App] The boot scene could not be loaded; running an empty world.");
-
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     const auto wallStart = std::chrono::steady_clock::now();
-    auto last = wallStart;
-    while (!gInterrupted && !engine.QuitRequested()) {
-        if (options->realtime) {
-            auto next = last + std::chrono::duration<double>(options->fixedStep);
-            std::this_thread::sleep_until(next);
-            auto now = std::chrono::steady_clock::now();
-            engine.Step(std::chrono::duration<double>(now - last).count());
-            last = now;
-        } else {
-            if (engine.TimeData().unscaledTime + 1e-9 >= options->seconds) break;
-            simulated->Step(options->fixedStep);
-            KillWhenDue(engine.TimeData().unscaledTime);
-        }
-    }
+    RunFrames(options, simulated.get());
 
-    const auto frames = Time::frameCount();
-    const double gameTime = Time::timeAsDouble();
-    const int sessions = Preferences::GetInt("MySessions", 0);
-    const std::string userType = Preferences::GetString("UserType", "none");
-    const int age = Preferences::GetInt("PlayerAge", 999);
-    const std::string activeScene = SceneManager::GetActiveScene().IsValid() ? SceneManager::GetActiveScene().name() : "none";
+    nookhaven::RunSummary summary;
+    summary.frames = Time::frameCount();
+    summary.gameTime = Time::timeAsDouble();
+    summary.startupFinishedAt = startup->FinishedAt();
+    summary.scene = SceneManager::GetActiveScene().IsValid() ? SceneManager::GetActiveScene().name() : "";
+    summary.dataDir = dataDir;
     using Fennmoor::Nookhaven::EconomyManager;
-    double soft = 0, hard = 0, tickets = 0;
     if (EconomyManager::IsInstanceAvailable()) {
         EconomyManager* economy = EconomyManager::Instance();
-        soft = economy->SoftCurrency();
-        hard = economy->HardCurrency();
-        tickets = economy->AdTicket();
+        summary.wallets = {economy->SoftCurrency(), economy->HardCurrency(), economy->AdTicket()};
+        summary.economy = nookhaven::RunSummary::Economy{economy->Zones() ? economy->Zones()->Zones().size() : 0,
+                                                         economy->Reputation(), economy->Progression().CurrentLevel() + 1};
     }
-    if (!options->realtime) nookhaven::HeadlessPlayer::Remember();
-    engine.Quit();
-    Preferences::SaveIfChanged();
-    Engine::Reset();
-    TimerScheduler::ShutdownDefault();
-    MainThread::Drain();
+    nookhaven::HeadlessPlayer::Remember();
+    Engine::Get().Quit();
+    const bool saved = Preferences::SaveIfChanged();
+    summary.ReadStored();
+    ShutDown();
     simulated.reset();
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("nookhaven: frames: %lld, game time: %.2f s, wall time: %.3f s\n", static_cast<long long>(frames), gameTime, wall);
-    std::printf("nookhaven: scene: %s, sessions: %d, player age: %d, user type: %s\n", activeScene.c_str(), sessions, age, userType.c_str());
-    std::printf("nookhaven: wallets: soft currency %.0f, hard currency %.0f, ad tickets %.0f\n", soft, hard, tickets);
-    return 0;
+    summary.wallTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    for (const std::string& line : summary.Lines()) {
+        fmt::print("{}\n", line);
+        if (gLogFile) fmt::print(gLogFile, "{}\n", line);
+    }
+    if (!saved) {
+        const std::string why = nookhaven::AppFolders::PrepareData(dataDir);
+        return Fail(fmt::format("the stored preferences could not be saved to \"{}\"{}; the next run starts as a new player",
+                                prefsPath, why.empty() ? "" : " (" + why + ")"));
+    }
+    if (gLogFile) {
+        Log::RemoveSink(gLogSink);
+        std::fclose(gLogFile);
+    }
+    return kOk;
 }

@@ -96,6 +96,6 @@ function(nh_add_test_binaries)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "NH_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+      PROPERTIES ENVIRONMENT "NH_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content" LABELS ${name} TIMEOUT 60)
   endforeach()
 endfunction()

@@ -9,6 +9,10 @@
 #include "platform/testing/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "hotel/camera/CameraController.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Screen.h"
+#include "platform/render2d/Camera.h"
 #include "qa/cheats/CheatsManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/LevelPlayAds.h"
@@ -98,6 +102,36 @@ TEST_F(BootedGameTest, TheBackKeysExitPopupIsClosedByATapOnItsCancelButton) {
     testkit::TapOn(GameObject::Find("AcceptButton"));
     world.Step(3);
     EXPECT_TRUE(Engine::Get().QuitRequested());
+}
+
+// The inn's camera starts fully zoomed out, as wide as the inn; a finger on the inn pans it, a finger
+// that starts on a popup does not.
+TEST_F(BootedGameTest, TheInnsCameraStartsAsWideAsTheInnAndPansByTouch) {
+    auto* controller = Engine::Get().FindObjectOfType<Fennmoor::Nookhaven::CameraController>();
+    ASSERT_NE(controller, nullptr);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(controller->MainCamera(), camera);
+    EXPECT_FLOAT_EQ(controller->Zoom(), controller->MaxZoom());
+    EXPECT_FLOAT_EQ(camera->orthographicSize, controller->MaxZoom());
+    EXPECT_NEAR(camera->ScreenToWorldPoint({0, 960, 0}).x, controller->MinBounds().x, 1e-3f);
+    EXPECT_NEAR(camera->ScreenToWorldPoint({static_cast<float>(Screen::width()), 960, 0}).x, controller->MaxBounds().x, 1e-3f);
+
+    Input::QueueTouchBegin(0, {540, 960});
+    world.Step();
+    Input::QueueTouchMove(0, {540, 1000});
+    world.Step();
+    Input::QueueTouchEnd(0, {540, 1000});
+    world.Step(2);
+    const Vector3 panned = controller->CameraTarget()->position();
+    EXPECT_LT(panned.y, 0) << "dragging up shows more of the inn below";
+
+    OpenExitPopup();
+    Input::QueueTouchBegin(1, testkit::ScreenCentreOf(GameObject::Find("CancelButton")));
+    world.Step();
+    Input::QueueTouchMove(1, {540, 1400});
+    world.Step();
+    EXPECT_EQ(controller->CameraTarget()->position(), panned);
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 #include "economy/currencies/EconomyManager.h"
 
+#include "economy/daily/DailyRewardsManager.h"
+
 #include <algorithm>
 #include <utility>
 #include <nlohmann/json.hpp>
 
 #include "core/save/SaveManager.h"
+#include "economy/characters/CharacterData.h"
 #include "economy/currencies/IAmountDisplay.h"
+#include "economy/furniture/FurnitureData.h"
+#include "economy/rewards/RewardsManager.h"
+#include "economy/zones/CatalogWalk.h"
+#include "economy/zones/ProductsCatalogData.h"
+#include "economy/zones/ZoneData.h"
+#include "economy/zones/ZonesGroup.h"
 #include "economy/products/ProductFacets.h"
 #include "economy/products/UnlockData.h"
 #include "platform/engine/AssetReader.h"
@@ -15,6 +24,7 @@
 #include "platform/render2d/Sprite.h"
 #include "platform/system/Convert.h"
 #include "platform/system/Log.h"
+#include "platform/system/NumberFormat.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/startup/Vuvod.h"
 #include "shell/view/ParticleController.h"
@@ -33,12 +43,26 @@ std::function<double()>& StaffCostSource() {
     return source;
 }
 
+std::function<double(const std::string&)>& TipsSource() {
+    static std::function<double(const std::string&)> source;
+    return source;
+}
+
 void PlaySound(const char* name) {
     if (auto* audio = Vuvod::AudioManager()) audio->PlaySoundOneShotByNameAndFolder("SFX", name);
 }
 }  // namespace
 
 void EconomyManager::SetStaffCostSource(std::function<double()> source) { StaffCostSource() = std::move(source); }
+
+void EconomyManager::SetTipsPerMinuteSource(std::function<double(const std::string&)> source) {
+    TipsSource() = std::move(source);
+}
+
+double EconomyManager::TipsPerMinute() {
+    if (!TipsSource()) return 0;
+    return platform::RoundHalfEven(TipsSource()(Instance()->_tipsCounterName));
+}
 
 // ---- wallets ----
 
@@ -227,12 +251,118 @@ const RewardData* EconomyManager::GetRewardByLevel(int level) const {
     return &_rewards[static_cast<size_t>(index)];
 }
 
+// ---- the inn's products ----
+
+namespace {
+// The items of a catalog (none for a missing one); an empty entry is logged and left out.
+std::vector<ICatalogable*> ItemsOf(ProductsCatalogData* catalog, const std::string& where) {
+    std::vector<ICatalogable*> items;
+    if (!catalog) return items;
+    for (ICatalogable* item : catalog->Products()) {
+        if (item) items.push_back(item);
+        else platform::Log::Error("[EconomyManager] An empty entry in the catalog " + catalog->Name() + " of " + where + " is skipped.");
+    }
+    return items;
+}
+
+std::vector<ZoneData*> ZonesOf(ZonesGroup* group) {
+    std::vector<ZoneData*> zones;
+    if (!group) return zones;
+    for (ZoneData* zone : group->Zones())
+        if (zone) zones.push_back(zone);
+    return zones;
+}
+}  // namespace
+
+void EconomyManager::SetZones(ZonesGroup* zones) { _zones = zones; }
+void EconomyManager::SetGuests(CatalogGroup* guests) { _guests = guests; }
+
+void EconomyManager::ForEachReputationProduct(const std::function<void(IUnlockable&, ProductKind)>& visit) {
+    auto characters = [&visit](IProductCatalogGroup* group, ProductKind kind, const std::string& where) {
+        if (!group) return;
+        for (ProductsCatalogData* catalog : group->Catalogs()) {
+            if (!catalog) continue;
+            for (ICatalogable* item : ItemsOf(catalog, where))
+                if (auto* unlockable = dynamic_cast<IUnlockable*>(item)) visit(*unlockable, kind);
+        }
+    };
+    for (ZoneData* zone : ZonesOf(_zones.Get())) {
+        visit(*zone, ProductKind::Zone);
+        // Every skin of every slot, locked slots included.
+        ForEachFurniture(
+            ItemsOf(zone->FurnitureCatalog(), zone->Name()),
+            [&visit](FurnitureData& slot) {
+                for (FurnitureSkinData* skin : slot.Skins()) visit(*skin, ProductKind::Product);
+            },
+            zone->Name());
+        for (ICatalogable* item : ItemsOf(zone->FoodServiceCatalog(), zone->Name()))
+            if (auto* recipe = dynamic_cast<IUnlockable*>(item)) visit(*recipe, ProductKind::Product);
+        characters(zone->WorkersCatalog(), ProductKind::Product, zone->Name());
+    }
+    characters(_guests.Get(), ProductKind::Guest, "the guests");
+}
+
+double EconomyManager::SumReputation() {
+    double sum = 0;
+    for (ZoneData* zone : ZonesOf(_zones.Get())) {
+        ForEachFurniture(
+            ItemsOf(zone->FurnitureCatalog(), zone->Name()),
+            [&sum](FurnitureData& slot) {
+                if (!slot.UnlockData().IsUnlocked()) return;
+                for (FurnitureSkinData* skin : slot.Skins())
+                    if (skin->UnlockData().IsUnlocked()) sum += skin->ReputationData().ReputationIncrease();
+            },
+            zone->Name());
+        for (ICatalogable* item : ItemsOf(zone->FoodServiceCatalog(), zone->Name())) {
+            auto* recipe = dynamic_cast<IUnlockable*>(item);
+            auto* reputation = dynamic_cast<IReputationIncreaser*>(item);
+            if (recipe && reputation && recipe->UnlockData().IsUnlocked()) sum += reputation->ReputationData().ReputationIncrease();
+        }
+    }
+    return sum;
+}
+
+// A locked zone that reputation already reaches starts JustDiscovered, while a skin, recipe or character in
+// the same case starts Available: zones are announced when first seen, products are simply on offer.
+void EconomyManager::SetStartAvailability(double reputation) {
+    ForEachReputationProduct([reputation](IUnlockable& product, ProductKind kind) {
+        Data::UnlockData& u = product.UnlockData();
+        if (kind == ProductKind::Zone) {
+            u.SetStatus(u.IsUnlocked() ? AvailableStatus::Available
+                        : u.ReputationNeeded() > reputation ? AvailableStatus::Locked
+                                                             : AvailableStatus::JustDiscovered);
+        } else {
+            u.SetStatus(reputation < u.ReputationNeeded() ? AvailableStatus::Locked : AvailableStatus::Available);
+        }
+    });
+}
+
+double EconomyManager::CurrentExtraIncome() {
+    double income = 0;
+    for (ZoneData* zone : ZonesOf(_zones.Get())) {
+        if (!zone->UnlockData().IsUnlocked() || !zone->FurnitureCatalog()) continue;
+        ForEachFurniture(
+            ItemsOf(zone->FurnitureCatalog(), zone->Name()),
+            [&income](FurnitureData& slot) {
+                if (!slot.CurrentSkin()) return;
+                for (FurnitureSkinData* skin : slot.Skins())
+                    if (skin->UnlockData().IsUnlocked()) income += skin->ReputationData().ExtraIncome();
+            },
+            zone->Name());
+    }
+    return income;
+}
+
+void EconomyManager::TestCurrentExtraIncome() { platform::Log::Info("Extra income " + platform::ToString(CurrentExtraIncome())); }
+
 // ---- availability ----
 
 void EconomyManager::UpdateStatusAvailability(double previousAmount) {
-    if (!_reputationProducts) return;
     const double current = Reputation();
-    _reputationProducts([previousAmount, current](IUnlockable& u) { SetUnlockableDiscovered(u, previousAmount, current); });
+    ForEachReputationProduct([previousAmount, current](IUnlockable& u, ProductKind kind) {
+        if (kind == ProductKind::Guest && !(u.UnlockData().ReputationNeeded() > 0)) return;
+        SetUnlockableDiscovered(u, previousAmount, current);
+    });
 }
 
 void EconomyManager::SetUnlockableDiscovered(IUnlockable& unlockable, double previousAmount, double currentAmount) {
@@ -247,14 +377,25 @@ void EconomyManager::SetUnlockableDiscovered(IUnlockable& unlockable, double pre
 
 // ---- start-up ----
 
-double EconomyManager::SumReputation() const { return 0; }
+void EconomyManager::ApplyUnappliedRewards() {
+    if (_rewards.empty()) return;
+    for (int level = 1; level <= _progressionData.CurrentLevel(); ++level)
+        if (const RewardData* reward = GetRewardByLevel(level)) RewardsManager::Instance()->ClaimReward(*reward, {0, 0}, false, 1);
+}
 
 void EconomyManager::Start() {
+    // A bellboy still locked after more daily claims than his price in days: the daily rewards should
+    // have handed him over.
+    if (_bellBoy && !_bellBoy->UnlockData().IsUnlocked() && _dailyRewards &&
+        _bellBoy->PurchaseData().Price() - 1 < _dailyRewards->GetCurrentDay())
+        platform::Log::Error("Should give reward");
     if (_reputationLoaded) return;
     const double sum = SumReputation();
+    SetStartAvailability(sum);
     _progressionData.Initialize(sum);
     SetReputation(sum);
     _reputationLoaded = true;
+    ApplyUnappliedRewards();
     // Gains that arrived before the sum (a reward landing during start-up) count on top of it.
     if (_pendingReputation != 0) {
         const double pending = std::exchange(_pendingReputation, 0);
@@ -277,6 +418,10 @@ void EconomyManager::Deserialize(platform::SceneReader& r) {
     }
     platform::ReadSprites(r, "_currencyIcons", _currencyIcons);
     platform::ReadCurve(r, "_rushCostCurve", _rushCostCurve);
+    r.ReadAsset("_zones", _zones);
+    r.ReadAsset("_guests", _guests);
+    r.ReadAsset("_bellBoy", _bellBoy);
+    r.ReadAsset("_dailyRewards", _dailyRewards);
 }
 
 }  // namespace Fennmoor::Nookhaven

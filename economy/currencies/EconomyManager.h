@@ -23,7 +23,12 @@ class Sprite;
 
 namespace Fennmoor::Nookhaven {
 
+class DailyRewardsManager;
+
+class CatalogGroup;
+class CharacterData;
 class IUnlockable;
+class ZonesGroup;
 
 // The single owner of the player's money and standing: the three saved wallets (soft currency, hard
 // currency, ad tickets), the reputation total (never saved: computed at start from what the player
@@ -34,14 +39,12 @@ class IUnlockable;
 // Scene data: {"type": "EconomyManager", "_softCurrencyVar", "_hardCurrencyVar", "_adTicketVar" (GUID text
 // or "Collection:Variable"), "_amountPrefab" (template path), "_tipsCounterName", "_progressionData":
 // {"_progression": [thresholds], "_autoUpgrade": true}, "_rewards": [{"_payouts": [...]}, ...],
-// "_currencyIcons": [sprite paths], "_rushCostCurve": curve}.
+// "_currencyIcons": [sprite paths], "_rushCostCurve": curve, "_zones": zones group path, "_guests": guest
+// catalog group path, "_bellBoy": character path}.
 class EconomyManager : public Framework::Utilities::Patterns::SceneSingleton<EconomyManager>,
                        public Patterns::EventBus::IEventPublisher {
 public:
     using Listener = std::function<void(double)>;
-    // Visits, in the order of an availability update, every product whose availability follows
-    // reputation. Installed by whoever holds the catalogs (the zones and the guest catalogs).
-    using ProductWalk = std::function<void(const std::function<void(IUnlockable&)>& visit)>;
 
     // Addresses of the wallet variables (GUID text or "Collection:Variable").
     std::string _softCurrencyVar = "Economy:SoftCurrency";
@@ -72,6 +75,7 @@ public:
 
     Gameplay::ProgressionData& Progression() { return _progressionData; }
     const std::vector<RewardData>& Rewards() const { return _rewards; }
+    std::vector<RewardData>& Rewards() { return _rewards; }
 
     // ---- money ----
     // Adds the amount rounded half to even; negative amounts subtract. A reputation gain before the
@@ -102,16 +106,37 @@ public:
     // list is empty.
     const RewardData* GetRewardByLevel(int level) const;
     const RewardData* GetCurrentLevelReward() const { return GetRewardByLevel(_progressionData.CurrentLevel()); }
+    // Grants again the non-consumable parts of the rewards of every level reached (from level 1 up to the
+    // current one), so an unlock a level promised is never missing; currency is not paid again.
+    void ApplyUnappliedRewards();
+
+    // ---- the inn's products ----
+    ZonesGroup* Zones() const { return _zones.Get(); }
+    void SetZones(ZonesGroup* zones);
+    CatalogGroup* Guests() const { return _guests.Get(); }
+    void SetGuests(CatalogGroup* guests);
+    // The soft currency added to every guest's payment: over the unlocked zones, every unlocked skin of
+    // each furniture slot that shows a skin.
+    double CurrentExtraIncome();
+    void TestCurrentExtraIncome();
 
     // ---- availability ----
-    void SetReputationProducts(ProductWalk walk) { _reputationProducts = std::move(walk); }
-    // Discovers or locks again every product of the walk after reputation moved from previousAmount.
+    // Discovers or locks again every product waiting for reputation after it moved from previousAmount:
+    // each zone with its skins (locked slots included), recipes and workers, then the guests that need
+    // some reputation.
     void UpdateStatusAvailability(double previousAmount);
     // Not locked: locked again when current < needed. Locked: discovered when previous < needed <= current.
     static void SetUnlockableDiscovered(IUnlockable& unlockable, double previousAmount, double currentAmount);
 
     // ---- the hotel's staff cost, which StaffCost prices compare with hard currency ----
     static void SetStaffCostSource(std::function<double()> source);
+
+    // ---- tips income, which dynamic reward payouts follow ----
+    // The tips per minute of the counter named _tipsCounterName, rounded half to even; 0 while no tips
+    // source is installed.
+    static double TipsPerMinute();
+    // Installed by the tips calculators: the unrounded tips per minute of the counter with that id.
+    static void SetTipsPerMinuteSource(std::function<double(const std::string& counterId)> source);
 
     void Deserialize(platform::SceneReader& reader) override;
     void Start() override;
@@ -125,15 +150,25 @@ private:
     std::optional<double> Held(CurrencyType type);
     void SetWallet(CurrencyType type, double value);
     void SetReputation(double value);
-    // The reputation of everything owned, summed at start.
-    double SumReputation() const;
+    enum class ProductKind { Zone, Product, Guest };
+    // Every product whose availability follows reputation, in the order of an availability update.
+    void ForEachReputationProduct(const std::function<void(IUnlockable&, ProductKind)>& visit);
+    // The reputation of everything owned, summed at start: owned skins of owned slots and owned recipes,
+    // over every zone.
+    double SumReputation();
+    // The availability at start from the summed reputation.
+    void SetStartAvailability(double reputation);
 
     platform::Ref<platform::GameObjectTemplate> _amountPrefab;
     Gameplay::ProgressionData _progressionData;
     std::vector<RewardData> _rewards;
     std::vector<platform::Ref<platform::Sprite>> _currencyIcons;
     platform::AnimationCurve _rushCostCurve;
-    ProductWalk _reputationProducts;
+    platform::Ref<ZonesGroup> _zones;
+    platform::Ref<CatalogGroup> _guests;
+    // Read for the daily-reward check at start, which joins it with the daily rewards.
+    platform::Ref<CharacterData> _bellBoy;
+    platform::Ref<DailyRewardsManager> _dailyRewards;
 
     double _reputation = 0;
     bool _reputationLoaded = false;

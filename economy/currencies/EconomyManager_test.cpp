@@ -1,5 +1,10 @@
 #include "economy/currencies/EconomyManager.h"
 
+#include "economy/characters/CharacterData.h"
+#include "economy/daily/DailyRewardsManager.h"
+#include "economy/zones/ProductsCatalogData.h"
+#include "economy/zones/ZonesGroup.h"
+
 #include <gtest/gtest.h>
 
 #include "core/inventory/InventoryDatabase.h"
@@ -157,36 +162,68 @@ TEST(EconomyStartTest, ReputationLoadsAtStartAndMovesTheLevel) {
     EXPECT_EQ(seen.back(), "late 60");
 }
 
-TEST_F(EconomyTest, AvailabilityFollowsReputationCrossings) {
-    // A hand-built list of products waiting for 30, 50 and 70 reputation, and a guest with none.
-    struct Product : GameProduct, IUnlockable {
-        Data::UnlockData unlock;
-        explicit Product(double needed) { unlock.SetReputationNeeded(needed); }
-        Data::UnlockData& UnlockData() override { return unlock; }
-        void SetUnlockData(const Data::UnlockData& value) override { unlock = value; }
-        void SetUnlocked() override { unlock.SetUnlocked(); }
+TEST(EconomyStartTest, ALockedBellboyPastHisDayIsReported) {
+    struct Case {
+        int lastClaimedDay;
+        bool reported;
     };
-    Product at30(30), at50(50), at70(70);
-    int toldAt30 = 0;
-    at30.unlock.AvailableStatusChanged.Subscribe([&](Data::UnlockData&) { ++toldAt30; });
-    economy->SetReputationProducts([&](const std::function<void(IUnlockable&)>& visit) {
-        for (Product* p : {&at30, &at50, &at70}) visit(*p);
-    });
+    // The shipped bellboy costs 8: once the current day (the day after the last claim, on a later date)
+    // is past 7 he should have been handed over.
+    for (const Case& c : {Case{5, false}, Case{6, false}, Case{7, true}, Case{20, true}}) {
+        SCOPED_TRACE(c.lastClaimedDay);
+        testkit::World world;
+        testkit::LogCapture log;
+        SaveManager::Initialize();
+        auto* daily = dynamic_cast<DailyRewardsManager*>(Resources::Load("DailyRewards/DailyRewardsManager"));
+        ASSERT_NE(daily, nullptr);
+        daily->SetLastClaimedDay(c.lastClaimedDay);
+        world.AddAsset("Scenes/Economy", R"({"type":"Scene","objects":[{"name":"Economy","components":[{"type":"EconomyManager",
+            "_bellBoy":"Products/Characters/Managers/Pip","_dailyRewards":"DailyRewards/DailyRewardsManager"}]}]})");
+        SceneManager::LoadSceneNow("Economy");
+        world.Step();
+        EXPECT_EQ(log.Contains("Should give reward"), c.reported);
+    }
+}
+
+TEST_F(EconomyTest, AvailabilityFollowsReputationCrossings) {
+    // A zone whose workers wait for 30, 50 and 70 reputation, and a guest that waits for none.
+    auto character = [&](const std::string& name, int needed) {
+        a.world.AddAsset("Characters/" + name, R"({"type":"CharacterData","_unlockData":{"_reputationNeeded":)" +
+                                                   std::to_string(needed) + "}}");
+        return Resources::Load<CharacterData>("Characters/" + name);
+    };
+    CharacterData* at30 = character("At30", 30);
+    CharacterData* at50 = character("At50", 50);
+    CharacterData* at70 = character("At70", 70);
+    CharacterData* guest = character("Guest", 0);
+    a.world.AddAsset("Catalogs/Workers", R"({"type":"ProductsCatalogData","_products":["Characters/At30","Characters/At50","Characters/At70"]})");
+    a.world.AddAsset("Catalogs/WorkerGroup", R"({"type":"CatalogGroup","_catalogs":["Catalogs/Workers"]})");
+    a.world.AddAsset("Catalogs/Guests", R"({"type":"ProductsCatalogData","_products":["Characters/Guest"]})");
+    a.world.AddAsset("Catalogs/GuestGroup", R"({"type":"CatalogGroup","_catalogs":["Catalogs/Guests"]})");
+    a.world.AddAsset("Zones/Main", R"({"type":"ZoneData","_unlockData":{"_isUnlockedByDefault":true},"_workersCatalog":"Catalogs/WorkerGroup"})");
+    a.world.AddAsset("Zones/All", R"({"type":"ZonesGroup","_zones":["Zones/Main"]})");
+    economy->SetZones(Resources::Load<ZonesGroup>("Zones/All"));
+    economy->SetGuests(Resources::Load<CatalogGroup>("Catalogs/GuestGroup"));
+    int toldAt30 = 0, toldGuest = 0;
+    at30->UnlockData().AvailableStatusChanged.Subscribe([&](Data::UnlockData&) { ++toldAt30; });
+    guest->UnlockData().AvailableStatusChanged.Subscribe([&](Data::UnlockData&) { ++toldGuest; });
+
     economy->AddCurrency(40, CurrencyType::Reputation);  // 0 -> 40: 30 is crossed
-    EXPECT_EQ(at30.unlock.Status(), AvailableStatus::JustDiscovered);
-    at30.unlock.SetStatus(AvailableStatus::Available);
+    EXPECT_EQ(at30->UnlockData().Status(), AvailableStatus::JustDiscovered);
+    at30->UnlockData().SetStatus(AvailableStatus::Available);
     toldAt30 = 0;
 
     economy->AddCurrency(20, CurrencyType::Reputation);  // 40 -> 60
-    EXPECT_EQ(at50.unlock.Status(), AvailableStatus::JustDiscovered);
-    EXPECT_EQ(at30.unlock.Status(), AvailableStatus::Available);
+    EXPECT_EQ(at50->UnlockData().Status(), AvailableStatus::JustDiscovered);
+    EXPECT_EQ(at30->UnlockData().Status(), AvailableStatus::Available);
     EXPECT_EQ(toldAt30, 0);
-    EXPECT_EQ(at70.unlock.Status(), AvailableStatus::Locked);
+    EXPECT_EQ(at70->UnlockData().Status(), AvailableStatus::Locked);
 
     economy->AddCurrency(-15, CurrencyType::Reputation);  // 60 -> 45
-    EXPECT_EQ(at50.unlock.Status(), AvailableStatus::Locked);
-    EXPECT_EQ(at30.unlock.Status(), AvailableStatus::Available);
-    economy->SetReputationProducts(nullptr);
+    EXPECT_EQ(at50->UnlockData().Status(), AvailableStatus::Locked);
+    EXPECT_EQ(at30->UnlockData().Status(), AvailableStatus::Available);
+    EXPECT_EQ(toldGuest, 0);  // a guest without a threshold is never touched
+    EXPECT_EQ(guest->UnlockData().Status(), AvailableStatus::Locked);
 }
 
 TEST_F(EconomyTest, LevelRewardsIconsAndRushCostReadTheirLists) {

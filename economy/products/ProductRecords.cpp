@@ -13,20 +13,20 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// An addressable reference is authored as its key (a GUID or a resource path), optionally with a sprite
-// name: "Atlases/Icons[coin]".
-template <typename Reference>
-void ReadReference(const platform::AssetReader& r, std::string_view key, Reference& out) {
+}  // namespace
+
+// The key is a GUID or a resource path, optionally with a sprite name: "Atlases/Icons[coin]".
+bool ReadAssetReference(const platform::AssetReader& r, std::string_view key, platform::AssetReference& out) {
     std::string text;
-    if (!r.Read(key, text)) return;
+    if (!r.Read(key, text)) return false;
     std::string subObject;
-    if (const size_t open = text.find('['); open != std::string::npos && text.back() == ']') {
+    if (const size_t open = text.find('['); open != std::string::npos && !text.empty() && text.back() == ']') {
         subObject = text.substr(open + 1, text.size() - open - 2);
         text.resize(open);
     }
-    out = Reference(text, subObject);
+    out = platform::AssetReference(text, subObject);
+    return true;
 }
-}  // namespace
 
 bool NameData::IsValid() const { return !IsBlank(_name) || !IsBlank(_description); }
 
@@ -38,8 +38,8 @@ void NameData::Read(const platform::AssetReader& r) {
 bool DrawableData::IsValid() const { return !_inGameVisuals.AssetGUID().empty() || !_icon.AssetGUID().empty(); }
 
 void DrawableData::Read(const platform::AssetReader& r) {
-    ReadReference(r, "_inGameVisuals", _inGameVisuals);
-    ReadReference(r, "_icon", _icon);
+    ReadAssetReference(r, "_inGameVisuals", _inGameVisuals);
+    ReadAssetReference(r, "_icon", _icon);
     platform::ReadSprite(r, "_smallIcon", _smallIcon);
 }
 

@@ -16,6 +16,10 @@ class Sprite;
 // with Read; fields are read-only at run time unless a setter is given.
 namespace Fennmoor::Nookhaven::Data {
 
+// Reads an addressable reference authored as its key (a GUID or a resource path), optionally with a
+// sprite name: "Atlases/Icons[coin]". Absent or not text leaves `out` and returns false.
+bool ReadAssetReference(const platform::AssetReader& reader, std::string_view key, platform::AssetReference& out);
+
 // Localization keys of a product's name and description.
 class NameData : public IValidable {
 public:

@@ -20,6 +20,10 @@ std::vector<std::function<void(Engine&)>>& WorldSetups() {
     static std::vector<std::function<void(Engine&)>> setups;
     return setups;
 }
+std::vector<std::function<void(GameObject*)>>& BeforeActivationHooks() {
+    static std::vector<std::function<void(GameObject*)>> hooks;
+    return hooks;
+}
 std::vector<std::function<void()>>& AfterFirstLoadHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;
@@ -135,8 +139,20 @@ void Engine::RegisterBehaviour(Behaviour* b) {
     _behaviours.push_back(b);
 }
 
-void Engine::Activate(GameObject* root) {
-    if (root && root->IsAlive() && root->activeInHierarchy()) root->PropagateActivation(true);
+void Engine::RegisterBeforeActivation(std::function<void(GameObject*)> hook) { BeforeActivationHooks().push_back(std::move(hook)); }
+
+void Engine::Activate(GameObject* root) { Activate(std::vector<GameObject*>{root}); }
+
+void Engine::Activate(const std::vector<GameObject*>& roots) {
+    std::vector<Ref<GameObject>> live;
+    for (GameObject* root : roots)
+        if (root && root->IsAlive() && root->activeInHierarchy()) live.emplace_back(root);
+    for (auto& hook : BeforeActivationHooks())
+        for (auto& root : live)
+            if (root) hook(root.Get());
+    // An earlier root's callbacks may destroy or deactivate a later one.
+    for (auto& root : live)
+        if (root && root->activeInHierarchy()) root->PropagateActivation(true);
 }
 
 void Engine::CallSafely(Behaviour* b, const char* what, const std::function<void()>& fn) { Lifecycle::Call(b, what, fn); }

@@ -74,6 +74,8 @@ public:
     void ResumeActivation() { --_activationSuspended; }
     bool ActivationSuspended() const { return _activationSuspended > 0; }
     void Activate(GameObject* root);  // runs the callbacks a suspended build skipped
+    // The same for the roots of one build; the before-activation hooks see every root first.
+    void Activate(const std::vector<GameObject*>& roots);
 
     // ---- scenes (see SceneManager) ----
     struct SceneRecord {
@@ -103,6 +105,9 @@ public:
     // Platform services (input, physics, audio, tweens, UI) install their frame hooks into every new
     // world through this; register with NH_STATIC_INIT.
     static void RegisterWorldSetup(std::function<void(Engine&)> setup);
+    // Platform services that must take in a built tree before any of its callbacks run register here from
+    // their install (physics adds the tree's colliders, so every Awake of a loaded scene sees them all).
+    static void RegisterBeforeActivation(std::function<void(GameObject* root)> hook);
 
     // Internal bookkeeping used by GameObject and Behaviour.
     void RegisterBehaviour(Behaviour* b);

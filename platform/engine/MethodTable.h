@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <tuple>
 #include <utility>
 #include <variant>
@@ -14,11 +15,27 @@
 
 namespace platform {
 
-// A value handed to a method called by name: from scene bindings, data hooks, cheats or dialogue calls.
-using MethodArg = std::variant<std::monostate, bool, int, float, std::string, Object*, double>;
+// A reference to a game value of any type (a catalog entry, a price list), for methods whose parameters
+// are references to such values. It only resolves to the exact type it was made from.
+struct ValueRef {
+    const std::type_info* type = nullptr;
+    void* ptr = nullptr;
 
-// The kinds of argument a method takes.
-enum class ArgType { Bool, Int, Float, Double, String, Object };
+    template <typename T>
+    static ValueRef To(T& value) {
+        return {&typeid(std::remove_cv_t<T>), const_cast<void*>(static_cast<const void*>(&value))};
+    }
+    template <typename T>
+    T* As() const {
+        return type && *type == typeid(std::remove_cv_t<T>) ? static_cast<T*>(ptr) : nullptr;
+    }
+};
+
+// A value handed to a method called by name: from scene bindings, data hooks, cheats or dialogue calls.
+using MethodArg = std::variant<std::monostate, bool, int, float, std::string, Object*, double, ValueRef>;
+
+// The kinds of argument a method takes; Value is a reference to a game value (ValueRef).
+enum class ArgType { Bool, Int, Float, Double, String, Object, Value };
 
 // One parameter: its name, kind and the value used when a call leaves it out.
 struct MethodParam {
@@ -39,6 +56,18 @@ inline Object* ArgToObject(const MethodArg& a) {
 }
 
 namespace detail {
+// A parameter taken by reference to a value that is neither a number nor text arrives as a ValueRef.
+template <typename A> constexpr bool kByValueRef = std::is_lvalue_reference_v<A> && !std::is_arithmetic_v<std::decay_t<A>> &&
+                                                   !std::is_enum_v<std::decay_t<A>> && !std::is_same_v<std::decay_t<A>, std::string>;
+template <typename A> bool Resolves(const MethodArg& a) {
+    if constexpr (kByValueRef<A>) {
+        auto* r = std::get_if<ValueRef>(&a);
+        return r && r->As<std::remove_reference_t<A>>() != nullptr;
+    } else {
+        return true;
+    }
+}
+template <typename A> decltype(auto) ArgAsParam(const MethodArg& a);
 template <typename V> constexpr ArgType ArgTypeOf() {
     if constexpr (std::is_same_v<V, bool>) return ArgType::Bool;
     else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) return ArgType::Int;
@@ -54,6 +83,10 @@ template <typename V> V ArgAs(const MethodArg& a) {
     else if constexpr (std::is_floating_point_v<V>) return static_cast<V>(ArgToDouble(a));
     else if constexpr (std::is_pointer_v<V>) return dynamic_cast<V>(ArgToObject(a));
     else return ArgToString(a);
+}
+template <typename A> decltype(auto) ArgAsParam(const MethodArg& a) {
+    if constexpr (kByValueRef<A>) return static_cast<A>(*std::get<ValueRef>(a).As<std::remove_reference_t<A>>());
+    else return ArgAs<std::decay_t<A>>(a);
 }
 }  // namespace detail
 
@@ -81,19 +114,17 @@ public:
                   [fn](Object* target, const std::vector<MethodArg>& args) {
                       auto* t = dynamic_cast<T*>(target);
                       if (!t) return false;
-                      Call(args, [&](auto&&... v) { (t->*fn)(std::forward<decltype(v)>(v)...); },
-                           std::index_sequence_for<A...>{}, static_cast<std::tuple<std::decay_t<A>...>*>(nullptr));
-                      return true;
+                      return Call<A...>(args, [&](auto&&... v) { (t->*fn)(std::forward<decltype(v)>(v)...); }, std::index_sequence_for<A...>{});
                   }});
     }
-    // A free function of a group.
+    // A free function of a group, its parameter types given: RegisterFunction<int, Entry&>(...). Parameters
+    // taken by reference to a game value receive a ValueRef.
     template <typename... A>
-    static void RegisterFunction(std::string owner, std::string name, std::function<void(A...)> fn, std::vector<MethodParam> params = {}) {
+    static void RegisterFunction(std::string owner, std::string name, std::type_identity_t<std::function<void(A...)>> fn,
+                                 std::vector<MethodParam> params = {}) {
         Register({std::move(owner), std::move(name), Params<A...>(std::move(params)),
                   [fn = std::move(fn)](Object*, const std::vector<MethodArg>& args) {
-                      Call(args, [&](auto&&... v) { fn(std::forward<decltype(v)>(v)...); }, std::index_sequence_for<A...>{},
-                           static_cast<std::tuple<std::decay_t<A>...>*>(nullptr));
-                      return true;
+                      return Call<A...>(args, [&](auto&&... v) { fn(std::forward<decltype(v)>(v)...); }, std::index_sequence_for<A...>{});
                   }});
     }
 
@@ -115,7 +146,7 @@ public:
 private:
     template <typename... A>
     static std::vector<MethodParam> Params(std::vector<MethodParam> given) {
-        constexpr ArgType kinds[] = {detail::ArgTypeOf<std::decay_t<A>>()..., ArgType::Int};
+        constexpr ArgType kinds[] = {(detail::kByValueRef<A> ? ArgType::Value : detail::ArgTypeOf<std::decay_t<A>>())..., ArgType::Int};
         std::vector<MethodParam> out;
         for (size_t i = 0; i < sizeof...(A); ++i) {
             MethodParam p = i < given.size() ? given[i] : MethodParam{};
@@ -125,9 +156,14 @@ private:
         }
         return out;
     }
-    template <typename F, size_t... I, typename... V>
-    static void Call(const std::vector<MethodArg>& args, F&& f, std::index_sequence<I...>, std::tuple<V...>*) {
-        f(detail::ArgAs<V>(I < args.size() ? args[I] : MethodArg{})...);
+    // False, calling nothing, when a value reference is missing or of another type.
+    template <typename... A, typename F, size_t... I>
+    static bool Call(const std::vector<MethodArg>& args, F&& f, std::index_sequence<I...>) {
+        static const MethodArg none;
+        [[maybe_unused]] auto at = [&](size_t i) -> const MethodArg& { return i < args.size() ? args[i] : none; };
+        if (!(detail::Resolves<A>(at(I)) && ...)) return false;
+        f(detail::ArgAsParam<A>(at(I))...);
+        return true;
     }
 };
 
@@ -141,7 +177,7 @@ public:
     template <typename... A>
     void RegisterOperation(std::string_view className, std::string operation, std::function<void(A...)> fn,
                            std::vector<MethodParam> params = {}) {
-        MethodTable::RegisterFunction(OwnerOf(className), std::move(operation), std::move(fn), std::move(params));
+        MethodTable::RegisterFunction<A...>(OwnerOf(className), std::move(operation), std::move(fn), std::move(params));
     }
     // The registered operation, or null.
     const MethodTable::Method* FindOperation(std::string_view className, std::string_view operation) const {

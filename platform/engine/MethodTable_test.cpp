@@ -53,6 +53,35 @@ TEST(MethodTableTest, SceneBindingsReachMethodsOfABaseType) {
     EXPECT_EQ(fancy->log, "ring;");
 }
 
+TEST(MethodTableTest, GameValuesPassByReferenceAndOnlyAsTheirOwnType) {
+    struct Entry {
+        std::string name;
+        int sold = 0;
+    };
+    std::vector<std::string> calls;
+    MethodTable::RegisterFunction<Entry&, const std::vector<double>&, int>(
+        "Hooks/Counter", "OnSell", [&](Entry& e, const std::vector<double>& prices, int n) {
+            e.sold += n;
+            calls.push_back(e.name + ":" + std::to_string(prices.size()));
+        });
+    const auto* hook = MethodTable::Find("Hooks/Counter", "OnSell");
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(hook->params[0].type, ArgType::Value);
+    EXPECT_EQ(hook->params[1].type, ArgType::Value);
+    EXPECT_EQ(hook->params[2].type, ArgType::Int);
+
+    Entry lamp{"Lamp"};
+    std::vector<double> prices{5, 0};
+    EXPECT_TRUE(MethodTable::Invoke("Hooks/Counter", "OnSell", nullptr, {ValueRef::To(lamp), ValueRef::To(prices), 2}));
+    EXPECT_EQ(lamp.sold, 2) << "the entry itself, not a copy";
+
+    // A reference of another type, or none, calls nothing.
+    std::vector<int> wrong{1};
+    EXPECT_FALSE(MethodTable::Invoke("Hooks/Counter", "OnSell", nullptr, {ValueRef::To(lamp), ValueRef::To(wrong), 1}));
+    EXPECT_FALSE(MethodTable::Invoke("Hooks/Counter", "OnSell", nullptr, {ValueRef::To(lamp)}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Lamp:2"}));
+}
+
 TEST(MethodTableTest, ArgumentsConvertBetweenKinds) {
     EXPECT_EQ(ArgToInt(1e300), std::numeric_limits<int>::max());
     EXPECT_EQ(ArgToInt(std::string("42")), 42);

@@ -138,8 +138,7 @@ std::vector<GameObject*> SceneBuilder::BuildScene(const json& nodes, int sceneHa
             if (GameObject* g = b.CreateNode(shared, n, nullptr, sceneHandle)) b._roots.push_back(g);
     b.Finish();
     engine.ResumeActivation();
-    for (auto& r : b._roots)
-        if (r->IsAlive()) engine.Activate(r);
+    engine.Activate(b._roots);
     return b._roots;
 }
 

@@ -36,7 +36,10 @@ bool Collider2D::OverlapPoint(Vector2 p) const { return shapes::Contains(WorldSh
 
 bool Collider2D::IsTouching(const Collider2D& other) const { return shapes::Overlap(WorldShape(), other.WorldShape()); }
 
-void Collider2D::OnEnable() { Physics2D::Register(this); }
+void Collider2D::OnEnable() {
+    // Colliders of a loaded tree are already in the world (Physics2D takes them in before activation).
+    if (_enableOrder == 0) Physics2D::Register(this);
+}
 void Collider2D::OnDisable() { Physics2D::Unregister(this); }
 
 void Collider2D::Deserialize(SceneReader& r) {

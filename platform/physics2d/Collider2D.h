@@ -20,7 +20,8 @@ struct Shape2D {
 // A 2D collider on an object, in the object's layer and with its tag. Shapes follow the transform's
 // position and scale; rotation is not modelled (boxes stay axis-aligned). An enabled collider of an
 // active object takes part in queries and trigger contacts; Physics2D lists colliders in the order
-// they were enabled, which is the order queries report hits in.
+// they were enabled, which is the order queries report hits in. The colliders of a scene or template
+// being built are enabled in tree order before any callback of that build runs.
 class Collider2D : public Behaviour {
 public:
     Vector2 offset() const { return _offset; }

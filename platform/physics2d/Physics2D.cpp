@@ -10,6 +10,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render2d/ActiveList.h"
 #include "platform/physics2d/ShapeMath2D.h"
@@ -38,9 +39,19 @@ World& W() {
     return w;
 }
 
+// The colliders of a tree about to be activated join the world before any of its callbacks, in tree
+// order: a component's Awake in a loaded scene sees the colliders of the whole scene.
+void TakeInColliders(GameObject* g) {
+    for (Collider2D* c : g->GetComponents<Collider2D>())
+        if (c->enabled() && c->EnableOrder() == 0) Physics2D::Register(c);
+    for (Transform* child : g->transform()->Children())
+        if (child->gameObject()->activeSelf()) TakeInColliders(child->gameObject());
+}
+
 }  // namespace
 
 void InstallPhysics2D() {
+    Engine::RegisterBeforeActivation(TakeInColliders);
     FrameServices::Install({"physics bodies", FramePhase::FixedStep, 10, [] { Physics2D::StepBodies(Time::fixedDeltaTime()); },
                             [] { W() = World(); }});
     FrameServices::Install({"physics triggers", FramePhase::AfterFixedStep, 10, [] { Physics2D::UpdateTriggers(); }});

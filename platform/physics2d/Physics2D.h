@@ -30,11 +30,13 @@ struct RaycastHit2D {
 //
 // Order of results: overlap queries list colliders in the order they were enabled (oldest first;
 // re-enabling moves a collider to the end); casts list hits nearest first, equal distances in that
-// same order. The single-result forms return the first of that list. Trigger colliders are included
-// while queriesHitTriggers is on (the default). A cast that starts inside a collider hits it at
-// distance 0. Box queries ignore their angle (shapes are axis-aligned). Casts with a direction sweep
-// the shape exactly against circles and boxes of their own kind and approximate the rounded corners
-// of a circle passing a box (and a box passing a circle) by a box.
+// same order. A scene or template being built enables its colliders in tree order before any of its
+// callbacks run, so an Awake there sees them all. The single-result forms return the first of that
+// list. Trigger colliders are included while queriesHitTriggers is on (the default). A cast that
+// starts inside a collider hits it at distance 0. Box queries ignore their angle (shapes are
+// axis-aligned). Casts with a direction sweep the shape exactly against circles and boxes of their own
+// kind and approximate the rounded corners of a circle passing a box (and a box passing a circle) by
+// a box.
 class Physics2D {
 public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -35,6 +36,14 @@ std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
     for (auto* c : cs) out.push_back(c->gameObject()->Name());
     return out;
 }
+
+// Records, in its Awake, the colliders over the origin.
+class AwakeProbe : public Behaviour {
+public:
+    std::vector<std::string> seen;
+    void Awake() override { seen = Names(Physics2D::OverlapPointAll({0, 0})); }
+};
+NH_REGISTER_COMPONENT(AwakeProbe);
 
 struct Physics2DTest : ::testing::Test {
     testkit::World world;
@@ -204,4 +213,23 @@ TEST_F(Physics2DTest, CollidersAndBodiesReadFromSceneData) {
     EXPECT_TRUE(body->isKinematic());
     EXPECT_TRUE(body->freezeRotation());
     EXPECT_EQ(body->velocity(), Vector2(1, 2));
+}
+
+TEST_F(Physics2DTest, ALoadedSceneEnablesAllItsCollidersBeforeAnyAwake) {
+    world.AddAsset("Scenes/Pier", R"({"objects": [
+        {"name": "Probe", "components": [{"type": "AwakeProbe"}],
+         "children": [{"name": "Child", "components": [{"type": "BoxCollider2D"}]}]},
+        {"name": "Later", "components": [{"type": "BoxCollider2D"}]},
+        {"name": "Inactive", "active": false, "components": [{"type": "BoxCollider2D"}]},
+        {"name": "Disabled", "components": [{"type": "BoxCollider2D", "enabled": false}]}]})");
+    SceneManager::LoadSceneNow("Pier");
+    auto* probe = GameObject::Find("Probe")->GetComponent<AwakeProbe>();
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{"Child", "Later"}));  // in scene order
+    EXPECT_EQ(Names(Physics2D::Colliders()), (std::vector<std::string>{"Child", "Later"}));
+
+    // Disabling and enabling again still moves a collider to the end.
+    auto* child = GameObject::Find("Child")->GetComponent<BoxCollider2D>();
+    child->SetEnabled(false);
+    child->SetEnabled(true);
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), (std::vector<std::string>{"Later", "Child"}));
 }

@@ -19,6 +19,7 @@ LogState& State() {
 }
 const char* LevelName(LogLevel l) {
     switch (l) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
@@ -27,6 +28,7 @@ const char* LevelName(LogLevel l) {
 }
 }  // namespace
 
+void Log::Debug(std::string_view m, std::string_view c) { Write(LogLevel::Debug, m, c); }
 void Log::Info(std::string_view m, std::string_view c) { Write(LogLevel::Info, m, c); }
 void Log::Warning(std::string_view m, std::string_view c) { Write(LogLevel::Warning, m, c); }
 void Log::Error(std::string_view m, std::string_view c) { Write(LogLevel::Error, m, c); }
@@ -36,12 +38,15 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view conte
     LogState& s = State();
     LogEntry entry{level, std::string(message), std::string(context)};
     std::lock_guard lock(s.mutex);
-    if (s.consoleEnabled && level >= s.consoleLevel) {
-        if (entry.context.empty()) std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.message.c_str());
-        else std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(level), entry.message.c_str(), entry.context.c_str());
-    }
+    if (s.consoleEnabled && level >= s.consoleLevel) std::fprintf(stderr, "%s\n", Format(entry).c_str());
     auto sinks = s.sinks;  // a sink may remove itself
     for (auto& [id, sink] : sinks) sink(entry);
+}
+
+std::string Log::Format(const LogEntry& entry) {
+    std::string line = std::string("[") + LevelName(entry.level) + "] " + entry.message;
+    if (!entry.context.empty()) line += " (" + entry.context + ")";
+    return line;
 }
 
 int Log::AddSink(Sink sink) {

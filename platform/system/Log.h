@@ -6,7 +6,8 @@
 
 namespace platform {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+// Debug lines are the game's own diagnostics: hidden on the console unless asked for.
+enum class LogLevel { Debug = -1, Info = 0, Warning = 1, Error = 2 };
 
 struct LogEntry {
     LogLevel level = LogLevel::Info;
@@ -20,18 +21,22 @@ class Log {
 public:
     using Sink = std::function<void(const LogEntry&)>;
 
+    static void Debug(std::string_view message, std::string_view context = {});
     static void Info(std::string_view message, std::string_view context = {});
     static void Warning(std::string_view message, std::string_view context = {});
     static void Error(std::string_view message, std::string_view context = {});
     static void Exception(const std::exception& e, std::string_view context = {});
     static void Write(LogLevel level, std::string_view message, std::string_view context = {});
 
+    // The console's form of a line: "[level] message", then " (context)" when given.
+    static std::string Format(const LogEntry& entry);
+
     // A key or token as it may appear in a log line: its first characters only ("9ce4…").
     static std::string Secret(std::string_view secret);
 
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
-    // Lines below this level do not reach the console (tests raise it to keep output short).
+    // Lines below this level do not reach the console (Info by default; tests raise it to keep output short).
     static void SetConsoleLevel(LogLevel level);
     static void SetConsoleEnabled(bool enabled);
 };

@@ -11,7 +11,7 @@ NH_REGISTER_COMPONENT(LifecycleLogger);
 
 void LifecycleLogger::Deserialize(SceneReader& r) { r.Read("label", label); }
 void LifecycleLogger::Write(const char* what) const {
-    Log::Info("[LifecycleLogger] " + (label.empty() ? gameObject()->Name() : label) + ": " + what);
+    Log::Debug("[LifecycleLogger] " + (label.empty() ? gameObject()->Name() : label) + ": " + what);
 }
 void LifecycleLogger::Awake() { Write("Awake"); }
 void LifecycleLogger::OnEnable() { Write("OnEnable"); }

@@ -3,8 +3,8 @@
 
 namespace platform {
 
-// Logs its own lifecycle callbacks ("[LifecycleLogger] <label>: Awake"); a diagnostic for the scene data of
-// tests, never part of the shipped scenes.
+// Logs its own lifecycle callbacks at debug level ("[LifecycleLogger] <label>: Awake"); a diagnostic for
+// the scene data of tests, never part of the shipped scenes.
 class LifecycleLogger : public Behaviour {
 public:
     std::string label;

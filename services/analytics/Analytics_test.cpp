@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,23 @@ TEST_F(AdapterTest, NothingLeavesForAMinorOrWhenSwitchedOff) {
     BFAnalyticsAdapter::Instance()->usesFirebaseAnalytics = false;
     BFAnalyticsAdapter::SendEvent("C");
     EXPECT_TRUE(FirebaseManager::FIFOEvents.empty());
+}
+
+TEST_F(AdapterTest, EventsToProvidersReachOnlyFirebase) {
+    testkit::LogCapture log;
+    BFAnalyticsAdapter::SendEventTo("Twice", {AnalyticProviders::Firebase, AnalyticProviders::Firebase});
+    BFAnalyticsAdapter::SendEventTo("Nowhere", {AnalyticProviders::Engine, AnalyticProviders::IronSource});
+    ASSERT_EQ(FirebaseManager::FIFOEvents.size(), 2u);
+    EXPECT_EQ(FirebaseManager::FIFOEvents[1].first, "Twice");
+    EXPECT_TRUE(log.Contains("IronSource Analytics is not supported at the moment"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    EXPECT_THROW(BFAnalyticsAdapter::SendEventTo("Bad", {AnalyticProviders::Firebase, static_cast<AnalyticProviders>(7), AnalyticProviders::Firebase}),
+                 std::out_of_range);
+    EXPECT_EQ(FirebaseManager::FIFOEvents.size(), 3u);
+    // The lower layers reach the same walk through their port.
+    Brackenfold::CentrilizedManager::AnalyticsSink::SendEventTo("Ported", {AnalyticProviders::Engine, AnalyticProviders::Firebase});
+    ASSERT_EQ(FirebaseManager::FIFOEvents.size(), 4u);
+    EXPECT_EQ(FirebaseManager::FIFOEvents[3].first, "Ported");
 }
 
 TEST_F(AdapterTest, AnImpressionFromTheServiceThreadIsCountedOnTheMainThread) {

@@ -1,5 +1,7 @@
 #include "services/analytics/BFAnalyticsAdapter.h"
 
+#include <stdexcept>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Preferences.h"
@@ -27,6 +29,17 @@ void BFAnalyticsAdapter::SendEvent(const std::string& eventName, const Data& dat
 
 void BFAnalyticsAdapter::SendFirebase(const std::string& eventName) {
     if (UsesFirebase()) FirebaseManager::SendEvents(eventName);
+}
+
+void BFAnalyticsAdapter::SendEventTo(const std::string& eventName, const std::vector<AnalyticProviders>& providers) {
+    for (AnalyticProviders provider : providers) {
+        switch (provider) {
+            case AnalyticProviders::Engine: platform::Log::Warning("Engine Analytics is not supported at the moment"); break;
+            case AnalyticProviders::Firebase: SendFirebase(eventName); break;
+            case AnalyticProviders::IronSource: platform::Log::Warning("IronSource Analytics is not supported at the moment"); break;
+            default: throw std::out_of_range("[BFAnalyticsAdapter] The analytics provider " + std::to_string(static_cast<int32_t>(provider)) + " does not exist.");
+        }
+    }
 }
 
 void BFAnalyticsAdapter::SendFirebase(const std::string& eventName, const Data& data) {
@@ -85,6 +98,7 @@ NH_STATIC_INIT([] {
     Brackenfold::CentrilizedManager::AnalyticsSink::Install({
         .sendEvent = &BFAnalyticsAdapter::SendEvent,
         .sendEventWithData = &BFAnalyticsAdapter::SendEvent,
+        .sendEventTo = &BFAnalyticsAdapter::SendEventTo,
         .sendEvents = &FirebaseManager::SendEvents,
         .analyticsInitialized = &FirebaseManager::AnalyticsInitialized,
     });

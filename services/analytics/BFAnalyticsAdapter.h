@@ -28,6 +28,9 @@ public:
     static void SendEvent(const std::string& eventName);
     static void SendEvent(const std::string& eventName, const Data& data);
     static void SendFirebase(const std::string& eventName);
+    // The event without parameters, to each provider in order: Firebase sends it, the others log that they
+    // are not supported. A value outside the enumeration throws std::out_of_range and ends the walk.
+    static void SendEventTo(const std::string& eventName, const std::vector<AnalyticProviders>& providers);
     // One text parameter per entry, in order, holding the value's text ("True"/"False" for flags); an entry
     // with an empty name is left out.
     static void SendFirebase(const std::string& eventName, const Data& data);

@@ -38,10 +38,10 @@ void FirebaseManager::SendEvents(const std::string& eventName, const std::vector
     all.insert(all.end(), parameters.begin(), parameters.end());
     if (analyticsInitialized) {
         BackendAnalytics::Get().LogEvent(eventName, all);
-        Log::Info("Analytic: " + eventName + " Data: " + ParametersJson(all));
+        Log::Debug("Analytic: " + eventName + " Data: " + ParametersJson(all));
     } else {
         FIFOEvents.emplace_back(eventName, std::move(all));
-        Log::Info("analyticsInitialized = false");
+        Log::Debug("analyticsInitialized = false");
     }
 }
 

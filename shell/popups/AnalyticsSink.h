@@ -7,6 +7,9 @@
 
 #include "platform/sdk/BackendAnalytics.h"
 
+// The analytics providers an event can be addressed to; only Firebase delivers.
+enum class AnalyticProviders : int32_t { Engine = 0, Firebase = 1, IronSource = 2 };
+
 namespace Brackenfold::CentrilizedManager {
 
 // Where the shell's tools report analytics: the analytics facade of the top layer (which sends nothing
@@ -22,10 +25,12 @@ public:
     struct Functions {
         void (*sendEvent)(const std::string& eventName);
         void (*sendEventWithData)(const std::string& eventName, const Data& data);
+        void (*sendEventTo)(const std::string& eventName, const std::vector<AnalyticProviders>& providers);
         void (*sendEvents)(const std::string& eventName, const Parameters& parameters);
         bool (*analyticsInitialized)();
     };
     static void Install(Functions functions) { _installed = functions; }
+    static Functions Installed() { return _installed; }
 
     // The facade's named event.
     static void SendEvent(const std::string& eventName) {
@@ -33,6 +38,10 @@ public:
     }
     static void SendEvent(const std::string& eventName, const Data& data) {
         if (_installed.sendEventWithData) _installed.sendEventWithData(eventName, data);
+    }
+    // The facade's event without parameters, to the chosen providers in order.
+    static void SendEventTo(const std::string& eventName, const std::vector<AnalyticProviders>& providers) {
+        if (_installed.sendEventTo) _installed.sendEventTo(eventName, providers);
     }
     // The backend sink's event.
     static void SendEvents(const std::string& eventName, const Parameters& parameters = {}) {

@@ -1,0 +1,66 @@
+# Every way a run of nookhaven can fail says why and exits non-zero; the debug level and the log file
+# behave as documented. Called by ctest with -DAPP=<executable> -DWORK=<scratch folder> -DCONTENT=<content>.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(ENV{TMPDIR} "${WORK}")  # where --fresh makes its folders
+
+# Runs the app with the given arguments; fails unless it exits with `status` and its output matches `pattern`.
+function(expect_run label status pattern)
+  execute_process(COMMAND "${APP}" ${ARGN} OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
+  set(out "${stderr}${stdout}")
+  if(NOT rc EQUAL status)
+    message(FATAL_ERROR "${label}: exited with ${rc}, expected ${status}\n--- output ---\n${out}")
+  endif()
+  if(NOT out MATCHES "${pattern}")
+    message(FATAL_ERROR "${label}: no match for \"${pattern}\"\n--- output ---\n${out}")
+  endif()
+  set(last_stdout "${stdout}" PARENT_SCOPE)
+  set(last_stderr "${stderr}" PARENT_SCOPE)
+endfunction()
+
+# Usage errors: one line, the option named, "try --help", exit 2.
+foreach(args "--seconds;1,5" "--fixed-step;5;--seconds;10" "--realtime;--seconds;3" "--bogus" "--age=0")
+  expect_run("usage ${args}" 2 "^nookhaven: [^\n]+; try --help\n$" ${args})
+endforeach()
+
+# Content that cannot boot.
+expect_run("missing content" 1 "content folder \"${WORK}/none\" does not exist" --content "${WORK}/none")
+file(WRITE "${WORK}/a-file" "x")
+expect_run("content is a file" 1 "content folder \"${WORK}/a-file\" is a file, not a folder" --content "${WORK}/a-file")
+file(MAKE_DIRECTORY "${WORK}/empty")
+expect_run("empty content" 1 "names no boot scene" --content "${WORK}/empty" --data "${WORK}/data-empty")
+file(COPY "${CONTENT}/BuildSettings.json" DESTINATION "${WORK}/broken")
+file(WRITE "${WORK}/broken/Scenes/Splash.json" "{ \"objects\": [")
+expect_run("broken boot scene" 1 "the boot scene \"Scenes/Splash\" could not be loaded" --content "${WORK}/broken"
+           --data "${WORK}/data-broken")
+if(EXISTS "${WORK}/data-broken/preferences.json")
+  message(FATAL_ERROR "broken boot scene: a run that never started wrote the stored preferences")
+endif()
+
+# A data folder that cannot be written: said at start with the system's reason, and exit 1 at the end.
+expect_run("unwritable data" 1
+           "data folder \"${WORK}/a-file/data\" cannot be created: Not a directory; the run goes on.*preferences.json.tmp\": Not a directory.*could not be saved to"
+           --data "${WORK}/a-file/data" --utc-offset 0)
+
+# The log file: must open, and receives the debug lines the console hides unless --verbose.
+expect_run("log folder missing" 1 "log file \"${WORK}/none/run.log\" cannot be opened: No such file or directory"
+           --log "${WORK}/none/run.log")
+expect_run("quiet run with a log" 0 "start-up: finished" --fresh --utc-offset 0 --log "${WORK}/run.log")
+if(last_stderr MATCHES "\\[debug\\]")
+  message(FATAL_ERROR "quiet run: debug lines on the console without --verbose\n${last_stderr}")
+endif()
+file(READ "${WORK}/run.log" log)
+if(NOT log MATCHES "\\[debug\\] Analytic: OnOpenApp" OR NOT log MATCHES "nookhaven: start-up: finished")
+  message(FATAL_ERROR "the log file lacks the debug lines or the summary:\n${log}")
+endif()
+expect_run("verbose run" 0 "\\[debug\\] Analytic: OnOpenApp" --fresh --utc-offset 0 --verbose)
+
+# The version is the content's own.
+file(READ "${CONTENT}/GameVersion.txt" version)
+string(STRIP "${version}" version)
+expect_run("version" 0 "^nookhaven " --version)
+if(NOT last_stdout STREQUAL "nookhaven ${version}\n")
+  message(FATAL_ERROR "version: printed \"${last_stdout}\", expected \"nookhaven ${version}\"")
+endif()
+
+file(REMOVE_RECURSE "${WORK}")

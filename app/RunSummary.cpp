@@ -1,0 +1,57 @@
+#include "app/RunSummary.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/Time.h"
+
+namespace nookhaven {
+
+namespace {
+// The start-up's own defaults and placeholders for these keys.
+constexpr int kSessionsDefault = 1;
+constexpr int kNoAge = 999;
+constexpr const char* kNotSet = "not set";
+
+std::string Text(const std::optional<int>& value) { return value ? std::to_string(*value) : kNotSet; }
+}  // namespace
+
+void RunSummary::ReadStored() {
+    using platform::Preferences;
+    nextSession = Preferences::HasKey("MySessions") ? std::optional<int>(Preferences::GetInt("MySessions")) : std::nullopt;
+    const int age = Preferences::GetInt("PlayerAge", kNoAge);
+    playerAge = Preferences::HasKey("PlayerAge") && age != kNoAge ? std::optional<int>(age) : std::nullopt;
+    const std::string type = Preferences::GetString("UserType", "");
+    userType = type.empty() ? std::nullopt : std::optional<std::string>(type);
+}
+
+std::vector<std::string> RunSummary::Lines() const {
+    std::vector<std::string> lines;
+    lines.push_back(fmt::format("nookhaven: frames: {}, game time: {:.2f} s, wall time: {:.3f} s", frames, gameTime, wallTime));
+    lines.push_back(startupFinishedAt
+                        ? fmt::format("nookhaven: start-up: finished at {:.2f} s of game time", *startupFinishedAt)
+                        : fmt::format("nookhaven: start-up: not finished after {:.2f} s of game time", gameTime));
+    lines.push_back(fmt::format("nookhaven: scene: {}, next session: {}, player age: {}, user type: {}",
+                                scene.empty() ? "none" : scene, Text(nextSession),
+                                Text(playerAge), userType.value_or(kNotSet)));
+    lines.push_back(fmt::format("nookhaven: wallets: soft currency {:.0f}, hard currency {:.0f}, ad tickets {:.0f}",
+                                wallets.soft, wallets.hard, wallets.adTickets));
+    lines.push_back(economy ? fmt::format("nookhaven: economy: zones {}, reputation {:.0f}, player level {}", economy->zones,
+                                          economy->reputation, economy->playerLevel)
+                            : std::string("nookhaven: economy: not started"));
+    lines.push_back(fmt::format("nookhaven: data folder: {}", dataDir));
+    return lines;
+}
+
+std::shared_ptr<StartupWatch> StartupWatch::Install() {
+    auto watch = std::make_shared<StartupWatch>();
+    watch->_sessionsAtStart = platform::Preferences::GetInt("MySessions", kSessionsDefault);
+    platform::Engine::Get().AddPhaseHook(platform::FramePhase::EndOfFrame, [watch] {
+        if (!watch->_finishedAt && platform::Preferences::GetInt("MySessions", kSessionsDefault) != watch->_sessionsAtStart)
+            watch->_finishedAt = platform::Time::timeAsDouble();
+    });
+    return watch;
+}
+
+}  // namespace nookhaven

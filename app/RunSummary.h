@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nookhaven {
+
+// What a run did, as the app prints it on exit.
+struct RunSummary {
+    int64_t frames = 0;
+    double gameTime = 0;
+    double wallTime = 0;
+    std::optional<double> startupFinishedAt;  // game time at which the session was counted
+    std::string scene;                        // the active scene ("" for none)
+    std::optional<int> nextSession;           // the stored "MySessions": the number the next session gets
+    std::optional<int> playerAge;             // "PlayerAge" unless unset (absent or the 999 placeholder)
+    std::optional<std::string> userType;      // "UserType" unless unset
+    struct Wallets {
+        double soft = 0, hard = 0, adTickets = 0;
+    };
+    Wallets wallets;                          // the economy's balances at the end of the run
+    struct Economy {
+        size_t zones = 0;       // the zones the economy walks
+        double reputation = 0;  // -1 while it has not been summed
+        int playerLevel = 0;    // counted from 1, as the player sees it
+    };
+    std::optional<Economy> economy;           // none when no economy manager ran
+    std::string dataDir;
+
+    // Fills the stored values from the preferences.
+    void ReadStored();
+    std::vector<std::string> Lines() const;
+};
+
+// Watches the running world for the end of the start-up: the frame at which the session count moves on.
+class StartupWatch {
+public:
+    // Installs the watch into the running world; call once the stored preferences are in place.
+    static std::shared_ptr<StartupWatch> Install();
+    std::optional<double> FinishedAt() const { return _finishedAt; }
+
+private:
+    int _sessionsAtStart = 0;
+    std::optional<double> _finishedAt;
+};
+
+}  // namespace nookhaven

@@ -1,0 +1,59 @@
+#include "app/RunSummary.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Preferences.h"
+#include "platform/testing/World.h"
+
+using nookhaven::RunSummary;
+using nookhaven::StartupWatch;
+using platform::Preferences;
+
+TEST(RunSummary, NamesWhatItPrintsAndSaysNotSetForPlaceholders) {
+    platform::testkit::World world;
+    RunSummary first;
+    first.ReadStored();
+    first.frames = 120;
+    first.gameTime = 2;
+    first.dataDir = "d";
+    EXPECT_EQ(first.Lines(), (std::vector<std::string>{
+                                 "nookhaven: frames: 120, game time: 2.00 s, wall time: 0.000 s",
+                                 "nookhaven: start-up: not finished after 2.00 s of game time",
+                                 "nookhaven: scene: none, next session: not set, player age: not set, user type: not set",
+                                 "nookhaven: wallets: soft currency 0, hard currency 0, ad tickets 0",
+                                 "nookhaven: economy: not started",
+                                 "nookhaven: data folder: d",
+                             }));
+
+    Preferences::SetInt("PlayerAge", 999);  // the start-up's "no age yet"
+    first.ReadStored();
+    EXPECT_FALSE(first.playerAge);
+
+    Preferences::SetInt("MySessions", 2);
+    Preferences::SetInt("PlayerAge", 30);
+    Preferences::SetString("UserType", "EU");
+    RunSummary done;
+    done.ReadStored();
+    done.startupFinishedAt = 5;
+    done.gameTime = 10;
+    done.scene = "Game";
+    const auto lines = done.Lines();
+    EXPECT_EQ(lines[1], "nookhaven: start-up: finished at 5.00 s of game time");
+    EXPECT_EQ(lines[2], "nookhaven: scene: Game, next session: 2, player age: 30, user type: EU");
+    done.economy = RunSummary::Economy{4, 15, 1};
+    EXPECT_EQ(done.Lines()[4], "nookhaven: economy: zones 4, reputation 15, player level 1");
+}
+
+TEST(StartupWatch, RecordsTheGameTimeAtWhichTheSessionIsCounted) {
+    platform::testkit::World world;
+    Preferences::SetInt("MySessions", 4);
+    auto watch = StartupWatch::Install();
+    world.StepSeconds(1);
+    EXPECT_FALSE(watch->FinishedAt());
+    Preferences::SetInt("MySessions", 5);
+    world.Step();
+    ASSERT_TRUE(watch->FinishedAt());
+    EXPECT_NEAR(*watch->FinishedAt(), 1.0 + 1.0 / 60.0, 1e-6);
+    world.StepSeconds(1);
+    EXPECT_NEAR(*watch->FinishedAt(), 1.0 + 1.0 / 60.0, 1e-6) << "the first finish is the one kept";
+}

@@ -1,0 +1,33 @@
+#include "hotel/zones/ZoneUnlockedListener.h"
+
+#include "economy/zones/ZoneData.h"
+#include "platform/engine/SceneReader.h"
+#include "platform/system/Log.h"
+
+namespace Fennmoor::Nookhaven {
+
+NH_REGISTER_COMPONENT(ZoneUnlockedListener);
+
+void ZoneUnlockedListener::Deserialize(platform::SceneReader& reader) {
+    reader.ReadAsset("_targetZone", _targetZone);
+    reader.ReadEvent("ZoneUnlocked", ZoneUnlocked);
+    reader.ReadEvent("ZoneLocked", ZoneLocked);
+}
+
+void ZoneUnlockedListener::Start() {
+    if (!_targetZone) {
+        platform::Log::Error("[ZoneUnlockedListener] " + Name() + " has no target zone.");
+        return;
+    }
+    _unlockStateChanged = _targetZone->UnlockData().UnlockStateChanged.Subscribe([this](Data::UnlockData&) { OnUnlockStateChanged(); });
+    OnUnlockStateChanged();
+}
+
+void ZoneUnlockedListener::OnDestroy() { _unlockStateChanged.Disconnect(); }
+
+void ZoneUnlockedListener::OnUnlockStateChanged() {
+    if (_targetZone && _targetZone->UnlockData().IsUnlocked()) ZoneUnlocked.Invoke();
+    else ZoneLocked.Invoke();
+}
+
+}  // namespace Fennmoor::Nookhaven

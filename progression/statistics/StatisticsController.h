@@ -1,0 +1,78 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/patterns/SceneSingleton.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/system/Event.h"
+
+namespace Fennmoor::Nookhaven {
+
+// The store of the saved statistics.
+class PersistentStatsHelper : public platform::Behaviour {
+public:
+    virtual double GetPersistentStatisticValue(const std::string& key) = 0;
+    // True when the statistic exists and was set to 0.
+    virtual bool ResetPersistentStatistic(const std::string& key) = 0;
+    // Adds and returns the new total.
+    virtual double ReportPersistentStatistic(const std::string& key, double value) = 0;
+};
+
+// Saved statistics as Double save variables of the collection "PersistentPlayerStats", named as the
+// statistic; the variables are defined with the save's definitions.
+class PersistentStatsMF : public PersistentStatsHelper {
+public:
+    static constexpr const char* Collection = "PersistentPlayerStats";
+    double GetPersistentStatisticValue(const std::string& key) override;
+    bool ResetPersistentStatistic(const std::string& key) override;
+    // Adds the value as a whole number (truncated) to a defined variable; the value unchanged otherwise.
+    double ReportPersistentStatistic(const std::string& key, double value) override;
+};
+
+// Listeners of one statistic name; session and saved statistics of that name share it.
+class StatisticNotifier {
+public:
+    explicit StatisticNotifier(std::string key) : key(std::move(key)) {}
+    std::string key;
+    platform::Event<const std::string&, double> StatisticChanged;
+    void Notify(double value) { StatisticChanged.Raise(key, value); }
+};
+
+// Counts named statistics: session ones in memory for the process, saved ones through the helper. A
+// persistent scene singleton. Its least form: reports, reads and subscriptions; resets join it with the
+// quests.
+//
+// Scene data: {"type": "StatisticsController", "_persistentHelper": object path}.
+class StatisticsController : public Framework::Utilities::Patterns::SceneSingleton<StatisticsController> {
+public:
+    using Listener = std::function<void(const std::string& key, double value)>;
+
+    double GetStatisticValue(const std::string& key) const;
+    // Adds to the session statistic (created with the value), notifies, returns the new value.
+    double ReportStatistic(const std::string& key, double value);
+    // The helper's value; 0, logged, without a helper.
+    double GetPersistentStatisticValue(const std::string& key);
+    // The helper's new total, notified; without a helper logged, the value returned, nobody notified.
+    double ReportPersistentStatistic(const std::string& key, double value);
+    // Subscribes, then calls the listener at once with the session value of the name.
+    platform::EventHandle SubscribeToStatistic(const std::string& key, Listener listener);
+    void UnsubscribeFromStatistic(const std::string& key, platform::EventHandle& handle);
+    const std::map<std::string, double>& Statistics() const { return statistics; }
+
+    void SetPersistentHelper(PersistentStatsHelper* helper) { _persistentHelper = helper; }
+    void Deserialize(platform::SceneReader& reader) override;
+
+protected:
+    void InitializeSingleton() override { SetAsPersistentSingleton(); }
+
+private:
+    void Notify(const std::string& key, double value);
+    std::map<std::string, double> statistics;
+    std::map<std::string, std::unique_ptr<StatisticNotifier>> StatisticNotifiers;
+    platform::Ref<PersistentStatsHelper> _persistentHelper;
+};
+
+}  // namespace Fennmoor::Nookhaven

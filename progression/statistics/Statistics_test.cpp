@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/save/SaveManager.h"
+#include "economy/products/ProductTestSupport.h"
+#include "economy/rewards/ProgressionServices.h"
+#include "platform/engine/Preferences.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/World.h"
+#include "progression/statistics/PlayerSessionInfo.h"
+#include "progression/statistics/StatisticsController.h"
+#include "progression/tutorial/NHTutorialControllerBase.h"
+
+using namespace platform;
+using namespace Fennmoor::Nookhaven;
+using Brackenfold::VuvodFramework::SaveManager;
+using Tutorial::NHTutorialControllerBase;
+
+namespace {
+
+struct StatisticsTest : ::testing::Test {
+    testkit::World world;
+    StatisticsController* stats = nullptr;
+    StatisticsTest() {
+        producttest::Content().Variable(producttest::Id('e', 7), "DailyAds", PersistentStatsMF::Collection, 5, "3").Install(world);
+        SaveManager::Initialize();
+        stats = StatisticsController::Instance();
+    }
+    void WithHelper() { stats->SetPersistentHelper(GameObject::Create("Stats")->AddComponent<PersistentStatsMF>()); }
+};
+
+TEST_F(StatisticsTest, SessionAndSavedStatisticsAddAndNotify) {
+    WithHelper();
+    std::vector<std::pair<std::string, double>> heard;
+    auto handle = stats->SubscribeToStatistic("DailyAds", [&](const std::string& key, double v) { heard.emplace_back(key, v); });
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, double>>{{"DailyAds", 0}})) << "the session value, also for a saved name";
+
+    EXPECT_EQ(stats->ReportPersistentStatistic("DailyAds", 2.5), 5) << "a whole 2 on top of 3";
+    EXPECT_EQ(SaveManager::GetPersistentVariable<double>(PersistentStatsMF::Collection, "DailyAds", 0.0), 5);
+    EXPECT_EQ(stats->ReportStatistic("DailyAds", 3), 3);
+    EXPECT_EQ(stats->ReportStatistic("DailyAds", 2.5), 5.5);
+    EXPECT_EQ(heard.back(), (std::pair<std::string, double>{"DailyAds", 5.5}));
+    EXPECT_EQ(heard.size(), 4u);
+
+    // A saved name the save does not define stores nothing but still notifies with the amount.
+    EXPECT_EQ(stats->ReportPersistentStatistic("AchievementAds", 2), 2);
+    EXPECT_EQ(stats->GetPersistentStatisticValue("AchievementAds"), 0);
+    stats->UnsubscribeFromStatistic("DailyAds", handle);
+    stats->ReportStatistic("DailyAds", 1);
+    EXPECT_EQ(heard.size(), 4u);
+}
+
+TEST_F(StatisticsTest, WithoutAHelperSavedStatisticsAreLoggedAndUnchanged) {
+    testkit::LogCapture log;
+    int calls = 0;
+    stats->SubscribeToStatistic("DailyAds", [&](const std::string&, double) { ++calls; });
+    EXPECT_EQ(stats->ReportPersistentStatistic("DailyAds", 4), 4);
+    EXPECT_TRUE(log.Contains("Persistent helper not assigned"));
+    EXPECT_EQ(calls, 1) << "only the call at subscription";
+}
+
+TEST_F(StatisticsTest, TheEconomyReachesProgressionThroughItsPort) {
+    WithHelper();
+    EXPECT_EQ(ProgressionServices::CurrentDay(), 1) << "day 1 until first stored";
+    EXPECT_EQ(ProgressionServices::CurrentSession(), 0);
+    std::vector<int> days;
+    PlayerSessionInfo::DayChanged.Subscribe([&](int day) { days.push_back(day); });
+    PlayerSessionInfo::SetCurrentDay(3);
+    PlayerSessionInfo::SetCurrentSession(12);
+    EXPECT_EQ(days, std::vector<int>{3});
+    EXPECT_EQ(Preferences::GetInt("UserCurrentDay"), 3);
+    EXPECT_EQ(ProgressionServices::CurrentDay(), 3);
+    EXPECT_EQ(ProgressionServices::CurrentSession(), 12);
+
+    ProgressionServices::ReportStatistic("InviteGuests", 1);
+    EXPECT_EQ(stats->GetStatisticValue("InviteGuests"), 1);
+    EXPECT_EQ(ProgressionServices::ReportPersistentStatistic("DailyAds", 1), 4);
+}
+
+// A tutorial whose blocks are all finished or not.
+class FakeTutorial : public NHTutorialControllerBase {
+public:
+    bool finished = false;
+    std::string TutorialId() const override { return "Main"; }
+    bool AllRequestFinished() const override { return finished; }
+};
+
+TEST(TutorialRegistryTest, AnyUnfinishedTutorialIsRunning) {
+    testkit::World world;
+    EXPECT_FALSE(ProgressionServices::IsAnyTutorialRunning());
+    auto* main = GameObject::Create("Tutorial")->AddComponent<FakeTutorial>();
+    NHTutorialControllerBase::RegisterTutorial(main);
+    EXPECT_TRUE(NHTutorialControllerBase::IsTutorialRegistered("Main"));
+    EXPECT_TRUE(ProgressionServices::IsAnyTutorialRunning());
+    main->finished = true;
+    EXPECT_FALSE(ProgressionServices::IsAnyTutorialRunning());
+    EXPECT_TRUE(NHTutorialControllerBase::IsTutorialFinished("Main"));
+
+    NHTutorialControllerBase::RegisterExternalTutorial("Dive");
+    EXPECT_TRUE(NHTutorialControllerBase::IsAnyTutorialRunning());
+    EXPECT_FALSE(NHTutorialControllerBase::IsTutorialFinished("Dive"));
+    NHTutorialControllerBase::CompleteExternalTutorial("Dive");
+    EXPECT_FALSE(NHTutorialControllerBase::IsAnyTutorialRunning());
+
+    main->finished = false;
+    Object::DestroyImmediate(main->gameObject());
+    EXPECT_FALSE(NHTutorialControllerBase::IsAnyTutorialRunning()) << "a destroyed controller runs nothing";
+}
+
+TEST(TutorialRegistryTest, ANewWorldStartsWithNoTutorials) {
+    {
+        testkit::World world;
+        NHTutorialControllerBase::RegisterExternalTutorial("Dive");
+    }
+    testkit::World world;
+    EXPECT_FALSE(NHTutorialControllerBase::IsTutorialRegistered("Dive"));
+}
+
+}  // namespace
