@@ -60,6 +60,14 @@ void SpecialGuestsController::UnlockRandom() {
 
 void SpecialGuestsController::Start() {
     if (!_specialGuests) platform::Log::Error("[SpecialGuestsController] " + Name() + " has no catalog of visitors; none will come.", Name());
+    for (const SpawnCondition& c : _spawnConditions) {
+        if (!c.visitor || !c.condition) {
+            platform::Log::Error("[SpecialGuestsController] A spawn condition of " + Name() + " names no visitor or no condition; it is skipped.",
+                                 Name());
+            continue;
+        }
+        c.visitor->SetSpawnCondition(c.condition);
+    }
     StartCoroutine(Appearances());
 }
 
@@ -141,6 +149,13 @@ void SpecialGuestsController::Deserialize(platform::SceneReader& r) {
         info.Read("InfoName", record.InfoName);
         _infos.push_back(std::move(record));
         info.ReadRefs("Targets", _infos.back().Targets);
+    });
+    _spawnConditions.clear();
+    r.ForEachRecord("_spawnConditions", [this](platform::SceneReader& entry) {
+        SpawnCondition c;
+        entry.ReadAsset("Visitor", c.visitor);
+        entry.ReadInterface("Condition", c.condition);
+        _spawnConditions.push_back(std::move(c));
     });
 }
 

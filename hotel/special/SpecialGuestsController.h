@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/patterns/EventListener.h"
+#include "economy/products/ProductFacets.h"
+#include "platform/engine/InterfaceRef.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -31,8 +33,12 @@ struct SpecialGuestInfo {
 // at random and, once that visitor's own conditions hold, takes its holder from the pool and starts it;
 // while a visitor is in the inn, or when none is unlocked, it looks again every 20 seconds.
 //
+// A visitor's spawn condition may also be named here, beside the scene that runs it (the product data is
+// read by lower layers that know no hotel conditions): at start it is given to the visitor's data.
+//
 // Scene data: {"type": "SpecialGuestsController", "_specialGuests": catalog asset, "_minSecondsToSpawn": 90,
-// "_maxSecondsToSpawn": 240, "_infos": [{"InfoName": text, "Targets": [paths]}]}.
+// "_maxSecondsToSpawn": 240, "_infos": [{"InfoName": text, "Targets": [paths]}],
+// "_spawnConditions": [{"Visitor": special guest data asset, "Condition": {"asset": condition asset}}]}.
 class SpecialGuestsController : public platform::Behaviour, public Fennmoor::Patterns::EventBus::IEventPublisher {
 public:
     // The visitor in the inn now, or null.
@@ -62,6 +68,11 @@ private:
     float _minSecondsToSpawn = 90;
     float _maxSecondsToSpawn = 240;
     std::vector<SpecialGuestInfo> _infos;
+    struct SpawnCondition {
+        platform::Ref<Fennmoor::Nookhaven::SpecialGuestData> visitor;
+        platform::InterfaceRef<Fennmoor::Nookhaven::ISpecialSpawnCondition> condition;
+    };
+    std::vector<SpawnCondition> _spawnConditions;
     platform::Ref<SpecialGuestController> _currentSpecial;
     float _lastTimeSpawned = 0;
     platform::Ref<SpecialGuestController> _listened;

@@ -46,8 +46,9 @@ void OnComing(Fennmoor::Patterns::EventBus::IEventPublisher*, const Fennmoor::No
 
 // The inn of the visitors' tests on an open walking grid, all of it ground: the main zone "Main" with
 // its reception and a bench at (2, 3) whose fishing lasts 100 s, the hotel, the guests controller with
-// the unwanted visitors' controller (its "Raccoon" info starts the raccoon at (8, 3)), and the visitors:
-// the raccoon (3 hits, 30 s, its spawn condition) and the plain visitor Owl (3 hits, 30 s, no behaviour).
+// the unwanted visitors' controller (its "Raccoon" info starts the raccoon at (8, 3); it gives the raccoon
+// its spawn condition), and the visitors: the raccoon (3 hits, 30 s) and the plain visitor Owl (3 hits,
+// 30 s, no behaviour).
 struct SpecialGuestsTest : ::testing::Test {
     testkit::World world;
     guesttest::GuestWorld guests{world, {{"Zones", {"Main"}}, {"Visitors", {"Raccoon", "Owl"}}}};
@@ -86,7 +87,7 @@ struct SpecialGuestsTest : ::testing::Test {
                                    R"(,"_drawableData":{"_inGameVisuals":"Fox-guid"})";
         world.AddAsset("Visitors/Raccoon", R"({"type":"SpecialGuestData","_unlockData":{"_inventoryName":"Visitors","_inventoryItemName":"Raccoon",
             "_isUnlockedByDefault":)" + std::string(raccoonUnlocked ? "true" : "false") +
-                                               R"(},"_guestHolderPrefab":"Prefabs/Raccoon","_spawnCondition":"Conditions/Raccoon",)" + common + "}");
+                                               R"(},"_guestHolderPrefab":"Prefabs/Raccoon",)" + common + "}");
         world.AddAsset("Visitors/Owl", R"({"type":"SpecialGuestData","_unlockData":{"_inventoryName":"Visitors","_inventoryItemName":"Owl"},
             "_guestHolderPrefab":"Prefabs/Owl",)" + common + "}");
         world.AddAsset("Catalogs/Visitors", R"({"type":"ProductsCatalogData","_products":)" + visitors + "}");
@@ -113,7 +114,8 @@ struct SpecialGuestsTest : ::testing::Test {
             {"name":"Guests","components":[{"type":"GuestsController","_guests":"Catalogs/Guests","_normalGuestsIndex":[],
                 "_unwantedGuests":"Guests/Unwanted"}],
              "children":[{"name":"Unwanted","components":[{"type":"SpecialGuestsController","_specialGuests":"Catalogs/Visitors",
-                 "_minSecondsToSpawn":5,"_maxSecondsToSpawn":5,"_infos":[)" +
+                 "_minSecondsToSpawn":5,"_maxSecondsToSpawn":5,
+                 "_spawnConditions":[{"Visitor":"Visitors/Raccoon","Condition":{"asset":"Conditions/Raccoon"}}],"_infos":[)" +
                                                    std::string(withInfo ? R"({"InfoName":"Raccoon","Targets":["Start"]})" : "") + R"(]}]}]}]})");
         SceneManager::LoadSceneNow("Visitors");
         world.Step();
