@@ -121,7 +121,10 @@ platform::Routine SpecialGuestsController::ShowVisitor(platform::Ref<SpecialGues
     }
     _leftHandle.Disconnect();
     _listened = visitor;
-    _leftHandle = visitor->Left.AddListener([this] { OnVisitorLeft(); });
+    platform::Ref<SpecialGuestsController> self(this);
+    _leftHandle = visitor->Left.AddListener([self] {
+        if (self) self->OnVisitorLeft();
+    });
     visitor->LoadData(data.Get());
     platform::Ref<SpecialGuestController> shown(visitor);
     while (shown && !shown->Visuals()) co_await platform::NextFrame{};
