@@ -60,7 +60,7 @@ struct SpecialGuestsTest : ::testing::Test {
     }
 
     void Build(const std::string& visitors = R"(["Visitors/Raccoon"])", bool raccoonUnlocked = true, bool withInfo = true,
-               bool autoRepel = true) {
+               bool autoRepel = true, bool secondBench = false) {
         world.AddAsset("Zones/Main", R"({"type":"ZoneData","_unlockData":{"_inventoryName":"Zones","_inventoryItemName":"Main",
             "_isUnlockedByDefault":true},"_totalGuestsLimit":30})");
         world.AddAsset("Zones/Group", R"({"type":"ZonesGroup","_zones":["Zones/Main"]})");
@@ -93,6 +93,18 @@ struct SpecialGuestsTest : ::testing::Test {
         world.AddAsset("Catalogs/Visitors", R"({"type":"ProductsCatalogData","_products":)" + visitors + "}");
         world.AddAsset("Catalogs/Guests", R"({"type":"CatalogGroup","_catalogs":["Catalogs/Visitors"]})");
         const std::string bench = "Inn/Main/Queue/Places/Bench";
+        // Any bench at (x, y): its spot there, its fishing position one unit up.
+        auto benchObject = [](const std::string& name, const std::string& path, int x, int y) {
+            const std::string at = std::to_string(x) + "," + std::to_string(y);
+            return R"({"name":")" + name + R"(","transform":{"position":[)" + at + R"(,0]},"components":[{"type":"Place","_isUnlocked":true,
+                "_useFurnitureAsCapacitySource":false,"_maxCapacity":1,"_spots":[")" + path + R"(/Spot"],"_mainActivity":")" + path + R"(/Fish"}],
+              "children":[{"name":"Spot","transform":{"position":[)" + at + R"(,0]}},
+                {"name":"Fish","components":[{"type":"FishingActivity","_activityEntry":")" + path + R"(/Spot","_activityPosition":")" +
+                   path + R"(/Fish/Pos","_spots":[")" + path + R"(/Fish/S0"],"_activityDuration":100}],
+                 "children":[{"name":"Pos","transform":{"position":[)" + std::to_string(x) + "," + std::to_string(y + 1) +
+                   R"(,0]}},{"name":"S0"}]}]})";
+        };
+        const std::string benches = benchObject("Bench", bench, 2, 3) + (secondBench ? "," + benchObject("Bench2", bench + "2", 8, -3) : "");
         world.AddAsset("Scenes/Visitors", R"({"objects":[
             {"name":"Grid","components":[{"type":"Grid","cellSize":[1,1,0]},{"type":"AstarGrid","_grid":".","_groundLayer":["Ground"],
                 "BottomLeftLimit":[-8,-8,0],"TopLeftLimit":[-8,8,0],"BottomRightLimit":[12,-8,0],"TopRightLimit":[12,8,0]}]},
@@ -101,13 +113,9 @@ struct SpecialGuestsTest : ::testing::Test {
                 "_serviceQueue":"Inn/Main/Queue","_defaultDispersedEntry":[0,0]}],
               "children":[{"name":"Queue","transform":{"position":[0,-3,0]},"components":[{"type":"ServiceQueue","_queueSpots":[[0,0],[1,0]],
                   "_places":"Inn/Main/Queue/Places"}],
-                "children":[{"name":"Places","components":[{"type":"PlacesManager","_places":[")" + bench + R"("]}],
-                  "children":[{"name":"Bench","transform":{"position":[2,3,0]},"components":[{"type":"Place","_isUnlocked":true,
-                      "_useFurnitureAsCapacitySource":false,"_maxCapacity":1,"_spots":[")" + bench + R"(/Spot"],"_mainActivity":")" + bench + R"(/Fish"}],
-                    "children":[{"name":"Spot","transform":{"position":[2,3,0]}},
-                      {"name":"Fish","components":[{"type":"FishingActivity","_activityEntry":")" + bench + R"(/Spot","_activityPosition":")" +
-                                                    bench + R"(/Fish/Pos","_spots":[")" + bench + R"(/Fish/S0"],"_activityDuration":100}],
-                       "children":[{"name":"Pos","transform":{"position":[2,4,0]}},{"name":"S0"}]}]}]}]}]}]},
+                "children":[{"name":"Places","components":[{"type":"PlacesManager","_places":[")" + bench + R"(")" +
+                                                   std::string(secondBench ? ",\"" + bench + "2\"" : "") + R"(]}],
+                  "children":[)" + benches + R"(]}]}]}]},
             {"name":"Hotel","components":[{"type":"HotelController","_zones":"Zones/Group","_defaultZone":"Zones/Main",
                 "_zoneManagers":["Inn/Main"],"_guestsController":"Guests"}]},
             {"name":"Start","transform":{"position":[8,3,0]}},
@@ -139,17 +147,18 @@ struct SpecialGuestsTest : ::testing::Test {
     }
 
     // A normal guest of the main zone fishing at the bench.
-    GuestController* Fisher() {
+    GuestController* Fisher(const std::string& benchName = "Bench") {
+        auto* bench = GameObject::Find("Inn/Main/Queue/Places/" + benchName)->GetComponent<Wadewell::Place>();
         GuestController* guest = guesttest::GuestWorld::PooledGuest();
-        guest->transform()->SetPosition({2, 4, 0});
+        guest->transform()->SetPosition(bench->transform()->position() + Vector3(0, 1, 0));
         guest->LoadData(guesttest::GuestWorld::Guest("Cat"));
         for (int i = 0; i < 10 && !guest->Visuals(); ++i) world.Step();
         Wadewell::ZoneManager* main = GameObject::Find("Inn/Main")->GetComponent<Wadewell::ZoneManager>();
         guest->Initialize(main);
         main->ServiceQueue()->AddToUnorderedQueue(guest);
         auto* side = Wadewell::PlaceGuest::Of(guest);
-        Bench()->RegisterGuest(side);
-        Wadewell::PlaceActivity* fish = Bench()->MainActivity();
+        bench->RegisterGuest(side);
+        Wadewell::PlaceActivity* fish = bench->MainActivity();
         fish->RegisterGuest(side);
         fish->PerformActivity(side);
         world.Step(5);
@@ -321,4 +330,14 @@ TEST(DragonflyTest, ATapEndsItsRestOrTurnsItMidFlightAndItsFacingKeepsTheScaleIn
     Transform* wing = GameObject::Find("Dragonfly/Body/Wing")->transform();
     wing->SetPosition({3, 4, 0});
     EXPECT_LT(Vector3::Distance(wing->position(), Vector3(3, 4, 0)), 1e-3f);
+}
+
+TEST_F(SpecialGuestsTest, OfTwoBusyPlacesAtTheSameDistanceTheRaccoonGoesForTheOneListedFirst) {
+    Build(R"(["Visitors/Raccoon"])", true, true, true, true);
+    GuestController* second = Fisher("Bench2");  // 6 units below the raccoon's start, listed second
+    GuestController* first = Fisher("Bench");    // 6 units to its left, listed first
+    SpecialGuestController* raccoon = Visitor("Raccoon", "Raccoon");
+    auto* actions = raccoon->gameObject()->GetComponent<Wadewell::RaccoonActions>();
+    EXPECT_EQ(actions->TargetVisitor(), first);
+    EXPECT_NE(actions->TargetVisitor(), second);
 }
