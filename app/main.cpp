@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
         summary.economy = nookhaven::RunSummary::Economy{economy->Zones() ? economy->Zones()->Zones().size() : 0,
                                                          economy->Reputation(), economy->Progression().CurrentLevel() + 1};
         const nookhaven::HeadlessPlayer::Inn inn = nookhaven::HeadlessPlayer::InnSoFar();
-        summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, inn.coinsEarned, inn.reputationEarned};
+        summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, inn.coinsEarned, inn.reputationEarned, inn.specialVisitors, inn.visitorsRepelled};
     }
     nookhaven::HeadlessPlayer::Remember();
     Engine::Get().Quit();
