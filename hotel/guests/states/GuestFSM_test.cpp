@@ -390,8 +390,9 @@ TEST_F(GuestVisitTest, AGuestScaredOutOfTheLineLetsTheGuestsBehindItMoveUpAndBeS
         for (size_t g = 0; g < guests.size(); ++g) all = all && (sat[g] || guests[g] == middle);
         if (all) break;
     }
-    for (size_t g = 0; g < guests.size(); ++g)
+    for (size_t g = 0; g < guests.size(); ++g) {
         if (guests[g] != middle) EXPECT_TRUE(sat[g]) << g;
+    }
     EXPECT_FALSE(log.ContainsSubstring("places from the current turn"));
     EXPECT_FALSE(middle->gameObject()->GetComponent<Wadewell::GSWaitingTurn>()->IsListeningToTurn());
 }
