@@ -391,7 +391,9 @@ TEST_F(GuestVisitTest, AGuestScaredOutOfTheLineLetsTheGuestsBehindItMoveUpAndBeS
         if (all) break;
     }
     for (size_t g = 0; g < guests.size(); ++g) {
-        if (guests[g] != middle) EXPECT_TRUE(sat[g]) << g;
+        if (guests[g] != middle) {
+            EXPECT_TRUE(sat[g]) << g;
+        }
     }
     EXPECT_FALSE(log.ContainsSubstring("places from the current turn"));
     EXPECT_FALSE(middle->gameObject()->GetComponent<Wadewell::GSWaitingTurn>()->IsListeningToTurn());
