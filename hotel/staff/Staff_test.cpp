@@ -21,7 +21,12 @@
 #include "hotel/staff/StaffHolder.h"
 #include "hotel/staff/StaffSlotsController.h"
 #include "hotel/staff/StaffTeamController.h"
+#include "hotel/staff/TuftkinAnimator.h"
+#include "hotel/staff/TuftkinController.h"
+#include "hotel/staff/WorkerManagerHolder.h"
 #include "hotel/staff/WorkersController.h"
+#include "hotel/guests/VisualContainer.h"
+#include "platform/ui/Slider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -112,11 +117,19 @@ struct StaffTest : ::testing::Test {
                      "_spots":["Places/Bench/Station/R0","Places/Bench/Station/R1"]}],
                      "children":[{"name":"R0"},{"name":"R1"}]}]}]},
                {"name":"Slots","components":[{"type":"StaffSlotsController","_places":"Places","_staffTeam":"Workers/Team"}]},
-               {"name":"Guest","components":[{"type":"Wadewell.GuestController"}]})",
+               {"name":"Guest","components":[{"type":"Wadewell.GuestController"}]},
+               {"name":"Post","components":[{"type":"WorkerManagerHolder","_manager":"Team/Owl","_visualContainer":"Post/Slot",
+                 "_skillProgressBar":"Post/Bar"}],"children":[{"name":"Slot","components":[{"type":"VisualContainer"}]},
+                 {"name":"Bar","components":[{"type":"Slider"}]}]})",
             "", R"(,"_workersController":"Workers")");
         producttest::Content().Inventory("Team", items).Inventory("Furniture", {"Table"}).Install(world);
         world.AddAsset("Team/Owl", Character("Owl", R"({"_skillData":{"_duration":10,"_coolDown":30}})",
-                                             managerSkill.empty() ? "" : ",\"_skillExecutor\":\"" + managerSkill + "\""));
+                                             std::string(R"(,"_drawableData":{"_inGameVisuals":"Owl-guid"})") +
+                                                 (managerSkill.empty() ? "" : ",\"_skillExecutor\":\"" + managerSkill + "\"")));
+        world.AddAsset("Figures/Owl", R"({"type":"Template","root":{"name":"Owl","components":[
+            {"type":"TuftkinController","_tuftkinAnimator":"."},{"type":"TuftkinAnimator","_visualContainer":"./Visual"}],
+            "children":[{"name":"Visual"}]}})");
+        world.AddAsset("Addressables/Catalog", R"({"entries":[{"path":"Figures/Owl","guid":"Owl-guid"}]})");
         std::string staff;
         for (const std::string& s : kStaff) {
             world.AddAsset("Team/" + s, Character(s, R"({"_skillData":{"_percentage":0.5}})"));
@@ -384,6 +397,90 @@ TEST_F(StaffTest, TheReceptionistAnswersWithoutStaffAtOnceAndWithStaffByAWalk) {
     EXPECT_EQ(C("S1")->UpgradeData().CurrentProgress(), 1);
     world.StepSeconds(10);
     EXPECT_FALSE(staff->IsWorking());
+}
+
+TEST_F(StaffTest, TheManagersPostShowsItsFigureAndMirrorsTheSkillCycle) {
+    Build("");
+    Owl()->UnlockData().SetUnlocked();
+    Owl()->SetUsing(true, false);
+    kitchentest::Kitchen::Load();
+    // Cooling already when the post starts.
+    Owl()->SetLastTimeSkillFinished(world.clock().UtcNow());
+    Owl()->SetSkillStatus(SkillStatus::Cooling);
+    auto* post = GameObject::Find("Post")->GetComponent<WorkerManagerHolder>();
+    int cooling = 0, fromStart = 0, executing = 0, enabled = 0, disabled = 0;
+    post->CoolingStarted.AddListener([&] { ++cooling; });
+    post->CoolingStartedFromStart.AddListener([&] { ++fromStart; });
+    post->SkillExecutionStarted.AddListener([&] { ++executing; });
+    post->ManagerEnabled.AddListener([&] { ++enabled; });
+    post->ManagerDisabled.AddListener([&] { ++disabled; });
+    post->TransitionToHappy();  // no figure yet: nothing
+    world.Step();
+    EXPECT_EQ(cooling, 2);  // once from the use state, once from the status
+    EXPECT_EQ(fromStart, 0);
+    EXPECT_EQ(enabled, 1);
+    EXPECT_EQ(WorkerManagerHolder::Managers()[Owl()].Get(), post);
+    world.Step();
+    GameObject* figure = post->VisualContainer()->CurrentVisuals();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(figure->GetComponent<TuftkinController>(), nullptr);
+
+    // The slider climbs during the cooldown, then stands full while the skill executes.
+    auto* bar = GameObject::Find("Post/Bar")->GetComponent<Slider>();
+    world.clock().Advance(TimeSpan::FromSeconds(15));
+    world.StepSeconds(0.2);
+    EXPECT_NEAR(bar->value(), 0.5f, 0.01f);
+    world.clock().Advance(TimeSpan::FromSeconds(15));
+    world.StepSeconds(0.6);
+    EXPECT_EQ(executing, 1);
+    EXPECT_EQ(bar->value(), 1);
+
+    // Out of use: the figure is destroyed and no phase is raised; back in use, a fresh figure.
+    Owl()->SetUsing(false, true);
+    EXPECT_EQ(disabled, 1);
+    world.Step();
+    EXPECT_EQ(post->VisualContainer()->CurrentVisuals(), nullptr);
+    EXPECT_EQ(cooling, 2);
+    Owl()->SetUsing(true, true);
+    EXPECT_EQ(enabled, 2);
+    world.Step();
+    EXPECT_NE(post->VisualContainer()->CurrentVisuals(), nullptr);
+}
+
+TEST(TuftkinTest, AJumpIgnoresASecondOneAndFacingFollowsTheOwnScale) {
+    testkit::World world;
+    world.AddAsset("Scenes/Figure", R"({"objects":[{"name":"Figure","components":[{"type":"TuftkinAnimator","_visualContainer":"Figure/Visual"}],
+        "children":[{"name":"Visual","transform":{"position":[0,1,0],"scale":[2,2,1]}}]}]})");
+    SceneManager::LoadSceneNow("Figure");
+    auto* animator = GameObject::Find("Figure")->GetComponent<TuftkinAnimator>();
+    Transform* visual = animator->VisualContainer();
+    // Before the start callback, StopWalk keeps the scale the figure has.
+    animator->StopWalk();
+    EXPECT_EQ(visual->localScale(), Vector3(2, 2, 1));
+    world.Step();
+
+    int finished = 0;
+    animator->JumpFinished.Subscribe([&finished] { ++finished; });
+    animator->JumpVisualToPivot();
+    EXPECT_TRUE(animator->IsJumping());
+    animator->JumpVisualToPivot();  // ignored
+    world.StepSeconds(0.3);
+    EXPECT_TRUE(animator->IsJumping());
+    world.StepSeconds(1);
+    EXPECT_FALSE(animator->IsJumping());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(visual->localPosition(), Vector3(0, 0, 0));
+
+    animator->AnimateWalk();
+    world.StepSeconds(0.05);
+    animator->StopWalk();
+    EXPECT_EQ(visual->localScale(), Vector3(2, 2, 1));
+    EXPECT_EQ(visual->localEulerAngles(), Vector3(0, 0, 0));
+
+    animator->SetDirection(-1);
+    EXPECT_EQ(animator->CurrentDirection(), -1);
+    animator->transform()->SetLocalScale({0, 1, 1});
+    EXPECT_EQ(animator->CurrentDirection(), 1);
 }
 
 }  // namespace
