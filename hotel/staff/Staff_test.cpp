@@ -15,6 +15,7 @@
 #include "economy/furniture/FurnitureData.h"
 #include "hotel/places/Place.h"
 #include "hotel/places/PlaceGuest.h"
+#include "hotel/zones/ZoneManager.h"
 #include "hotel/staff/PlaceStaffServiceController.h"
 #include "hotel/staff/ReceptionistSkill.h"
 #include "hotel/staff/SkillExecutor.h"
@@ -118,10 +119,13 @@ struct StaffTest : ::testing::Test {
                      "children":[{"name":"R0"},{"name":"R1"}]}]}]},
                {"name":"Slots","components":[{"type":"StaffSlotsController","_places":"Places","_staffTeam":"Workers/Team"}]},
                {"name":"Guest","components":[{"type":"Wadewell.GuestController"}]},
+               {"name":"Guest2","components":[{"type":"Wadewell.GuestController"}]},
+               {"name":"Zone","components":[{"type":"ZoneManager","_zone":"Zones/Meadow","_serviceQueue":"Zone/Queue"}],
+                 "children":[{"name":"Queue","components":[{"type":"ServiceQueue","_places":"Places"}]}]},
                {"name":"Post","components":[{"type":"WorkerManagerHolder","_manager":"Team/Owl","_visualContainer":"Post/Slot",
                  "_skillProgressBar":"Post/Bar"}],"children":[{"name":"Slot","components":[{"type":"VisualContainer"}]},
                  {"name":"Bar","components":[{"type":"Slider"}]}]})",
-            "", R"(,"_workersController":"Workers")");
+            "", R"(,"_workersController":"Workers","_zoneManagers":["Zone"])");
         producttest::Content().Inventory("Team", items).Inventory("Furniture", {"Table"}).Install(world);
         world.AddAsset("Team/Owl", Character("Owl", R"({"_skillData":{"_duration":10,"_coolDown":30}})",
                                              std::string(R"(,"_drawableData":{"_inGameVisuals":"Owl-guid"})") +
@@ -346,6 +350,22 @@ TEST_F(StaffTest, StationsSeatTwoThenTheNextPlaceAndServeByTheMatrix) {
     EXPECT_TRUE(log.ContainsSubstring("Releasing"));
 }
 
+TEST_F(StaffTest, UnlockingAPlaceWithRoomForOneGuestSeatsOneUnseatedMember) {
+    Build();
+    Load();
+    for (const char* s : {"S1", "S2", "S3", "S4"}) Hire(s);
+    world.Step(2);
+    ASSERT_EQ(Station("Bench")->CurrentStaff().size(), 2u);
+    // The table opens with one guest of two seated: room for one guest, so one member is tried.
+    kitchentest::Kitchen::Get<FurnitureData>("Furniture/Table")->UnlockData().SetUnlocked();
+    ASSERT_NE(PlaceAt("Table")->RegisterGuest(Wadewell::PlaceGuest::Of(Guest())), nullptr);
+    PlaceAt("Table")->SetUnlocked(false);
+    PlaceAt("Table")->SetUnlocked(true);
+    EXPECT_EQ(Station("Table")->CurrentStaff().size(), 1u);
+    EXPECT_EQ(Team()->FindStaffHolder(C("S3"))->CurrentPlace(), Station("Table"));
+    EXPECT_EQ(Team()->FindStaffHolder(C("S4"))->CurrentPlace(), nullptr);
+}
+
 TEST_F(StaffTest, TheReceptionistAnswersWithoutStaffAtOnceAndWithStaffByAWalk) {
     Build("Skills/Receptionist");
     Load();
@@ -397,6 +417,29 @@ TEST_F(StaffTest, TheReceptionistAnswersWithoutStaffAtOnceAndWithStaffByAWalk) {
     EXPECT_EQ(C("S1")->UpgradeData().CurrentProgress(), 1);
     world.StepSeconds(10);
     EXPECT_FALSE(staff->IsWorking());
+}
+
+TEST_F(StaffTest, WhileExecutingTheReceptionistTapsOneBalloonEveryFifthOfASecond) {
+    Build("Skills/Receptionist");
+    Load();
+    auto* skill = dynamic_cast<ReceptionistSkill*>(Workers()->SkillOf(Owl()));
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->Zone(), GameObject::Find("Zone")->GetComponent<Wadewell::ZoneManager>());
+    std::vector<std::string> taps;
+    for (const char* name : {"Guest", "Guest2"}) {
+        auto* guest = GameObject::Find(name)->GetComponent<Wadewell::GuestController>();
+        ASSERT_NE(PlaceAt("Table")->RegisterGuest(Wadewell::PlaceGuest::Of(guest)), nullptr);
+        guest->RequestInteraction([&taps, name](Wadewell::GuestController*) { taps.push_back(name); }, nullptr);
+    }
+    Workers()->StartSkill(Owl());
+    EXPECT_TRUE(skill->IsTakingOrders());
+    EXPECT_EQ(taps, std::vector<std::string>{"Guest"});
+    world.StepSeconds(0.1);
+    EXPECT_EQ(taps.size(), 1u);
+    world.StepSeconds(0.15);
+    EXPECT_EQ(taps, (std::vector<std::string>{"Guest", "Guest2"}));
+    Workers()->StopSkill(Owl(), true);
+    EXPECT_FALSE(skill->IsTakingOrders());
 }
 
 TEST_F(StaffTest, TheManagersPostShowsItsFigureAndMirrorsTheSkillCycle) {
