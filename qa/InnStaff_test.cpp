@@ -1,6 +1,14 @@
 // The inn's workers in the game scene: the hotel holds them, one receptionist skill watches the main zone,
-// and the table has a staff station.
+// the table has a staff station, and a hired member serves there once the eating zone is owned.
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/characters/CharacterData.h"
+#include "economy/furniture/FurnitureData.h"
+#include "hotel/spawning/GuestSpawner.h"
+#include "hotel/staff/StaffHolder.h"
+#include "platform/engine/Resources.h"
 
 #include "hotel/places/Place.h"
 #include "hotel/staff/PlaceStaffServiceController.h"
@@ -46,6 +54,37 @@ TEST(InnStaffTest, TheHotelHoldsItsWorkersWithOneReceptionistAndTheTableHasAStaf
     EXPECT_EQ(station->AvailableCapacity(), 2);
     EXPECT_FALSE(log.ContainsSubstring("[WorkersController]"));
     EXPECT_FALSE(log.ContainsSubstring("[ReceptionistSkill]"));
+}
+
+TEST(InnStaffTest, AHiredMemberAtTheOpenTableServesAGuestAndGoesBackToRest) {
+    testkit::World world;
+    Random::InitState(5);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    Fennmoor::Nookhaven::StaffTeamController* team = HotelController::Instance()->WorkersController()->StaffTeamController();
+    // The eating zone opens the table's station; a hire sits there.
+    Resources::Load<Fennmoor::Nookhaven::FurnitureData>("Products/Furniture/Zone00_EatingZone")->UnlockData().SetUnlocked();
+    auto* wren = Resources::Load<Fennmoor::Nookhaven::CharacterData>("Products/Characters/Staff/Wren");
+    team->UnlockStaff(wren);
+    world.Step(2);
+    Wadewell::Gameplay::StaffHolder* holder = team->FindStaffHolder(wren);
+    ASSERT_NE(holder, nullptr);
+    auto* table = GameObject::Find("Inn/Zone00/Reception/Places/Table")->GetComponent<Wadewell::Place>();
+    EXPECT_EQ(holder->CurrentPlace(), dynamic_cast<Wadewell::Gameplay::PlaceStaffServiceController*>(table->StaffController()));
+
+    for (const char* name : {"Pond", "Bench", "Hammock"})
+        GameObject::Find(std::string("Inn/Zone00/Reception/Places/") + name)->GetComponent<Wadewell::Place>()->SetUnlocked(false);
+    GameObject::Find("Guests/Spawner")->GetComponent<Wadewell::GuestSpawner>()->OnSpawnCompleted();
+    // Each order it serves is one progress step; after each it walks back and rests.
+    bool worked = false, rested = false;
+    for (int frame = 0; frame < 60 * 120 && !rested; ++frame) {
+        world.Step();
+        worked = worked || holder->IsWorking();
+        rested = worked && !holder->IsWorking();
+    }
+    EXPECT_TRUE(rested);
+    EXPECT_GE(wren->UpgradeData().CurrentProgress(), 1);
+    EXPECT_EQ(holder->CurrentPlace(), dynamic_cast<Wadewell::Gameplay::PlaceStaffServiceController*>(table->StaffController()));
 }
 
 }  // namespace
