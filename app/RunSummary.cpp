@@ -41,8 +41,10 @@ std::vector<std::string> RunSummary::Lines() const {
                                           economy->reputation, economy->playerLevel)
                             : std::string("nookhaven: economy: not started"));
     if (inn && economy)
-        lines.push_back(fmt::format("nookhaven: inn: guests served {}, coins earned {:.0f}, reputation earned {:.0f}, player level {}",
-                                    inn->guestsServed, inn->coinsEarned, inn->reputationEarned, economy->playerLevel));
+        lines.push_back(fmt::format("nookhaven: inn: guests served {}, coins earned {:.0f}, reputation earned {:.0f}, player level {}, "
+                                    "special visitors {}, repelled {}",
+                                    inn->guestsServed, inn->coinsEarned, inn->reputationEarned, economy->playerLevel,
+                                    inn->specialVisitors, inn->visitorsRepelled));
     lines.push_back(fmt::format("nookhaven: data folder: {}", dataDir));
     return lines;
 }

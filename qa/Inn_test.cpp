@@ -102,9 +102,10 @@ TEST(InnTest, AGuestSentInVisitsTheMainZonePaysItsFoodBillAndATapOnTheCoinPays) 
         world.Step(2);
     }
     EXPECT_EQ(drops->GetDropsCount("Zone00dirt"), 0);
+    // Collected now: back in the pool, which may hand it to the next guest's drop while the coins fly.
+    EXPECT_FALSE(coin->gameObject()->activeSelf());
     world.StepSeconds(3);
     EXPECT_EQ(EconomyManager::Instance()->SoftCurrency() - before, worth);
-    EXPECT_FALSE(coin->gameObject()->activeSelf());
     // The statistics the drops report are kept by the scene's saved-statistics helper.
     EXPECT_FALSE(log.ContainsSubstring("Persistent helper not assigned"));
 }

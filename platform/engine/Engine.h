@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     void RemovePhaseHook(int id);
 
     // ---- application ----
+    // Seconds of real time after a change of the stored preferences before the frame loop writes them out.
+    static constexpr double PreferencesFlushDelay = 1.0;
     void SendApplicationFocus(bool hasFocus);
     void SendApplicationPause(bool paused);
     // Calls OnApplicationQuit on every behaviour and asks the loop to stop.
@@ -123,6 +126,7 @@ private:
     void FreeDead();
     void RunHooks(FramePhase phase);
     void RunFirstLoadHooks();
+    void FlushPreferencesWhenDue();
     void DestroyTree(GameObject* root);
     void CallSafely(Behaviour* b, const char* what, const std::function<void()>& fn);
 
@@ -152,6 +156,7 @@ private:
     bool _quitRequested = false;
     bool _focused = true;
     bool _firstSceneLoaded = false;
+    std::optional<double> _preferencesChangedAt;  // real time of the first change not yet written
     friend class SceneManager;
 };
 
