@@ -56,7 +56,9 @@ TEST(InnTest, AGuestSentInVisitsTheMainZonePaysItsFoodBillAndATapOnTheCoinPays) 
     Random::InitState(3);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
-    // Only the table is open, so the guest eats there.
+    // Only the table is open, so the guest eats there; no other guest or visitor comes to stand over its coin.
+    for (const char* name : {"Guests/AutoSpawner", "Guests/Unwanted", "Guests/Special"})
+        if (GameObject* visitors = GameObject::Find(name)) visitors->SetActive(false);
     for (const char* name : {"Pond", "Bench", "Hammock"})
         GameObject::Find(std::string("Inn/Zone00/Reception/Places/") + name)->GetComponent<Wadewell::Place>()->SetUnlocked(false);
     auto* spawner = GameObject::Find("Guests/Spawner")->GetComponent<Wadewell::GuestSpawner>();
