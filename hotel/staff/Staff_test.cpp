@@ -211,8 +211,12 @@ TEST_F(StaffTest, TheSkillCycleMovesByStatusAndTheUtcClock) {
         EXPECT_EQ(Skill()->stops - stops, c.stops);
         EXPECT_EQ(gActivated.size(), static_cast<size_t>(c.starts));
         EXPECT_EQ(owl->UpgradeData().CurrentProgress(), c.progress);
-        if (c.status == SkillStatus::None || c.stops) EXPECT_EQ(SecondsAgo(owl->LastTimeSkillFinished()), 0);
-        if (c.starts) EXPECT_EQ(SecondsAgo(owl->LastTimeSkillStarted()), 0);
+        if (c.status == SkillStatus::None || c.stops) {
+            EXPECT_EQ(SecondsAgo(owl->LastTimeSkillFinished()), 0);
+        }
+        if (c.starts) {
+            EXPECT_EQ(SecondsAgo(owl->LastTimeSkillStarted()), 0);
+        }
     }
 }
 
