@@ -2,6 +2,9 @@
 
 #include "hotel/legacy/DoubleTapReceiver.h"
 #include "hotel/legacy/DropController.h"
+#include "hotel/legacy/PromoteButton.h"
+#include "hotel/reception/ServiceQueue.h"
+#include "platform/ui/Graphic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -71,6 +74,84 @@ TEST(DropControllerTest, FlingsItsParentAlongTheCurveAndPuffsOnATap) {
     auto* puff = GameObject::Find("Puff(Clone)") ? GameObject::Find("Puff(Clone)") : GameObject::Find("Puff");
     ASSERT_NE(puff, nullptr);
     EXPECT_NEAR(puff->transform()->position().x, 3, 0.01);
+}
+
+// A button over a queue of one spot, one fill and one background; the queue is made full by taking its
+// spot away and telling the button the count changed.
+struct PromoteButtonTest : ::testing::Test {
+    testkit::World world;
+    Wadewell::ServiceQueue* queue = nullptr;
+    Bogstead::PromoteButton* button = nullptr;
+    Image* fill = nullptr;
+    Image* background = nullptr;
+    int clicks = 0, promotions = 0;
+    EventHandle onClick, onPromote;
+
+    PromoteButtonTest() {
+        for (const char* name : {"IdleBack", "IdleFill", "PressedBack", "PressedFill"})
+            world.AddAsset(std::string("Sprites/") + name, R"({"type":"Sprite","rect":[0,0,8,8]})");
+        world.AddAsset("Scenes/Promote", R"({"objects":[
+            {"name":"Reception","components":[{"type":"ServiceQueue","_queueSpots":[[0,0]]}]},
+            {"name":"Button","components":[{"type":"Bogstead.PromoteButton","_spawnQueue":"Reception",
+                "_fillImages":["./Fill"],"_backgroundImages":["./Back"],"_idleSpriteBackground":"Sprites/IdleBack",
+                "_idleSpriteFill":"Sprites/IdleFill","_pressedSpriteBackground":"Sprites/PressedBack",
+                "_pressedSpritedFill":"Sprites/PressedFill"}],
+             "children":[{"name":"Fill","components":[{"type":"Image"}]},{"name":"Back","components":[{"type":"Image"}]}]}]})");
+        SceneManager::LoadSceneNow("Promote");
+        queue = GameObject::Find("Reception")->GetComponent<Wadewell::ServiceQueue>();
+        button = GameObject::Find("Button")->GetComponent<Bogstead::PromoteButton>();
+        fill = GameObject::Find("Button/Fill")->GetComponent<Image>();
+        background = GameObject::Find("Button/Back")->GetComponent<Image>();
+        onClick = button->ClickCompleted.AddListener([this] { ++clicks; });
+        onPromote = button->PromoteCompleted.AddListener([this] { ++promotions; });
+    }
+    void SetFull(bool full) {
+        queue->SetQueueSpots(full ? std::vector<Vector3>{} : std::vector<Vector3>{{0, 0, 0}});
+        queue->CountChanged.Invoke();
+    }
+    std::string FillSprite() const { return fill->sprite() ? fill->sprite()->Name() : ""; }
+};
+
+TEST_F(PromoteButtonTest, TheFifthClickPromotesAndTheFillsEmpty) {
+    for (int i = 1; i <= 4; ++i) {
+        button->OnClickCompleted();
+        world.StepSeconds(0.2);
+        EXPECT_NEAR(fill->fillAmount(), i / 5.0f, 1e-4) << i;
+    }
+    EXPECT_EQ(promotions, 0);
+    button->OnClickCompleted();
+    EXPECT_EQ(clicks, 5);
+    EXPECT_EQ(promotions, 1);
+    EXPECT_FLOAT_EQ(button->CurrentPromoteStatus(), 0);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 1);  // the completion starts full and empties over 0.25 s
+    world.StepSeconds(0.15);
+    EXPECT_GT(fill->fillAmount(), 0.05f);
+    world.StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0);
+}
+
+TEST_F(PromoteButtonTest, AFullQueueCountsNothingAndRoomAgainRestartsTheProgress) {
+    button->OnClickCompleted();
+    button->OnClickCompleted();
+    SetFull(true);
+    EXPECT_TRUE(button->IsFull());
+    EXPECT_EQ(FillSprite(), "PressedFill");
+    button->OnClickCompleted();
+    EXPECT_EQ(clicks, 2);
+    world.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 1);
+
+    SetFull(false);
+    EXPECT_FALSE(button->IsFull());
+    EXPECT_EQ(FillSprite(), "IdleFill");
+    EXPECT_FLOAT_EQ(button->CurrentPromoteStatus(), 0);
+    world.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0);
+
+    button->OnButtonPressed();
+    EXPECT_EQ(background->sprite()->Name(), "PressedBack");
+    button->OnButtonReleased();
+    EXPECT_EQ(background->sprite()->Name(), "IdleBack");
 }
 
 }  // namespace
