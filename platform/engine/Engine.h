@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
@@ -49,15 +51,34 @@ public:
     // Every object of the loaded scenes (and the surviving one) in a stable order: scenes in load
     // order, roots in order, depth first.
     void ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
+    // Whether ForEachGameObject (active objects only) reaches the object.
+    bool Reaches(const GameObject* object) const;
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        ForEachGameObject([&](GameObject* g) {
+        VisitGameObjects([&](GameObject* g) {
             for (auto& c : g->Components())
                 if (c->IsAlive())
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                    if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
         }, includeInactive);
         return out;
+    }
+    // dynamic_cast<T*>(component), remembered by the component's class: the cast of one class always
+    // gives the same offset, or always fails.
+    template <typename T>
+    static T* CastComponent(Component* component) {
+        constexpr std::ptrdiff_t kFails = PTRDIFF_MIN;
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        const std::type_info* type = &typeid(*component);
+        auto it = offsets.find(type);
+        if (it == offsets.end()) {
+            T* cast = dynamic_cast<T*>(component);
+            const std::ptrdiff_t offset =
+                cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : kFails;
+            it = offsets.emplace(type, offset).first;
+        }
+        if (it->second == kFails) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
     }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
@@ -114,11 +135,18 @@ public:
     void Bury(std::unique_ptr<Object> dead);  // freed at the end of the frame
 
 private:
+    // The walk of ForEachGameObject for visitors that change no hierarchy (no copies of child lists).
+    template <typename F>
+    void VisitGameObjects(F&& fn, bool includeInactive) const {
+        VisitGameObjects([](GameObject* g, void* f) { (*static_cast<F*>(f))(g); }, &fn, includeInactive);
+    }
+    void VisitGameObjects(void (*visit)(GameObject*, void*), void* context, bool includeInactive) const;
+
     Engine();
     void RunFixedSteps();
     void RunStarts();
     template <typename F>
-    void ForEachBehaviour(F&& fn, bool needsStart);
+    void ForEachBehaviour(F&& fn, bool needsStart, uint8_t skipInherited = 0);
     void ProcessDestroys();
     void FreeDead();
     void RunHooks(FramePhase phase);
