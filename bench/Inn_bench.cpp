@@ -57,7 +57,9 @@ struct Inn {
         guests = platform::Engine::Get().FindObjectOfType<Fennmoor::Nookhaven::GuestsController>();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world->Advance(TimeSpan::FromSeconds(kFrame), kFrame);
+        // One frame each: the clock and timers move by the frame's ticks, the frame by as many seconds.
+        const TimeSpan frame = TimeSpan::FromTicks(166667);
+        for (int i = 0; i < n; ++i) world->Advance(frame, static_cast<double>(frame.Ticks()) / TimeSpan::TicksPerSecond);
     }
     int ActiveGuests() const {
         int n = 0;
@@ -91,6 +93,8 @@ void BM_InnFrame(benchmark::State& state) {
     inn.TopUp(n);
     inn.Frames(60);  // the guests take their figures and start walking
     double seen = 0;
+    const int64_t frame0 = platform::Engine::Get().TimeData().frameCount;
+    const double fixed0 = platform::Engine::Get().TimeData().fixedTime;
     for (auto _ : state) {
         state.PauseTiming();
         inn.TopUp(n);
@@ -99,6 +103,9 @@ void BM_InnFrame(benchmark::State& state) {
         inn.Frames(1);
     }
     state.counters["guests"] = seen / static_cast<double>(state.iterations());
+    const auto& t = platform::Engine::Get().TimeData();
+    state.counters["frames_per_step"] = static_cast<double>(t.frameCount - frame0) / static_cast<double>(state.iterations());
+    state.counters["fixed_per_step"] = (t.fixedTime - fixed0) / t.fixedDeltaTime / static_cast<double>(state.iterations());
     state.counters["us_per_guest"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -4,11 +4,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/FrameServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -62,23 +61,6 @@ public:
                     if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
         }, includeInactive);
         return out;
-    }
-    // dynamic_cast<T*>(component), remembered by the component's class: the cast of one class always
-    // gives the same offset, or always fails.
-    template <typename T>
-    static T* CastComponent(Component* component) {
-        constexpr std::ptrdiff_t kFails = PTRDIFF_MIN;
-        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-        const std::type_info* type = &typeid(*component);
-        auto it = offsets.find(type);
-        if (it == offsets.end()) {
-            T* cast = dynamic_cast<T*>(component);
-            const std::ptrdiff_t offset =
-                cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : kFails;
-            it = offsets.emplace(type, offset).first;
-        }
-        if (it->second == kFails) return nullptr;
-        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
     }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
