@@ -332,10 +332,11 @@ void Physics2D::UpdateTriggers() {
         GameObject* object;
         Rigidbody2D* body;
         int layer;
+        Shape2D shape;  // as IsTouching sees it
     };
     std::vector<Facts> facts;
     facts.reserve(all.size());
-    for (Collider2D* c : all) facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer()});
+    for (Collider2D* c : all) facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape()});
     std::vector<std::pair<std::pair<int, int>, Contact>> now;
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j) {
@@ -345,7 +346,7 @@ void Physics2D::UpdateTriggers() {
             if (fa.body && fa.body == fb.body) continue;
             if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) continue;
             Collider2D *a = all[i], *b = all[j];
-            if (a->IsTouching(*b)) now.push_back({Key(a, b), Contact{a, b}});
+            if (shapes::Overlap(fa.shape, fb.shape)) now.push_back({Key(a, b), Contact{a, b}});
         }
     std::map<std::pair<int, int>, Contact> next;
     for (auto& [k, c] : now) next.emplace(k, c);
