@@ -8,6 +8,7 @@
 #include "economy/currencies/EconomyManager.h"
 #include "hotel/drops/Drop.h"
 #include "hotel/guests/GuestController.h"
+#include "hotel/special/SpecialGuestController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Screen.h"
@@ -44,6 +45,7 @@ struct State {
     bool gdprLogged = false, ageLogged = false;
     // The inn: the guests seen walking it, the economy's figures when it started, the next progress line.
     std::vector<platform::Ref<Wadewell::GuestController>> guests;
+    std::vector<platform::Ref<Wadewell::SpecialGuestController>> visitors;
     bool economyStarted = false;
     double startCoins = 0, startReputation = 0;
     double nextProgress = 0;
@@ -106,44 +108,73 @@ void PanTowards(State& s, platform::Vector2 offScreen) {
     platform::Input::QueueTouchBegin(kPanFinger, s.panFrom);
 }
 
-// Taps the first drop it sees; a drop out of the camera's view is brought into it by a drag.
-bool TapDrop(State& s) {
+// Taps the thing at that point of the world when the camera shows it; otherwise drags the view towards it.
+void TapOrBringIntoView(State& s, platform::Camera* camera, platform::Vector3 at) {
+    const platform::Vector3 screen = camera->WorldToScreenPoint(at);
+    const bool inView = screen.x >= kViewMargin && screen.y >= kViewMargin && screen.x <= platform::Screen::width() - kViewMargin &&
+                        screen.y <= platform::Screen::height() - kViewMargin;
+    if (inView) platform::Input::QueueTap({screen.x, screen.y});
+    else PanTowards(s, {screen.x, screen.y});
+}
+
+// Taps the first active object of the kind it sees; false when there is none.
+template <typename T>
+bool TapFirst(State& s) {
     platform::Camera* camera = platform::Camera::main();
     if (!camera) return false;
-    for (Wadewell::Drop* drop : platform::Engine::Get().FindObjectsOfType<Wadewell::Drop>()) {
-        if (!drop->gameObject()->activeInHierarchy()) continue;
-        const platform::Vector3 at = drop->transform()->position();
-        const platform::Vector3 screen = camera->WorldToScreenPoint(at);
-        const bool inView = screen.x >= kViewMargin && screen.y >= kViewMargin && screen.x <= platform::Screen::width() - kViewMargin &&
-                            screen.y <= platform::Screen::height() - kViewMargin;
-        if (inView) {
-            platform::Input::QueueTap({screen.x, screen.y});
-            return true;
-        }
-        PanTowards(s, {screen.x, screen.y});
+    for (T* target : platform::Engine::Get().FindObjectsOfType<T>()) {
+        if (!target->gameObject()->activeInHierarchy()) continue;
+        TapOrBringIntoView(s, camera, target->transform()->position());
         return true;
     }
     return false;
+}
+
+// Follows the active objects of a kind: `left` sees each one that went away (inactive or destroyed:
+// null), `came` each new one.
+template <typename T, typename Left, typename Came>
+void Follow(std::vector<platform::Ref<T>>& seen, Left left, Came came) {
+    for (auto it = seen.begin(); it != seen.end();) {
+        if (!*it || !(*it)->gameObject()->activeInHierarchy()) {
+            left(it->Get());
+            it = seen.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (T* object : platform::Engine::Get().FindObjectsOfType<T>()) {
+        if (!object->gameObject()->activeInHierarchy()) continue;
+        bool known = false;
+        for (const auto& o : seen) known = known || o.Get() == object;
+        if (known) continue;
+        seen.emplace_back(object);
+        came(object);
+    }
+}
+
+// Counts the special visitors that came, and those driven away before their time was up.
+void WatchVisitors(State& s) {
+    Follow(
+        s.visitors,
+        [&s](Wadewell::SpecialGuestController* gone) {
+            if (gone && !gone->TimeExceeded()) ++s.inn.visitorsRepelled;
+        },
+        [&s](Wadewell::SpecialGuestController*) {
+            ++s.inn.specialVisitors;
+            Log::Info("[HeadlessPlayer] A special visitor came: tapping it away.");
+        });
 }
 
 // Counts the guests that came and went, and the economy's gains since it started.
 void Watch(State& s) {
     using Fennmoor::Nookhaven::EconomyManager;
     auto& guests = s.guests;
-    for (auto it = guests.begin(); it != guests.end();) {
-        if (!*it || !(*it)->gameObject()->activeInHierarchy()) {
-            if (*it) ++s.inn.guestsServed;
-            it = guests.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Wadewell::GuestController* guest : platform::Engine::Get().FindObjectsOfType<Wadewell::GuestController>()) {
-        if (!guest->gameObject()->activeInHierarchy()) continue;
-        bool known = false;
-        for (const auto& g : guests) known = known || g.Get() == guest;
-        if (!known) guests.emplace_back(guest);
-    }
+    Follow(
+        guests,
+        [&s](Wadewell::GuestController* gone) {
+            if (gone) ++s.inn.guestsServed;
+        },
+        [](Wadewell::GuestController*) {});
     s.inn.guestsInInn = static_cast<int>(guests.size());
     if (!EconomyManager::IsInstanceAvailable()) return;
     EconomyManager* economy = EconomyManager::Instance();
@@ -169,6 +200,7 @@ void Report(State& s, double now) {
 void Play(State& s) {
     const double now = platform::Engine::Get().TimeData().unscaledTime;
     Watch(s);
+    WatchVisitors(s);
     Report(s, platform::Engine::Get().TimeData().time);
     if (Pan(s)) return;
     if (now < s.nextTap) return;
@@ -185,7 +217,8 @@ void Play(State& s) {
     }
     AgeGateNumpad* gate = platform::Engine::Get().FindObjectOfType<AgeGateNumpad>();
     if (!gate) {
-        TapDrop(s);
+        // A visitor first: an unwanted one scares guests away.
+        if (!TapFirst<Wadewell::SpecialGuestController>(s)) TapFirst<Wadewell::Drop>(s);
         return;
     }
     if (!s.ageLogged) Log::Info("[HeadlessPlayer] The age gate is shown: entering the age " + std::to_string(s.choices.age) + ".");

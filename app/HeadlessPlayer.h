@@ -8,8 +8,8 @@ namespace nookhaven {
 // them as a first-run player would, with the choices the app was given. It taps Accept on the GDPR
 // notice and types its age on the age gate through injected touches (pressing the button directly when
 // a tap does not land), and answers the advertising consent form. Each choice is logged. Then it keeps
-// the inn: it taps the coins and dirt guests leave, through injected touches on the camera's view
-// (dragging the view to a drop out of it), and counts the guests that leave the inn.
+// the inn: it taps special visitors away and the coins and dirt guests leave, through injected touches
+// on the camera's view (dragging the view to one out of it), and counts the guests that leave the inn.
 class HeadlessPlayer {
 public:
     struct Choices {
@@ -25,6 +25,8 @@ public:
         int guestsInInn = 0;      // guests in the inn now
         double coinsEarned = 0;   // soft currency gained since the economy started
         double reputationEarned = 0;
+        int specialVisitors = 0;   // special and unwanted visitors that came
+        int visitorsRepelled = 0;  // of them, those tapped away before their time was up
     };
 
     // Scripts the consent-form service and installs the player into the running world.

@@ -31,6 +31,8 @@ struct RunSummary {
         int guestsServed = 0;        // guests that left the inn after their visit
         double coinsEarned = 0;      // soft currency gained since the economy started
         double reputationEarned = 0;
+        int specialVisitors = 0;     // special and unwanted visitors that came
+        int visitorsRepelled = 0;    // of them, those tapped away before their time was up
     };
     std::optional<Inn> inn;                   // none when no economy manager ran
     std::string dataDir;

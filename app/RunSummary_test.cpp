@@ -43,8 +43,9 @@ TEST(RunSummary, NamesWhatItPrintsAndSaysNotSetForPlaceholders) {
     done.economy = RunSummary::Economy{4, 15, 1};
     EXPECT_EQ(done.Lines()[4], "nookhaven: economy: zones 4, reputation 15, player level 1");
     EXPECT_EQ(done.Lines().size(), 6u);  // the inn is told only once it has been watched
-    done.inn = RunSummary::Inn{28, 56, 5};
-    EXPECT_EQ(done.Lines()[5], "nookhaven: inn: guests served 28, coins earned 56, reputation earned 5, player level 1");
+    done.inn = RunSummary::Inn{28, 56, 5, 3, 2};
+    EXPECT_EQ(done.Lines()[5],
+              "nookhaven: inn: guests served 28, coins earned 56, reputation earned 5, player level 1, special visitors 3, repelled 2");
 }
 
 TEST(RunSummary, TellsTheStatsBeforeTheDataFolderOnlyWhenAsked) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fmt/format.h>
 #include <memory>
@@ -45,6 +46,16 @@ constexpr const char* kGameScene = "Game";
 
 std::atomic<bool> gInterrupted{false};
 void OnSignal(int) { gInterrupted = true; }
+
+// NH_KILL_AT=<seconds>: a simulated run kills itself with SIGKILL once its clock reaches them, after telling
+// the device clock's time of the kill (the kill test compares it with the preferences journal).
+void KillWhenDue(double now) {
+    static const char* at = std::getenv("NH_KILL_AT");
+    if (!at || now + 1e-9 < std::strtod(at, nullptr)) return;
+    fmt::print("nookhaven: killed at {:.6f}\n", platform::DeviceClock::UtcNow().ToUnixSeconds());
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+}
 
 // The log file given with --log (nullptr for none): the app's own messages go there too.
 std::FILE* gLogFile = nullptr;
@@ -107,6 +118,7 @@ void RunFrames(const AppOptions& options, SimulatedTime* simulated) {
         } else {
             if (engine.TimeData().unscaledTime + 1e-9 >= options.seconds) break;
             simulated->Step(options.fixedStep);
+            KillWhenDue(engine.TimeData().unscaledTime);
         }
     }
 }
@@ -210,7 +222,7 @@ int main(int argc, char** argv) {
         summary.economy = nookhaven::RunSummary::Economy{economy->Zones() ? economy->Zones()->Zones().size() : 0,
                                                          economy->Reputation(), economy->Progression().CurrentLevel() + 1};
         const nookhaven::HeadlessPlayer::Inn inn = nookhaven::HeadlessPlayer::InnSoFar();
-        summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, inn.coinsEarned, inn.reputationEarned};
+        summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, inn.coinsEarned, inn.reputationEarned, inn.specialVisitors, inn.visitorsRepelled};
     }
     nookhaven::HeadlessPlayer::Remember();
     Engine::Get().Quit();

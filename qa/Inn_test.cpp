@@ -2,14 +2,17 @@
 // paid for by a tap on its coin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "economy/characters/CharacterData.h"
 #include "economy/currencies/EconomyManager.h"
+#include "economy/recipes/RecipeData.h"
 #include "platform/render2d/Sprite.h"
 #include "hotel/drops/DroppedCurrency.h"
 #include "hotel/drops/DropsManager.h"
 #include "hotel/guests/GuestController.h"
+#include "hotel/places/Place.h"
 #include "hotel/reception/ServiceQueue.h"
 #include "hotel/spawning/GuestSpawner.h"
 #include "hotel/zones/HotelController.h"
@@ -47,30 +50,44 @@ TEST(InnTest, TheGameScenesInnHasFourZonesWithReceptionsOfFourAndTheReceptionist
     for (const char* name : {"Inn/Gate/ExitDoor", "ExitTerrestrial", "ExitAquatic"}) EXPECT_NE(GameObject::Find(name), nullptr) << name;
 }
 
-TEST(InnTest, AGuestSentInVisitsTheMainZonePaysItsExtraIncomeAndATapOnTheCoinPays) {
+TEST(InnTest, AGuestSentInVisitsTheMainZonePaysItsFoodBillAndATapOnTheCoinPays) {
     testkit::World world;
     testkit::LogCapture log;
     Random::InitState(3);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
+    // Only the table is open, so the guest eats there; no other guest or visitor comes to stand over its coin.
+    for (const char* name : {"Guests/AutoSpawner", "Guests/Unwanted", "Guests/Special"})
+        if (GameObject* visitors = GameObject::Find(name)) visitors->SetActive(false);
+    for (const char* name : {"Pond", "Bench", "Hammock"})
+        GameObject::Find(std::string("Inn/Zone00/Reception/Places/") + name)->GetComponent<Wadewell::Place>()->SetUnlocked(false);
     auto* spawner = GameObject::Find("Guests/Spawner")->GetComponent<Wadewell::GuestSpawner>();
     Wadewell::GuestController* guest = nullptr;
     auto h = spawner->QuonkSpawned.AddListener([&guest](Wadewell::GuestController* g) { guest = g; });
     spawner->OnSpawnCompleted();
     spawner->QuonkSpawned.RemoveListener(h);
     ASSERT_NE(guest, nullptr);
-    for (int frame = 0; frame < 60 * 120 && guest->gameObject()->activeSelf(); ++frame) world.Step();
+    // The bill of the meals the receptionist served, as it stands before the guest pays it.
+    double bill = 0;
+    for (int frame = 0; frame < 60 * 120 && guest->gameObject()->activeSelf(); ++frame) {
+        double current = 0;
+        for (const auto& recipe : guest->CurrentRecipes())
+            if (recipe) current += recipe->UpgradeData().GetCurrentLevelData()->SkillData().Amount();
+        bill = std::max(bill, current);
+        world.Step();
+    }
     ASSERT_FALSE(guest->gameObject()->activeSelf()) << "the guest left the inn within two minutes";
     EXPECT_EQ(guest->VisitedZones().size(), 1u);  // the extra zones are locked
 
     auto* drops = Wadewell::DropsManager::Instance();
     const auto& coins = drops->GetAllDrops("Zone00pay");
     ASSERT_FALSE(coins.empty());
-    const double extra = EconomyManager::Instance()->CurrentExtraIncome();
-    EXPECT_GT(extra, 0);
+    // The starting skins add no extra income: the coin is the food bill.
+    EXPECT_EQ(EconomyManager::Instance()->CurrentExtraIncome(), 0);
+    EXPECT_GT(bill, 0);
     auto* coin = coins.front()->GetComponent<Wadewell::DroppedCurrency>();
     ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(coin->Amount(), extra);  // no bill: nothing was served
+    EXPECT_EQ(coin->Amount(), bill);
     const int dirt = drops->GetDropsCount("Zone00dirt");
     EXPECT_TRUE(dirt == 1 || dirt == 2) << dirt;
 
@@ -87,9 +104,10 @@ TEST(InnTest, AGuestSentInVisitsTheMainZonePaysItsExtraIncomeAndATapOnTheCoinPay
         world.Step(2);
     }
     EXPECT_EQ(drops->GetDropsCount("Zone00dirt"), 0);
+    // Collected now: back in the pool, which may hand it to the next guest's drop while the coins fly.
+    EXPECT_FALSE(coin->gameObject()->activeSelf());
     world.StepSeconds(3);
     EXPECT_EQ(EconomyManager::Instance()->SoftCurrency() - before, worth);
-    EXPECT_FALSE(coin->gameObject()->activeSelf());
     // The statistics the drops report are kept by the scene's saved-statistics helper.
     EXPECT_FALSE(log.ContainsSubstring("Persistent helper not assigned"));
 }

@@ -64,11 +64,11 @@ TEST_F(CameraSizeChangerTest, TheAspectCheckerFollowsScreenChanges) {
 }
 
 TEST(SceneObjectListenerTest, RaisesItsEventsWhenEnabledAndDisabled) {
+    std::vector<std::string> raised;  // before the world: the listener is disabled once more as the world goes
     testkit::World world;
     GameObject* object = GameObject::Create("Listener");
     object->SetActive(false);
     auto* listener = object->AddComponent<SceneObjectListener>();
-    std::vector<std::string> raised;
     listener->Enabled.AddListener([&] { raised.push_back("enabled"); });
     listener->Disabled.AddListener([&] { raised.push_back("disabled"); });
     object->SetActive(true);

@@ -1,7 +1,9 @@
 #pragma once
 // The JSON form of the engine's value records in saved variables: an object of their float fields
 // ({"r","g","b","a"} for a colour, {"x","y"[,"z"[,"w"]]} for vectors and rotations).
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <utility>
@@ -24,7 +26,11 @@ void WriteFloatFields(J& j, const V& value, std::initializer_list<std::pair<cons
 template <typename J, typename V>
 void ReadFloatFields(const J& j, V& value, std::initializer_list<std::pair<const char*, float V::*>> fields) {
     for (auto& [name, member] : fields)
-        if (auto it = j.find(name); it != j.end() && it->is_number()) value.*member = it->template get<float>();
+        if (auto it = j.find(name); it != j.end() && it->is_number()) {
+            // A number beyond float's range saturates: converting it as it is would be undefined.
+            constexpr double kMax = std::numeric_limits<float>::max();
+            value.*member = static_cast<float>(std::clamp(it->template get<double>(), -kMax, kMax));
+        }
 }
 
 }  // namespace Brackenfold::VuvodFramework::detail

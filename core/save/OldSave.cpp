@@ -61,6 +61,8 @@ int IndexOf(const std::vector<std::string>& keys, std::string_view key) {
     return -1;
 }
 
+std::string TextSummary(std::string_view text) { return std::to_string(text.size()) + " characters"; }
+
 void LogUnmapped(const char* what, const std::string& collection, const std::string& variable) {
     Log::Info(std::string(what) + "\"" + collection + ":" + variable + "\" don't exist in NewCollection File (Or not parse Guid assigned)");
 }
@@ -91,8 +93,9 @@ bool OldSaveParser::OnParse(std::string_view json, const OldSave& oldSaveCollect
     }
     OldSave document;
     document.DataBase = ReadDatabase(*root);
-    Log::Info("JSON:" + std::string(json));
-    Log::Info("Save: " + document.ToJson());
+    // The player's whole save is not logged: its size and shape tell what was read.
+    Log::Info("JSON: " + TextSummary(json));
+    Log::Info("Save: " + std::to_string(document.DataBase.m_keys.size()) + " collections");
 
     const OldSave::Database& map = oldSaveCollection.DataBase;
     SaveController* store = SaveManager::SaveScritableFile();
@@ -146,8 +149,11 @@ void SaveManager::OldSave() {
     const std::string text = Preferences::GetString(OldSaveKey);
     if (!OldSaveParser::OnParse(text, *mapping)) return;
     Log::Info("Reading");
+    // The migrated values go into "CollectionN" before the legacy key is removed, and both reach the file in
+    // one write: a kill at any moment keeps either the legacy save or the migrated one.
+    Serialize();
     Preferences::SetString(OldSaveBackupKey, text);
-    Log::Info("Set : " + text);
+    Log::Info("Set : " + TextSummary(text));
     Preferences::DeleteKey(OldSaveKey);
     Log::Info("Delete");
     Preferences::Save();

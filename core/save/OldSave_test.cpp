@@ -50,30 +50,27 @@ TEST_F(OldSaveTest, ALegacySaveMigratesOnceWithItsLogLines) {
     EXPECT_FALSE(SaveManager::GetPersistentVariableBase(G(kSpeed))->saved());
     EXPECT_TRUE(logs.ContainsSubstring("[SaveManager] The legacy value \"fast\" of \"Economy:Speed\" does not read as Float"));
 
-    const auto lines = logs.Lines(LogLevel::Info);
+    const std::string size = std::to_string(std::string(kLegacy).size()) + " characters";
     const std::vector<std::string> expected = {
         "Exist",
         "Scriptble: Collections",
-        std::string("JSON:") + kLegacy,
+        "JSON: " + size,
+        "Save: 2 collections",
         "The Variable \"Economy:Extra\" don't exist in NewCollection File (Or not parse Guid assigned)",
         "The Collection \"Shop:A\" don't exist in NewCollection File (Or not parse Guid assigned)",
         "The Collection \"Shop:B\" don't exist in NewCollection File (Or not parse Guid assigned)",
         "Reading",
-        std::string("Set : ") + kLegacy,
+        "Set : " + size,
         "Delete",
     };
-    std::vector<std::string> withoutSave;
-    for (const auto& l : lines)
-        if (l.rfind("Save: ", 0) != 0) withoutSave.push_back(l);
-    EXPECT_EQ(withoutSave, expected);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Save: {\"DataBase\":", 0) == 0; }), 1);
+    EXPECT_EQ(logs.Lines(LogLevel::Info), expected);
+    EXPECT_FALSE(logs.ContainsSubstring("Old name"));  // the player's save is never logged
 
     EXPECT_FALSE(Preferences::HasKey("Collection"));
     EXPECT_EQ(Preferences::GetString("OldCollection"), kLegacy);
     EXPECT_EQ(changes, 0);  // migrated values raise no change event
-    // They are part of the next debounced write.
-    EXPECT_TRUE(SaveController::Dirty());
-    RunTimer(3000);
+    // They are in "CollectionN" before the legacy key goes.
+    EXPECT_FALSE(SaveController::Dirty());
     EXPECT_NE(Stored().find("\"value\":\"120\""), std::string::npos);
 
     // The next start-up migrates nothing.
@@ -131,4 +128,19 @@ TEST_F(OldSaveTest, ALegacySaveThatCannotBeMigratedStaysWhereItIs) {
         EXPECT_FALSE(Preferences::HasKey("OldCollection"));
         EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 7);
     }
+}
+
+TEST_F(OldSaveTest, TheFileWrittenByTheMigrationHoldsTheMigratedValues) {
+    testkit::TempDir dir;
+    const std::string file = dir.File("preferences.json");
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(file));
+    Preferences::SetString("Collection", kLegacy);
+    Preferences::Save();
+    SaveManager::Initialize();
+    // Killed right after the migration's write: the next process reads the migrated save from the file.
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(file));
+    EXPECT_FALSE(Preferences::HasKey("Collection"));
+    EXPECT_NE(Stored().find("\"value\":\"120\""), std::string::npos);
+    EXPECT_NE(Stored().find("Old name"), std::string::npos);
+    Preferences::SetStore(nullptr);
 }

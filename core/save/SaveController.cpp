@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/save/SaveManager.h"
+#include "platform/engine/Preferences.h"
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"

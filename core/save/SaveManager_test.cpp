@@ -1,6 +1,7 @@
 #include "core/save/SaveManager.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/save/SaveTestSupport.h"
@@ -155,6 +156,9 @@ TEST_F(SaveManagerTest, RecordsAndPlainValuesWrittenAgainstTheVariablesKindAreIg
     SaveManager::SetPersistentVariable(G(kProfile), Vector3(0.1f, 2, -3));
     EXPECT_EQ(SaveManager::GetPersistentVariableBase(G(kProfile))->Value(), "{\"x\":0.1,\"y\":2.0,\"z\":-3.0}");
     EXPECT_EQ(SaveManager::GetPersistentVariable(G(kProfile), Vector3()), Vector3(0.1f, 2, -3));
+    // Numbers beyond float's range saturate; a member that is not a number stays zero.
+    constexpr float kMax = std::numeric_limits<float>::max();
+    EXPECT_EQ(Brackenfold::VuvodFramework::detail::RecordFromJson<Vector3>(R"({"x":1e300,"y":"a","z":-1e300})"), Vector3(kMax, 0, -kMax));
     SaveManager::Serialize();
     EXPECT_NE(Stored().find("\"value\":\"{\\\"x\\\":0.1,\\\"y\\\":2.0,\\\"z\\\":-3.0}\""), std::string::npos);
 }
@@ -365,8 +369,9 @@ TEST_F(SaveManagerTest, ValuesSurviveClosingAndReopeningTheStoredPreferences) {
         SaveManager::SetPersistentVariable(G(kLogin), when);
         SaveManager::SetPersistentVariable(G(kMoney), 1234567.891);
         SaveManager::SetPersistentVariable(G(kProfile), Color(0.5f, 0.25f, 1, 1));
+        // The debounced write ends on the file: nothing else saves before the "kill".
         RunTimer(3000);
-        ASSERT_TRUE(Preferences::Save());
+        EXPECT_FALSE(Preferences::Changed());
     }
     // A new process: a fresh save manager over a new store on the same file.
     SaveManager::ResetForNewWorld();

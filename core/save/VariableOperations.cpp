@@ -199,7 +199,7 @@ std::string SaveManager::OperationsOnVariables::ToJson() const {
         list.push_back({{"idVariable", op.idVariable}, {"value", op.value}, {"operation", static_cast<int32_t>(op.operation)}});
     platform::OrderedJson batch;
     batch["Variables"] = std::move(list);
-    return batch.dump();
+    return batch.dump(-1, ' ', false, decltype(batch)::error_handler_t::replace);
 }
 
 }  // namespace Brackenfold::VuvodFramework

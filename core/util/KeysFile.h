@@ -40,6 +40,9 @@ public:
     X(Interstitial_IOS) X(Ad_Revenue_Android) X(Ad_Revenue_IOS) X(Free_Subscription_Android)                       \
     X(Subscription_Purchase_Android) X(Free_Subscription_IOS) X(Subscription_Purchase_IOS)
 
+// The offerwall service's key.
+#define NH_TAPJOY_BUILD_KEYS(X) X(SdkKey)
+
 // One class of keys: its section of the settings, its key names in order and one getter per key.
 #define NH_BUILD_KEYS_CLASS(SectionName, KEYS)                                       \
     struct KeysFile {                                                                \
@@ -59,3 +62,7 @@ NH_BUILD_KEYS_CLASS("Firebase", NH_FIREBASE_BUILD_KEYS)
 namespace AdjustKeys {
 NH_BUILD_KEYS_CLASS("AdjustKeys", NH_ADJUST_BUILD_KEYS)
 }  // namespace AdjustKeys
+
+namespace TapJoyKeys {
+NH_BUILD_KEYS_CLASS("TapJoy", NH_TAPJOY_BUILD_KEYS)
+}  // namespace TapJoyKeys

@@ -63,6 +63,8 @@ TEST(KeysFile, EveryKeyReadsItsValueByRoleFromTheBuildSettings) {
     EXPECT_EQ(VuvodFramework::KeysFile::DefaultShareText().size(), 58u);
     EXPECT_EQ(AdjustKeys::KeysFile::Subscription_Purchase_IOS(), "xxxxxx");
     EXPECT_EQ(Firebase::KeysFile::GoogleWebClientId().substr(0, 12), "XXXXXXXXXXX-");
+    // The offerwall key: 60 letters and digits with an underscore as the fifth character.
+    EXPECT_TRUE(Regex::IsMatch(TapJoyKeys::KeysFile::SdkKey(), "^[A-Za-z0-9]{4}_[A-Za-z0-9]{55}$"));
 }
 
 TEST(KeysFile, ValuesComeFromTheSettingsOfTheBuildAndAMissingKeyIsLoggedByNameOnly) {

@@ -59,7 +59,7 @@ std::string VuvodRandom::Block::SavedData::ToJson() const {
     j["seed"] = seed;
     j["lastStep"] = lastStep;
     j["lastRegenerationDate"] = lastRegenerationDate;
-    return j.dump();
+    return j.dump(-1, ' ', false, decltype(j)::error_handler_t::replace);
 }
 
 void VuvodRandom::Block::SavedData::Save() const { platform::Preferences::SetString(Key(), ToJson()); }

@@ -70,7 +70,9 @@ TEST_F(BundleTest, BuyingTheLastItemUnlocksItsZoneCountsAndCompletes) {
     EXPECT_FALSE(ZoneOf("Dock")->UnlockData().IsUnlocked());
 
     counts.clear();
+    testkit::LogCapture log;
     Own("Pier", "PierA");
+    EXPECT_FALSE(log.ContainsSubstring("No Inventory item associated")) << "the bundle's own record names no item";
     EXPECT_EQ(counts, std::vector<int>{3});
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(bundle->IsPurchased());

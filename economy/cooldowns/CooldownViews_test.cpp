@@ -201,6 +201,8 @@ TEST_F(CooldownViewsTest, ACompletedAdRushesAndAnAbandonedOneChangesNothing) {
     TestAdButton* ad = Ad(view);
     EXPECT_EQ(ad->placement, 22);
     EXPECT_EQ(ad->category, 0) << "rewarded";
+    // The ads system keeps the button's callback; the button itself goes with the popup.
+    const std::function<void(bool)> adCompleted = ad->completed;
 
     ad->Watch(false);
     world.StepSeconds(0.5);
@@ -208,7 +210,7 @@ TEST_F(CooldownViewsTest, ACompletedAdRushesAndAnAbandonedOneChangesNothing) {
     EXPECT_EQ(rushable.rushes, 0);
     EXPECT_TRUE(rushable.cooldown->IsCooling());
 
-    ad->Watch(true);
+    adCompleted(true);
     EXPECT_EQ(rushable.rushes, 1);
     EXPECT_EQ(rushable.cooldown->Status(), CooldownState::Finished);
 }

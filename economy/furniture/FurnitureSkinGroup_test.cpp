@@ -103,7 +103,9 @@ TEST_F(GroupTest, GrantingAGroupShowsAndOwnsEverySkinAndTheGroup) {
     FurnitureSkinGroup* group = Group("Set", {"Tent", "Fire", "Bench"}, "[2, 1, 0]");
     Own("Fire", "FireB");
     EXPECT_EQ(group->GetRemainingReputation(), 23) << "TentC and BenchA";
+    testkit::LogCapture log;
     group->SetUnlocked();
+    EXPECT_FALSE(log.ContainsSubstring("No Inventory item associated")) << "the group's own record names no item";
     for (const auto& [slot, skin] : std::vector<std::pair<std::string, std::string>>{{"Tent", "TentC"}, {"Fire", "FireB"}, {"Bench", "BenchA"}}) {
         EXPECT_EQ(SlotOf(slot)->CurrentSkin()->Name(), skin);
         EXPECT_TRUE(SkinOf(slot, skin)->UnlockData().IsUnlocked());

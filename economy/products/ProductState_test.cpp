@@ -70,6 +70,12 @@ TEST_F(ProductStateTest, WithoutAnInventoryItemTheUnlockLastsForTheRunOnly) {
     UnlockData blank = ReadRecord<UnlockData>(R"({"_inventoryName":"Guests","_inventoryItemName":"  "})");
     EXPECT_EQ(blank.ItemData(), nullptr);
     EXPECT_FALSE(blank.IsUnlocked());
+    // A record that names no item (a skin group's, a bundle's) is owned in memory without a word.
+    log.Clear();
+    blank.SetUnlocked();
+    EXPECT_TRUE(blank.IsUnlocked());
+    UnlockData().SetUnlocked();
+    EXPECT_FALSE(log.ContainsSubstring("No Inventory item associated"));
     EXPECT_TRUE(ReadRecord<UnlockData>(R"({"_inventoryItemName":"","_isUnlockedByDefault":true})").IsUnlocked());
 }
 

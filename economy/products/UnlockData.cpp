@@ -18,10 +18,13 @@ void UnlockData::SetInventoryName(std::string value) {
     _itemData.Reset();
 }
 
+bool UnlockData::NamesNoItem() const {
+    return std::all_of(_inventoryItemName.begin(), _inventoryItemName.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
 InventoryItemData* UnlockData::ItemData() const {
     if (_itemData) return _itemData.Get();
-    if (std::all_of(_inventoryItemName.begin(), _inventoryItemName.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
-        return nullptr;
+    if (NamesNoItem()) return nullptr;
     InventoryItemData* found = nullptr;
     if (_inventoryName.empty()) {
         found = InventoryDatabase::GetItemByName(_inventoryItemName);
@@ -47,7 +50,9 @@ void UnlockData::SetUnlocked() {
         item->SetAmount(1);
     } else {
         _isUnlocked = true;
-        platform::Log::Error("No Inventory item associated: " + _inventoryName + " " + _inventoryItemName);
+        // A record that names no item (a skin group's or a bundle's, worked out from its items) is owned
+        // in memory by design; only a named item that is missing is a content fault.
+        if (!NamesNoItem()) platform::Log::Error("No Inventory item associated: " + _inventoryName + " " + _inventoryItemName);
     }
     if (!_isNew) {
         _isNew = true;

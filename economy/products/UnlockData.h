@@ -48,7 +48,8 @@ public:
     // The linked item's unlock state (the in-memory flag without one), or unlocked by default.
     bool IsUnlocked() const;
     // Owns the product: the item's amount becomes 1 (stored), the new flag is raised when it was not,
-    // then UnlockStateChanged. Again on an owned product, the write and the event repeat.
+    // then UnlockStateChanged. Again on an owned product, the write and the event repeat. A named item
+    // that cannot be found is logged and the in-memory flag owns the product for the run.
     void SetUnlocked();
 
     AvailableStatus Status() const { return _availableStatus; }
@@ -68,6 +69,8 @@ public:
     // first of that name in the whole catalogue when no inventory is named; none for a blank name. A
     // failed look-up is tried again on the next access.
     Brackenfold::VuvodFramework::Inventory::InventoryItemData* ItemData() const;
+    // Whether the item name is blank: the record is owned in memory only, and says nothing when unlocked.
+    bool NamesNoItem() const;
 
     void Read(const platform::AssetReader& reader);
 

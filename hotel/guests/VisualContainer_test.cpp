@@ -62,7 +62,7 @@ TEST_F(VisualContainerTest, FiguresComeThroughThePoolAndTheLastArrivalStays) {
     EXPECT_EQ(AddressablesPool::PooledInstanceCount("Cat-guid"), 1);
 
     // Released, it goes back to the pool; unloaded, it is destroyed.
-    GameObject* fox = slot->CurrentVisuals();
+    Ref<GameObject> fox = slot->CurrentVisuals();  // a handle: the figure is freed once unloaded
     slot->ReleaseCurrentVisuals();
     EXPECT_EQ(slot->CurrentVisuals(), nullptr);
     EXPECT_EQ(AddressablesPool::PooledInstanceCount("Fox-guid"), 1);
@@ -72,7 +72,7 @@ TEST_F(VisualContainerTest, FiguresComeThroughThePoolAndTheLastArrivalStays) {
     slot->UnloadVisuals();
     world.Step();
     EXPECT_EQ(slot->CurrentVisuals(), nullptr);
-    EXPECT_FALSE(IsAlive(fox));
+    EXPECT_TRUE(fox.WasDestroyed());
 }
 
 TEST_F(VisualContainerTest, BadRequestsAreLoggedAndAFigureForAGoneSlotGoesBack) {

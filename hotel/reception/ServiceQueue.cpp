@@ -73,10 +73,14 @@ ServiceQueue::AttentionResponse ServiceQueue::RequestAttention(GuestController* 
     return AttentionResponse::Wait;
 }
 
-void ServiceQueue::LeaveQueue(GuestController* guest) {
+std::vector<platform::InterfaceRef<IZoneGuest>>::iterator ServiceQueue::FindQueued(GuestController* guest) {
     platform::Object* leaving = guest;
-    auto queued = std::find_if(_unorderedQueue.begin(), _unorderedQueue.end(),
-                               [leaving](const platform::InterfaceRef<IZoneGuest>& g) { return leaving && g.GetObject() == leaving; });
+    return std::find_if(_unorderedQueue.begin(), _unorderedQueue.end(),
+                        [leaving](const platform::InterfaceRef<IZoneGuest>& g) { return leaving && g.GetObject() == leaving; });
+}
+
+void ServiceQueue::LeaveQueue(GuestController* guest) {
+    auto queued = FindQueued(guest);
     if (queued == _unorderedQueue.end()) {
         // Moving the turn on for it would leave a queued guest without its ticket.
         platform::Log::Error("[ServiceQueue] " + (guest ? guest->gameObject()->Name() : std::string("A missing guest")) +
@@ -90,6 +94,33 @@ void ServiceQueue::LeaveQueue(GuestController* guest) {
     _currentTurn += 1;
     TurnChanged.Invoke(_currentTurn);
     CountChanged.Invoke();
+}
+
+bool ServiceQueue::LeaveLine(GuestController* guest, int64_t ticket) {
+    auto queued = FindQueued(guest);
+    if (queued == _unorderedQueue.end()) {
+        platform::Log::Error("[ServiceQueue] " + (guest ? guest->gameObject()->Name() : std::string("A missing guest")) +
+                             " left the line of " + gameObject()->Name() + " without being in it; the line stays as it is.");
+        return false;
+    }
+    if (ticket == _currentTurn) {
+        LeaveQueue(guest);
+        return true;
+    }
+    if (_currentGuestWaiting.Get() == guest) _currentGuestWaiting = nullptr;
+    _unorderedQueue.erase(queued);
+    if (ticket > _currentTurn && ticket < _nextTurn) {
+        _nextTurn -= 1;
+        TicketGivenUp.Invoke(ticket);
+    } else {
+        // Its spot is freed; no ticket of the line is its own.
+        platform::Log::Error("[ServiceQueue] " + guest->gameObject()->Name() + " left the line of " + gameObject()->Name() +
+                             " with the ticket " + std::to_string(ticket) + ", which is not one of the line's (" +
+                             std::to_string(_currentTurn) + " to " + std::to_string(_nextTurn - 1) + ").");
+    }
+    TurnChanged.Invoke(_currentTurn);
+    CountChanged.Invoke();
+    return true;
 }
 
 Place* ServiceQueue::RequestAvailablePlace() {
@@ -171,6 +202,7 @@ void ServiceQueue::Deserialize(platform::SceneReader& reader) {
     reader.ReadEvent("TurnChanged", TurnChanged);
     reader.ReadEvent("VisitorAttended", VisitorAttended);
     reader.ReadEvent("AttentionRequested", AttentionRequested);
+    reader.ReadEvent("TicketGivenUp", TicketGivenUp);
     platform::ReadSprite(reader, "_serviceIcon", _serviceIcon);
     reader.ReadRef("_places", _places);
     reader.Read("_attentionSpot", _attentionSpot);

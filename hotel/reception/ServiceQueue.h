@@ -54,6 +54,8 @@ public:
     platform::SceneEvent<> VisitorAttended;
     // The guest whose balloon was just shown.
     platform::SceneEvent<GuestController*> AttentionRequested;
+    // A guest behind the front gave up this ticket: every later ticket moves up by one.
+    platform::SceneEvent<int64_t> TicketGivenUp;
 
     PlacesManager* Places() const { return _places.Get(); }
     const std::vector<platform::InterfaceRef<IZoneGuest>>& UnorderedQueue() const { return _unorderedQueue; }
@@ -81,6 +83,12 @@ public:
     // The guest is let through: the gate opens, the turn moves on by one, then TurnChanged and
     // CountChanged. A guest that is not in the queue is ignored (logged).
     void LeaveQueue(GuestController* guest);
+    // The guest leaves the line before it is served (scared away), from wherever it stands. At the front
+    // (`ticket` is the current turn) it leaves as LeaveQueue lets a guest through. Further back it gives
+    // its ticket up: TicketGivenUp(ticket) moves every later ticket up by one, so the next ticket is one
+    // lower, then TurnChanged (the line walks to its spots) and CountChanged. A guest that is not in the
+    // line is refused (logged); false then.
+    bool LeaveLine(GuestController* guest, int64_t ticket);
     // A free place of the zone, or null.
     Place* RequestAvailablePlace();
     platform::Vector3 ConvertSpotToWorld(platform::Vector3 spot) const;
@@ -102,6 +110,8 @@ public:
 
 private:
     bool ManagerAttends() const;
+    // The guest's entry in the line, or the end.
+    std::vector<platform::InterfaceRef<IZoneGuest>>::iterator FindQueued(GuestController* guest);
     void Listen();
     void OnAvailabilityChanged();
     void OnManagerUseChanged();

@@ -123,6 +123,54 @@ TEST_F(ServiceQueueTest, FourSpotsTakeFourTicketsInOrderAndTheLineMovesUpOneTurn
     EXPECT_EQ(Join(NewGuest("Guest4")), 4);
 }
 
+// A guest scared out of the line gives its place up wherever it stands: the line behind moves up, the
+// next ticket is one lower, and the front leaves as a guest let through does.
+TEST_F(ServiceQueueTest, AGuestLeavingTheLineFromAnyPlaceMovesTheLineUpAndKeepsTheTickets) {
+    testkit::LogCapture log;
+    std::vector<GuestController*> guests;
+    for (int i = 0; i < 4; ++i) {
+        guests.push_back(NewGuest("Guest" + std::to_string(i)));
+        Join(guests.back());
+    }
+    std::vector<int64_t> tickets{0, 1, 2, 3};  // as the waiting guests keep them
+    queue->TicketGivenUp.AddListener([this, &tickets](int64_t given) {
+        events.push_back("TicketGivenUp " + std::to_string(given));
+        for (int64_t& t : tickets)
+            if (t > given) --t;
+    });
+    events.clear();
+
+    // From the middle: ticket 1 is given up, 2 and 3 move up to 1 and 2; the turn stays, nobody passes the gate.
+    EXPECT_TRUE(queue->LeaveLine(guests[1], 1));
+    EXPECT_EQ(events, (std::vector<std::string>{"TicketGivenUp 1", "TurnChanged 0", "CountChanged"}));
+    EXPECT_EQ(queue->CurrentCount(), 3u);
+    EXPECT_EQ(queue->CurrentTurn(), 0);
+    EXPECT_EQ(tickets[2], 1);
+    EXPECT_EQ(tickets[3], 2);
+    EXPECT_EQ(queue->GetPositionByTurn(tickets[3]), Vector3(12, 5, 0));
+    // The next guest takes the ticket after the last one held, and stands on the next spot.
+    GuestController* late = NewGuest("Late");
+    EXPECT_EQ(Join(late), 3);
+    EXPECT_EQ(queue->GetPositionByTurn(3), Vector3(13, 5, 0));
+
+    // From the front: as LeaveQueue, the turn moves on by one and the balloon waiting there is gone.
+    queue->SetManager(nullptr);
+    ASSERT_EQ(queue->RequestAttention(guests[0], {}), Response::Wait);
+    events.clear();
+    EXPECT_TRUE(queue->LeaveLine(guests[0], 0));
+    EXPECT_EQ(events, (std::vector<std::string>{"TurnChanged 1", "CountChanged"}));
+    EXPECT_EQ(queue->CurrentGuestWaiting(), nullptr);
+    EXPECT_EQ(queue->CurrentTurn(), 1);
+    EXPECT_EQ(queue->UnorderedQueue().front().GetObject(), guests[2]);
+
+    // Out of the line already: refused, nothing moves.
+    events.clear();
+    EXPECT_FALSE(queue->LeaveLine(guests[1], 1));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(queue->CurrentCount(), 3u);
+    EXPECT_TRUE(log.ContainsSubstring("Guest1 left the line of Reception without being in it"));
+}
+
 TEST_F(ServiceQueueTest, TheAttentionSpotLetsThroughMakesWaitOrShowsTheBalloon) {
     struct Case {
         const char* what;

@@ -6,6 +6,7 @@
 #include "economy/characters/NormalGuestData.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "hotel/events/GameplayEvents.h"
+#include "hotel/special/SpecialGuestsController.h"
 #include "hotel/zones/HotelController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
@@ -139,6 +140,8 @@ void GuestsController::OnDestroy() { _unlockHandles.clear(); }
 void GuestsController::Deserialize(platform::SceneReader& r) {
     r.ReadAsset("_guests", _guests);
     r.Read("_normalGuestsIndex", _normalGuestsIndex);
+    r.ReadRef("_unwantedGuests", _unwantedGuests);
+    r.ReadRef("_specialGuests", _specialGuests);
 }
 
 }  // namespace Fennmoor::Nookhaven

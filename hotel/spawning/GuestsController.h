@@ -8,6 +8,10 @@
 #include "platform/engine/Object.h"
 #include "platform/system/Event.h"
 
+namespace Wadewell {
+class SpecialGuestsController;
+}
+
 namespace Fennmoor::Nookhaven {
 
 class CatalogGroup;
@@ -20,7 +24,8 @@ class NormalGuestData;
 // is announced on the bus (NormalGuestUnlocked) and joins the unlocked ones. It answers the economy's
 // request for a new random regular guest.
 //
-// Scene data: {"type": "GuestsController", "_guests": catalog group asset, "_normalGuestsIndex": [0]}.
+// Scene data: {"type": "GuestsController", "_guests": catalog group asset, "_normalGuestsIndex": [0],
+// "_unwantedGuests": path, "_specialGuests": path (special-guests controllers)}.
 class GuestsController : public platform::Behaviour,
                          public IGuestsController,
                          public Patterns::EventBus::IEventPublisher {
@@ -28,6 +33,9 @@ public:
     const std::vector<platform::Ref<NormalGuestData>>& UnlockedGuests() const { return _unlockedGuests; }
     const std::vector<platform::Ref<NormalGuestData>>& AllNormalGuests() const { return _allNormalGuests; }
     bool IsInitialized() const { return _isInitialized; }
+    // The controllers of the unwanted and of the special visitors.
+    Wadewell::SpecialGuestsController* UnwantedGuests() const { return _unwantedGuests.Get(); }
+    Wadewell::SpecialGuestsController* SpecialGuests() const { return _specialGuests.Get(); }
 
     // A uniform pick among the unlocked normal guests; null when there is none.
     NormalGuestData* GetRandomUnlockedGuest() const;
@@ -60,6 +68,8 @@ private:
     std::vector<int> _normalGuestsIndex{0};
     std::vector<platform::Ref<NormalGuestData>> _unlockedGuests;
     std::vector<platform::Ref<NormalGuestData>> _allNormalGuests;
+    platform::Ref<Wadewell::SpecialGuestsController> _unwantedGuests;
+    platform::Ref<Wadewell::SpecialGuestsController> _specialGuests;
     std::vector<platform::ScopedSubscription> _unlockHandles;
     bool _isInitialized = false;
 };

@@ -7,6 +7,7 @@
 #include "economy/zones/ZonesGroup.h"
 #include "hotel/food/FoodServiceController.h"
 #include "hotel/spawning/GuestsController.h"
+#include "hotel/staff/WorkersController.h"
 #include "hotel/zones/IZoneGuest.h"
 #include "hotel/zones/ZoneManager.h"
 #include "platform/system/Random.h"
@@ -38,6 +39,7 @@ void HotelController::Deserialize(platform::SceneReader& reader) {
     reader.ReadEvent("CurrentZoneChanged", CurrentZoneChanged);
     reader.ReadAsset("_zones", _zones);
     reader.ReadAsset("_defaultZone", _defaultZone);
+    reader.ReadRef("_workersController", _workersController);
     reader.ReadRef("_guestsController", _guestsController);
     reader.ReadRef("_foodServiceController", _foodServiceController);
     reader.ReadRefs("_zoneManagers", _zoneManagers);

@@ -26,7 +26,7 @@ class ZonesGroup;
 // routes a guest that finished a zone on to an extra zone it has not visited, or out.
 //
 // Scene data: {"type": "HotelController", "_zones": zones group asset, "_defaultZone": zone asset,
-// "_guestsController": path, "_foodServiceController": path, "_zoneManagers": [paths], "_exitDoor": path,
+// "_workersController": path, "_guestsController": path, "_foodServiceController": path, "_zoneManagers": [paths], "_exitDoor": path,
 // "CurrentZoneChanged": [listeners]}.
 class HotelController : public Framework::Utilities::Patterns::SceneSingleton<HotelController> {
 public:
@@ -83,7 +83,6 @@ private:
     platform::Ref<ZonesGroup> _zones;
     platform::Ref<ZoneData> _defaultZone;
     platform::Ref<ZoneData> _currentZone;
-    // Held for the hotel's users. The workers' scene reference is read once its component is in the build.
     platform::Ref<Nookhaven::WorkersController> _workersController;
     platform::Ref<Nookhaven::GuestsController> _guestsController;
     platform::Ref<Nookhaven::FoodServiceController> _foodServiceController;

@@ -18,6 +18,7 @@ namespace platform {
 namespace {
 constexpr const char* kCatalogPath = "Addressables/Catalog";
 const std::string kEmpty;
+constexpr const char* kTextMembers[] = {"path", "key", "guid"};
 
 struct LoaderState {
     bool catalogRead = false;
@@ -47,7 +48,15 @@ const std::vector<ResourceLocation>& Catalog() {
             auto entries = data.find("entries");
             if (entries != data.end() && entries->is_array()) {
                 for (const auto& e : *entries) {
-                    if (!e.is_object()) continue;
+                    const bool texts = e.is_object() && std::all_of(std::begin(kTextMembers), std::end(kTextMembers), [&e](const char* m) {
+                        auto it = e.find(m);
+                        return it == e.end() || it->is_string();
+                    });
+                    if (!texts) {
+                        Log::Warning("[Addressables] A catalog entry that is not an object of texts was skipped: " +
+                                     e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                        continue;
+                    }
                     ResourceLocation loc;
                     loc.path = e.value("path", "");
                     loc.key = e.value("key", loc.path);
@@ -285,6 +294,8 @@ bool Addressables::Release(const AsyncHandleBase& handle) {
     }
     auto op = handle.Op();
     op->released = true;
+    // A released request never completes: its listeners go, with the handles they may hold.
+    op->completed.Clear();
     std::erase(L().pending, op);
     Drop(*op);
     if (op->kind == detail::AddressableOperation::Kind::Instantiate)

@@ -237,3 +237,36 @@ TEST_F(AddressablesTest, EveryWorldStartsWithNothingLoaded) {
 }
 
 }  // namespace
+
+TEST_F(AddressablesTest, AHandleWaitingWithAListenerIsFreedOnceNobodyHoldsIt) {
+    std::weak_ptr<detail::AddressableOperation> done, selfHeld, cancelled;
+    {
+        auto handle = Addressables::LoadAssetAsync<AudioClip>("Click");
+        handle.OnCompleted([](auto) {});
+        done = handle.Op();
+        // Listeners that hold their own handle: one completes, one is released before it does.
+        auto self = Addressables::LoadAssetAsync<AudioClip>("Click");
+        self.OnCompleted([self](auto) {});
+        selfHeld = self.Op();
+        auto other = Addressables::LoadAssetAsync<AudioClip>("Click");
+        other.OnCompleted([other](auto) {});
+        cancelled = other.Op();
+        Addressables::Release(other);
+    }
+    EXPECT_TRUE(cancelled.expired());
+    world.Step();
+    EXPECT_TRUE(done.expired());
+    EXPECT_TRUE(selfHeld.expired());
+}
+
+TEST(AddressablesCatalog, EntriesOfTheWrongShapeAreSkippedAndTheRestLoads) {
+    testkit::World world;
+    world.AddAsset("Audio/Clips/MENU_OPEN", R"({"type": "AudioClip", "length": 0.5})");
+    world.AddAsset("Addressables/Catalog", R"({"entries": [{"path": 5}, {"key": [], "path": "x"}, {"guid": null},
+        5, "Audio/Clips/MENU_OPEN", {"key": "Click", "path": "Audio/Clips/MENU_OPEN", "labels": "not a list"},
+        {"key": "Tap", "path": "Audio/Clips/MENU_OPEN", "labels": [1, "ui"]}]})");
+    testkit::LogCapture logs;
+    EXPECT_NE(Addressables::LoadAssetAsync<AudioClip>("Click").WaitForCompletion(), nullptr);
+    EXPECT_EQ(Addressables::LoadAssetsAsync<AudioClip>("ui").WaitForCompletion().size(), 1u);
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 5u);
+}

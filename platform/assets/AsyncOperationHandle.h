@@ -73,7 +73,12 @@ protected:
             callback(self);
             return;
         }
-        _op->completed.Subscribe([self, callback](AsyncOperation*) { callback(self); });
+        // The listener lives in the request's own event, so it holds the request weakly: a handle held
+        // there would keep the request alive for ever.
+        std::weak_ptr<detail::AddressableOperation> request = _op;
+        _op->completed.Subscribe([request, callback](AsyncOperation*) {
+            if (auto op = request.lock()) callback(Handle(std::move(op)));
+        });
     }
     std::shared_ptr<detail::AddressableOperation> _op;
 };

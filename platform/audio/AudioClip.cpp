@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/Convert.h"
+#include "platform/system/JsonGlue.h"
 
 namespace platform {
 
@@ -19,9 +20,9 @@ std::unique_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSecon
 }
 
 void AudioClip::Read(const nlohmann::json& data) {
-    _length = std::max(0.0f, data.value("length", 0.0f));
-    _frequency = std::max(1, data.value("frequency", 44100));
-    _channels = std::max(1, data.value("channels", 2));
+    _length = std::max(0.0f, platform::Read<float>(data, "length", 0.0f));
+    _frequency = std::max(1, platform::Read<int>(data, "frequency", 44100));
+    _channels = std::max(1, platform::Read<int>(data, "channels", 2));
 }
 
 int AudioClip::samples() const { return SaturatingCast<int>(std::floor(static_cast<double>(_length) * _frequency)); }

@@ -1,8 +1,8 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -10,9 +10,11 @@ namespace platform {
 NH_REGISTER_ASSET(AudioMixer);
 
 namespace {
+// Never destroyed: mixers held by other static objects leave it during exit, after the statics of this
+// file would be gone.
 std::vector<AudioMixer*>& Mixers() {
-    static std::vector<AudioMixer*> all;
-    return all;
+    static auto* all = new std::vector<AudioMixer*>();
+    return *all;
 }
 }  // namespace
 
@@ -26,18 +28,29 @@ const std::vector<AudioMixer*>& AudioMixer::All() { return Mixers(); }
 
 void AudioMixer::Read(const nlohmann::json& data) {
     if (auto it = data.find("groups"); it != data.end() && it->is_array())
-        for (const auto& g : *it) AddGroup(g.value("name", ""), g.value("parent", ""));
+        for (const auto& g : *it)
+            if (g.is_object()) AddGroup(platform::Read<std::string>(g, "name"), platform::Read<std::string>(g, "parent"));
+    // Values that are not numbers (or beyond float range) are logged and left out.
+    using Values = std::map<std::string, float, std::less<>>;
+    auto readValues = [this](const nlohmann::json& object, const std::string& where) {
+        Values values;
+        for (const auto& [name, value] : object.items()) {
+            if (auto v = NumberAs<float>(value, true)) values[name] = *v;
+            else Log::Error("[AudioMixer] The value of \"" + name + "\" in " + where + " of the mixer \"" + Name() + "\" is not a number; it was left out.");
+        }
+        return values;
+    };
     if (auto it = data.find("parameters"); it != data.end() && it->is_object())
-        for (const auto& [name, value] : it->items()) AddParameter(name, value.get<float>());
+        for (auto& [name, value] : readValues(*it, "the parameters")) AddParameter(name, value);
     if (auto it = data.find("snapshots"); it != data.end() && it->is_array()) {
         for (const auto& s : *it) {
-            std::map<std::string, float, std::less<>> values;
-            if (auto v = s.find("values"); v != s.end() && v->is_object())
-                for (const auto& [name, value] : v->items()) values[name] = value.get<float>();
-            AddSnapshot(s.value("name", ""), std::move(values));
+            if (!s.is_object()) continue;
+            const std::string name = platform::Read<std::string>(s, "name");
+            const auto v = s.find("values");
+            AddSnapshot(name, v != s.end() && v->is_object() ? readValues(*v, "the snapshot \"" + name + "\"") : Values{});
         }
     }
-    _updateMode = data.value("updateMode", "Normal") == "UnscaledTime" ? AudioMixerUpdateMode::UnscaledTime : AudioMixerUpdateMode::Normal;
+    _updateMode = platform::Read<std::string>(data, "updateMode", "Normal") == "UnscaledTime" ? AudioMixerUpdateMode::UnscaledTime : AudioMixerUpdateMode::Normal;
     // The first snapshot is where the mixer starts.
     if (!_snapshots.empty())
         for (auto& [name, value] : _snapshots.front()->_values)

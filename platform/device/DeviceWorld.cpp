@@ -7,10 +7,10 @@
 #include "platform/device/Network.h"
 #include "platform/device/Notifications.h"
 #include "platform/device/PersistentData.h"
-#include "platform/device/SecureRandom.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/system/SecureRandom.h"
 
 namespace platform::device {
 namespace {

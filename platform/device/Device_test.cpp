@@ -9,7 +9,7 @@
 #include "platform/device/Network.h"
 #include "platform/device/Notifications.h"
 #include "platform/device/PersistentData.h"
-#include "platform/device/SecureRandom.h"
+#include "platform/system/SecureRandom.h"
 #include "platform/device/Sha256.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/engine/Preferences.h"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/engine/Preferences.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/Log.h"
 
 namespace fs = std::filesystem;
@@ -25,33 +26,6 @@ std::vector<std::string> List(std::string_view directory, bool directories) {
     return out;
 }
 
-bool WriteAtomically(const std::string& path, const char* data, size_t size) {
-    std::error_code ec;
-    fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    fs::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Log::Error("[PersistentData] Could not open \"" + temp.string() + "\" for writing.");
-            return false;
-        }
-        out.write(data, static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) {
-            Log::Error("[PersistentData] Could not write \"" + temp.string() + "\".");
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        Log::Error("[PersistentData] Could not replace \"" + path + "\": " + ec.message());
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
 }  // namespace
 
 std::string PersistentData::Path() {
@@ -127,11 +101,14 @@ std::optional<std::vector<uint8_t>> PersistentData::ReadBytes(std::string_view p
 }
 
 bool PersistentData::WriteText(std::string_view path, std::string_view text) {
-    return WriteAtomically(Resolve(path), text.data(), text.size());
+    std::string error;
+    if (WriteFileAtomically(Resolve(path), text, error)) return true;
+    Log::Error("[PersistentData] " + error);
+    return false;
 }
 
 bool PersistentData::WriteBytes(std::string_view path, const std::vector<uint8_t>& bytes) {
-    return WriteAtomically(Resolve(path), reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return WriteText(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 bool PersistentData::DeleteFile(std::string_view path) {

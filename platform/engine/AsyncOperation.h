@@ -23,6 +23,8 @@ public:
         _done = true;
         _progress = 1;
         completed.Raise(this);
+        // It never raises again: its listeners go, with anything they hold (often a handle on this).
+        completed.Clear();
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Asset.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/system/Log.h"
@@ -359,13 +360,17 @@ void Engine::ForEachBehaviour(F&& fn, bool needsStart, uint8_t skipInherited) {
     }
 }
 
+// Going to the background writes the stored preferences after the behaviours have stored theirs: the
+// app may be killed there without another frame.
 void Engine::SendApplicationFocus(bool hasFocus) {
     _focused = hasFocus;
     ForEachBehaviour([&](Behaviour* b) { CallSafely(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(hasFocus); }); }, false);
+    if (!hasFocus) Preferences::SaveIfChanged();
 }
 
 void Engine::SendApplicationPause(bool paused) {
     ForEachBehaviour([&](Behaviour* b) { CallSafely(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); }); }, false);
+    if (paused) Preferences::SaveIfChanged();
 }
 
 void Engine::Quit() {
@@ -453,7 +458,21 @@ void Engine::Step(double dt) {
     RunHooks(FramePhase::EndOfFrame);
     ProcessDestroys();
     MainThread::Drain();
+    FlushPreferencesWhenDue();
     FreeDead();
+}
+
+// Stored preferences reach their file at most PreferencesFlushDelay seconds of real time after they
+// change, so a kill loses no more than that; pause, focus loss and quit flush at once besides.
+void Engine::FlushPreferencesWhenDue() {
+    if (!Preferences::Changed()) {
+        _preferencesChangedAt.reset();
+        return;
+    }
+    if (!_preferencesChangedAt) _preferencesChangedAt = _time.realtime;
+    if (_time.realtime - *_preferencesChangedAt < PreferencesFlushDelay) return;
+    _preferencesChangedAt.reset();  // a failed write (logged) is tried again after another delay
+    Preferences::SaveIfChanged();
 }
 
 }  // namespace platform

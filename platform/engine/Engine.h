@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     void RemovePhaseHook(int id);
 
     // ---- application ----
+    // Seconds of real time after a change of the stored preferences before the frame loop writes them out.
+    static constexpr double PreferencesFlushDelay = 1.0;
     void SendApplicationFocus(bool hasFocus);
     void SendApplicationPause(bool paused);
     // Calls OnApplicationQuit on every behaviour and asks the loop to stop.
@@ -133,6 +136,7 @@ private:
     void FreeDead();
     void RunHooks(FramePhase phase);
     void RunFirstLoadHooks();
+    void FlushPreferencesWhenDue();
     void DestroyTree(GameObject* root);
     void CallSafely(Behaviour* b, const char* what, const std::function<void()>& fn);
 
@@ -162,6 +166,7 @@ private:
     bool _quitRequested = false;
     bool _focused = true;
     bool _firstSceneLoaded = false;
+    std::optional<double> _preferencesChangedAt;  // real time of the first change not yet written
     friend class SceneManager;
 };
 

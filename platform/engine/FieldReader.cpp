@@ -5,41 +5,24 @@
 
 #include "platform/engine/AssetReader.h"
 #include "platform/engine/Resources.h"
-#include "platform/system/Convert.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
 using nlohmann::json;
 
 namespace {
-template <typename Int>
-Int SaturatedInt(const json& j) {
-    if (j.is_number_unsigned()) {
-        auto u = j.get<uint64_t>();
-        return u > static_cast<uint64_t>(std::numeric_limits<Int>::max()) ? std::numeric_limits<Int>::max()
-                                                                          : static_cast<Int>(u);
-    }
-    if (j.is_number_integer()) {
-        auto i = j.get<int64_t>();
-        if (i < static_cast<int64_t>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
-        if (i > static_cast<int64_t>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
-        return static_cast<Int>(i);
-    }
-    return SaturatingCast<Int>(j.get<double>());
-}
-
 template <typename T>
 bool Get(const json* j, T& out) {
     if (!j) return false;
     if constexpr (std::is_same_v<T, bool>) {
         if (!j->is_boolean()) return false;
         out = j->get<bool>();
-    } else if constexpr (std::is_integral_v<T>) {
-        if (!j->is_number()) return false;
-        out = SaturatedInt<T>(*j);
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j->is_number()) return false;
-        out = static_cast<T>(j->get<double>());
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        // Numbers beyond T's range saturate at its limits.
+        const std::optional<T> n = NumberAs<T>(*j);
+        if (!n) return false;
+        out = *n;
     } else {
         if (!j->is_string()) return false;
         out = j->get<std::string>();
@@ -108,14 +91,14 @@ bool FieldReader::Read(std::string_view k, std::vector<std::string>& o) const { 
 bool FieldReader::Read(std::string_view k, Vector2& o) const {
     const json* j = Raw(k);
     if (!j || !j->is_array() || j->size() < 2 || !(*j)[0].is_number() || !(*j)[1].is_number()) return false;
-    o = {(*j)[0].get<float>(), (*j)[1].get<float>()};
+    o = {ToFloat((*j)[0]), ToFloat((*j)[1])};
     return true;
 }
 
 bool FieldReader::Read(std::string_view k, Vector3& o) const {
     const json* j = Raw(k);
     if (!j || !j->is_array() || j->size() < 2) return false;
-    auto f = [&](size_t i, float d) { return i < j->size() && (*j)[i].is_number() ? (*j)[i].get<float>() : d; };
+    auto f = [&](size_t i, float d) { return i < j->size() && (*j)[i].is_number() ? ToFloat((*j)[i]) : d; };
     o = {f(0, o.x), f(1, o.y), f(2, o.z)};
     return true;
 }

@@ -82,7 +82,10 @@ public:
     operator T*() const { return Get(); }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    bool operator==(const T* o) const { return Get() == o; }
+    // A template, so a raw pointer compares here rather than through a conversion to Ref (ambiguous in C++20).
+    template <typename U>
+        requires std::is_convertible_v<U*, const T*>
+    bool operator==(U* o) const { return Get() == o; }
     // The object was set and has been destroyed since.
     bool WasDestroyed() const { return _life && !_life->alive; }
     void Reset() { _ptr = nullptr; _life.reset(); }

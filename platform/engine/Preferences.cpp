@@ -1,16 +1,20 @@
 #include "platform/engine/Preferences.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
-#include <unistd.h>
-#include <fcntl.h>
 
+#include "platform/system/AtomicFile.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/DeviceClock.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -31,72 +35,136 @@ bool& ChangedFlag() {
 
 FilePreferenceStore::FilePreferenceStore(std::string path) : _path(std::move(path)) { Load(); }
 
+namespace {
+// One entry of the file: {"type": "int" | "float" | "string", "value": ...}. Nothing, with the reason,
+// when the entry does not hold a value of its type (an int beyond 32 bits, a float beyond float range).
+std::optional<PreferenceStore::Value> ReadEntry(const Json& entry, std::string& reason) {
+    auto fail = [&reason](std::string why) {
+        reason = std::move(why);
+        return std::nullopt;
+    };
+    if (!entry.is_object()) return fail("it is not an object");
+    auto type = entry.find("type");
+    auto value = entry.find("value");
+    if (type == entry.end() || !type->is_string()) return fail("its \"type\" is not a text");
+    if (value == entry.end()) return fail("it has no \"value\"");
+    const std::string& kind = type->get_ref<const std::string&>();
+    if (kind == "int") {
+        if (auto i = NumberAs<int>(*value, true)) return *i;
+        return fail("its value is not a 32-bit integer");
+    }
+    if (kind == "float") {
+        if (auto f = NumberAs<float>(*value, true)) return *f;
+        return fail("its value is not a finite float");
+    }
+    if (kind == "string") {
+        if (value->is_string()) return value->get<std::string>();
+        return fail("its value is not a text");
+    }
+    return fail("its type \"" + kind + "\" is unknown");
+}
+}  // namespace
+
+std::optional<size_t> FilePreferenceStore::ReadText(std::string_view text, Values& out, std::string& reason) {
+    std::optional<Json> j = TryParseJson(text, &reason);
+    if (j && !j->is_object()) {
+        reason = "the top level is not an object";
+        return std::nullopt;
+    }
+    if (!j) return std::nullopt;
+    size_t skipped = 0;
+    for (auto it = j->begin(); it != j->end(); ++it) {
+        std::string why;
+        if (auto value = ReadEntry(it.value(), why)) {
+            out[it.key()] = std::move(*value);
+        } else {
+            ++skipped;
+            Log::Error("[Preferences] The stored preference \"" + it.key() + "\" was skipped: " + why + ".");
+        }
+    }
+    return skipped;
+}
+
+std::string FilePreferenceStore::WriteText(const Values& values) {
+    Json j = Json::object();
+    for (auto& [k, v] : values) {
+        if (auto* i = std::get_if<int>(&v)) j[k] = {{"type", "int"}, {"value", *i}};
+        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"type", "float"}, {"value", *f}};
+        else j[k] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
+    }
+    return j.dump(1, ' ', false, Json::error_handler_t::replace);
+}
+
 void FilePreferenceStore::Load() {
     std::error_code ec;
     if (!fs::exists(_path, ec)) return;
     std::ifstream in(_path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        nlohmann::json j = nlohmann::json::parse(ss.str());
-        if (!j.is_object()) throw std::runtime_error("the top level is not an object");
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const auto& v = it.value();
-            if (!v.is_object() || !v.contains("type") || !v.contains("value")) continue;
-            std::string type = v["type"].get<std::string>();
-            if (type == "int" && v["value"].is_number_integer()) values[it.key()] = v["value"].get<int>();
-            else if (type == "float" && v["value"].is_number()) values[it.key()] = v["value"].get<float>();
-            else if (type == "string" && v["value"].is_string()) values[it.key()] = v["value"].get<std::string>();
-        }
-    } catch (const std::exception& e) {
+    std::string reason;
+    std::optional<size_t> skipped;
+    if (!in.good() && !in.eof()) reason = "it could not be read: " + ErrnoText(errno);
+    else skipped = ReadText(ss.str(), values, reason);
+    const std::string asideBase = _path + ".corrupt-" + DateTime::UtcNow().ToString("yyyyMMddHHmmss");
+    if (!skipped) {
         values.clear();
-        std::string aside = _path + ".corrupt-" + DateTime::UtcNow().ToString("yyyyMMddHHmmss");
-        fs::rename(_path, aside, ec);
-        _setAside = ec ? std::string() : aside;
-        Log::Error("[Preferences] The stored preferences at \"" + _path + "\" could not be read (" + e.what() +
-                   "); the file was kept as \"" + _setAside + "\" and the game starts with none.");
+        std::string error;
+        _setAside = MoveAsideWithoutReplacing(_path, asideBase, error).value_or("");
+        Log::Error("[Preferences] The stored preferences at \"" + _path + "\" could not be read (" + reason + "); " +
+                   (_setAside.empty() ? "the file could not be kept aside (" + error + ")" : "the file was kept as \"" + _setAside + "\"") +
+                   " and the game starts with none.");
+        return;
     }
+    if (*skipped == 0) return;
+    // The original stays readable aside; the file itself is rewritten with the entries that were kept.
+    std::string error;
+    _setAside = CopyAsideWithoutReplacing(_path, asideBase, error).value_or("");
+    if (_setAside.empty()) {
+        Log::Error("[Preferences] The stored preferences at \"" + _path + "\" could not be kept aside (" + error +
+                   "); the file is left as it is until the next save.");
+        return;
+    }
+    Log::Warning("[Preferences] " + std::to_string(*skipped) + " stored preference(s) could not be read; the other " +
+                 std::to_string(values.size()) + " were kept and the original file was kept as \"" + _setAside + "\".");
+    Flush();
 }
 
 bool FilePreferenceStore::Flush() {
-    nlohmann::json j = nlohmann::json::object();
-    for (auto& [k, v] : values) {
-        if (auto* i = std::get_if<int>(&v)) j[k] = {{"type", "int"}, {"value", *i}};
-        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"type", "float"}, {"value", *f}};
-        else j[k] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
-    }
-    std::string text = j.dump(1);
-    std::error_code ec;
-    fs::path target(_path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string tmp = _path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        Log::Error("[Preferences] Could not write \"" + tmp + "\": " + std::strerror(errno));
-        return false;
-    }
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n <= 0) {
-            const std::string why = n < 0 ? std::strerror(errno) : "nothing written";
-            ::close(fd);
-            Log::Error("[Preferences] Writing \"" + tmp + "\" failed: " + why);
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    ::fsync(fd);
-    ::close(fd);
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        Log::Error("[Preferences] Could not replace \"" + _path + "\": " + ec.message());
+    std::string error;
+    if (!WriteFileAtomically(_path, WriteText(values), error)) {
+        Log::Error("[Preferences] The stored preferences could not be written; the previous file is kept. " + error);
         return false;
     }
     return true;
 }
+
+// ---- journal ----
+
+namespace {
+// With NH_PREFERENCES_JOURNAL naming a file, every change of the stored values is appended to it as one
+// JSON line {"t": the device clock's seconds since the epoch (simulated in a simulated run), "op": "set" |
+// "delete" | "clear", "key", "value"}, written at once (a kill does not lose it): the kill test compares
+// it with what reached the preferences file.
+int JournalFd() {
+    static const int fd = [] {
+        const char* path = std::getenv("NH_PREFERENCES_JOURNAL");
+        return path && *path ? ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+    }();
+    return fd;
+}
+
+void Journal(const char* op, std::string_view key = {}, const PreferenceStore::Value* value = nullptr) {
+    if (JournalFd() < 0) return;
+    const double now = DeviceClock::UtcNow().ToUnixSeconds();
+    Json line = {{"t", now}, {"op", op}, {"key", key}};
+    if (value) {
+        PreferenceStore::Values one{{"v", *value}};
+        line["value"] = Json::parse(FilePreferenceStore::WriteText(one))["v"];
+    }
+    const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    [[maybe_unused]] ssize_t written = ::write(JournalFd(), text.data(), text.size());
+}
+}  // namespace
 
 // ---- facade ----
 
@@ -149,18 +217,25 @@ void Preferences::SetInt(std::string_view key, int v) {
     std::lock_guard lock(Mutex());
     Slot()->values.insert_or_assign(std::string(key), v);
     ChangedFlag() = true;
+    if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
 
 void Preferences::SetFloat(std::string_view key, float v) {
+    if (!std::isfinite(v)) {
+        Log::Error("[Preferences] \"" + std::string(key) + "\" was not stored: its value is not a finite number; the last value is kept.");
+        return;
+    }
     std::lock_guard lock(Mutex());
     Slot()->values.insert_or_assign(std::string(key), v);
     ChangedFlag() = true;
+    if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view v) {
     std::lock_guard lock(Mutex());
     Slot()->values.insert_or_assign(std::string(key), std::string(v));
     ChangedFlag() = true;
+    if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
@@ -169,6 +244,7 @@ void Preferences::DeleteKey(std::string_view key) {
     if (it != Slot()->values.end()) {
         Slot()->values.erase(it);
         ChangedFlag() = true;
+        Journal("delete", key);
     }
 }
 
@@ -176,6 +252,7 @@ void Preferences::DeleteAll() {
     std::lock_guard lock(Mutex());
     Slot()->values.clear();
     ChangedFlag() = true;
+    Journal("clear");
 }
 
 bool Preferences::Save() {

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,8 +13,9 @@ namespace platform {
 class PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
     virtual ~PreferenceStore() = default;
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     // Writes the values out (no-op in memory). False when the write failed (logged).
     virtual bool Flush() { return true; }
 };
@@ -30,6 +32,13 @@ public:
     const std::string& Path() const { return _path; }
     // The file a corrupt store was moved to ("" when none).
     const std::string& SetAsidePath() const { return _setAside; }
+
+    // The file's text: {"key": {"type": "int" | "float" | "string", "value": ...}, ...}. Reading skips and
+    // logs each entry that holds no value of its type and answers how many were skipped; nothing (with
+    // the reason) when the text is not a JSON object. Writing never fails: bytes that are not UTF-8 become
+    // U+FFFD.
+    static std::optional<size_t> ReadText(std::string_view text, Values& out, std::string& reason);
+    static std::string WriteText(const Values& values);
 
 private:
     void Load();

@@ -1,24 +1,56 @@
 #include "platform/engine/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <map>
 
+#include "platform/system/DeviceClock.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
 
 using namespace platform;
+namespace fs = std::filesystem;
 
-TEST(Preferences, SurviveARestartOfTheStore) {
+namespace {
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Stored preferences over a file in a temp folder, with the device clock held still.
+struct FilePreferences : ::testing::Test {
     testkit::TempDir dir;
-    {
-        Preferences::SetStore(std::make_shared<FilePreferenceStore>(dir.File("prefs.json")));
-        Preferences::SetInt("MySessions", 3);
-        Preferences::SetFloat("MUSIC", 0.5f);
-        Preferences::SetString("UserType", "EU");
-        EXPECT_TRUE(Preferences::Save());
+    std::string file = dir.File("prefs.json");
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(DateTime(2024, 3, 5, 12, 0, 0));
+    FilePreferences() { DeviceClock::SetSource(clock); }
+    ~FilePreferences() override {
+        Preferences::SetStore(nullptr);
+        DeviceClock::SetSource(nullptr);
     }
-    Preferences::SetStore(std::make_shared<FilePreferenceStore>(dir.File("prefs.json")));
+    std::shared_ptr<FilePreferenceStore> Open() {
+        auto store = std::make_shared<FilePreferenceStore>(file);
+        Preferences::SetStore(store);
+        return store;
+    }
+};
+
+}  // namespace
+
+TEST_F(FilePreferences, SurviveARestartOfTheStore) {
+    Open();
+    Preferences::SetInt("MySessions", 3);
+    Preferences::SetFloat("MUSIC", 0.5f);
+    Preferences::SetString("UserType", "EU");
+    EXPECT_TRUE(Preferences::Save());
+    Open();
     EXPECT_EQ(Preferences::GetInt("MySessions"), 3);
     EXPECT_FLOAT_EQ(Preferences::GetFloat("MUSIC", 1), 0.5f);
     EXPECT_EQ(Preferences::GetString("UserType"), "EU");
@@ -26,32 +58,177 @@ TEST(Preferences, SurviveARestartOfTheStore) {
     EXPECT_FALSE(Preferences::HasKey("Nope"));
     Preferences::DeleteKey("MUSIC");
     EXPECT_FALSE(Preferences::HasKey("MUSIC"));
-    Preferences::SetStore(nullptr);
 }
 
-TEST(Preferences, TornWriteKeepsTheOldFileAndCorruptFilesAreKeptAside) {
-    testkit::TempDir dir;
-    const std::string file = dir.File("prefs.json");
-    {
-        auto store = std::make_shared<FilePreferenceStore>(file);
-        Preferences::SetStore(store);
-        Preferences::SetInt("Coins", 10);
-        Preferences::Save();
+// Every way a file can be wrong: bad entries are skipped and logged one by one, the rest is kept, the
+// original is kept aside and the file is rewritten with what was kept; a file that is not a JSON object
+// is moved aside whole.
+TEST_F(FilePreferences, AFileIsReadEntryByEntry) {
+    const std::string good = R"("MySessions": {"type": "int", "value": 41}, "MUSIC": {"type": "float", "value": 0.25}, )"
+                             R"("UserType": {"type": "string", "value": "EU"})";
+    const std::map<std::string, PreferenceStore::Value> all = {{"MySessions", 41}, {"MUSIC", 0.25f}, {"UserType", std::string("EU")}};
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t errors;
+        bool keepsGood;  // the good entries survive
+    };
+    const Case cases[] = {
+        {"all good", "{" + good + "}", 0, true},
+        {"a type that is not a text", "{" + good + R"(, "Bad": {"type": 5, "value": 1}})", 1, true},
+        {"an entry that is not an object", "{" + good + R"(, "Bad": 5})", 1, true},
+        {"an unknown type", "{" + good + R"(, "Bad": {"type": "double", "value": 1}})", 1, true},
+        {"no value", "{" + good + R"(, "Bad": {"type": "int"}})", 1, true},
+        {"an int beyond 32 bits", "{" + good + R"(, "Bad": {"type": "int", "value": 4294967296}})", 1, true},
+        {"an int that is a fraction", "{" + good + R"(, "Bad": {"type": "int", "value": 2.5}})", 1, true},
+        {"an int that is a text", "{" + good + R"(, "Bad": {"type": "int", "value": "x"}})", 1, true},
+        {"a float beyond float range", "{" + good + R"(, "Bad": {"type": "float", "value": 1e300}})", 1, true},
+        {"a float that is a boolean", "{" + good + R"(, "Bad": {"type": "float", "value": true}})", 1, true},
+        {"a string that is null", "{" + good + R"(, "Bad": {"type": "string", "value": null}})", 1, true},
+        {"two bad entries", "{" + good + R"(, "Bad": [], "Worse": {"type": {}, "value": 1}})", 2, true},
+        {"not JSON", "{ not json", 1, false},
+        {"a list at the top", "[1, 2]", 1, false},
+        {"an empty file", "", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.path());
+        fs::create_directories(dir.path());
+        dir.Write("prefs.json", c.text);
+        testkit::LogCapture logs;
+        auto store = Open();
+        EXPECT_EQ(logs.Count(LogLevel::Error), c.errors);
+        EXPECT_EQ(Preferences::HasKey("Bad"), false);
+        if (c.keepsGood) {
+            EXPECT_EQ(store->values, decltype(store->values)(all.begin(), all.end()));
+        } else {
+            EXPECT_TRUE(store->values.empty());
+        }
+        if (c.errors == 0) {
+            EXPECT_EQ(store->SetAsidePath(), "");
+            EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"prefs.json"});
+            continue;
+        }
+        // The original is kept, byte for byte.
+        ASSERT_EQ(store->SetAsidePath(), file + ".corrupt-20240305120000");
+        EXPECT_EQ(dir.Read("prefs.json.corrupt-20240305120000"), c.text);
+        if (!c.keepsGood) {
+            EXPECT_FALSE(fs::exists(file));
+            continue;
+        }
+        // The file now holds what was kept and reads cleanly.
+        logs.Clear();
+        auto again = Open();
+        EXPECT_EQ(logs.Count(LogLevel::Error), 0u);
+        EXPECT_EQ(again->values.size(), all.size());
+        EXPECT_EQ(again->SetAsidePath(), "");
     }
+}
+
+TEST_F(FilePreferences, FilesKeptAsideNeverReplaceAnEarlierOne) {
+    // Two corrupt files within one second, then a partly bad one.
+    dir.Write("prefs.json", "first");
+    Open();
+    dir.Write("prefs.json", "second");
+    Open();
+    dir.Write("prefs.json", R"({"A": {"type": "int", "value": 1}, "B": 7})");
+    auto store = Open();
+    EXPECT_EQ(store->SetAsidePath(), file + ".corrupt-20240305120000-2");
+    EXPECT_EQ(dir.Read("prefs.json.corrupt-20240305120000"), "first");
+    EXPECT_EQ(dir.Read("prefs.json.corrupt-20240305120000-1"), "second");
+    EXPECT_EQ(dir.Read("prefs.json.corrupt-20240305120000-2"), R"({"A": {"type": "int", "value": 1}, "B": 7})");
+    EXPECT_EQ(Preferences::GetInt("A"), 1);
+}
+
+TEST_F(FilePreferences, ATornWriteKeepsTheOldFile) {
+    Open();
+    Preferences::SetInt("Coins", 10);
+    Preferences::Save();
     // A crash during the next write leaves a half-written temp file behind.
     dir.Write("prefs.json.tmp", "{\"Coins\": {\"type\": \"in");
-    Preferences::SetStore(std::make_shared<FilePreferenceStore>(file));
+    Open();
     EXPECT_EQ(Preferences::GetInt("Coins"), 10);
+}
 
-    dir.Write("prefs.json", "{ not json");
+TEST_F(FilePreferences, AFailedWriteKeepsTheOldFileRemovesItsTempFileAndSaysWhy) {
+    Open();
+    Preferences::SetString("Name", "old");
+    ASSERT_TRUE(Preferences::Save());
+    const std::string before = dir.Read("prefs.json");
+
+    // A file too large for the process's limit fails like a full disk, in the middle of the write.
+    Preferences::SetString("Name", std::string(64 * 1024, 'x'));
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
     testkit::LogCapture logs;
-    auto store = std::make_shared<FilePreferenceStore>(file);
-    Preferences::SetStore(store);
-    EXPECT_FALSE(Preferences::HasKey("Coins"));
-    EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
-    ASSERT_FALSE(store->SetAsidePath().empty());
-    EXPECT_EQ(dir.Read(std::filesystem::path(store->SetAsidePath()).filename().string()), "{ not json");
-    Preferences::SetStore(nullptr);
+    const bool ok = Preferences::Save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(Preferences::Changed());  // still to be written
+    EXPECT_TRUE(logs.ContainsSubstring("File too large"));
+    EXPECT_EQ(dir.Read("prefs.json"), before);
+    EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"prefs.json"});
+
+    // A folder that cannot be made.
+    dir.Write("taken", "a file where the folder should be");
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(dir.File("taken/prefs.json")));
+    Preferences::SetInt("A", 1);
+    logs.Clear();
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(logs.ContainsSubstring("Not a directory"));
+}
+
+TEST_F(FilePreferences, BadValuesNeverBreakTheFile) {
+    Open();
+    Preferences::SetFloat("MUSIC", 0.5f);
+    testkit::LogCapture logs;
+    // Not finite: refused, the last good value stays.
+    Preferences::SetFloat("MUSIC", std::numeric_limits<float>::quiet_NaN());
+    Preferences::SetFloat("MUSIC", std::numeric_limits<float>::infinity());
+    Preferences::SetFloat("SFX", -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(logs.Count(LogLevel::Error), 3u);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("MUSIC"), 0.5f);
+    EXPECT_FALSE(Preferences::HasKey("SFX"));
+    // Text that is not UTF-8 is written with replacement characters; the rest of the file is intact.
+    Preferences::SetString("Name", std::string("Zo\xC3", 3));
+    Preferences::SetInt("MySessions", 41);
+    ASSERT_NO_THROW(EXPECT_TRUE(Preferences::Save()));
+    Open();
+    EXPECT_EQ(Preferences::GetString("Name"), "Zo\xEF\xBF\xBD");
+    EXPECT_EQ(Preferences::GetInt("MySessions"), 41);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("MUSIC"), 0.5f);
+}
+
+TEST(PreferencesFlush, TheFrameLoopWritesAChangeWithinTheFlushDelay) {
+    testkit::World world;
+    testkit::TempDir dir;
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(dir.File("prefs.json")));
+    world.Step();
+    Preferences::SetInt("MySessions", 2);
+    world.StepSeconds(Engine::PreferencesFlushDelay * 0.5);
+    EXPECT_FALSE(fs::exists(dir.File("prefs.json")));
+    world.StepSeconds(Engine::PreferencesFlushDelay * 0.5 + 0.05);
+    EXPECT_FALSE(Preferences::Changed());
+    EXPECT_EQ(FilePreferenceStore(dir.File("prefs.json")).values.at("MySessions"), PreferenceStore::Value(2));
+}
+
+TEST(PreferencesFlush, PauseAndFocusLossWriteChangedPreferencesAtOnce) {
+    testkit::World world;
+    testkit::TempDir dir;
+    const std::string file = dir.File("prefs.json");
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(file));
+    Preferences::SetInt("PlayerAge", 30);
+    world.engine().SendApplicationPause(true);
+    EXPECT_EQ(FilePreferenceStore(file).values.at("PlayerAge"), PreferenceStore::Value(30));
+    Preferences::SetInt("HasShownGDPR", 1);
+    world.engine().SendApplicationFocus(false);
+    EXPECT_EQ(FilePreferenceStore(file).values.at("HasShownGDPR"), PreferenceStore::Value(1));
+    EXPECT_FALSE(Preferences::Changed());
 }
 
 TEST(Preferences, AFailedWriteKeepsTheChangesForTheNextSave) {

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObjectTemplate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneReader.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ using nlohmann::json;
 namespace {
 Vector3 ReadVec(const json& j, Vector3 fallback) {
     if (!j.is_array() || j.size() < 2) return fallback;
-    auto f = [&](size_t i, float d) { return i < j.size() && j[i].is_number() ? j[i].get<float>() : d; };
+    auto f = [&](size_t i, float d) { return i < j.size() && j[i].is_number() ? platform::ToFloat(j[i]) : d; };
     return {f(0, fallback.x), f(1, fallback.y), f(2, fallback.z)};
 }
 
@@ -49,7 +50,7 @@ GameObject* SceneBuilder::CreateNode(const std::shared_ptr<const json>& root, co
         ApplyTransform(g->transform(), node);
         return g;
     }
-    std::string name = node.value("name", std::string("GameObject"));
+    std::string name = platform::Read<std::string>(node, "name", "GameObject");
     GameObject* g = engine.CreateGameObject(name, parent);
     if (!parent) {
         engine.RemoveRoot(g);
@@ -58,7 +59,7 @@ GameObject* SceneBuilder::CreateNode(const std::shared_ptr<const json>& root, co
     g->_source = std::shared_ptr<const void>(root, &node);
     if (node.contains("active") && node["active"].is_boolean()) g->_activeSelf = node["active"].get<bool>();
     if (node.contains("tag") && node["tag"].is_string()) g->SetTag(node["tag"].get<std::string>());
-    if (node.contains("layer") && node["layer"].is_number_integer()) g->SetLayer(node["layer"].get<int>());
+    if (node.contains("layer") && node["layer"].is_number_integer()) g->SetLayer(*NumberAs<int>(node["layer"]));
     if (auto rt = node.find("rectTransform"); rt != node.end() && rt->is_object()) {
         if (Component* c = g->AddComponent("RectTransform")) {
             SceneReader reader(*rt, g, this);
@@ -164,7 +165,7 @@ void GameObjectTemplate::Read(const json& data) {
 }
 
 std::string GameObjectTemplate::RootName() const {
-    return _root && _root->is_object() ? _root->value("name", std::string("GameObject")) : std::string();
+    return _root && _root->is_object() ? platform::Read<std::string>(*_root, "name", "GameObject") : std::string();
 }
 
 namespace {
@@ -347,12 +348,12 @@ void SceneReader::ReadEvent(std::string_view key, SceneEventBase& event) {
     for (const json& call : *j) {
         if (!call.is_object()) continue;
         PersistentCall pc;
-        pc.componentType = call.value("component", std::string());
-        pc.method = call.value("method", std::string());
+        pc.componentType = platform::Read<std::string>(call, "component");
+        pc.method = platform::Read<std::string>(call, "method");
         if (auto a = call.find("arg"); a != call.end()) {
             if (a->is_boolean()) pc.argument = a->get<bool>();
-            else if (a->is_number_integer()) pc.argument = a->get<int>();
-            else if (a->is_number()) pc.argument = a->get<float>();
+            else if (a->is_number_integer()) pc.argument = *NumberAs<int>(*a);
+            else if (a->is_number()) pc.argument = platform::ToFloat(*a);
             else if (a->is_string()) pc.argument = a->get<std::string>();
         }
         std::string path = call.contains("target") ? RefPath(call["target"]) : std::string(".");

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneBuilder.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -116,7 +117,10 @@ void Engine::ProcessLoads() {
             for (auto* s : LoadedScenes()) handles.push_back(s->handle);
             for (int h : handles) Unload(*this, h);
         }
-        std::string name = data.value("name", LastSegment(load->path));
+        std::string name = LastSegment(load->path);
+        if (const nlohmann::json* n = FindMember(data, "name"); n && !n->is_string())
+            Log::Warning("[SceneManager] The name of the scene \"" + load->path + "\" is not a text; it is named \"" + name + "\".");
+        else name = platform::Read<std::string>(data, "name", name);
         SceneRecord& rec = NewScene(name, load->path, load->buildIndex);
         int handle = rec.handle;
         Scene previous{_activeScene};

@@ -22,7 +22,7 @@ std::string GraphQLClient::Body(const GraphQLRequest& request) {
         auto vars = nlohmann::ordered_json::parse(request.variablesJson, nullptr, false);
         body["variables"] = vars.is_discarded() ? nlohmann::ordered_json() : vars;
     }
-    return body.dump();
+    return body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void GraphQLClient::ParseReply(const std::string& body, GraphQLResult& result) {
@@ -77,7 +77,7 @@ std::shared_ptr<GraphQLOperation> GraphQLClient::Send(const std::string& documen
         });
         return op;
     }
-    return Send(GraphQLRequest{it->second, operationName, variables.is_null() ? std::string() : variables.dump()}, std::move(onDone));
+    return Send(GraphQLRequest{it->second, operationName, variables.is_null() ? std::string() : variables.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}, std::move(onDone));
 }
 
 }  // namespace platform::net

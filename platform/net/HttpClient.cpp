@@ -7,12 +7,18 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/device/SecureRandom.h"
+#include "platform/system/SecureRandom.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/MainThread.h"
 
 namespace platform::net {
@@ -22,8 +28,17 @@ std::atomic<uint64_t> gWorld{0};
 std::mutex gWakeMutex;
 std::condition_variable gWake;
 
-// Results of an earlier world are dropped: their callbacks belong to objects that are gone.
-NH_STATIC_INIT([] { Engine::RegisterWorldSetup([](Engine&) { ++gWorld; }); });
+struct Transports;
+Transports& T();
+void Restart();
+// Results of an earlier world are dropped: their callbacks belong to objects that are gone. A new world
+// may send again after a shutdown.
+NH_STATIC_INIT([] {
+    Engine::RegisterWorldSetup([](Engine&) {
+        ++gWorld;
+        Restart();
+    });
+});
 
 bool EqualsIgnoreCase(const std::string& a, const char* b) {
     size_t n = std::strlen(b);
@@ -36,7 +51,7 @@ bool EqualsIgnoreCase(const std::string& a, const char* b) {
 std::string Boundary() {
     static const char* kHex = "0123456789abcdef";
     std::string b = "----NookhavenBoundary";
-    for (uint8_t byte : device::SecureRandom::Bytes(12)) {
+    for (uint8_t byte : SecureRandom::Bytes(12)) {
         b += kHex[byte >> 4];
         b += kHex[byte & 15];
     }
@@ -56,45 +71,80 @@ std::string MultipartBody(const std::vector<MultipartSection>& sections, const s
     return body;
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes, std::string& error) {
-    std::error_code ec;
-    std::filesystem::path target(path);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    std::filesystem::path temp = target;
-    temp += ".download";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            error = "Could not write the downloaded file \"" + path + "\".";
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        error = "Could not write the downloaded file \"" + path + "\": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+// A multipart field name or file name goes inside a quoted header parameter: a quotation mark or a line
+// break there would end it and let the text forge headers or sections.
+bool SafeHeaderParameter(const std::string& text) { return text.find_first_of("\"\r\n") == std::string::npos; }
+
+bool IsLoopbackHost(const std::string& host) {
+    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
 }
 
-HttpResult Perform(const HttpRequest& request) {
-    HttpResult r;
-    auto parts = Url::Parse(request.url);
-    if (!parts) {
-        r.kind = HttpResultKind::ConnectionError;
-        r.error = "The address \"" + request.url + "\" is not an http or https address.";
-        return r;
+// Where a redirect's Location leads from `from`: an absolute address, "//host/path", "/path" or a path
+// relative to the current one.
+std::optional<Url::Parts> RedirectTarget(const Url::Parts& from, const std::string& location) {
+    if (location.find("://") != std::string::npos) return Url::Parse(location);
+    if (location.rfind("//", 0) == 0) return Url::Parse(from.scheme + ":" + location);
+    std::string path = location;
+    if (path.empty() || path[0] != '/') {
+        std::string base = from.pathAndQuery.substr(0, from.pathAndQuery.find('?'));
+        path = base.substr(0, base.rfind('/') + 1) + path;
     }
-    httplib::Client client(parts->Origin());
-    client.set_follow_location(true);
+    return Url::Parse(from.Origin() + path);
+}
+
+void RemoveHeaders(httplib::Headers& headers, std::initializer_list<const char*> names) {
+    for (auto it = headers.begin(); it != headers.end();) {
+        bool drop = false;
+        for (const char* n : names) drop = drop || EqualsIgnoreCase(it->first, n);
+        it = drop ? headers.erase(it) : std::next(it);
+    }
+}
+
+// The live transports of requests in flight, stopped at shutdown.
+struct Transports {
+    std::mutex mutex;
+    std::condition_variable idle;
+    std::map<uint64_t, httplib::Client*> clients;
+    std::map<uint64_t, std::thread> threads;
+    std::vector<std::thread> finished;  // joined by the next request or at shutdown
+    uint64_t next = 1;
+    bool stopped = false;
+    bool loopbackOnly = false;
+};
+Transports& T() {
+    // Never destroyed: request threads may still finish while the process's statics go away.
+    static auto* t = new Transports();
+    return *t;
+}
+
+void Restart() {
+    std::lock_guard lock(T().mutex);
+    T().stopped = false;
+}
+
+template <typename Rep, typename Period>
+void SetTimeouts(httplib::Client& client, std::chrono::duration<Rep, Period> connect, std::chrono::duration<Rep, Period> read) {
+    client.set_connection_timeout(connect);
+    client.set_read_timeout(read);
+    client.set_write_timeout(read);
+}
+
+HttpResult Perform(uint64_t id, const HttpRequest& request) {
+    HttpResult r;
+    auto fail = [&r](HttpResultKind kind, std::string error) {
+        r.kind = kind;
+        r.error = std::move(error);
+        return r;
+    };
+    auto parts = Url::Parse(request.url);
+    if (!parts) return fail(HttpResultKind::ConnectionError, "The address \"" + request.url + "\" is not an http or https address.");
+    for (const auto& s : request.multipart)
+        if (!SafeHeaderParameter(s.name) || !SafeHeaderParameter(s.filename) || !SafeHeaderParameter(s.contentType))
+            return fail(HttpResultKind::DataProcessingError,
+                        "A multipart section's name, file name or type holds a quotation mark or a line break; nothing was sent.");
 
     httplib::Request req;
     req.method = request.method;
-    req.path = parts->pathAndQuery;
     for (const auto& [k, v] : request.headers) req.headers.emplace(k, v);
     if (!request.multipart.empty()) {
         std::string boundary = Boundary();
@@ -107,22 +157,53 @@ HttpResult Perform(const HttpRequest& request) {
         if (!request.contentType.empty() && !hasType) req.headers.emplace("Content-Type", request.contentType);
     }
 
-    httplib::Result res = client.send(req);
-    if (!res) {
-        r.kind = HttpResultKind::ConnectionError;
-        r.error = httplib::to_string(res.error());
-        return r;
+    Url::Parts at = *parts;
+    for (int hops = 0;; ++hops) {
+        if (T().loopbackOnly && !IsLoopbackHost(at.host))
+            return fail(HttpResultKind::ConnectionError, "The host \"" + at.host + "\" is outside the loopback range; nothing was sent.");
+        httplib::Client client(at.Origin());
+        client.set_follow_location(false);
+        SetTimeouts(client, std::chrono::duration<double>(request.connectTimeoutSeconds),
+                    std::chrono::duration<double>(request.readTimeoutSeconds));
+        {
+            std::lock_guard lock(T().mutex);
+            if (T().stopped) return fail(HttpResultKind::ConnectionError, "The request was cancelled.");
+            T().clients[id] = &client;
+        }
+        req.path = at.pathAndQuery;
+        httplib::Result res = client.send(req);
+        {
+            std::lock_guard lock(T().mutex);
+            T().clients.erase(id);
+        }
+        if (!res) return fail(HttpResultKind::ConnectionError, httplib::to_string(res.error()));
+        const int status = res->status;
+        const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        if (redirect && res->has_header("Location")) {
+            if (hops >= request.maxRedirects) return fail(HttpResultKind::ProtocolError, "Too many redirects.");
+            HttpClient::RedirectHop hop = HttpClient::Redirect(at, res->get_header_value("Location"));
+            if (!hop.to) return fail(HttpResultKind::ProtocolError, hop.refusal);
+            if (!hop.keepsCredentials) RemoveHeaders(req.headers, {"Authorization", "Cookie", "Proxy-Authorization"});
+            std::optional<Url::Parts> next = std::move(hop.to);
+            if (status == 303 || ((status == 301 || status == 302) && req.method == "POST")) {
+                req.method = "GET";
+                req.body.clear();
+                RemoveHeaders(req.headers, {"Content-Type"});
+            }
+            at = *next;
+            continue;
+        }
+        r.status = status;
+        r.error = res->reason;  // kept for the error line below
+        r.body = res->body;
+        for (const auto& [k, v] : res->headers) r.headers.emplace_back(k, v);
+        break;
     }
-    r.status = res->status;
-    r.body = res->body;
-    for (const auto& [k, v] : res->headers) r.headers.emplace_back(k, v);
-    if (res->status >= 400) {
-        r.kind = HttpResultKind::ProtocolError;
-        r.error = "HTTP/1.1 " + std::to_string(res->status) + (res->reason.empty() ? "" : " " + res->reason);
-        return r;
-    }
+    const std::string reason = std::exchange(r.error, std::string());
+    if (r.status >= 300 && r.status < 400) return fail(HttpResultKind::ProtocolError, "A redirect without a Location.");
+    if (r.status >= 400) return fail(HttpResultKind::ProtocolError, "HTTP/1.1 " + std::to_string(r.status) + (reason.empty() ? "" : " " + reason));
     if (!request.downloadPath.empty()) {
-        if (!WriteFile(request.downloadPath, r.body, r.error)) {
+        if (!WriteFileAtomically(request.downloadPath, r.body, r.error, ".download")) {
             r.kind = HttpResultKind::DataProcessingError;
             return r;
         }
@@ -131,24 +212,82 @@ HttpResult Perform(const HttpRequest& request) {
     r.kind = HttpResultKind::Success;
     return r;
 }
+
+void JoinFinished(std::vector<std::thread>& finished) {
+    for (auto& t : finished)
+        if (t.joinable()) t.join();
+    finished.clear();
+}
+
+// Stops the transports at process exit, before the statics that request threads use go away.
+struct ExitShutdown {
+    ~ExitShutdown() { HttpClient::Shutdown(); }
+} gExitShutdown;
 }  // namespace
 
 std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request, HttpCallback onDone) {
     auto op = std::make_shared<HttpOperation>(std::move(request));
     uint64_t world = gWorld.load();
+    std::vector<std::thread> finished;
+    std::unique_lock lock(T().mutex);
+    std::swap(finished, T().finished);
+    const uint64_t id = T().next++;
     ++gInFlight;
-    std::thread([op, world, onDone = std::move(onDone)] {
-        HttpResult result = Perform(op->Request());
-        MainThread::Post([op, world, onDone, result = std::move(result)] {
-            if (world != gWorld.load()) return;
-            op->_result = result;
-            op->Complete();
-            if (onDone) onDone(*op);
-        });
-        --gInFlight;
+    T().threads[id] = std::thread([op, world, id, onDone = std::move(onDone)] {
+        HttpResult result = Perform(id, op->Request());
+        {
+            std::lock_guard lock(T().mutex);
+            if (!T().stopped)
+                MainThread::Post([op, world, onDone, result = std::move(result)] {
+                    if (world != gWorld.load()) return;
+                    op->_result = result;
+                    op->Complete();
+                    if (onDone) onDone(*op);
+                });
+            // The thread cannot join itself: it is joined by the next request or at shutdown.
+            auto self = T().threads.find(id);
+            T().finished.push_back(std::move(self->second));
+            T().threads.erase(self);
+            --gInFlight;
+        }
+        T().idle.notify_all();
         gWake.notify_all();
-    }).detach();
+    });
+    lock.unlock();
+    JoinFinished(finished);  // threads of requests that ended before
     return op;
+}
+
+void HttpClient::Shutdown() {
+    std::vector<std::thread> threads;
+    {
+        std::unique_lock lock(T().mutex);
+        T().stopped = true;
+        for (auto& [id, client] : T().clients) client->stop();
+        T().idle.wait(lock, [] { return T().threads.empty(); });
+        std::swap(threads, T().finished);
+    }
+    JoinFinished(threads);
+}
+
+HttpClient::RedirectHop HttpClient::Redirect(const Url::Parts& from, std::string_view location) {
+    RedirectHop hop;
+    auto next = RedirectTarget(from, std::string(location));
+    if (!next) {
+        hop.refusal = "The redirect leads to an address that is not http or https.";
+    } else if (from.scheme == "https" && next->scheme == "http") {
+        hop.refusal = "A redirect from https to plain http was refused.";
+    } else {
+        // Credentials stay with the origin they were meant for.
+        hop.keepsCredentials = next->Origin() == from.Origin();
+        hop.to = std::move(next);
+    }
+    return hop;
+}
+
+void HttpClient::SetLoopbackOnly(bool loopbackOnly) {
+    std::lock_guard lock(T().mutex);
+    T().loopbackOnly = loopbackOnly;
 }
 
 std::shared_ptr<HttpOperation> HttpClient::Get(const std::string& url, Headers headers, HttpCallback onDone) {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,9 @@ struct HttpRequest {
     std::string contentType;
     std::vector<MultipartSection> multipart;  // sent as multipart/form-data when not empty
     std::string downloadPath;                 // when set, a successful body is written to this file
+    double connectTimeoutSeconds = 10;        // for each connection
+    double readTimeoutSeconds = 30;           // for each wait on the reply (and each write of the body)
+    int maxRedirects = 10;
 };
 
 // How a request ended.
@@ -63,8 +68,11 @@ private:
 using HttpCallback = std::function<void(const HttpOperation&)>;
 
 // The HTTP client: GET, POST (JSON, URL-encoded form, multipart, raw), PATCH and downloads to a file.
-// No retries, no cache and no time-outs of its own: the transport's defaults apply. Results of requests
-// started in an earlier world are dropped, never delivered into a new one.
+// No retries and no cache; every request has a connect and a read time-out. Redirects are followed with
+// the request's headers within the same origin; one to another origin drops the credentials
+// (Authorization, Cookie, Proxy-Authorization), and one from https to http is refused. Multipart names
+// and file names holding a quotation mark, CR or LF are refused. Results of requests started in an
+// earlier world are dropped, never delivered into a new one.
 class HttpClient {
 public:
     static std::shared_ptr<HttpOperation> Send(HttpRequest request, HttpCallback onDone = {});
@@ -83,6 +91,20 @@ public:
 
     // Requests started and not yet handed to the main thread.
     static int InFlight();
+    // Cancels the requests in flight and waits for their threads (application exit); later requests fail
+    // at once until a new world starts. Also run when the process exits.
+    static void Shutdown();
+    // Refuses every host outside the loopback range without connecting (fuzzing and sandboxed runs).
+    static void SetLoopbackOnly(bool loopbackOnly);
+
+    // Where a redirect from `from` to `location` leads: nothing (with the refusal) for an address that is
+    // not http or https or a step down from https to http; `keepsCredentials` only within the origin.
+    struct RedirectHop {
+        std::optional<Url::Parts> to;
+        bool keepsCredentials = false;
+        std::string refusal;
+    };
+    static RedirectHop Redirect(const Url::Parts& from, std::string_view location);
     // Tests: drains the main-thread dispatcher until `operation` (an HTTP or GraphQL operation) is done or `timeoutSeconds` of real time
     // have passed; true when done.
     static bool WaitFor(const std::shared_ptr<AsyncOperation>& operation, double timeoutSeconds = 10);

@@ -20,7 +20,9 @@ TEST(Url, EscapesParsesAndBuildsQueries) {
     EXPECT_EQ(Url::Query({{"a", "1"}, {"b", "x y"}}), "a=1&b=x%20y");
     auto p = Url::Parse("https://Example.com/api/v2/cheats?x=1#frag");
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->Origin(), "https://Example.com:443");
+    EXPECT_EQ(p->Origin(), "https://example.com:443");  // host names in lower case
+    EXPECT_EQ(Url::Parse("http://[::1]:8080/x")->port, 8080);
+    EXPECT_EQ(Url::Parse("http://[::1]/x")->host, "[::1]");
     EXPECT_EQ(p->pathAndQuery, "/api/v2/cheats?x=1");
     EXPECT_EQ(Url::Parse("http://127.0.0.1:8080")->pathAndQuery, "/");
     for (const char* bad : {"ftp://x/", "example.com/a", "http://", "http://h:99999/", "http://user:pw@h/"})
@@ -95,6 +97,114 @@ TEST(HttpClient, PostsFormsJsonMultipartAndPatches) {
     EXPECT_EQ(j["type"], "application/json; charset=UTF-8");  // the caller's header, not a second one
     EXPECT_EQ(j["body"], R"({"query":"q"})");
     EXPECT_EQ(nlohmann::json::parse(multi->Result().body)["type"].get<std::string>().rfind("multipart/form-data; boundary=", 0), 0u);
+}
+
+TEST(HttpClient, RedirectsKeepCredentialsOnlyWithinTheirOrigin) {
+    testkit::World world;
+    LoopbackServer a, b;
+    auto redirect = [](int status, std::string to) {
+        return [status, to](const LoopbackServer::Received&) { return LoopbackServer::Reply{status, "", "text/plain", {{"Location", to}}}; };
+    };
+    auto echo = [](const LoopbackServer::Received& r) {
+        return LoopbackServer::Reply{200, r.method + " " + r.Header("Authorization") + " " + r.Header("Cookie") + " " + r.body, "text/plain"};
+    };
+    a.Handle("GET", "/start", redirect(302, "same"));
+    a.Handle("GET", "/same", echo);
+    a.Handle("GET", "/away", redirect(307, b.BaseUrl() + "/land"));
+    a.Handle("POST", "/form", redirect(303, "/same"));
+    a.Handle("GET", "/loop", redirect(302, "/loop"));
+    b.Handle("GET", "/land", echo);
+    const Headers credentials = {{"Authorization", "Bearer secret"}, {"Cookie", "id=1"}};
+    auto same = HttpClient::Get(a.BaseUrl() + "/start", credentials);
+    auto away = HttpClient::Get(a.BaseUrl() + "/away", credentials);
+    auto form = HttpClient::PostForm(a.BaseUrl() + "/form", {{"x", "1"}}, credentials);
+    auto loop = HttpClient::Get(a.BaseUrl() + "/loop");
+    for (auto& op : {same, away, form, loop}) ASSERT_TRUE(HttpClient::WaitFor(op));
+    EXPECT_EQ(same->Result().body, "GET Bearer secret id=1 ");
+    EXPECT_EQ(away->Result().body, "GET   ") << "another origin gets no credentials";
+    EXPECT_EQ(form->Result().body, "GET Bearer secret id=1 ") << "a 303 continues as a GET without the body";
+    EXPECT_EQ(loop->Result().kind, HttpResultKind::ProtocolError);
+    EXPECT_EQ(loop->Result().error, "Too many redirects.");
+
+    struct Case {
+        const char* from;
+        const char* location;
+        const char* to;  // nullptr: refused
+        bool keepsCredentials;
+    };
+    for (const Case& c : {Case{"https://h.example/a/b?q=1", "c", "https://h.example:443/a/c", true},
+                          Case{"https://h.example/a", "//other.example/x", "https://other.example:443/x", false},
+                          Case{"https://h.example/a", "https://H.EXAMPLE:443/y", "https://h.example:443/y", true},
+                          Case{"https://h.example/a", "http://h.example/a", nullptr, false},
+                          Case{"http://h.example/a", "https://h.example/a", "https://h.example:443/a", false},
+                          Case{"http://h.example/a", "ftp://h.example/a", nullptr, false}}) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.location);
+        auto hop = HttpClient::Redirect(*Url::Parse(c.from), c.location);
+        ASSERT_EQ(hop.to.has_value(), c.to != nullptr);
+        if (!c.to) {
+            EXPECT_FALSE(hop.refusal.empty());
+            continue;
+        }
+        EXPECT_EQ(hop.to->Origin() + hop.to->pathAndQuery, c.to);
+        EXPECT_EQ(hop.keepsCredentials, c.keepsCredentials);
+    }
+}
+
+TEST(HttpClient, MultipartNamesThatWouldForgeHeadersAreRefused) {
+    testkit::World world;
+    LoopbackServer server;
+    for (const MultipartSection& bad : {MultipartSection{"a\"; b=\"c", "x", "", ""}, MultipartSection{"a\r\nX-Forged: 1", "x", "", ""},
+                                        MultipartSection{"a", "x", "f\n.png", ""}, MultipartSection{"a", "x", "f.png", "image/png\r\nX: 1"}}) {
+        auto op = HttpClient::PostMultipart(server.BaseUrl() + "/upload", {bad});
+        ASSERT_TRUE(HttpClient::WaitFor(op));
+        EXPECT_EQ(op->Result().kind, HttpResultKind::DataProcessingError);
+    }
+    EXPECT_TRUE(server.Requests().empty()) << "nothing was sent";
+}
+
+// A server that takes a request and answers only when the test lets it.
+struct SilentServer {
+    LoopbackServer server;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    SilentServer() {
+        server.Handle("GET", "/wait", [f = released](const LoopbackServer::Received&) {
+            f.wait();
+            return LoopbackServer::Reply{200, "late", "text/plain"};
+        });
+    }
+    ~SilentServer() {
+        release.set_value();
+        server.Stop();
+    }
+};
+
+TEST(HttpClient, ARequestWithoutAnAnswerEndsAtItsReadTimeout) {
+    testkit::World world;
+    SilentServer silent;
+    HttpRequest request;
+    request.url = silent.server.BaseUrl() + "/wait";
+    request.readTimeoutSeconds = 0.1;
+    auto op = HttpClient::Send(request);
+    ASSERT_TRUE(HttpClient::WaitFor(op));
+    EXPECT_EQ(op->Result().kind, HttpResultKind::ConnectionError);
+}
+
+TEST(HttpClient, ShutdownCancelsTheRequestsInFlightAndJoinsTheirThreads) {
+    testkit::World world;
+    SilentServer silent;
+    auto op = HttpClient::Get(silent.server.BaseUrl() + "/wait");
+    while (silent.server.Requests().empty()) std::this_thread::yield();  // the request is at the server
+    EXPECT_EQ(HttpClient::InFlight(), 1);
+    HttpClient::Shutdown();
+    EXPECT_EQ(HttpClient::InFlight(), 0);
+    EXPECT_EQ(MainThread::Drain(), 0u) << "nothing is delivered after the shutdown";
+    EXPECT_FALSE(op->isDone());
+    // A new world sends again.
+    testkit::World next;
+    auto later = HttpClient::Get(silent.server.BaseUrl() + "/missing");
+    ASSERT_TRUE(HttpClient::WaitFor(later));
+    EXPECT_EQ(later->Result().status, 404);
 }
 
 TEST(HttpClient, DownloadsWriteTheFileOnlyOnSuccess) {

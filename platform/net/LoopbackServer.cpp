@@ -33,6 +33,7 @@ struct LoopbackServer::Impl {
         Reply reply = handler ? handler(r) : Reply{404, "Not found", "text/plain"};
         res.status = reply.status;
         res.set_content(reply.body, reply.contentType.c_str());
+        for (const auto& [k, v] : reply.headers) res.set_header(k, v);
     }
 };
 

@@ -26,6 +26,7 @@ public:
         int status = 200;
         std::string body;
         std::string contentType = "text/plain";
+        Headers headers;  // besides the content type (a redirect's Location)
     };
     using Handler = std::function<Reply(const Received&)>;
 

@@ -56,8 +56,11 @@ std::optional<Url::Parts> Url::Parse(std::string_view url) {
     if (size_t hash = p.pathAndQuery.find('#'); hash != std::string::npos) p.pathAndQuery.erase(hash);
     if (p.pathAndQuery.empty() || p.pathAndQuery[0] != '/') p.pathAndQuery.insert(0, "/");
     if (authority.find('@') != std::string_view::npos) return std::nullopt;  // no credentials in addresses
+    // A port follows the last colon, outside the brackets of an IPv6 address ("[::1]:8080").
     size_t colon = authority.rfind(':');
-    if (colon != std::string_view::npos && authority.find(']') == std::string_view::npos) {
+    if (size_t close = authority.rfind(']'); close != std::string_view::npos && colon != std::string_view::npos && colon < close)
+        colon = std::string_view::npos;
+    if (colon != std::string_view::npos) {
         auto port = TryParseInt(authority.substr(colon + 1));
         if (!port || *port <= 0 || *port > 65535) return std::nullopt;
         p.port = *port;
@@ -67,6 +70,7 @@ std::optional<Url::Parts> Url::Parse(std::string_view url) {
     }
     if (authority.empty()) return std::nullopt;
     p.host = std::string(authority);
+    for (auto& c : p.host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return p;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -110,7 +111,7 @@ float AnimationCurve::Evaluate(float t) const {
 namespace {
 bool ReadKey(const nlohmann::json& j, Keyframe& k) {
     auto num = [](const nlohmann::json& v, float& out) {
-        if (v.is_number()) { out = v.get<float>(); return true; }
+        if (v.is_number()) { out = platform::ToFloat(v); return true; }
         // Step tangents are written as the text "Infinity".
         if (v.is_string() && (v == "Infinity" || v == "-Infinity")) {
             out = v == "Infinity" ? INFINITY : -INFINITY;

@@ -6,6 +6,7 @@
 #include "platform/render2d/Animator.h"
 #include "platform/render2d/StateMachineBehaviour.h"
 #include "platform/render2d/RuntimeAssets.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -62,7 +63,7 @@ void AnimatorController::Read(const nlohmann::json& data) {
             AnimatorControllerParameter param;
             param.name = p["name"].get<std::string>();
             param.nameHash = Animator::StringToHash(param.name);
-            std::string type = p.value("type", std::string("Float"));
+            std::string type = platform::Read<std::string>(p, "type", "Float");
             if (type == "Float") param.type = AnimatorControllerParameterType::Float;
             else if (type == "Int") param.type = AnimatorControllerParameterType::Int;
             else if (type == "Bool") param.type = AnimatorControllerParameterType::Bool;
@@ -75,8 +76,8 @@ void AnimatorController::Read(const nlohmann::json& data) {
                 const auto& d = p["default"];
                 if (d.is_boolean()) param.defaultBool = d.get<bool>();
                 else if (d.is_number()) {
-                    param.defaultFloat = d.get<float>();
-                    param.defaultInt = static_cast<int>(d.get<double>());
+                    param.defaultFloat = platform::ToFloat(d);
+                    param.defaultInt = SaturatingCast<int>(d.get<double>());
                 }
             }
             parameters.push_back(std::move(param));
@@ -86,8 +87,8 @@ void AnimatorController::Read(const nlohmann::json& data) {
     for (const auto& l : data["layers"]) {
         if (!l.is_object()) continue;
         AnimatorControllerLayer layer;
-        layer.name = l.value("name", std::string("Base Layer"));
-        if (l.contains("weight") && l["weight"].is_number()) layer.defaultWeight = l["weight"].get<float>();
+        layer.name = platform::Read<std::string>(l, "name", "Base Layer");
+        if (l.contains("weight") && l["weight"].is_number()) layer.defaultWeight = platform::ToFloat(l["weight"]);
         const nlohmann::json empty = nlohmann::json::array();
         const auto& states = l.contains("states") && l["states"].is_array() ? l["states"] : empty;
         for (const auto& s : states) {
@@ -99,9 +100,9 @@ void AnimatorController::Read(const nlohmann::json& data) {
             state.name = s["name"].get<std::string>();
             state.nameHash = Animator::StringToHash(state.name);
             state.fullPathHash = Animator::StringToHash(layer.name + "." + state.name);
-            if (s.contains("length") && s["length"].is_number()) state.length = s["length"].get<float>();
-            if (s.contains("speed") && s["speed"].is_number()) state.speed = s["speed"].get<float>();
-            state.loop = s.value("loop", false);
+            if (s.contains("length") && s["length"].is_number()) state.length = platform::ToFloat(s["length"]);
+            if (s.contains("speed") && s["speed"].is_number()) state.speed = platform::ToFloat(s["speed"]);
+            state.loop = platform::Read<bool>(s, "loop", false);
             if (s.contains("behaviours") && s["behaviours"].is_array())
                 for (const auto& b : s["behaviours"]) {
                     if (b.is_string()) state.behaviours.push_back({b.get<std::string>(), "{}"});
@@ -127,7 +128,7 @@ void AnimatorController::Read(const nlohmann::json& data) {
                 }
                 if (t.contains("exitTime") && t["exitTime"].is_number()) {
                     tr.hasExitTime = true;
-                    tr.exitTime = t["exitTime"].get<float>();
+                    tr.exitTime = platform::ToFloat(t["exitTime"]);
                 }
                 bool ok = true;
                 if (t.contains("conditions") && t["conditions"].is_array())
@@ -139,7 +140,7 @@ void AnimatorController::Read(const nlohmann::json& data) {
                             break;
                         }
                         cond.parameter = c["parameter"].get<std::string>();
-                        if (c.contains("threshold") && c["threshold"].is_number()) cond.threshold = c["threshold"].get<float>();
+                        if (c.contains("threshold") && c["threshold"].is_number()) cond.threshold = platform::ToFloat(c["threshold"]);
                         tr.conditions.push_back(std::move(cond));
                     }
                 if (!ok) {

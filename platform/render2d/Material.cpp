@@ -5,6 +5,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/render2d/RuntimeAssets.h"
 #include "platform/render2d/Texture2D.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -83,7 +84,7 @@ void Material::Read(const nlohmann::json& data) {
     for (const auto& [name, value] : data["properties"].items()) {
         _declared.insert(name);
         if (value.is_number()) {
-            SetFloat(name, value.get<float>());
+            SetFloat(name, platform::ToFloat(value));
         } else if (value.is_null()) {
             SetTexture(name, nullptr);
         } else if (value.is_string()) {
@@ -97,7 +98,7 @@ void Material::Read(const nlohmann::json& data) {
             }
         } else if (value.is_array() && value.size() == 4 && value[0].is_number() && value[1].is_number() && value[2].is_number() &&
                    value[3].is_number()) {
-            SetVector(name, {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()});
+            SetVector(name, {platform::ToFloat(value[0]), platform::ToFloat(value[1]), platform::ToFloat(value[2]), platform::ToFloat(value[3])});
         } else {
             Log::Error("[Material] The value of " + name + " in a material" + AssetWhere(*this) + " is not a number, colour, texture or vector.");
         }

@@ -6,6 +6,7 @@
 #include "platform/engine/SceneReader.h"
 #include "platform/render2d/SortingLayer.h"
 #include "platform/render2d/Sprite.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ bool ColorFromJson(const nlohmann::json& j, Color& out) {
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         for (const auto& e : j)
             if (!e.is_number()) return false;
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+        out = {platform::ToFloat(j[0]), platform::ToFloat(j[1]), platform::ToFloat(j[2]), j.size() == 4 ? platform::ToFloat(j[3]) : 1.0f};
         return true;
     }
     if (j.is_object()) {
@@ -24,7 +25,7 @@ bool ColorFromJson(const nlohmann::json& j, Color& out) {
         for (auto [k, f] : {std::pair{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a", &c.a}}) {
             if (!j.contains(k)) continue;
             if (!j[k].is_number()) return false;
-            *f = j[k].get<float>();
+            *f = platform::ToFloat(j[k]);
         }
         out = c;
         return true;
@@ -100,7 +101,7 @@ bool ReadRect(const FieldReader& reader, std::string_view key, Rect& out) {
         Log::Error("[FieldReader] The rectangle " + Where(reader, key) + " is not [x, y, width, height].");
         return false;
     }
-    out = {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), (*j)[3].get<float>()};
+    out = {platform::ToFloat((*j)[0]), platform::ToFloat((*j)[1]), platform::ToFloat((*j)[2]), platform::ToFloat((*j)[3])};
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -28,7 +29,7 @@ std::vector<SortingLayer> LoadList() {
                 l.id = l.value;
             } else if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
                 l.name = entry["name"].get<std::string>();
-                l.id = entry.value("id", l.value);
+                l.id = platform::Read<int>(entry, "id", l.value);
             } else {
                 Log::Error("[SortingLayer] A sorting layer entry is malformed; skipped.");
                 continue;

@@ -7,6 +7,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Transform.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -147,7 +148,7 @@ bool Spline::FromJson(const nlohmann::json& data, Spline& out) {
         if (!j.is_array() || j.size() < 2) return false;
         for (const auto& e : j)
             if (!e.is_number()) return false;
-        v = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.0f};
+        v = {platform::ToFloat(j[0]), platform::ToFloat(j[1]), j.size() > 2 ? platform::ToFloat(j[2]) : 0.0f};
         return true;
     };
     if (!data.is_object() || !data.contains("knots") || !data["knots"].is_array()) {
@@ -155,8 +156,8 @@ bool Spline::FromJson(const nlohmann::json& data, Spline& out) {
         return false;
     }
     Spline s;
-    s._closed = data.value("closed", false);
-    s._linear = data.value("linear", false);
+    s._closed = platform::Read<bool>(data, "closed", false);
+    s._linear = platform::Read<bool>(data, "linear", false);
     for (const auto& k : data["knots"]) {
         BezierKnot knot;
         bool ok = k.is_array() ? vec(k, knot.position) : (k.is_object() && k.contains("position") && vec(k["position"], knot.position));

@@ -6,6 +6,7 @@
 #include "platform/render2d/RuntimeAssets.h"
 #include "platform/render2d/SpriteAtlas.h"
 #include "platform/render2d/Texture2D.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -66,18 +67,18 @@ bool Sprite::ReadFields(const nlohmann::json& d, std::string& error) {
     }
     if (d.contains("rect")) {
         if (!nums(d["rect"], 4)) { error = "its rect is not [x, y, width, height]"; return false; }
-        _rect = {d["rect"][0].get<float>(), d["rect"][1].get<float>(), d["rect"][2].get<float>(), d["rect"][3].get<float>()};
+        _rect = {platform::ToFloat(d["rect"][0]), platform::ToFloat(d["rect"][1]), platform::ToFloat(d["rect"][2]), platform::ToFloat(d["rect"][3])};
     }
     if (d.contains("pivot")) {
         if (!nums(d["pivot"], 2)) { error = "its pivot is not [x, y]"; return false; }
-        _pivot = {d["pivot"][0].get<float>(), d["pivot"][1].get<float>()};
+        _pivot = {platform::ToFloat(d["pivot"][0]), platform::ToFloat(d["pivot"][1])};
     }
     if (d.contains("pixelsPerUnit")) {
-        if (!d["pixelsPerUnit"].is_number() || d["pixelsPerUnit"].get<float>() <= 0) {
+        if (!d["pixelsPerUnit"].is_number() || platform::ToFloat(d["pixelsPerUnit"]) <= 0) {
             error = "its pixels per unit are not a positive number";
             return false;
         }
-        _pixelsPerUnit = d["pixelsPerUnit"].get<float>();
+        _pixelsPerUnit = platform::ToFloat(d["pixelsPerUnit"]);
     }
     MakeQuad();
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/system/Log.h"
 #include "platform/system/NumberFormat.h"
 
 namespace platform::sdk {
@@ -35,7 +36,7 @@ void AdsMediation::Init(const std::string& appKey, const std::optional<std::stri
     Call("Init", std::move(args));
     Answer a = Answers().Next("Init");
     if (a.success) {
-        std::string config = "appKey: " + appKey;
+        std::string config = "appKey: " + platform::Log::Secret(appKey);
         Post("InitSucceeded", [this, config] {
             {
                 std::lock_guard lock(_mutex);

@@ -101,8 +101,10 @@ public:
     void operator()(Args... args) const { Raise(args...); }
 
     void Clear() {
-        for (auto& s : _slots) s->state->alive = false;
+        // The listeners go last: one of them may hold the owner of this event.
+        auto slots = std::move(_slots);
         _slots.clear();
+        for (auto& s : slots) s->state->alive = false;
     }
     size_t ListenerCount() const {
         size_t n = 0;

@@ -1,7 +1,8 @@
 #include "platform/system/Guid.h"
 
-#include <mutex>
-#include <random>
+#include <array>
+
+#include "platform/system/SecureRandom.h"
 
 namespace platform {
 namespace {
@@ -13,15 +14,11 @@ int HexValue(char c) {
 }
 }  // namespace
 
+// Drawn from the operating system's random source: a generator seeded with one small value would make two
+// installs' device ids and save variables collide long before the 122 random bits do.
 Guid Guid::NewGuid() {
-    static std::mutex mutex;
-    static std::mt19937_64 engine{std::random_device{}()};
     std::array<uint8_t, 16> b{};
-    {
-        std::lock_guard lock(mutex);
-        uint64_t a = engine(), c = engine();
-        for (int i = 0; i < 8; ++i) { b[static_cast<size_t>(i)] = static_cast<uint8_t>(a >> (i * 8)); b[static_cast<size_t>(i + 8)] = static_cast<uint8_t>(c >> (i * 8)); }
-    }
+    SecureRandom::Fill(b.data(), b.size());
     b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);
     b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);
     return Guid(b);

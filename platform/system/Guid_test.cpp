@@ -4,6 +4,8 @@
 
 #include <unordered_set>
 
+#include "platform/system/SecureRandom.h"
+
 using namespace platform;
 
 TEST(Guid, ParseAnyCaseWriteLowercase) {
@@ -33,4 +35,13 @@ TEST(Guid, NewGuidsAreDistinctVersion4) {
         EXPECT_TRUE(seen.insert(g).second);
         EXPECT_EQ(Guid::TryParse(g.ToString()), g);
     }
+}
+
+TEST(Guid, NewGuidsComeFromTheSystemRandomSource) {
+    // All 16 bytes are drawn from the source; only the version and variant bits are set on top.
+    SecureRandom::SetSource([](uint8_t* out, size_t n) {
+        for (size_t i = 0; i < n; ++i) out[i] = 0xFF;
+    });
+    EXPECT_EQ(Guid::NewGuid().ToString(), "ffffffff-ffff-4fff-bfff-ffffffffffff");
+    SecureRandom::SetSource({});
 }

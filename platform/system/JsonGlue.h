@@ -1,9 +1,15 @@
 #pragma once
 // JSON glue over nlohmann/json. Include only where JSON is read or written (it is a heavy header).
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "platform/system/Convert.h"
 
 namespace platform {
 
@@ -19,15 +25,57 @@ const OrderedJson* FindMember(const OrderedJson& object, std::string_view key);
 std::optional<Json> TryParseJson(std::string_view text, std::string* errorOut = nullptr);
 std::optional<OrderedJson> TryParseOrderedJson(std::string_view text, std::string* errorOut = nullptr);
 
-// Typed reads with defaults: a member of the wrong type reads as the default.
+// A JSON number as the arithmetic type T; nothing for anything else (booleans and texts too). A value
+// beyond T's range saturates at T's limits (1e300 reads as INT_MAX), or gives nothing when `exact`; an
+// exact integral read also refuses fractions.
+template <typename T, typename J>
+std::optional<T> NumberAs(const J& v, bool exact = false) {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    if (!v.is_number()) return std::nullopt;
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_integral_v<T>) {
+        if (v.is_number_float()) {
+            const double d = v.template get<double>();
+            if (exact) return std::nullopt;
+            return SaturatingCast<T>(d);
+        }
+        if (v.is_number_unsigned()) {
+            const uint64_t u = v.template get<uint64_t>();
+            if (std::in_range<T>(u)) return static_cast<T>(u);
+            return exact ? std::nullopt : std::optional<T>(Limits::max());
+        }
+        const int64_t i = v.template get<int64_t>();
+        if (std::in_range<T>(i)) return static_cast<T>(i);
+        if (exact) return std::nullopt;
+        return i < 0 ? Limits::lowest() : Limits::max();
+    } else {
+        const double d = v.template get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= static_cast<double>(Limits::max())) return static_cast<T>(d);
+        if (exact || std::isnan(d)) return std::nullopt;
+        return d < 0 ? Limits::lowest() : Limits::max();
+    }
+}
+
+// A number as float, saturating at float's range; `fallback` for anything that is not a number.
+template <typename J>
+float ToFloat(const J& v, float fallback = 0) {
+    return NumberAs<float>(v).value_or(fallback);
+}
+
+// Typed reads with defaults: a member of the wrong type reads as the default; numbers saturate at the
+// limits of T (NumberAs).
 template <typename T, typename J>
 T Read(const J& object, std::string_view key, T fallback = T{}) {
     const J* m = FindMember(object, key);
     if (!m || m->is_null()) return fallback;
-    try {
-        return m->template get<T>();
-    } catch (const nlohmann::json::exception&) {
-        return fallback;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        return NumberAs<T>(*m).value_or(fallback);
+    } else {
+        try {
+            return m->template get<T>();
+        } catch (const nlohmann::json::exception&) {
+            return fallback;
+        }
     }
 }
 
@@ -36,7 +84,7 @@ T Read(const J& object, std::string_view key, T fallback = T{}) {
 // current values on read; malformed text leaves the record unchanged and returns false.
 template <typename T>
 std::string ToJsonRecord(const T& record) {
-    return Json(record).dump();
+    return Json(record).dump(-1, ' ', false, Json::error_handler_t::replace);  // text that is not UTF-8 becomes U+FFFD
 }
 template <typename T>
 bool FromJsonOverwrite(std::string_view text, T& record) {

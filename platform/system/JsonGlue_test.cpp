@@ -40,3 +40,38 @@ TEST(Json, OrderedJsonKeepsMemberOrder) {
     o["IdVariable"] = "g";
     EXPECT_EQ(o.dump(), R"({"value":"1","IdVariable":"g"})");
 }
+
+TEST(Json, TypedReadsOfWrongTypesAndHugeNumbersGiveDefaultsOrSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    constexpr float kFMax = std::numeric_limits<float>::max();
+    struct Case {
+        const char* value;
+        int asInt;
+        float asFloat;
+        const char* asText;
+        bool asBool;
+    };
+    // The fallbacks: -7, -0.5, "fallback", false.
+    for (const Case& c : {Case{"41", 41, 41, "fallback", false}, Case{"2.7", 2, 2.7f, "fallback", false},
+                          Case{"1e300", kMax, kFMax, "fallback", false}, Case{"-1e300", kMin, -kFMax, "fallback", false},
+                          Case{"4294967296", kMax, 4294967296.0f, "fallback", false},
+                          Case{"18446744073709551615", kMax, 1.8446744e19f, "fallback", false},
+                          Case{"-9223372036854775808", kMin, -9.223372e18f, "fallback", false},
+                          Case{"\"x\"", -7, -0.5f, "x", false}, Case{"true", -7, -0.5f, "fallback", true},
+                          Case{"null", -7, -0.5f, "fallback", false}, Case{"[]", -7, -0.5f, "fallback", false},
+                          Case{"{}", -7, -0.5f, "fallback", false}}) {
+        SCOPED_TRACE(c.value);
+        const Json j = Json::parse(std::string("{\"m\": ") + c.value + "}");
+        EXPECT_EQ(Read<int>(j, "m", -7), c.asInt);
+        EXPECT_FLOAT_EQ(Read<float>(j, "m", -0.5f), c.asFloat);
+        EXPECT_EQ(Read<std::string>(j, "m", "fallback"), c.asText);
+        EXPECT_EQ(Read<bool>(j, "m", false), c.asBool);
+        EXPECT_EQ(Read<int>(Json::array(), "m", -7), -7);  // not an object at all
+    }
+    // Exact reads refuse what does not fit instead of saturating.
+    EXPECT_EQ(NumberAs<int>(Json(4294967296LL), true), std::nullopt);
+    EXPECT_EQ(NumberAs<int>(Json(2.5), true), std::nullopt);
+    EXPECT_EQ(NumberAs<float>(Json(1e300), true), std::nullopt);
+    EXPECT_EQ(NumberAs<int>(Json(-12), true), -12);
+    EXPECT_EQ(NumberAs<uint8_t>(Json(-1)), 0);
+}

@@ -73,4 +73,9 @@ void Log::SetConsoleEnabled(bool enabled) {
     State().consoleEnabled = enabled;
 }
 
+std::string Log::Secret(std::string_view secret) {
+    const size_t shown = secret.size() > 8 ? 4 : secret.size() / 4;
+    return std::string(secret.substr(0, shown)) + "\u2026";
+}
+
 }  // namespace platform

@@ -31,6 +31,9 @@ public:
     // The console's form of a line: "[level] message", then " (context)" when given.
     static std::string Format(const LogEntry& entry);
 
+    // A key or token as it may appear in a log line: its first characters only ("9ce4…").
+    static std::string Secret(std::string_view secret);
+
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
     // Lines below this level do not reach the console (Info by default; tests raise it to keep output short).

@@ -9,9 +9,10 @@
 namespace platform {
 namespace {
 std::mutex gMutex;
+// Never destroyed: worker threads may still post while the process's statics go away at exit.
 std::deque<std::function<void()>>& Queue() {
-    static std::deque<std::function<void()>> q;
-    return q;
+    static auto* q = new std::deque<std::function<void()>>();
+    return *q;
 }
 std::thread::id& MainId() {
     static std::thread::id id = std::this_thread::get_id();

@@ -55,43 +55,66 @@ Regex& Regex::operator=(Regex&& o) noexcept {
     return *this;
 }
 
-Regex::Match Regex::FirstMatch(std::string_view input, size_t start) const {
+namespace {
+// Match data sized for the pattern, freed with the scan that uses it.
+struct MatchData {
+    explicit MatchData(const pcre2_code* code) : data(pcre2_match_data_create_from_pattern(code, nullptr)) {}
+    ~MatchData() { pcre2_match_data_free(data); }
+    MatchData(const MatchData&) = delete;
+    MatchData& operator=(const MatchData&) = delete;
+    pcre2_match_data* data;
+};
+}  // namespace
+
+// One match from `start`. The subject's UTF-8 is checked by the first call of a scan only (`checked`
+// false); later calls of the same scan skip the check, which would otherwise cost the whole subject
+// again for every match. Text that is not UTF-8 matches nothing.
+Regex::Match Regex::MatchAt(std::string_view input, size_t start, void* matchData, bool checked) const {
     Match m;
-    if (!_code || start > input.size()) return m;
     auto* code = static_cast<pcre2_code*>(_code);
-    pcre2_match_data* data = pcre2_match_data_create_from_pattern(code, nullptr);
-    int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(input.data()), input.size(), start, 0, data, nullptr);
-    if (rc > 0) {
-        PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data);
-        uint32_t pairs = pcre2_get_ovector_count(data);
-        m.Success = true;
-        m.Names = _names;
-        for (uint32_t i = 0; i < pairs; ++i) {
-            Group g;
-            if (i < static_cast<uint32_t>(rc) && ov[2 * i] != PCRE2_UNSET) {
-                g.Success = true;
-                g.Index = ov[2 * i];
-                g.Length = ov[2 * i + 1] - ov[2 * i];
-                g.Value = std::string(input.substr(g.Index, g.Length));
-            }
-            m.Groups.push_back(std::move(g));
+    auto* data = static_cast<pcre2_match_data*>(matchData);
+    const uint32_t options = checked ? PCRE2_NO_UTF_CHECK : 0;
+    int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(input.data()), input.size(), start, options, data, nullptr);
+    if (rc <= 0) return m;
+    PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data);
+    uint32_t pairs = pcre2_get_ovector_count(data);
+    m.Success = true;
+    m.Names = _names;
+    m.Groups.reserve(pairs);
+    for (uint32_t i = 0; i < pairs; ++i) {
+        Group g;
+        if (i < static_cast<uint32_t>(rc) && ov[2 * i] != PCRE2_UNSET) {
+            g.Success = true;
+            g.Index = ov[2 * i];
+            g.Length = ov[2 * i + 1] - ov[2 * i];
+            g.Value = std::string(input.substr(g.Index, g.Length));
         }
-        m.Index = m.Groups[0].Index;
-        m.Length = m.Groups[0].Length;
-        m.Value = m.Groups[0].Value;
+        m.Groups.push_back(std::move(g));
     }
-    pcre2_match_data_free(data);
+    m.Index = m.Groups[0].Index;
+    m.Length = m.Groups[0].Length;
+    m.Value = m.Groups[0].Value;
     return m;
+}
+
+Regex::Match Regex::FirstMatch(std::string_view input, size_t start) const {
+    if (!_code || start > input.size()) return Match{};
+    MatchData data(static_cast<pcre2_code*>(_code));
+    return MatchAt(input, start, data.data, false);
 }
 
 bool Regex::IsMatch(std::string_view input) const { return FirstMatch(input).Success; }
 
 std::vector<Regex::Match> Regex::Matches(std::string_view input) const {
     std::vector<Match> out;
+    if (!_code) return out;
+    MatchData data(static_cast<pcre2_code*>(_code));
     size_t pos = 0;
+    bool checked = false;
     while (pos <= input.size()) {
-        Match m = FirstMatch(input, pos);
+        Match m = MatchAt(input, pos, data.data, checked);
         if (!m.Success) break;
+        checked = true;  // a match means the subject passed the UTF-8 check
         size_t next = m.Index + m.Length;
         if (m.Length == 0) {
             // Step over one whole UTF-8 character after an empty match.

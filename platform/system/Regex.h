@@ -53,6 +53,7 @@ public:
                                unsigned options = None);
 
 private:
+    Match MatchAt(std::string_view input, size_t start, void* matchData, bool checked) const;
     void* _code = nullptr;  // pcre2_code_8
     std::string _error;
     std::vector<std::pair<std::string, size_t>> _names;

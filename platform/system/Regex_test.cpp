@@ -29,6 +29,23 @@ TEST(Regex, EscapedNamesMatchLiterally) {
     EXPECT_FALSE(bad.ErrorText().empty());
 }
 
+TEST(Regex, ScansOfManyMatchesAndTextThatIsNotUtf8) {
+    const Regex word(R"(\w+)");
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "añb ";
+    const auto all = word.Matches(text);
+    ASSERT_EQ(all.size(), 2000u);
+    EXPECT_EQ(all.back().Index, text.size() - 5);
+    EXPECT_EQ(all.back().Value, "añb");
+    // Empty matches step over whole characters.
+    EXPECT_EQ(Regex("x*").Matches("ñé").size(), 3u);
+    // Bytes that are not UTF-8 match nothing, anywhere in the text.
+    const std::string broken = "abc \xC3 def";
+    EXPECT_TRUE(word.Matches(broken).empty());
+    EXPECT_FALSE(word.IsMatch(broken));
+    EXPECT_EQ(word.Replace(broken, "x"), broken);
+}
+
 TEST(TextCase, InvariantCasingWithDiacritics) {
     EXPECT_EQ(ToLowerInvariant("ÑANDÚ Straße ÀÉÎÕÜ ŁÓDŹ"), "ñandú straße àéîõü łódź");
     EXPECT_EQ(ToUpperInvariant("ñandú àéîõü ÿ"), "ÑANDÚ ÀÉÎÕÜ Ÿ");

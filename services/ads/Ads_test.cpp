@@ -38,6 +38,7 @@ TEST_F(AdsTest, StartCreatesTheEnabledManagersAndRaisesTheStartEventOnce) {
         ++raised;
         initializedDuringRaise = LevelPlayAds::initialized;
     });
+    testkit::LogCapture log;
     AdsManager* m = Start(true, false, true);
     LevelPlayAds* ads = m->LevelPlayAd();
     ASSERT_NE(ads, nullptr);
@@ -52,6 +53,8 @@ TEST_F(AdsTest, StartCreatesTheEnabledManagersAndRaisesTheStartEventOnce) {
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(initializedDuringRaise) << "listeners run before the start is marked done";
     EXPECT_TRUE(LevelPlayAds::initialized);
+    EXPECT_TRUE(log.ContainsSubstring("LevelPlayOnInitSuccess"));
+    EXPECT_FALSE(log.ContainsSubstring("8fa0c19e4")) << "the key is never logged in full";
 }
 
 TEST_F(AdsTest, NoFormatIsAnError) {

@@ -1,7 +1,7 @@
 #include "services/ads/TapJoyOfferwall.h"
 
+#include "core/util/KeysFile.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/SceneReader.h"
 #include "services/analytics/CCPA.h"
 
 using platform::sdk::Offerwall;
@@ -32,7 +32,7 @@ void TapJoyOfferwall::OnDisable() {
 
 void TapJoyOfferwall::Connect() {
     if (CCPA::isMinor() || Offerwall::Get().IsConnected()) return;
-    Offerwall::Get().Connect(SdkKey);
+    Offerwall::Get().Connect(SdkKey());
 }
 
 void TapJoyOfferwall::ShowOfferwall() {
@@ -41,6 +41,6 @@ void TapJoyOfferwall::ShowOfferwall() {
     if (offerWallPlacement) offerWallPlacement->RequestContent();
 }
 
-void TapJoyOfferwall::Deserialize(platform::SceneReader& reader) { reader.Read("SdkKey", SdkKey); }
+std::string TapJoyOfferwall::SdkKey() { return TapJoyKeys::KeysFile::SdkKey(); }
 
 NH_REGISTER_COMPONENT(TapJoyOfferwall);

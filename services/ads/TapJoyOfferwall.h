@@ -12,15 +12,14 @@
 class TapJoyOfferwall : public platform::Behaviour, public Brackenfold::CentrilizedManager::IOfferwall {
 public:
     static constexpr const char* PlacementName = "offerwall_unit";
-    // The service's key of this build (a build setting of the scene).
-    std::string SdkKey;
+    // The service's key of this build: the build key "TapJoy.SdkKey" (never a constant of the code or the scene).
+    static std::string SdkKey();
 
     // onOfferwallCreditAvaible and onOfferwallLoadedS are those of the facade's port (IOfferwall).
 
     // Opens the wall (not for minors, not before the service is connected).
     void ShowOfferwall() override;
 
-    void Deserialize(platform::SceneReader& reader) override;
     void OnEnable() override;
     void OnDisable() override;
 

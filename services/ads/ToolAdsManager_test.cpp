@@ -45,7 +45,7 @@ std::string AdsScene(bool bare) {
             {"name": "Mediation", "components": [
                 {"type": "AdsManager", "isRewardedVideoAndroidEnabled": true, "isInterstitialAndroidEnabled": true,
                  "isBannerAndroidEnabled": true, "appKey": "a1b2c3"},
-                {"type": "TapJoyOfferwall", "SdkKey": "offerwall-key"}]}]}]})";
+                {"type": "TapJoyOfferwall"}]}]}]})";
 }
 
 struct AdsFacadeTest : ::testing::Test {
@@ -289,7 +289,10 @@ TEST_F(AdsFacadeTest, TheBannerIsConfiguredAndDriven) {
 TEST_F(AdsFacadeTest, OfferwallCreditsArePaidToTheListenersVariable) {
     Brackenfold::VuvodFramework::SaveManager::Initialize();
     Load();
-    world->StepSeconds(3.5);  // the offerwall connects
+    world->StepSeconds(3.5);  // the offerwall connects, with the key of the build settings
+    auto connect = platform::sdk::Offerwall::Get().Calls().Last("Connect");
+    ASSERT_TRUE(connect);
+    EXPECT_EQ(connect->args.at(0), "Qw7r_Kd2PzLm4XcVb9NtHs6YgFj3Ue8RaTo5WiBn1MkJq0ZpDyEl7GvCx2Hf");
     auto* wall = GameObject::Find("Ads")->transform()->Find("Mediation")->gameObject()->GetComponent<TapJoyOfferwall>();
     int loadedCalls = 0;
     ads->ShowOfferwall([&] { ++loadedCalls; });

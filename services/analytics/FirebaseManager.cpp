@@ -21,7 +21,7 @@ namespace {
 std::string ParametersJson(const std::vector<AnalyticsParameter>& parameters) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& p : parameters) list.push_back({{"name", p.name}, {"value", p.ValueText()}});
-    return list.dump();
+    return list.dump(-1, ' ', false, decltype(list)::error_handler_t::replace);
 }
 }  // namespace
 

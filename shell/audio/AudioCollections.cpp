@@ -5,6 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneReader.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
 #include "shell/startup/Vuvod.h"
@@ -45,8 +46,8 @@ AudioClip* BaseAudioCollection::clipByName(std::string_view value) const {
 
 void BaseAudioCollection::Read(const nlohmann::json& d) {
     if (d.contains("audioGroup") && d["audioGroup"].is_number_integer()) audioGroup = static_cast<ACollectionGroup>(d["audioGroup"].get<int>());
-    if (d.contains("volume") && d["volume"].is_number()) volume = d["volume"].get<float>();
-    if (d.contains("spatialBlend") && d["spatialBlend"].is_number()) spatialBlend = d["spatialBlend"].get<float>();
+    if (d.contains("volume") && d["volume"].is_number()) volume = platform::ToFloat(d["volume"]);
+    if (d.contains("spatialBlend") && d["spatialBlend"].is_number()) spatialBlend = platform::ToFloat(d["spatialBlend"]);
     if (d.contains("priority") && d["priority"].is_number_integer()) priority = d["priority"].get<int>();
     audioClips.clear();
     if (d.contains("audioClips") && d["audioClips"].is_array())

@@ -23,7 +23,7 @@ platform::Vector3 ReadVector3(const nlohmann::json& data, std::string_view key) 
     const auto* v = platform::FindMember(data, key);
     if (!v) return {};
     if (v->is_array() && v->size() == 3 && (*v)[0].is_number() && (*v)[1].is_number() && (*v)[2].is_number())
-        return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+        return {platform::ToFloat((*v)[0]), platform::ToFloat((*v)[1]), platform::ToFloat((*v)[2])};
     if (v->is_object()) return {platform::Read<float>(*v, "x"), platform::Read<float>(*v, "y"), platform::Read<float>(*v, "z")};
     return {};
 }

@@ -23,7 +23,7 @@ void MusicLayer::Read(const nlohmann::json& data) {
     SegmentsActive.clear();
     if (const auto* list = platform::FindMember(data, "SegmentsActive"); list && list->is_array())
         for (const auto& v : *list)
-            if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) SegmentsActive.push_back({v[0].get<float>(), v[1].get<float>()});
+            if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) SegmentsActive.push_back({platform::ToFloat(v[0]), platform::ToFloat(v[1])});
 }
 
 std::vector<std::string> MusicVariant::GetLayers() const {

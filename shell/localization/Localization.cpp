@@ -48,6 +48,15 @@ const platform::Regex& ReferencePattern() {
     return pattern;
 }
 
+// A long text is named in a log line by its start.
+std::string Shortened(std::string_view text) {
+    constexpr size_t kShown = 80;
+    if (text.size() <= kShown) return std::string(text);
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 bool AnyMatch(const std::vector<platform::Regex::Match>& matches) {
     return std::any_of(matches.begin(), matches.end(), [](const auto& m) { return m.Success && m.Length > 0; });
 }
@@ -404,19 +413,24 @@ std::string Localization::SubstituteVariables(std::string_view input, const Lang
         return language ? language->GetText(position).value_or(std::string()) : std::string();
     };
 
-    for (int pass = 0; successMatch; ++pass) {
-        if (pass == MaxExpansionPasses || buffer.size() > MaxExpandedLength) {
-            Log::Warning("[Localization] The references in \"" + std::string(input) +
-                         "\" did not settle (a key or variable refers to itself); the expansion stops here.");
-            break;
-        }
+    // A pass that would grow the text past its limit stops at once, before the text is built.
+    bool withinLimit = true;
+    for (int pass = 0; successMatch && withinLimit; ++pass) {
+        if (pass == MaxExpansionPasses) break;
         // Every occurrence of a reference is replaced at once, so a repeated one is done.
         std::unordered_set<std::string> done;
-        for (const platform::Regex::Match& m : matches)
-            if (m.Success && m.Length > 0 && done.insert(m.Value).second) ReplaceAll(buffer, m.Value, replacement(m));
-        matches = pattern.Matches(buffer);
-        successMatch = AnyMatch(matches);
+        for (const platform::Regex::Match& m : matches) {
+            if (!m.Success || m.Length == 0 || !done.insert(m.Value).second) continue;
+            if (!(withinLimit = ReplaceAll(buffer, m.Value, replacement(m), MaxExpandedLength))) break;
+        }
+        if (withinLimit) {
+            matches = pattern.Matches(buffer);
+            successMatch = AnyMatch(matches);
+        }
     }
+    if (successMatch)
+        Log::Warning("[Localization] The references in \"" + Shortened(input) +
+                     "\" did not settle (a key or variable refers to itself); the expansion stops here.");
     return changed ? buffer : std::string(input);
 }
 

@@ -108,9 +108,14 @@ TEST_F(LocalizationFixture, SelfReferencesStopAfterABoundedExpansionAndLogOnce) 
     EXPECT_EQ(self.substr(0, Localization::MaxExpansionPasses), std::string(Localization::MaxExpansionPasses, 'a'));
     std::string twice = Localization::Get("TWICE");
     EXPECT_LE(twice.size(), 2 * Localization::MaxExpandedLength);
+    // A 4 KB text of a thousand self-references stops inside its second pass, before it is built.
+    std::string many;
+    for (int i = 0; i < 1000; ++i) many += "{$1}";
+    const std::string wide = Localization::SubstituteVariables("{$1}", {many});
+    EXPECT_EQ(wide, many);
     size_t stops = 0;
     for (const std::string& line : log.Lines(LogLevel::Warning)) stops += line.find("did not settle") != std::string::npos;
-    EXPECT_EQ(stops, 2u);
+    EXPECT_EQ(stops, 3u);
 }
 
 TEST_F(LocalizationFixture, GetFormatFormatsAndShowsAMalformedTranslationUnformatted) {

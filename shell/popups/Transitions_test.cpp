@@ -170,13 +170,13 @@ TEST_F(TransitionTest, TheEndOfAFadeKeepsOnlyTheDispatcherItTurnedOff) {
     controller->FadeIn(0.1f);
     world.Step();
     // A scene that came with its own dispatcher while the first was off.
-    GameObject* second = GameObject::Create("SceneEventSystem");
+    Ref<GameObject> second = GameObject::Create("SceneEventSystem");
     second->AddComponent<EventSystem>();
     ASSERT_GT(StepUntil([&] { return endIn > 0; }), 0);
     world.Step(2);
     EXPECT_TRUE(input->IsAlive());
     EXPECT_TRUE(input->activeSelf());
-    EXPECT_FALSE(second->IsAlive());
+    EXPECT_EQ(second, nullptr) << "destroyed";
 }
 
 TEST_F(TransitionTest, AFadeCutShortByDeactivationGivesInputBack) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Resources.h"
+#include "platform/system/JsonGlue.h"
 
 namespace Brackenfold::VuvodFramework {
 
@@ -15,19 +16,19 @@ platform::GameObjectTemplate* TemplateAt(const nlohmann::json& data, const char*
 }  // namespace
 
 void BasicSetupData::Read(const nlohmann::json& data) {
-    gameName = data.value("gameName", gameName);
+    gameName = platform::Read<std::string>(data, "gameName", gameName);
     gameSplashTemplate = TemplateAt(data, "gameSplashTemplate");
-    showPopupsInNextScene = data.value("showPopupsInNextScene", showPopupsInNextScene);
-    hideMFProgressBar = data.value("hideMFProgressBar", hideMFProgressBar);
+    showPopupsInNextScene = platform::Read<bool>(data, "showPopupsInNextScene", showPopupsInNextScene);
+    hideMFProgressBar = platform::Read<bool>(data, "hideMFProgressBar", hideMFProgressBar);
     GDPR = TemplateAt(data, "GDPR");
     NumericAgeGate = TemplateAt(data, "NumericAgeGate");
     AttPrePrompt = TemplateAt(data, "AttPrePrompt");
-    androidTenjinSDKKey = data.value("androidTenjinSDKKey", androidTenjinSDKKey);
-    iosTenjinSDKKey = data.value("iosTenjinSDKKey", iosTenjinSDKKey);
-    GADApplicationIdentifier = data.value("GADApplicationIdentifier", GADApplicationIdentifier);
-    isGlobalAudience = data.value("isGlobalAudience", isGlobalAudience);
-    admobRating = static_cast<AdmobContentRating>(data.value("admobRating", static_cast<int>(admobRating)));
-    ESRBVerified = data.value("ESRBVerified", ESRBVerified);
+    androidTenjinSDKKey = platform::Read<std::string>(data, "androidTenjinSDKKey", androidTenjinSDKKey);
+    iosTenjinSDKKey = platform::Read<std::string>(data, "iosTenjinSDKKey", iosTenjinSDKKey);
+    GADApplicationIdentifier = platform::Read<std::string>(data, "GADApplicationIdentifier", GADApplicationIdentifier);
+    isGlobalAudience = platform::Read<bool>(data, "isGlobalAudience", isGlobalAudience);
+    admobRating = static_cast<AdmobContentRating>(platform::Read<int>(data, "admobRating", static_cast<int>(admobRating)));
+    ESRBVerified = platform::Read<bool>(data, "ESRBVerified", ESRBVerified);
 }
 
 NH_REGISTER_ASSET_AS(BasicSetupData, "BasicSetupData");

@@ -73,8 +73,13 @@ TEST_F(SplashSceneLoaderTest, WaitsForTheLogoThenShrinksFadesActivatesAndMerges)
         EXPECT_EQ(color->color().a, 0);
         EXPECT_EQ(Preferences::GetInt("USER_AGE"), stored.value_or(1800)) << "written only when absent";
 
-        ASSERT_TRUE(StepUntil([&] { return GameObject::Find("Root") == nullptr; }));
-        EXPECT_FLOAT_EQ(bar->fillAmount(), 1);
+        // The bar goes with the splash scene: its last fill is read while it is there.
+        float lastFill = 0;
+        ASSERT_TRUE(StepUntil([&, alive = Ref<Image>(bar)] {
+            if (alive) lastFill = alive->fillAmount();
+            return GameObject::Find("Root") == nullptr;
+        }));
+        EXPECT_FLOAT_EQ(lastFill, 1);
         EXPECT_EQ(SceneManager::sceneCount(), 1);
         EXPECT_EQ(SceneManager::GetSceneAt(0).name(), "LoaderGame");
         EXPECT_NE(GameObject::Find("GameRoot"), nullptr);

@@ -78,11 +78,10 @@ void Vuvod::InitManagers() {
     else Log::Error("[Vuvod] The ads tool is not set on the locator; it was not initialized.");
 }
 
-// Beside the debounced write: the save goes out at once, and the stored preferences to storage, so that a
-// kill while in the background loses nothing.
+// Beside the debounced write: the save goes out at once when it changed, and the stored preferences
+// (consent, age, sessions, volumes) reach storage in any case, so that a kill in the background loses nothing.
 void Vuvod::FlushSave() {
-    if (!Brackenfold::VuvodFramework::SaveController::Dirty()) return;
-    Brackenfold::VuvodFramework::SaveManager::Serialize();
+    if (Brackenfold::VuvodFramework::SaveController::Dirty()) Brackenfold::VuvodFramework::SaveManager::Serialize();
     platform::Preferences::Save();
 }
 

@@ -92,15 +92,18 @@ TEST_F(VuvodSaveTest, PauseFocusLossAndQuitWriteAndFlushAChangedSave) {
     EXPECT_FALSE(Brackenfold::VuvodFramework::SaveController::Dirty());
 }
 
-TEST_F(VuvodSaveTest, NothingIsWrittenWithoutAChangeOrOnResumeAndFocus) {
+TEST_F(VuvodSaveTest, PauseAndFocusLossFlushThePreferencesWithoutAChangedSave) {
     const std::string before = Preferences::GetString("CollectionN", "<none>");
+    Preferences::SetInt("MySessions", 3);  // a plain stored preference, not part of the save
     Engine::Get().SendApplicationPause(true);
+    EXPECT_EQ(store->flushes, 1);
     Engine::Get().SendApplicationFocus(false);
-    Engine::Get().Quit();
-    EXPECT_EQ(Preferences::GetString("CollectionN", "<none>"), before);
-    EXPECT_EQ(store->flushes, 0);
+    EXPECT_EQ(store->flushes, 2);
+    EXPECT_EQ(Preferences::GetString("CollectionN", "<none>"), before) << "an unchanged save is not rewritten";
 
+    // Resuming and regaining focus write nothing.
     Change();
+    store->flushes = 0;
     Engine::Get().SendApplicationPause(false);
     Engine::Get().SendApplicationFocus(true);
     EXPECT_EQ(Preferences::GetString("CollectionN", "<none>"), before);

@@ -33,11 +33,12 @@ struct Journal {
 };
 
 struct UIControllerTest : ::testing::Test {
+    // Before the world: the screens still report to them as the world closes them.
+    Journal journal;
+    std::vector<UIScreen*> focused;
     testkit::World world;
     GameObject* canvas = nullptr;
     UIController* controller = nullptr;
-    Journal journal;
-    std::vector<UIScreen*> focused;
 
     UIControllerTest() {
         canvas = GameObject::Create("Canvas");

@@ -5,6 +5,7 @@
 
 #include "platform/engine/SceneReader.h"
 #include "platform/render2d/Camera.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 using platform::Bounds;
@@ -89,7 +90,7 @@ void CameraSettings::Read(platform::SceneReader& reader) {
     reader.Read("position", position);
     if (const nlohmann::json* q = reader.Raw("rotation")) {
         if (q->is_array() && q->size() == 4 && std::all_of(q->begin(), q->end(), [](const nlohmann::json& v) { return v.is_number(); }))
-            rotation = platform::Quaternion{(*q)[0].get<float>(), (*q)[1].get<float>(), (*q)[2].get<float>(), (*q)[3].get<float>()};
+            rotation = platform::Quaternion{platform::ToFloat((*q)[0]), platform::ToFloat((*q)[1]), platform::ToFloat((*q)[2]), platform::ToFloat((*q)[3])};
         else
             platform::Log::Error("[CameraSettings] The rotation is not four numbers: " + q->dump());
     }

@@ -8,6 +8,7 @@
 #include "platform/render2d/SpriteMask.h"
 #include "platform/render2d/SpriteRenderer.h"
 #include "platform/render2d/Texture2D.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace {
@@ -19,7 +20,7 @@ void OverrideSpriteGeometry::Deserialize(platform::SceneReader& reader) {
     triangles.clear();
     if (const nlohmann::json* list = reader.Raw("vertices"); list && list->is_array()) {
         for (const auto& v : *list) {
-            if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number()) vertices.push_back({v[0].get<float>(), v[1].get<float>()});
+            if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number()) vertices.push_back({platform::ToFloat(v[0]), platform::ToFloat(v[1])});
             else platform::Log::Error(std::string(kTag) + "A vertex is not a pair of numbers: " + v.dump());
         }
     }

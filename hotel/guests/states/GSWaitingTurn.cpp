@@ -14,6 +14,7 @@ NH_REGISTER_COMPONENT_AS(Wadewell::GSWaitingTurn, "GSWaitingTurn");
 namespace Wadewell {
 
 void GSWaitingTurn::OnEnter() {
+    _inLine = false;
     GuestController* guest = RequireGuest("GSWaitingTurn");
     if (!guest) return;
     ZoneManager* zone = CurrentZone();
@@ -24,6 +25,11 @@ void GSWaitingTurn::OnEnter() {
         return;
     }
     _visitorTurn = _queue->RequestTurn(guest);
+    _inLine = true;
+    // A guest ahead that gives its ticket up moves this one up.
+    _ticketHandle = _queue->TicketGivenUp.AddListener([this](int64_t ticket) {
+        if (ticket < _visitorTurn) --_visitorTurn;
+    });
     if (_visitorTurn == _queue->CurrentTurn()) {
         WalkToAttentionSpot();
         return;
@@ -85,6 +91,7 @@ void GSWaitingTurn::OnAttentionReceived() {
     GuestController* guest = Controller();
     if (!guest || !_queue) return;
     guest->Cheer();
+    _inLine = false;
     _queue->LeaveQueue(guest);
     _context->SetState<GSSelectingPlace>();
 }
@@ -96,12 +103,21 @@ void GSWaitingTurn::StopListening(platform::EventHandle& handle) {
         return;
     }
     if (&handle == &_turnHandle) _queue->TurnChanged.RemoveListener(handle);
-    else _queue->CountChanged.RemoveListener(handle);
+    else if (&handle == &_countHandle) _queue->CountChanged.RemoveListener(handle);
+    else _queue->TicketGivenUp.RemoveListener(handle);
 }
 
 void GSWaitingTurn::OnExit() {
     StopListening(_turnHandle);
     StopListening(_countHandle);
+    StopListening(_ticketHandle);
+    // Left while still in line (scared away): it gives its place in line up, balloon and all.
+    GuestController* guest = Controller();
+    if (_inLine && _queue && guest) {
+        if (guest->IsRequestingInteraction()) guest->HideInteraction();
+        _queue->LeaveLine(guest, _visitorTurn);
+    }
+    _inLine = false;
     _queue = nullptr;
 }
 

@@ -10,7 +10,8 @@ class ServiceQueue;
 
 // Takes a ticket at the current zone's queue, waits in line as the turn moves up, and at the attention
 // spot asks to be let through: at once, after a place frees, or when its balloon is answered. Then it
-// cheers, leaves the line and goes to select a place.
+// cheers, leaves the line and goes to select a place. Left before that (a scared guest), it leaves the
+// line from where it stands, so the guests behind it move up.
 class GSWaitingTurn : public GuestState {
 public:
     int64_t VisitorTurn() const { return _visitorTurn; }
@@ -30,8 +31,9 @@ private:
     void StopListening(platform::EventHandle& handle);
 
     int64_t _visitorTurn = 0;
+    bool _inLine = false;  // holds its ticket
     platform::Ref<ServiceQueue> _queue;
-    platform::EventHandle _turnHandle, _countHandle;
+    platform::EventHandle _turnHandle, _countHandle, _ticketHandle;
 };
 
 }  // namespace Wadewell

@@ -1,6 +1,7 @@
 #include "hotel/guests/states/GuestFSM.h"
 
 #include "hotel/guests/BaseGuestController.h"
+#include "hotel/guests/GuestController.h"
 #include "hotel/guests/states/GSArriving.h"
 #include "hotel/guests/states/GSCompleteZone.h"
 #include "hotel/guests/states/GSLeaveLodgery.h"
@@ -34,6 +35,8 @@ void GuestFSM::Run(BaseGuestController* controller) {
         Enter(s.Get(), false);
         return;
     }
+    // A special visitor's machine may have nothing to run: its behaviour moves it.
+    if (controller && !dynamic_cast<GuestController*>(controller)) return;
     platform::Log::Error("[GuestFSM] " + Name() + " has no states; the guest stands still.", Name());
 }
 

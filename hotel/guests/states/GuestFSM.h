@@ -29,7 +29,8 @@ public:
     std::vector<GuestState*> States() const;
 
     // Keeps the agent and enters the first state. The exit work of a state recorded in an earlier life
-    // is not run: that life ended in its last state.
+    // is not run: that life ended in its last state. Without states it logs, except for a special
+    // visitor, whose behaviour moves it.
     void Run(BaseGuestController* controller) override;
 
     // The first listed state of kind T (or derived), added to the object when missing.

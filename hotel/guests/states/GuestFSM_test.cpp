@@ -349,3 +349,52 @@ TEST_F(GuestVisitTest, AGuestBoardsAPlaceItCannotWalkToAndTheDockCompletesItsZon
     EXPECT_EQ(StateName(guest), "GSArriving");
     EXPECT_EQ(guest->TargetZone(), zonetest::Manager("Pool"));
 }
+
+TEST_F(GuestVisitTest, AGuestScaredOutOfTheLineLetsTheGuestsBehindItMoveUpAndBeServed) {
+    Build();
+    testkit::LogCapture log;
+    // Four guests for the one seat: one sits, one waits at the attention spot, two stand in line.
+    std::vector<GuestController*> guests;
+    for (int i = 0; i < 4; ++i) {
+        guests.push_back(Spawn());
+        ASSERT_NE(guests.back(), nullptr);
+    }
+    auto* queue = zonetest::Manager("Main")->ServiceQueue();
+    auto ticket = [](GuestController* g) { return g->gameObject()->GetComponent<Wadewell::GSWaitingTurn>()->VisitorTurn(); };
+    std::vector<bool> sat(guests.size(), false);
+    auto note = [&] {
+        for (size_t g = 0; g < guests.size(); ++g)
+            if (StateName(guests[g]) == "GSPerformMainActivity" && guests[g]->CurrentZone() == zonetest::Manager("Main")) sat[g] = true;
+    };
+    GuestController* middle = nullptr;
+    for (int i = 0; i < 600 && !middle; ++i) {
+        world.Step();
+        note();
+        int waiting = 0;
+        for (GuestController* g : guests) waiting += StateName(g) == "GSWaitingTurn" ? 1 : 0;
+        if (waiting < 3 || queue->CurrentCount() != 3) continue;
+        for (GuestController* g : guests)
+            if (StateName(g) == "GSWaitingTurn" && ticket(g) == queue->CurrentTurn() + 1) middle = g;
+    }
+    ASSERT_NE(middle, nullptr);
+    ASSERT_EQ(queue->CurrentCount(), 3u);
+
+    middle->SetScared();
+    EXPECT_EQ(StateName(middle), "GSLeaveLodgery");
+    EXPECT_EQ(queue->CurrentCount(), 2u);
+    // Everyone else still gets the seat in turn: the line does not stall on the ticket left behind.
+    for (int i = 0; i < 3600; ++i) {
+        world.Step();
+        note();
+        bool all = true;
+        for (size_t g = 0; g < guests.size(); ++g) all = all && (sat[g] || guests[g] == middle);
+        if (all) break;
+    }
+    for (size_t g = 0; g < guests.size(); ++g) {
+        if (guests[g] != middle) {
+            EXPECT_TRUE(sat[g]) << g;
+        }
+    }
+    EXPECT_FALSE(log.ContainsSubstring("places from the current turn"));
+    EXPECT_FALSE(middle->gameObject()->GetComponent<Wadewell::GSWaitingTurn>()->IsListeningToTurn());
+}

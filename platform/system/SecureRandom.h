@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-namespace platform::device {
+namespace platform {
 
 // A cryptographically strong random source (the operating system's). Tests may replace it with a
 // scripted source to make draws repeatable.
@@ -16,4 +16,4 @@ public:
     static void SetSource(Source source);  // empty restores the operating system's
 };
 
-}  // namespace platform::device
+}  // namespace platform

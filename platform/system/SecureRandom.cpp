@@ -1,4 +1,4 @@
-#include "platform/device/SecureRandom.h"
+#include "platform/system/SecureRandom.h"
 
 #include <sys/random.h>
 
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 
-namespace platform::device {
+namespace platform {
 namespace {
 std::mutex gMutex;
 SecureRandom::Source gSource;
@@ -45,4 +45,4 @@ void SecureRandom::SetSource(Source source) {
     gSource = std::move(source);
 }
 
-}  // namespace platform::device
+}  // namespace platform

@@ -1,0 +1,17 @@
+# An hour of the inn played headless: special visitors come and the player taps them away. Called by
+# ctest with -DAPP=<executable> -DDATA=<folder>.
+file(REMOVE_RECURSE "${DATA}")
+file(MAKE_DIRECTORY "${DATA}")
+execute_process(COMMAND "${APP}" --seconds 3600 --data "${DATA}" --utc-offset 0 OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the run exited with ${rc}:\n${stdout}${stderr}")
+endif()
+if(NOT stdout MATCHES "nookhaven: inn: guests served ([0-9]+), .*, special visitors ([0-9]+), repelled ([0-9]+)")
+  message(FATAL_ERROR "the run told nothing of the inn's visitors:\n${stdout}${stderr}")
+endif()
+set(served ${CMAKE_MATCH_1})
+set(came ${CMAKE_MATCH_2})
+set(repelled ${CMAKE_MATCH_3})
+if(NOT served GREATER 0 OR NOT came GREATER 0 OR NOT repelled GREATER 0)
+  message(FATAL_ERROR "an hour served ${served} guests, saw ${came} special visitors and repelled ${repelled}:\n${stdout}")
+endif()

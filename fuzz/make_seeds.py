@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora under FOLDER/<target>/: a few well-formed inputs per loader and, for each,
+variants with a wrong-typed value (5, 1e300, 4294967296, "x", [], {}, null, true) in place of each member
+and element. fuzz/run makes them afresh before every run:  fuzz/make_seeds.py FOLDER"""
+import hashlib
+import json
+import os
+import shutil
+import sys
+
+ROOT = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.join(ROOT, "..", "content")
+WRONG = ["5", "1e300", "4294967296", '"x"', "[]", "{}", "null", "true"]
+MAX_VARIANTS = 160
+
+
+def content(path):
+    with open(os.path.join(CONTENT, path), encoding="utf-8") as f:
+        return f.read()
+
+
+SEEDS = {
+    "preferences": [
+        '{"MySessions": {"type": "int", "value": 41}, "MUSIC": {"type": "float", "value": 0.5},'
+        ' "UserType": {"type": "string", "value": "EU"}}',
+    ],
+    "save_text": [
+        '[{"value":"12","IdVariable":"c405b288-45ff-45a4-8f0a-1d021278f953"},'
+        '{"value":null,"IdVariable":"0A1B2C3D-0000-4000-8000-000000000001"},{"value":"True","idvariable":"nope"}]',
+    ],
+    "legacy_save": [
+        '{"DataBase":{"m_keys":["System","Economy"],"m_values":[{"Collection":{"m_keys":["Level","Coins"],"m_values":'
+        '[{"Type":0,"defaultData":"5","idData":""},{"Type":0,"defaultData":"120","idData":""}]}},'
+        '{"Collection":{"m_keys":["Gems"],"m_values":[{"Type":0,"defaultData":"3","idData":""}]}}]}}',
+    ],
+    "variable_operations": [
+        '{"Variables":[{"idVariable":"c405b288-45ff-45a4-8f0a-1d021278f953","value":"2","operation":2},'
+        '{"idVariable":"c405b288-45ff-45a4-8f0a-1d021278f953","value":"0","operation":5},'
+        '{"idVariable":"c405b288-45ff-45a4-8f0a-1d021278f953","value":"3","operation":7}]}',
+    ],
+    "keys_file": [content("KeysFile/KeysFile.json")],
+    "localization": [content("Lexmere/language_en.json")],
+    "data_asset": [
+        content("AudioMixer/GameMixer.json"),
+        content("AudioClips/MENU_OPEN.json"),
+        content("BasicPackage/BasicSetupData.json"),
+        content("BasicPackage/CrossPromoDates.json"),
+        content("TimeConfig/TimeConfig.json"),
+        content("Lexmere/Index.json"),
+        '{"type": "Sprite", "rect": [0, 0, 50, 100], "pivot": [0.5, 0.5], "pixelsPerUnit": 50}',
+        '{"type": "SpriteAtlas", "sprites": [{"name": "coin", "rect": [0, 0, 32, 32]}]}',
+        '{"type": "AnimatorController", "parameters": [{"name": "Speed", "type": "Float", "default": 1}],'
+        ' "layers": [{"name": "Base", "weight": 1, "defaultState": "Idle", "states": [{"name": "Idle", "length": 1,'
+        ' "speed": 1, "loop": true, "transitions": [{"to": "Walk", "exitTime": 0.5, "conditions":'
+        ' [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]}]}, {"name": "Walk"}]}]}',
+        '{"type": "SaveController", "initialDate": 0, "Collections": {"Collections": [{"nameCollection": "System"}]},'
+        ' "Variables": [{"idVariable": "c405b288-45ff-45a4-8f0a-1d021278f953", "nameVariable": "Level",'
+        ' "nameCollection": "System", "owner": 2, "idType": 0, "defaultValue": "1"}]}',
+    ],
+    "catalog": [
+        '{"entries": [{"key": "Click", "path": "Audio/Clips/MENU_OPEN", "guid": "a1b2", "labels": ["ui"]},'
+        ' {"path": "AudioClips/MENU_CLOSE", "labels": ["ui"]}, {"path": "Atlas/Icons", "guid": "atlas"}]}',
+    ],
+    "scene": [
+        content("Scenes/Splash.json"),
+        content("Scenes/Game.json"),
+        '{"type": "Scene", "name": "Small", "objects": [{"name": "Root", "active": true, "tag": "Player", "layer": 3,'
+        ' "transform": {"position": [1, 2, 3], "rotation": [0, 0, 90], "scale": [1, 1, 1]},'
+        ' "children": [{"name": "Child", "components": [{"type": "SpriteRenderer", "enabled": true}]}]}]}',
+    ],
+    "graphql_reply": [
+        '{"data": {"games": [{"id": 1, "name": "A"}]}, "errors": [{"message": "partial", "path": ["games", 0]}]}',
+        '{"data": null, "errors": [{"message": "denied"}]}',
+    ],
+    "csv": ['key,en,es\r\nHELLO,"Hello, you","Hola"\nQUOTE,"say ""hi""",\n\n  INDENTED,a,b\r'],
+    "url": [
+        "https://example.com:8443/a/b?x=1#f\n../c?y=2",
+        "http://[::1]:8080/x\n//other.example/y",
+        "https://h.example/\nhttp://h.example/down",
+        "http://127.0.0.1/a%20b+c\n/abs",
+    ],
+}
+
+
+def paths(node, prefix=()):
+    if isinstance(node, dict):
+        for k, v in node.items():
+            yield prefix + (k,)
+            yield from paths(v, prefix + (k,))
+    elif isinstance(node, list):
+        for i, v in enumerate(node):
+            yield prefix + (i,)
+            yield from paths(v, prefix + (i,))
+
+
+def replaced(node, path, value):
+    if not path:
+        return value
+    copy = list(node) if isinstance(node, list) else dict(node)
+    copy[path[0]] = replaced(node[path[0]], path[1:], value)
+    return copy
+
+
+def variants(text):
+    yield text
+    try:
+        doc = json.loads(text)
+    except ValueError:
+        return
+    count = 0
+    limit = MAX_VARIANTS if len(text) < 1500 else MAX_VARIANTS // 4  # large documents: their first members
+    for path in paths(doc):
+        for wrong in WRONG:
+            out = json.dumps(replaced(doc, path, "@@WRONG@@"), ensure_ascii=False).replace('"@@WRONG@@"', wrong)
+            yield out
+            count += 1
+            if count >= limit:
+                return
+
+
+def main():
+    corpus = sys.argv[1]
+    shutil.rmtree(corpus, ignore_errors=True)
+    for target, seeds in SEEDS.items():
+        folder = os.path.join(corpus, target)
+        os.makedirs(folder)
+        for seed in seeds:
+            for v in variants(seed):
+                data = v.encode("utf-8")
+                with open(os.path.join(folder, hashlib.sha1(data).hexdigest()[:16]), "wb") as f:
+                    f.write(data)
+
+
+if __name__ == "__main__":
+    main()
