@@ -88,6 +88,7 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
         ->type_name("accept|decline");
     cli.add_flag("--verbose", o.verbose, "show the game's debug lines too");
     cli.add_option("--log", o.logFile, "also write every log line, debug lines included, to FILE")->type_name("FILE");
+    cli.add_flag("--stats", o.stats, "also print the wall time from start to the first game frame and the peak memory");
     cli.add_flag("--version", o.version, "print the game's version and exit");
     cli.footer("Exit status: 0 when the run went well, 1 when it failed (content, data folder, log file, save), "
                "2 for a usage error.");

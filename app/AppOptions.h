@@ -17,6 +17,7 @@ struct AppOptions {
     std::optional<int> utcOffsetMinutes;
     bool verbose = false;    // debug lines on the console too
     std::string logFile;     // every line, debug ones included, also goes here ("" for none)
+    bool stats = false;      // the summary also tells the boot time and the peak memory
     bool help = false;
     bool version = false;
     // How the headless player answers the consent steps (there is nobody to ask).

@@ -39,6 +39,8 @@ TEST(AppOptions, ReadsEveryOptionInBothForms) {
 
     EXPECT_TRUE(Parsed({"--realtime"}).realtime);
     EXPECT_TRUE(Parsed({"--fresh"}).fresh);
+    EXPECT_TRUE(Parsed({"--stats"}).stats);
+    EXPECT_FALSE(defaults.stats);
     EXPECT_TRUE(Parsed({"--version"}).version);
     EXPECT_TRUE(Parsed({"--help"}).help);
     EXPECT_TRUE(Parsed({"-h", "--bogus"}).help);

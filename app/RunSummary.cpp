@@ -1,6 +1,7 @@
 #include "app/RunSummary.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
@@ -45,8 +46,18 @@ std::vector<std::string> RunSummary::Lines() const {
                                     "special visitors {}, repelled {}",
                                     inn->guestsServed, inn->coinsEarned, inn->reputationEarned, economy->playerLevel,
                                     inn->specialVisitors, inn->visitorsRepelled));
+    if (stats)
+        lines.push_back(fmt::format("nookhaven: stats: boot to the first game frame {}, peak memory {:.1f} MB",
+                                    stats->bootSeconds ? fmt::format("{:.3f} s", *stats->bootSeconds) : std::string("not reached"),
+                                    stats->peakMemoryMb));
     lines.push_back(fmt::format("nookhaven: data folder: {}", dataDir));
     return lines;
+}
+
+double PeakMemoryMb() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
 std::shared_ptr<StartupWatch> StartupWatch::Install() {

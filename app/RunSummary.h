@@ -36,11 +36,19 @@ struct RunSummary {
     };
     std::optional<Inn> inn;                   // none when no economy manager ran
     std::string dataDir;
+    struct Stats {
+        std::optional<double> bootSeconds;  // wall time from the start to the first frame of the game scene
+        double peakMemoryMb = 0;            // the process's peak resident memory
+    };
+    std::optional<Stats> stats;               // only with --stats
 
     // Fills the stored values from the preferences.
     void ReadStored();
     std::vector<std::string> Lines() const;
 };
+
+// The process's peak resident memory so far, in MB (0 when it cannot be read).
+double PeakMemoryMb();
 
 // Watches the running world for the end of the start-up: the frame at which the session count moves on.
 class StartupWatch {

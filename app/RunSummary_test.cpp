@@ -48,6 +48,20 @@ TEST(RunSummary, NamesWhatItPrintsAndSaysNotSetForPlaceholders) {
               "nookhaven: inn: guests served 28, coins earned 56, reputation earned 5, player level 1, special visitors 3, repelled 2");
 }
 
+TEST(RunSummary, TellsTheStatsBeforeTheDataFolderOnlyWhenAsked) {
+    RunSummary summary;
+    summary.dataDir = "d";
+    const size_t plain = summary.Lines().size();
+    summary.stats = RunSummary::Stats{1.25, 41.5};
+    auto lines = summary.Lines();
+    ASSERT_EQ(lines.size(), plain + 1);
+    EXPECT_EQ(lines[plain - 1], "nookhaven: stats: boot to the first game frame 1.250 s, peak memory 41.5 MB");
+    EXPECT_EQ(lines.back(), "nookhaven: data folder: d");
+    summary.stats = RunSummary::Stats{std::nullopt, 12};
+    EXPECT_EQ(summary.Lines()[plain - 1], "nookhaven: stats: boot to the first game frame not reached, peak memory 12.0 MB");
+    EXPECT_GT(nookhaven::PeakMemoryMb(), 0) << "read from the process";
+}
+
 TEST(StartupWatch, RecordsTheGameTimeAtWhichTheSessionIsCounted) {
     platform::testkit::World world;
     Preferences::SetInt("MySessions", 4);

@@ -41,6 +41,8 @@ using nookhaven::AppOptions;
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+// The scene the start-up ends in.
+constexpr const char* kGameScene = "Game";
 
 std::atomic<bool> gInterrupted{false};
 void OnSignal(int) { gInterrupted = true; }
@@ -126,6 +128,7 @@ void RunFrames(const AppOptions& options, SimulatedTime* simulated) {
 void NhInstallModules();
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     NhInstallModules();
     std::string error;
     auto parsed = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -187,6 +190,13 @@ int main(int argc, char** argv) {
     nookhaven::HeadlessPlayer::Install({options.playerAge, options.acceptConsent, options.realtime ? 0 : kProgressEvery,
                                         [](const std::string& line) { Say(stdout, line); }});
     auto startup = nookhaven::StartupWatch::Install();
+    // With --stats: the wall time from the start to the end of the first frame of the game scene.
+    auto bootSeconds = std::make_shared<std::optional<double>>();
+    if (options.stats)
+        Engine::Get().AddPhaseHook(FramePhase::EndOfFrame, [bootSeconds, processStart] {
+            if (!*bootSeconds && SceneManager::GetActiveScene().IsValid() && SceneManager::GetActiveScene().name() == kGameScene)
+                *bootSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+        });
 
     if (!SceneManager::LoadSceneNow(bootPath).IsValid()) {
         ShutDown();
@@ -221,6 +231,7 @@ int main(int argc, char** argv) {
     ShutDown();
     simulated.reset();
     summary.wallTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (options.stats) summary.stats = nookhaven::RunSummary::Stats{*bootSeconds, nookhaven::PeakMemoryMb()};
     for (const std::string& line : summary.Lines()) {
         fmt::print("{}\n", line);
         if (gLogFile) fmt::print(gLogFile, "{}\n", line);

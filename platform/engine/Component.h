@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The frame callbacks a behaviour does not override note so when first reached, and the frame loop
+    // stops calling them on it (they do nothing).
+    virtual void Update() { _inherits |= kInheritsUpdate; }
+    virtual void LateUpdate() { _inherits |= kInheritsLateUpdate; }
+    virtual void FixedUpdate() { _inherits |= kInheritsFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) {}
@@ -86,6 +89,8 @@ private:
     bool _startCalled = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
     uint64_t _order = 0;          // creation order: the order of per-frame callbacks
+    static constexpr uint8_t kInheritsUpdate = 1, kInheritsLateUpdate = 2, kInheritsFixedUpdate = 4;
+    uint8_t _inherits = 0;        // the frame callbacks found to be the empty ones of this class
 };
 
 }  // namespace platform

@@ -258,6 +258,38 @@ void Engine::ForEachGameObject(const std::function<void(GameObject*)>& fn, bool 
     }
 }
 
+namespace {
+void VisitTree(GameObject* g, void (*visit)(GameObject*, void*), void* context, bool includeInactive) {
+    if (!g->IsAlive()) return;
+    if (!includeInactive && !g->activeSelf()) return;
+    visit(g, context);
+    for (Transform* c : g->transform()->Children()) VisitTree(c->gameObject(), visit, context, includeInactive);
+}
+}  // namespace
+
+bool Engine::Reaches(const GameObject* object) const {
+    const GameObject* root = nullptr;
+    for (const GameObject* g = object; g; g = g->transform()->parent() ? g->transform()->parent()->gameObject() : nullptr) {
+        if (!g->IsAlive() || !g->activeSelf()) return false;
+        root = g;
+    }
+    if (!root) return false;
+    for (auto& s : _scenes) {
+        if (s.handle != _ddolScene && !s.loaded) continue;
+        if (std::find(s.roots.begin(), s.roots.end(), root) != s.roots.end()) return true;
+    }
+    return false;
+}
+
+void Engine::VisitGameObjects(void (*visit)(GameObject*, void*), void* context, bool includeInactive) const {
+    for (auto& s : _scenes) {
+        if (s.handle == _ddolScene || !s.loaded) continue;
+        for (GameObject* r : s.roots) VisitTree(r, visit, context, includeInactive);
+    }
+    if (auto* d = FindScene(_ddolScene))
+        for (GameObject* r : d->roots) VisitTree(r, visit, context, includeInactive);
+}
+
 // ---- scenes ----
 
 Engine::SceneRecord* Engine::FindScene(int handle) {
@@ -311,12 +343,15 @@ void Engine::RemoveRoot(GameObject* root) {
 // ---- application ----
 
 template <typename F>
-void Engine::ForEachBehaviour(F&& fn, bool needsStart) {
+void Engine::ForEachBehaviour(F&& fn, bool needsStart, uint8_t skipInherited) {
     if (_behavioursDirty) {
         std::erase_if(_behaviours, [](Behaviour* b) { return !b->IsAlive(); });
         _behavioursDirty = false;
     }
-    std::vector<Ref<Behaviour>> snapshot(_behaviours.begin(), _behaviours.end());
+    std::vector<Ref<Behaviour>> snapshot;
+    snapshot.reserve(_behaviours.size());
+    for (Behaviour* b : _behaviours)
+        if (!(b->_inherits & skipInherited)) snapshot.emplace_back(b);
     for (auto& ref : snapshot) {
         Behaviour* b = ref.Get();
         if (!b || !b->isActiveAndEnabled()) continue;
@@ -369,7 +404,8 @@ void Engine::RunFixedSteps() {
     while (_time.fixedTime + _time.fixedDeltaTime <= _time.time + 1e-9 && steps < 50) {
         _time.fixedTime += _time.fixedDeltaTime;
         _time.inFixedStep = true;
-        ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "FixedUpdate", [b] { b->FixedUpdate(); }); }, true);
+        ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "FixedUpdate", [b] { b->FixedUpdate(); }); }, true,
+                         Behaviour::kInheritsFixedUpdate);
         RunHooks(FramePhase::FixedStep);
         RunHooks(FramePhase::AfterFixedStep);
         _time.inFixedStep = false;
@@ -413,10 +449,10 @@ void Engine::Step(double dt) {
     RunFixedSteps();
     RunHooks(FramePhase::BeforeUpdate);
     RunStarts();
-    ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "Update", [b] { b->Update(); }); }, true);
+    ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "Update", [b] { b->Update(); }); }, true, Behaviour::kInheritsUpdate);
     _routines.AfterUpdate();
     RunHooks(FramePhase::AfterUpdate);
-    ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "LateUpdate", [b] { b->LateUpdate(); }); }, true);
+    ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "LateUpdate", [b] { b->LateUpdate(); }); }, true, Behaviour::kInheritsLateUpdate);
     RunHooks(FramePhase::AfterLateUpdate);
     _routines.EndOfFrame();
     RunHooks(FramePhase::EndOfFrame);

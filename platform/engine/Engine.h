@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/FrameServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -52,13 +53,15 @@ public:
     // Every object of the loaded scenes (and the surviving one) in a stable order: scenes in load
     // order, roots in order, depth first.
     void ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
+    // Whether ForEachGameObject (active objects only) reaches the object.
+    bool Reaches(const GameObject* object) const;
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        ForEachGameObject([&](GameObject* g) {
+        VisitGameObjects([&](GameObject* g) {
             for (auto& c : g->Components())
                 if (c->IsAlive())
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                    if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
         }, includeInactive);
         return out;
     }
@@ -117,11 +120,18 @@ public:
     void Bury(std::unique_ptr<Object> dead);  // freed at the end of the frame
 
 private:
+    // The walk of ForEachGameObject for visitors that change no hierarchy (no copies of child lists).
+    template <typename F>
+    void VisitGameObjects(F&& fn, bool includeInactive) const {
+        VisitGameObjects([](GameObject* g, void* f) { (*static_cast<F*>(f))(g); }, &fn, includeInactive);
+    }
+    void VisitGameObjects(void (*visit)(GameObject*, void*), void* context, bool includeInactive) const;
+
     Engine();
     void RunFixedSteps();
     void RunStarts();
     template <typename F>
-    void ForEachBehaviour(F&& fn, bool needsStart);
+    void ForEachBehaviour(F&& fn, bool needsStart, uint8_t skipInherited = 0);
     void ProcessDestroys();
     void FreeDead();
     void RunHooks(FramePhase phase);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {
@@ -55,7 +56,7 @@ public:
     T* GetComponent() const {
         for (auto& c : _components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = CastComponent<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
@@ -68,7 +69,7 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
         return out;
     }
     template <typename T>
@@ -115,7 +116,7 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : _components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
         for (Transform* child : _transform->Children()) child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
     // Activation bookkeeping after the hierarchy's active state may have changed.

@@ -194,11 +194,11 @@ void Tell(Collider2D* self, Collider2D* other, bool enter) {
     for (GameObject* g : targets) {
         std::vector<Ref<Behaviour>> handlers;
         for (Behaviour* b : g->GetComponents<Behaviour>())
-            if (dynamic_cast<ITriggerHandler2D*>(b)) handlers.push_back(b);
+            if (CastComponent<ITriggerHandler2D>(b)) handlers.push_back(b);
         for (auto& ref : handlers) {
             Behaviour* b = ref.Get();
             if (!b || !b->isActiveAndEnabled() || !otherRef) continue;
-            auto* h = dynamic_cast<ITriggerHandler2D*>(b);
+            auto* h = CastComponent<ITriggerHandler2D>(b);
             try {
                 if (enter) h->OnTriggerEnter2D(other);
                 else h->OnTriggerExit2D(other);
@@ -222,13 +222,6 @@ std::pair<int, int> Key(const Collider2D* a, const Collider2D* b) {
     return x < y ? std::pair{x, y} : std::pair{y, x};
 }
 
-bool MayTouch(const Collider2D* a, const Collider2D* b) {
-    if (!a->isTrigger() && !b->isTrigger()) return false;
-    if (a->gameObject() == b->gameObject()) return false;
-    Rigidbody2D* ra = a->attachedRigidbody();
-    if (ra && ra == b->attachedRigidbody()) return false;
-    return !Physics2D::GetIgnoreLayerCollision(a->layer(), b->layer());
-}
 }  // namespace
 
 // ---- settings ----
@@ -332,11 +325,28 @@ void Physics2D::UpdateTriggers() {
     std::vector<Collider2D*> all;
     for (Collider2D* c : Live())
         if (c->isActiveAndEnabled()) all.push_back(c);
+    // Two colliders may touch when one is a trigger, they are on different objects and bodies, and their
+    // layers collide; what that asks of each collider is found once per pass rather than once per pair.
+    struct Facts {
+        bool trigger;
+        GameObject* object;
+        Rigidbody2D* body;
+        int layer;
+        Shape2D shape;  // as IsTouching sees it
+    };
+    std::vector<Facts> facts;
+    facts.reserve(all.size());
+    for (Collider2D* c : all) facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape()});
     std::vector<std::pair<std::pair<int, int>, Contact>> now;
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j) {
+            const Facts &fa = facts[i], &fb = facts[j];
+            if (!fa.trigger && !fb.trigger) continue;
+            if (fa.object == fb.object) continue;
+            if (fa.body && fa.body == fb.body) continue;
+            if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) continue;
             Collider2D *a = all[i], *b = all[j];
-            if (MayTouch(a, b) && a->IsTouching(*b)) now.push_back({Key(a, b), Contact{a, b}});
+            if (shapes::Overlap(fa.shape, fb.shape)) now.push_back({Key(a, b), Contact{a, b}});
         }
     std::map<std::pair<int, int>, Contact> next;
     for (auto& [k, c] : now) next.emplace(k, c);

@@ -1,6 +1,7 @@
 #include "platform/render2d/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -69,7 +70,30 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
     return ViewportToWorldPoint(v);
 }
 
+namespace {
+// Every camera component that exists, so that the main camera is found without walking the scenes.
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+Camera::~Camera() { std::erase(AllCameras(), this); }
+
 Camera* Camera::main() {
+    // Nearly always one camera can be the main one: it is, when the scenes' walk reaches it. Among
+    // several, the first in the walk's order is.
+    Camera* only = nullptr;
+    int candidates = 0;
+    for (Camera* c : AllCameras()) {
+        if (!c->IsAlive() || !c->enabled() || !c->gameObject() || !c->gameObject()->activeInHierarchy() || !c->CompareTag("MainCamera"))
+            continue;
+        only = c;
+        ++candidates;
+    }
+    if (candidates == 0) return nullptr;
+    if (candidates == 1) return Engine::Get().Reaches(only->gameObject()) ? only : nullptr;
     for (Camera* c : Engine::Get().FindObjectsOfType<Camera>())
         if (c->enabled() && c->CompareTag("MainCamera")) return c;
     return nullptr;

@@ -23,6 +23,9 @@ public:
     Color backgroundColor = Color::black();
     Rect viewport{0, 0, 1, 1};  // normalised rect of the screen it draws to
 
+    Camera();
+    ~Camera() override;
+
     float aspect() const;
     int pixelWidth() const;
     int pixelHeight() const;

@@ -1,0 +1,216 @@
+// The inn as it grows: a game-scene frame by guest count, simulation speed, and the save write.
+//
+// BM_InnFrame/N: one frame of the authored inn holding N guests, sent in through the spawner's own path
+// (a pooled agent at a spawn point, given its data and started in the zone) and topped up to N every
+// frame. Reports "guests" (the mean number of active guests) and "us_per_guest". BM_InnFrameGrowth times
+// 200 and 1000 guests side by side in one run and reports the ratio "t1000_over_t200" (5 is linear).
+//
+// BM_InnHour: game seconds per wall second ("x_real_time") for an hour of the default inn as the scene
+// plays it, and for the inn held at 200 guests (ten minutes of game time, to keep the run short).
+//
+// BM_SaveWrite/N: N persistent variable records written through the save path (the save text, the
+// stored preferences and their file write), beside a bare nlohmann::json dump of the same records to a
+// file, written with the same durability (write, fsync, rename) and without ("bare"). Reports both
+// times and "save_over_dump" and "save_over_bare_dump".
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/save/SaveText.h"
+#include "core/save/VariableBase.h"
+#include "economy/characters/NormalGuestData.h"
+#include "hotel/guests/GuestController.h"
+#include "hotel/spawning/GuestSpawner.h"
+#include "hotel/spawning/GuestsController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/system/Random.h"
+#include "platform/testing/World.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+using platform::TimeSpan;
+constexpr double kFrame = 1.0 / 60.0;
+
+// The game scene in a fresh world, with the inn's spawner.
+struct Inn {
+    std::unique_ptr<platform::testkit::World> world = std::make_unique<platform::testkit::World>();
+    Wadewell::GuestSpawner* spawner = nullptr;
+    Fennmoor::Nookhaven::GuestsController* guests = nullptr;
+
+    Inn() {
+        platform::Random::InitState(48);
+        platform::SceneManager::LoadSceneNow("Scenes/Game");
+        Frames(10);  // start-up work of the scene
+        for (auto* s : platform::Engine::Get().FindObjectsOfType<Wadewell::GuestSpawner>()) spawner = s;
+        guests = platform::Engine::Get().FindObjectOfType<Fennmoor::Nookhaven::GuestsController>();
+    }
+    void Frames(int n) {
+        // One frame each: the clock and timers move by the frame's ticks, the frame by as many seconds.
+        const TimeSpan frame = TimeSpan::FromTicks(166667);
+        for (int i = 0; i < n; ++i) world->Advance(frame, static_cast<double>(frame.Ticks()) / TimeSpan::TicksPerSecond);
+    }
+    int ActiveGuests() const {
+        int n = 0;
+        for (auto* g : platform::Engine::Get().FindObjectsOfType<Wadewell::GuestController>()) n += g->gameObject()->activeInHierarchy();
+        return n;
+    }
+    // The spawner's own path without its room check: a pooled agent at a spawn point, given its data.
+    void TopUp(int target) {
+        if (!spawner || !guests) return;
+        for (int n = ActiveGuests(); n < target; ++n) {
+            auto* data = guests->GetRandomUnlockedGuest();
+            Wadewell::GuestController* visitor = data ? spawner->GetHolderInstance() : nullptr;
+            if (!visitor) return;
+            if (platform::Transform* point = spawner->GetSpawnPoint(visitor))
+                visitor->transform()->SetPosition(spawner->GetDispersedPosition(point->position(), {0.25f, 0.25f, 0}));
+            spawner->SpawnVisitor(visitor, data);
+        }
+    }
+};
+
+double TimeFrame(Inn& inn, int guests) {
+    inn.TopUp(guests);
+    auto t0 = Clock::now();
+    inn.Frames(1);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+void BM_InnFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Inn inn;
+    inn.TopUp(n);
+    inn.Frames(60);  // the guests take their figures and start walking
+    double seen = 0;
+    const int64_t frame0 = platform::Engine::Get().TimeData().frameCount;
+    const double fixed0 = platform::Engine::Get().TimeData().fixedTime;
+    for (auto _ : state) {
+        state.PauseTiming();
+        inn.TopUp(n);
+        seen += inn.ActiveGuests();
+        state.ResumeTiming();
+        inn.Frames(1);
+    }
+    state.counters["guests"] = seen / static_cast<double>(state.iterations());
+    const auto& t = platform::Engine::Get().TimeData();
+    state.counters["frames_per_step"] = static_cast<double>(t.frameCount - frame0) / static_cast<double>(state.iterations());
+    state.counters["fixed_per_step"] = (t.fixedTime - fixed0) / t.fixedDeltaTime / static_cast<double>(state.iterations());
+    state.counters["us_per_guest"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_InnFrame)->Arg(10)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One world at a time (the engine is one): 200 guests, then 1000, the same number of frames each.
+void BM_InnFrameGrowth(benchmark::State& state) {
+    constexpr int kFrames = 600;
+    double t200 = 0, t1000 = 0;
+    for (auto _ : state) {
+        double pass = 0;
+        for (int n : {200, 1000}) {
+            Inn inn;
+            inn.TopUp(n);
+            inn.Frames(60);
+            double sum = 0;
+            for (int frame = 0; frame < kFrames; ++frame) sum += TimeFrame(inn, n);
+            (n == 200 ? t200 : t1000) += sum / kFrames;
+            pass += sum;
+        }
+        state.SetIterationTime(pass);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["t200_us"] = t200 / runs * 1e6;
+    state.counters["t1000_us"] = t1000 / runs * 1e6;
+    state.counters["t1000_over_t200"] = t200 > 0 ? t1000 / t200 : 0;
+}
+BENCHMARK(BM_InnFrameGrowth)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_InnHour(benchmark::State& state) {
+    const int held = static_cast<int>(state.range(0));
+    const double seconds = held > 0 ? 600 : 3600;
+    double game = 0, wall = 0;
+    for (auto _ : state) {
+        Inn inn;
+        auto t0 = Clock::now();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (held > 0) inn.TopUp(held);
+            inn.Frames(1);
+        }
+        const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(took);
+        game += seconds;
+        wall += took;
+    }
+    state.counters["game_seconds"] = game;
+    state.counters["x_real_time"] = wall > 0 ? game / wall : 0;
+}
+BENCHMARK(BM_InnHour)->Arg(0)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+std::vector<Brackenfold::VuvodFramework::UserVariableBase> Records(int n) {
+    std::vector<Brackenfold::VuvodFramework::UserVariableBase> records;
+    for (int i = 0; i < n; ++i)
+        records.emplace_back(fmt::format("0a1b2c3d-0000-4000-8000-{:012x}", i), i % 3 == 0 ? fmt::format("{}", i * 7)
+                                                                               : i % 3 == 1 ? fmt::format("{}.25", i)
+                                                                                            : fmt::format("text {}", i));
+    return records;
+}
+
+bool WriteFile(const std::string& path, const std::string& text, bool durable) {
+    const std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (durable) ::fsync(fd);
+    ::close(fd);
+    return ok && std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+std::string BareDump(const std::vector<Brackenfold::VuvodFramework::UserVariableBase>& records) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& r : records) list.push_back({{"value", r.value ? nlohmann::json(*r.value) : nlohmann::json(nullptr)}, {"IdVariable", r.idVariable}});
+    return list.dump();
+}
+
+void BM_SaveWrite(benchmark::State& state) {
+    const auto records = Records(static_cast<int>(state.range(0)));
+    platform::testkit::TempDir dir;
+    auto store = std::make_shared<platform::FilePreferenceStore>(dir.File("preferences.json"));
+    platform::Preferences::SetStore(store);
+    const std::string dumpPath = dir.File("dump.json");
+    double save = 0, dump = 0, bare = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        platform::Preferences::SetString("CollectionN", Brackenfold::VuvodFramework::SaveText::Write(records));
+        benchmark::DoNotOptimize(platform::Preferences::Save());
+        auto t1 = Clock::now();
+        benchmark::DoNotOptimize(WriteFile(dumpPath, BareDump(records), true));
+        auto t2 = Clock::now();
+        benchmark::DoNotOptimize(WriteFile(dumpPath, BareDump(records), false));
+        auto t3 = Clock::now();
+        const double a = std::chrono::duration<double>(t1 - t0).count(), b = std::chrono::duration<double>(t2 - t1).count(),
+                     c = std::chrono::duration<double>(t3 - t2).count();
+        save += a;
+        dump += b;
+        bare += c;
+        state.SetIterationTime(a);
+    }
+    platform::Preferences::SetStore(nullptr);
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["save_us"] = save / runs * 1e6;
+    state.counters["dump_us"] = dump / runs * 1e6;
+    state.counters["bare_dump_us"] = bare / runs * 1e6;
+    state.counters["save_over_dump"] = dump > 0 ? save / dump : 0;
+    state.counters["save_over_bare_dump"] = bare > 0 ? save / bare : 0;
+}
+BENCHMARK(BM_SaveWrite)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}  // namespace
