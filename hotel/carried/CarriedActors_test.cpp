@@ -7,7 +7,14 @@
 #include "hotel/carried/Area.h"
 #include "hotel/carried/GuestHolder.h"
 #include "hotel/carried/INavigatorAgent.h"
+#include "hotel/carried/SpecialGuestHolder.h"
 #include "hotel/carried/TuftkinNavigationController.h"
+#include "hotel/guests/GuestTestSupport.h"
+#include "hotel/special/SpecialGuestActions.h"
+#include "hotel/staff/TuftkinAnimator.h"
+#include "economy/characters/SpecialGuestData.h"
+#include "platform/render2d/SpriteRenderer.h"
+#include "platform/ui/EventData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -19,6 +26,8 @@ using Fennmoor::Nookhaven::Area;
 using Fennmoor::Nookhaven::GuestHolder;
 using Fennmoor::Nookhaven::INavigatorAgent;
 using Fennmoor::Nookhaven::NavigationControllerBase;
+using Fennmoor::Nookhaven::SpecialGuestData;
+using Fennmoor::Nookhaven::SpecialGuestHolder;
 using Fennmoor::Nookhaven::TargetPoint;
 using Fennmoor::Nookhaven::TuftkinAnimator;
 using Fennmoor::Nookhaven::TuftkinNavigationController;
@@ -258,6 +267,127 @@ TEST(GuestHolderTest, WithoutAFigureItIsAQuietAgent) {
     holder->SetDirection(-1);
     holder->SetSorting(1, 2);
     EXPECT_EQ(holder->CurrentDirection(), 1);
+}
+
+// The figure a carried holder wears in these tests: its agent answers with the figure's animator.
+class CarriedFigureDouble : public Behaviour, public INavigatorAgent {
+public:
+    Ref<TuftkinAnimator> animator;
+    bool IsJumping() const override { return false; }
+    TuftkinAnimator* Animator() const override { return animator.Get(); }
+    Transform* VisualContainer() const override { return animator ? animator->VisualContainer() : nullptr; }
+    int CurrentDirection() const override { return 1; }
+    void SetSorting(int, int) override {}
+    void SetDirection(int) override {}
+    void JumpVisualToPivot(std::shared_ptr<JumpParameters>) override {}
+    void AnimateWalk() override {}
+    void StopWalk() override {}
+    void Deserialize(SceneReader& reader) override { reader.ReadRef("_animator", animator); }
+};
+NH_REGISTER_COMPONENT(CarriedFigureDouble);
+
+// Records how the holder sets its behaviour up and drives it away.
+class CarriedActionsDouble : public Wadewell::SpecialGuestActions {
+public:
+    int initialized = 0;
+    bool hadController = true;
+    std::vector<bool> repelled;
+    void Initialize() override {
+        ++initialized;
+        hadController = Controller() != nullptr;
+    }
+    void OnRepelled(bool autoRepelled) override { repelled.push_back(autoRepelled); }
+};
+NH_REGISTER_COMPONENT(CarriedActionsDouble);
+
+// A special holder in a scene, wearing the figure "Mole" (a body renderer under its animator), with the
+// visitor Mole: 3 hits to leave, 30 s, repelling at the hits limit and, when asked, by itself.
+struct SpecialHolderTest : ::testing::Test {
+    testkit::World world;
+    guesttest::GuestWorld guests{world, {{"Visitors", {"Mole"}}}};
+    SpecialGuestHolder* holder = nullptr;
+    CarriedActionsDouble* actions = nullptr;
+    std::vector<float> health;
+    int left = 0;
+
+    void Build(bool autoRepel) {
+        world.AddAsset("Figures/Mole", R"({"type":"Template","root":{"name":"Mole","components":[
+            {"type":"TuftkinAnimator","_visualContainer":"./Body","_spriteRenderer":"./Body"},
+            {"type":"CarriedFigureDouble","_animator":"."}],
+          "children":[{"name":"Body","components":[{"type":"SpriteRenderer"}]}]}})");
+        world.AddAsset("Addressables/Catalog", R"({"entries":[{"path":"Figures/Mole","guid":"Mole-guid"}]})");
+        world.AddAsset("Prefabs/Puff", R"({"type":"Template","root":{"name":"Puff"}})");
+        world.AddAsset("Visitors/Mole", std::string(R"({"type":"SpecialGuestData","_unlockData":{"_inventoryName":"Visitors",
+            "_inventoryItemName":"Mole"},"_activeDuration":30,"_hitsToLeave":3,"_repelWhenHitsLimitExceeded":true,"_autoRepel":)") +
+                                            (autoRepel ? "true" : "false") + R"(,"_drawableData":{"_inGameVisuals":"Mole-guid"}})");
+        world.AddAsset("Scenes/Special", R"({"objects":[{"name":"Holder","transform":{"position":[2,1,0]},"components":[
+            {"type":"TuftkinNavigationController"},{"type":"CarriedActionsDouble"},
+            {"type":"SpecialGuestHolder","_navigator":".","_visualContainer":"./Slot","_defaultMovementSpeed":2,
+             "_actions":".","_bigPuffParticlePrefab":"Prefabs/Puff","_tintColor":[1,0,0,1]}],
+          "children":[{"name":"Slot","components":[{"type":"VisualContainer"}]}]}]})");
+        SceneManager::LoadSceneNow("Special");
+        PoolManager::Instance();  // the leaving puff comes from the pool
+        holder = GameObject::Find("Holder")->GetComponent<SpecialGuestHolder>();
+        actions = GameObject::Find("Holder")->GetComponent<CarriedActionsDouble>();
+        holder->HealthUpdated.AddListener([this](float h) { health.push_back(h); });
+        holder->HitReceived.AddListener([this] { health.push_back(holder->CurrentHealth()); });
+        holder->Left.AddListener([this] { ++left; });
+        holder->Initialize(Resources::Load<SpecialGuestData>("Visitors/Mole"));
+        for (int i = 0; i < 10 && !holder->CurrentGuest(); ++i) world.Step();
+    }
+    SpriteRenderer* Body() const { return GameObject::Find("Mole(Clone)/Body") ? GameObject::Find("Mole(Clone)/Body")->GetComponent<SpriteRenderer>() : nullptr; }
+};
+
+TEST_F(SpecialHolderTest, TheThirdTapDrivesTheVisitorAwayInAPuff) {
+    Build(false);
+    ASSERT_NE(holder->CurrentGuest(), nullptr);
+    EXPECT_EQ(holder->Guest(), Resources::Load<SpecialGuestData>("Visitors/Mole"));
+    EXPECT_EQ(health, std::vector<float>{1});  // told once at the start
+    EXPECT_EQ(actions->initialized, 1);
+    EXPECT_FALSE(actions->hadController);
+    EXPECT_FLOAT_EQ(holder->Navigation()->MovementSpeed(), 2);
+
+    PointerEventData tap;
+    holder->OnPointerDown(tap);
+    SpriteRenderer* body = holder->Animator()->SpriteRenderer();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->color(), Color::white());  // the flash starts white and blends to the tint
+    world.StepSeconds(0.15);
+    EXPECT_NEAR(body->color().g, 0, 0.05);
+    holder->OnPointerDown(tap);
+    EXPECT_TRUE(holder->gameObject()->activeSelf());
+    holder->OnPointerDown(tap);
+    ASSERT_EQ(health.size(), 4u);
+    EXPECT_FLOAT_EQ(health[1], 2.0f / 3);
+    EXPECT_FLOAT_EQ(health[2], 1.0f / 3);
+    EXPECT_FLOAT_EQ(health[3], 0);
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(holder->gameObject()->activeSelf());
+    EXPECT_EQ(holder->CurrentGuest(), nullptr);  // the figure is unloaded
+    EXPECT_EQ(actions->repelled, std::vector<bool>{false});
+    EXPECT_NE(GameObject::Find("Puff"), nullptr);
+    holder->OnPointerDown(tap);  // gone: a late tap counts nothing
+    EXPECT_EQ(holder->CurrentHits(), 3);
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(SpecialHolderTest, WhenTheStayRunsOutItLeavesByItselfWithoutTellingItsBehaviour) {
+    Build(true);
+    world.StepSeconds(29);
+    EXPECT_FALSE(holder->TimeExceeded());
+    world.StepSeconds(2);
+    EXPECT_TRUE(holder->TimeExceeded());
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(holder->gameObject()->activeSelf());
+    EXPECT_TRUE(actions->repelled.empty());
+}
+
+TEST_F(SpecialHolderTest, WithoutAutoRepelItStaysOnceItsTimeIsUp) {
+    Build(false);
+    world.StepSeconds(31);
+    EXPECT_TRUE(holder->TimeExceeded());
+    EXPECT_EQ(left, 0);
+    EXPECT_TRUE(holder->gameObject()->activeSelf());
 }
 
 }  // namespace

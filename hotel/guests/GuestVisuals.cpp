@@ -66,14 +66,16 @@ void GuestVisuals::UpdateFoodSprite(Sprite* sprite) {
     if (_foodRenderer) _foodRenderer->SetSprite(sprite);
 }
 
+void FlashTint(SpriteRenderer* renderer, Color tintColor, float duration) {
+    if (!renderer) return;
+    // The renderer's only tweens are its colour's.
+    Tweens::Kill(renderer);
+    renderer->SetColor(Color::white());
+    Tweens::ColorTo(renderer, tintColor, duration).SetLoops(2, LoopType::Yoyo).SetEase(Ease::InOutSine);
+}
+
 void GuestVisuals::ApplyTint(Color tintColor, float duration) {
-    for (const Ref<SpriteRenderer>& renderer : {_groundRenderer, _swimmingRenderer}) {
-        if (!renderer) continue;
-        // The renderer's only tweens are its colour's.
-        Tweens::Kill(renderer.Get());
-        renderer->SetColor(Color::white());
-        Tweens::ColorTo(renderer.Get(), tintColor, duration).SetLoops(2, LoopType::Yoyo).SetEase(Ease::InOutSine);
-    }
+    for (const Ref<SpriteRenderer>& renderer : {_groundRenderer, _swimmingRenderer}) FlashTint(renderer.Get(), tintColor, duration);
 }
 
 // ---- what the poses are made of ----

@@ -19,6 +19,9 @@ class TweenUtilities;
 
 namespace Wadewell {
 
+// Kills the renderer's tweens, sets it white and blends it to the colour and back, twice, eased in-out sine.
+void FlashTint(platform::SpriteRenderer* renderer, platform::Color tintColor, float duration);
+
 // The drawable side of a guest, inside its loaded figure: pose sprites, idle and eating tweens, particle
 // effects and cheer sequences, a sway while walking, facing and a flashing tint. The guest agent forwards
 // every pose here. Every part is optional: a part the figure lacks is skipped.

@@ -8,12 +8,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObjectTemplate.h"
 #include "platform/engine/SceneReader.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render2d/RenderReaders.h"
-#include "platform/system/Log.h"
-#include "shell/audio/ToolAudioManager.h"
-#include "shell/startup/Vuvod.h"
 #include "shell/view/PoolManager.h"
 
 NH_REGISTER_COMPONENT_AS(Wadewell::SpecialGuestController, "SpecialGuestController");
@@ -22,60 +18,33 @@ namespace Wadewell {
 
 using Fennmoor::Nookhaven::SpecialGuestData;
 
-namespace {
-constexpr float kTintSeconds = 0.15f;
-constexpr float kPuffSeconds = 0.5f;
-}  // namespace
-
 SpecialGuestData* SpecialGuestController::CharacterData() const { return dynamic_cast<SpecialGuestData*>(_characterData.Get()); }
 
-float SpecialGuestController::CurrentHealth() const {
-    SpecialGuestData* data = CharacterData();
-    const int hits = data ? data->HitsToLeave() : 0;
-    if (hits <= 0) return 1;
-    return 1.0f - static_cast<float>(_currentHits) / static_cast<float>(hits);
-}
+float SpecialGuestController::CurrentHealth() const { return _visit.Health(CharacterData()); }
 
 void SpecialGuestController::Initialize(ZoneManager* currentZone) {
-    _timeExceeded = false;
-    _startingTime = platform::Time::realtimeSinceStartup();
-    _currentHits = 0;
-    _present = true;
+    _visit.Begin();
     BaseGuestController::Initialize(currentZone);
     HealthUpdated.Invoke(CurrentHealth());
-    StartCoroutine(AutomaticStop());
+    StartCoroutine(_visit.Timer([this] { return CharacterData(); }, [this] {
+        Leave();
+        if (SpecialGuestActions* actions = _actions.Get()) actions->OnRepelled(true);
+    }));
     if (SpecialGuestActions* actions = _actions.Get()) actions->PreInitialize(this);
     if (_notifyOnSpawn)
         Fennmoor::Patterns::EventBus::EventBus::Instance().PublishEvent(
             this, Fennmoor::Nookhaven::Events::Gameplay::NewUnwantedComing(_characterData.Get()));
 }
 
-platform::Routine SpecialGuestController::AutomaticStop() {
-    SpecialGuestData* data = CharacterData();
-    const float duration = data ? data->ActiveDuration() : 0;
-    float elapsed = 0;
-    while (elapsed < duration) {
-        co_await platform::NextFrame{};
-        elapsed += platform::Time::deltaTime();
-    }
-    _timeExceeded = true;
-    data = CharacterData();
-    if (data && data->AutoRepel()) {
-        Leave();
-        if (SpecialGuestActions* actions = _actions.Get()) actions->OnRepelled(true);
-    }
-}
-
 void SpecialGuestController::OnPointerDown(platform::PointerEventData&) {
     // A holder back in the pool takes no taps (a tap queued in the frame it left).
-    if (!_present) return;
-    _currentHits += 1;
+    if (!_visit.present) return;
+    const bool repelled = _visit.Hit(CharacterData());
     if (_tintOnTap)
-        if (GuestVisuals* visuals = Visuals()) visuals->ApplyTint(_tintColor, kTintSeconds);
+        if (GuestVisuals* visuals = Visuals()) visuals->ApplyTint(_tintColor, SpecialVisit::TintSeconds);
     HitReceived.Invoke();
-    SpecialGuestData* data = CharacterData();
-    if (data && data->RepelWhenHitsLimitExceeded() && _currentHits >= data->HitsToLeave()) OnRepelled();
-    if (auto* audio = Vuvod::AudioManager()) audio->PlaySoundOneShotByNameAndFolder("SFX", _tapSfxName);
+    if (repelled) OnRepelled();
+    SpecialVisit::PlayTapSound(_tapSfxName);
 }
 
 void SpecialGuestController::OnRepelled() {
@@ -84,12 +53,7 @@ void SpecialGuestController::OnRepelled() {
 }
 
 void SpecialGuestController::Leave() {
-    if (!_present) return;
-    _present = false;
-    if (PoolManager::IsInstanceAvailable() && _bigPuffParticlePrefab) {
-        const platform::Vector3 at = transform()->position();
-        PoolManager::Instance()->SpawnTemporalObject({at.x, at.y}, _bigPuffParticlePrefab->Name(), _bigPuffParticlePrefab.Get(), kPuffSeconds);
-    }
+    if (!_visit.End(transform()->position(), _bigPuffParticlePrefab.Get())) return;
     // The holder goes back to the pool (deactivated), so the next visit of any visitor reuses it.
     if (GetComponent<RecycledObject>()) RecycleInstance();
     else gameObject()->SetActive(false);

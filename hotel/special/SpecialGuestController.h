@@ -2,6 +2,7 @@
 #include <string>
 
 #include "hotel/guests/BaseGuestController.h"
+#include "hotel/special/SpecialVisit.h"
 #include "platform/engine/SceneEvent.h"
 #include "platform/render2d/Color.h"
 #include "platform/ui/EventData.h"
@@ -34,8 +35,8 @@ public:
     Fennmoor::Nookhaven::SpecialGuestData* CharacterData() const;
     // 1 - hits / the data's hits to leave (1 without data or with no hits needed).
     float CurrentHealth() const;
-    int CurrentHits() const { return _currentHits; }
-    bool TimeExceeded() const { return _timeExceeded; }
+    int CurrentHits() const { return _visit.hits; }
+    bool TimeExceeded() const { return _visit.timeExceeded; }
     SpecialGuestActions* Actions() const { return _actions.Get(); }
 
     // Starts the visit: hits and time cleared, the agent initialized, full health told, the stay
@@ -51,18 +52,13 @@ public:
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
-    platform::Routine AutomaticStop();
-
     bool _notifyOnSpawn = false;
     platform::Ref<platform::GameObjectTemplate> _bigPuffParticlePrefab;
     bool _tintOnTap = true;
     platform::Color _tintColor{1, 0.4f, 0.4f, 1};
     platform::Ref<SpecialGuestActions> _actions;
     std::string _tapSfxName = "button_SFX";
-    float _startingTime = 0;
-    int _currentHits = 0;
-    bool _timeExceeded = false;
-    bool _present = false;  // between Initialize and Leave
+    SpecialVisit _visit;
 };
 
 }  // namespace Wadewell
