@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/patterns/EventBus.h"
+#include "hotel/carried/Area.h"
+#include "hotel/carried/TuftkinNavigationController.h"
 #include "economy/characters/CharacterData.h"
 #include "hotel/events/GameplayEvents.h"
 #include "hotel/events/GuestServiceEvents.h"
@@ -528,6 +530,47 @@ TEST(TuftkinTest, AJumpIgnoresASecondOneAndFacingFollowsTheOwnScale) {
     EXPECT_EQ(animator->CurrentDirection(), -1);
     animator->transform()->SetLocalScale({0, 1, 1});
     EXPECT_EQ(animator->CurrentDirection(), 1);
+}
+
+// A figure with its own walker is that walker's agent from its creation: the walker animates it and jumps
+// it with the one kind of jump parameters; a figure without one has nothing to set up.
+TEST(TuftkinTest, AFigureWithItsOwnWalkerIsItsAgentAndTakesItsJumps) {
+    testkit::World world;
+    world.AddAsset("Scenes/Figures", R"({"objects":[
+        {"name":"Walker","components":[{"type":"TuftkinController","_tuftkinAnimator":"Walker","_navigationController":"Walker"},
+          {"type":"TuftkinAnimator","_visualContainer":"Walker/Visual"},{"type":"TuftkinNavigationController"}],
+         "children":[{"name":"Visual"}]},
+        {"name":"Still","components":[{"type":"TuftkinController","_tuftkinAnimator":"Still"},{"type":"TuftkinAnimator"}]},
+        {"name":"Room","transform":{"position":[3,0,0]},"components":[{"type":"Area","_area":[1,1]}]}]})");
+    SceneManager::LoadSceneNow("Figures");
+    auto* figure = GameObject::Find("Walker")->GetComponent<TuftkinController>();
+    TuftkinNavigationController* walker = figure->Navigation();
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->NavigatorAgent(), figure);
+    EXPECT_EQ(walker->FromDoor(), nullptr);
+    EXPECT_EQ(GameObject::Find("Still")->GetComponent<TuftkinController>()->Navigation(), nullptr);
+    world.Step();
+
+    // The walk wobbles the figure's visual and leaves it upright when it ends.
+    walker->MoveToPoint(GameObject::Find("Room")->GetComponent<Area>(), false, Vector2::zero(), true, false);
+    world.StepSeconds(0.2);
+    EXPECT_NE(figure->VisualContainer()->localEulerAngles(), Vector3(0, 0, 0));
+    world.StepSeconds(2);
+    EXPECT_FALSE(walker->IsMoving());
+    EXPECT_NEAR(walker->transform()->position().x, 2.5f, 0.11f);
+    EXPECT_EQ(figure->VisualContainer()->localEulerAngles(), Vector3(0, 0, 0));
+
+    // A jump handed through the figure keeps its tween in the parameters and calls back on its updates.
+    int updates = 0;
+    auto jump = std::make_shared<INavigatorAgent::JumpParameters>(nullptr, nullptr, [&updates](INavigatorAgent::JumpParameters& p) {
+        if (p.Sequence) ++updates;
+    });
+    figure->JumpVisualToPivot(jump);
+    EXPECT_TRUE(figure->IsJumping());
+    world.StepSeconds(0.2);
+    EXPECT_GT(updates, 0);
+    world.StepSeconds(1);
+    EXPECT_FALSE(figure->IsJumping());
 }
 
 }  // namespace

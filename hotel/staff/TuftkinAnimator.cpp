@@ -93,7 +93,7 @@ void TuftkinAnimator::StopWalk() {
     _visualContainer->SetLocalScale(_initialVisualScale);
 }
 
-void TuftkinAnimator::JumpVisualToPivot(std::shared_ptr<JumpParameters> jumpParameters) {
+void TuftkinAnimator::JumpVisualToPivot(std::shared_ptr<INavigatorAgent::JumpParameters> jumpParameters) {
     if (_isJumping || !_visualContainer) return;
     _isJumping = true;
     const Vector2 start{_initialVisualScale.x, _initialVisualScale.y};
