@@ -76,7 +76,8 @@ std::string Character(const std::string& item, const std::string& level, const s
 }
 
 // Kitchen's hotel, with the workers on "Workers" (staff team "Workers/Team") and, in Meadow's places,
-// "Table" (station of two spots, furniture "Furniture/Table") and "Bench" (station of two spots, no furniture).
+// "Table" (station of two spots, furniture "Furniture/Table"), "Bench" (station of two spots, no furniture) and
+// "Stool" (no station).
 struct StaffTest : ::testing::Test {
     testkit::World world;
     std::unique_ptr<kitchentest::Kitchen> kitchen;
@@ -107,7 +108,7 @@ struct StaffTest : ::testing::Test {
             R"(,{"name":"Workers","components":[{"type":"WorkersController","_workers":"Catalogs/Workers","_staffTeamController":"Workers/Team",
                  "_forceExecuteAll":)" + std::string(forceAll ? "true" : "false") + R"(}],
                "children":[{"name":"Team","components":[{"type":"StaffTeamController","_visualContainerPrefab":"Staff/Holder"}]}]},
-               {"name":"Places","components":[{"type":"PlacesManager","_places":["Places/Table","Places/Bench"]}],"children":[
+               {"name":"Places","components":[{"type":"PlacesManager","_places":["Places/Table","Places/Bench","Places/Stool"]}],"children":[
                  {"name":"Table","transform":{"position":[10,0,0]},"components":[{"type":"Place","_isUnlocked":true,"_useFurnitureAsCapacitySource":false,
                    "_maxCapacity":2,"StaffController":"Places/Table/Station","_spots":["Places/Table/G0","Places/Table/G1"]}],"children":[
                    {"name":"G0"},{"name":"G1"},{"name":"Furniture","components":[{"type":"FurnitureHolder","_furnitureData":"Furniture/Table"}]},
@@ -118,7 +119,9 @@ struct StaffTest : ::testing::Test {
                    "_maxCapacity":1,"StaffController":"Places/Bench/Station","_spots":["Places/Bench/G0"]}],"children":[
                    {"name":"G0"},{"name":"Station","components":[{"type":"PlaceStaffServiceController",
                      "_spots":["Places/Bench/Station/R0","Places/Bench/Station/R1"]}],
-                     "children":[{"name":"R0"},{"name":"R1"}]}]}]},
+                     "children":[{"name":"R0"},{"name":"R1"}]}]},
+                 {"name":"Stool","components":[{"type":"Place","_isUnlocked":true,"_useFurnitureAsCapacitySource":false,
+                   "_maxCapacity":1,"_spots":["Places/Stool/G0"]}],"children":[{"name":"G0"}]}]},
                {"name":"Slots","components":[{"type":"StaffSlotsController","_places":"Places","_staffTeam":"Workers/Team"}]},
                {"name":"Guest","components":[{"type":"Wadewell.GuestController"}]},
                {"name":"Guest2","components":[{"type":"Wadewell.GuestController"}]},
@@ -401,9 +404,17 @@ TEST_F(StaffTest, TheReceptionistAnswersWithoutStaffAtOnceAndWithStaffByAWalk) {
     EXPECT_EQ(answers[0].guest, guest);
     EXPECT_EQ(answers[0].staff, nullptr);
     EXPECT_FALSE(staff->IsWorking());
+    // At a place with no station: the same, and the team has nobody to send there.
+    kitchentest::Kitchen::Get<FurnitureData>("Furniture/Table")->UnlockData().SetUnlocked();
+    ASSERT_NE(PlaceAt("Stool")->RegisterGuest(Wadewell::PlaceGuest::Of(guest)), nullptr);
+    order();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].staff, nullptr);
+    EXPECT_EQ(Team()->GetAvailableActiveStaff(guest), nullptr);
+    EXPECT_FALSE(staff->IsWorking());
+    PlaceAt("Stool")->ReleaseGuest(guest);
 
     // At the open table with a free spot: the member is moved there, jumps beside the guest and serves.
-    kitchentest::Kitchen::Get<FurnitureData>("Furniture/Table")->UnlockData().SetUnlocked();
     ASSERT_NE(PlaceAt("Table")->RegisterGuest(Wadewell::PlaceGuest::Of(guest)), nullptr);
     guest->transform()->SetPosition({4, 4, 0});
     order();
@@ -412,8 +423,8 @@ TEST_F(StaffTest, TheReceptionistAnswersWithoutStaffAtOnceAndWithStaffByAWalk) {
     world.Step(2);
     ASSERT_EQ(Team()->FindStaffHolder(C("S2"))->CurrentPlace(), Station("Table"));
     order();
-    ASSERT_EQ(answers.size(), 2u);
-    EXPECT_EQ(answers[1].staff, C("S1"));
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2].staff, C("S1"));
     EXPECT_EQ(staff->CurrentPlace(), Station("Table"));  // moved from the bench, which it left
     EXPECT_TRUE(Station("Bench")->CurrentStaff().empty());
     EXPECT_TRUE(staff->IsWorking());
