@@ -88,6 +88,8 @@ private:
     platform::Vector3 _initialMainScale{};
     platform::Vector3 _initialVisualScale{};
     platform::Tween _walkRotationTween, _walkSquashTween, _stretchTween;
+    // The parameters of the jump under way, kept until it lands.
+    std::shared_ptr<INavigatorAgent::JumpParameters> _jumpParameters;
     platform::Vector2 _walkScaleMultiplier{1, 1};
     bool _isJumping = false;
 };
