@@ -2,13 +2,24 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "economy/characters/CharacterData.h"
 #include "economy/currencies/EconomyManager.h"
+#include "economy/furniture/FurnitureData.h"
+#include "economy/furniture/FurnitureSkinData.h"
+#include "economy/rewards/RewardsManager.h"
+#include "economy/zones/ProductsCatalogData.h"
+#include "economy/zones/ZoneData.h"
 #include "hotel/drops/Drop.h"
 #include "hotel/guests/GuestController.h"
 #include "hotel/special/SpecialGuestController.h"
+#include "hotel/staff/StaffHolder.h"
+#include "hotel/staff/StaffTeamController.h"
+#include "hotel/staff/WorkersController.h"
+#include "hotel/zones/HotelController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Screen.h"
@@ -53,6 +64,11 @@ struct State {
     // A one-finger drag in progress (step 0: none): from, to, and the frames it takes.
     int panStep = 0;
     platform::Vector2 panFrom, panTo;
+    // The shopping: the game time of the next look at the prices, whether each hired member was serving at the
+    // last frame, and the next staff line.
+    double nextPurchase = 0;
+    std::map<const Fennmoor::Nookhaven::CharacterData*, bool> staffWorking;
+    double nextStaffReport = 0;
 };
 std::shared_ptr<State> gState;
 
@@ -197,11 +213,142 @@ void Report(State& s, double now) {
                                    s.inn.guestsInInn, s.inn.guestsServed, coins));
 }
 
+// ---- shopping ----
+
+// Seconds of game time between two looks at the prices.
+constexpr double kPurchaseInterval = 1;
+
+std::string ItemName(Fennmoor::Nookhaven::IUnlockable& product) { return product.UnlockData().InventoryItemName(); }
+
+std::string PriceText(double price, Fennmoor::Nookhaven::CurrencyType type) {
+    using Fennmoor::Nookhaven::CurrencyType;
+    const char* unit = type == CurrencyType::SoftCurrency ? "coins" : type == CurrencyType::HardCurrency ? "gems" : "tickets";
+    return fmt::format("{:.0f} {}", price, unit);
+}
+
+// A manager the player owns but has not put to work goes to work, as the manager screen's switch does; else
+// the first manager on offer whose price the wallet covers is bought, as the manager screen does.
+bool BuyManager(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::WorkersController& workers) {
+    using namespace Fennmoor::Nookhaven;
+    const std::vector<CharacterData*> managers = workers.Managers();
+    for (CharacterData* manager : managers) {
+        if (!manager->UnlockData().IsUnlocked() || manager->UseData().IsInUse()) continue;
+        manager->SetUsing(true, true);
+        ++s.inn.managersAtWork;
+        Log::Info("[HeadlessPlayer] Put the manager " + ItemName(*manager) + " to work.");
+        return true;
+    }
+    for (CharacterData* manager : managers) {
+        if (manager->UnlockData().IsUnlocked() || manager->UnlockData().Status() == Data::AvailableStatus::Locked) continue;
+        const double price = manager->PurchaseData().Price();
+        const CurrencyType type = manager->PurchaseData().CurrencyType();
+        if (!economy.HasEnoughCurrency(price, type) || !economy.SpendCurrency(price, type)) continue;
+        workers.UnlockManager(manager);
+        ++s.inn.managersAtWork;
+        Log::Info("[HeadlessPlayer] Hired the manager " + ItemName(*manager) + " for " + PriceText(price, type) + ".");
+        return true;
+    }
+    return false;
+}
+
+// The first skin on sale of the first furniture slot of the zone not owned yet, when the wallet covers it: paid,
+// given to its slot and shown there, and its reputation paid as a reward, as the purchase popup does.
+bool BuyFurniture(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::ZoneData& zone) {
+    using namespace Fennmoor::Nookhaven;
+    ProductsCatalogData* catalog = zone.FurnitureCatalog();
+    if (!catalog) return false;
+    for (ICatalogable* item : catalog->Products()) {
+        auto* slot = dynamic_cast<FurnitureData*>(item);
+        if (!slot || slot->UnlockData().IsUnlocked()) continue;
+        for (FurnitureSkinData* skin : slot->Skins()) {
+            if (skin->UnlockData().IsUnlocked() || !skin->CanBePurchased() || !skin->IsAvailable() ||
+                skin->UnlockData().Status() == Data::AvailableStatus::Locked)
+                continue;
+            const double price = skin->PurchaseData().Price();
+            const CurrencyType type = skin->PurchaseData().CurrencyType();
+            if (!economy.HasEnoughCurrency(price, type) || !economy.SpendCurrency(price, type)) return false;
+            slot->BuySkin(skin, true);
+            if (const double reputation = skin->ReputationData().ReputationIncrease(); reputation > 0)
+                RewardsManager::Instance()->ClaimReward(reputation, CurrencyType::Reputation, {0, 0}, 1);
+            ++s.inn.productsBought;
+            Log::Info("[HeadlessPlayer] Bought " + ItemName(*skin) + " for " + ItemName(*slot) + " for " + PriceText(price, type) + ".");
+            return true;
+        }
+    }
+    return false;
+}
+
+// While fewer than six work: a staff member the player owns but has not put to work goes to work, as the staff
+// screen's switch does; else one drawn from those not hired yet is hired at the staff team's price in gems.
+bool HireStaff(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::StaffTeamController& team) {
+    using namespace Fennmoor::Nookhaven;
+    constexpr int kTeamLimit = 6;
+    if (team.GetActiveStaffCount() >= kTeamLimit) return false;
+    for (CharacterData* member : team.Members()) {
+        if (!member->UnlockData().IsUnlocked() || member->UseData().IsInUse()) continue;
+        member->SetUsing(true, true);
+        ++s.inn.staffHired;
+        Log::Info("[HeadlessPlayer] Put the staff member " + ItemName(*member) + " to work.");
+        return true;
+    }
+    if (!team.HasStaffToUnlock()) return false;
+    const double price = team.StaffCost();
+    if (!economy.HasEnoughCurrency(price, CurrencyType::StaffCost) || !economy.SpendCurrency(price, CurrencyType::HardCurrency)) return false;
+    CharacterData* hire = team.GetRandomLockedStaff();
+    if (!hire) return false;
+    team.UnlockStaff(hire);
+    ++s.inn.staffHired;
+    Log::Info("[HeadlessPlayer] Hired the staff member " + ItemName(*hire) + " for " + PriceText(price, CurrencyType::HardCurrency) + ".");
+    return true;
+}
+
+// One purchase at most per look, once the economy has started.
+void Shop(State& s) {
+    using namespace Fennmoor::Nookhaven;
+    if (!s.economyStarted || !HotelController::IsInstanceAvailable()) return;
+    const double now = platform::Engine::Get().TimeData().time;
+    if (now < s.nextPurchase) return;
+    s.nextPurchase = now + kPurchaseInterval;
+    HotelController* hotel = HotelController::Instance();
+    WorkersController* workers = hotel->WorkersController();
+    EconomyManager& economy = *EconomyManager::Instance();
+    if (workers && BuyManager(s, economy, *workers)) return;
+    if (ZoneData* zone = hotel->CurrentZone(); zone && BuyFurniture(s, economy, *zone)) return;
+    if (workers && workers->StaffTeamController()) HireStaff(s, economy, *workers->StaffTeamController());
+}
+
+// Counts the orders the hired members serve: each time one of them sets out to a guest.
+void WatchStaff(State& s) {
+    using namespace Fennmoor::Nookhaven;
+    if (!HotelController::IsInstanceAvailable() || !HotelController::Instance()->WorkersController()) return;
+    StaffTeamController* team = HotelController::Instance()->WorkersController()->StaffTeamController();
+    if (!team) return;
+    for (CharacterData* member : team->ActiveStaff()) {
+        Wadewell::Gameplay::StaffHolder* holder = team->FindStaffHolder(member);
+        const bool working = holder && holder->IsWorking();
+        bool& was = s.staffWorking[member];
+        if (working && !was && ++s.inn.staffServices == 1)
+            Log::Info("[HeadlessPlayer] The staff member " + ItemName(*member) + " serves a guest.");
+        was = working;
+    }
+}
+
+void ReportStaff(State& s, double now) {
+    if (s.choices.progressEvery <= 0 || !s.choices.progress || now + 1e-9 < s.nextStaffReport) return;
+    s.nextStaffReport = now + s.choices.progressEvery;
+    if (now <= 0) return;
+    s.choices.progress(fmt::format("staff: managers at work {}, furniture bought {}, staff hired {}, staff services {}", s.inn.managersAtWork,
+                                   s.inn.productsBought, s.inn.staffHired, s.inn.staffServices));
+}
+
 void Play(State& s) {
     const double now = platform::Engine::Get().TimeData().unscaledTime;
     Watch(s);
     WatchVisitors(s);
     Report(s, platform::Engine::Get().TimeData().time);
+    Shop(s);
+    WatchStaff(s);
+    ReportStaff(s, platform::Engine::Get().TimeData().time);
     if (Pan(s)) return;
     if (now < s.nextTap) return;
     s.nextTap = now + kTapInterval;
@@ -256,6 +403,7 @@ void HeadlessPlayer::Install(const Choices& choices) {
     auto state = std::make_shared<State>();
     state->choices = choices;
     state->nextProgress = choices.progressEvery;
+    state->nextStaffReport = choices.progressEvery;
     gState = state;
     // After Update and the tweens, like a player reacting to what this frame shows.
     engine.AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); }, 100);

@@ -9,7 +9,11 @@ namespace nookhaven {
 // notice and types its age on the age gate through injected touches (pressing the button directly when
 // a tap does not land), and answers the advertising consent form. Each choice is logged. Then it keeps
 // the inn: it taps special visitors away and the coins and dirt guests leave, through injected touches
-// on the camera's view (dragging the view to one out of it), and counts the guests that leave the inn.
+// on the camera's view (dragging the view to one out of it), and counts the guests that leave the inn. It
+// also puts its managers and staff to work and buys what it can afford, as a player at the shop, manager
+// and recruit screens would: a manager on offer, the first skin of a furniture slot of the current zone not
+// owned yet, then a staff member at the staff team's price (its own idle ones first); and it counts the
+// orders the hired staff serve.
 class HeadlessPlayer {
 public:
     struct Choices {
@@ -27,6 +31,10 @@ public:
         double reputationEarned = 0;
         int specialVisitors = 0;   // special and unwanted visitors that came
         int visitorsRepelled = 0;  // of them, those tapped away before their time was up
+        int managersAtWork = 0;    // managers the player bought or put to work
+        int productsBought = 0;    // furniture skins the player bought
+        int staffHired = 0;        // staff members the player hired or put to work
+        int staffServices = 0;     // orders a hired member walked over to serve
     };
 
     // Scripts the consent-form service and installs the player into the running world.

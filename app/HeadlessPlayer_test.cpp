@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/characters/CharacterData.h"
 #include "economy/characters/SpecialGuestData.h"
 #include "economy/currencies/EconomyManager.h"
+#include "economy/furniture/FurnitureData.h"
 #include "hotel/drops/Drop.h"
 #include "hotel/drops/DropsManager.h"
 #include "hotel/special/SpecialGuestController.h"
+#include "hotel/staff/StaffTeamController.h"
+#include "hotel/staff/WorkersController.h"
+#include "hotel/zones/HotelController.h"
 #include "platform/engine/GameObjectTemplate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/GameObject.h"
@@ -57,4 +62,46 @@ TEST(HeadlessPlayerTest, TapsARaccoonAwayBeforeItsTimeIsUp) {
     world.Step();
     EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().specialVisitors, 1);
     EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().visitorsRepelled, 1);
+}
+
+// In the game scene, the player first puts the manager and the staff member it owns to work, then buys only
+// what the wallet covers: the eating zone at 100 coins (with its reputation), a staff member at 15 gems.
+TEST(HeadlessPlayerTest, PutsItsOwnWorkersToWorkAndBuysOnlyWhatItCanAfford) {
+    using namespace Fennmoor::Nookhaven;
+    testkit::World world;
+    nookhaven::HeadlessPlayer::Install({});
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    // No guests, so no coins but the ones put in the wallet here.
+    GameObject::Find("Guests/AutoSpawner")->SetActive(false);
+    EconomyManager* economy = EconomyManager::Instance();
+    StaffTeamController* team = HotelController::Instance()->WorkersController()->StaffTeamController();
+    auto* beatrix = Resources::Load<CharacterData>("Products/Characters/Managers/Beatrix");
+    auto* eatingZone = Resources::Load<FurnitureData>("Products/Furniture/Zone00_EatingZone");
+    economy->AddCurrency(99 - economy->SoftCurrency(), CurrencyType::SoftCurrency);
+    economy->AddCurrency(14 - economy->HardCurrency(), CurrencyType::HardCurrency);
+    const double reputation = economy->Reputation();
+
+    world.StepSeconds(4);
+    EXPECT_TRUE(beatrix->UseData().IsInUse());
+    ASSERT_EQ(team->GetActiveStaffCount(), 1);
+    EXPECT_EQ(team->ActiveStaff()[0]->UnlockData().InventoryItemName(), "Wren");
+    EXPECT_FALSE(eatingZone->UnlockData().IsUnlocked());  // a coin short
+    EXPECT_EQ(economy->HardCurrency(), 14);                // a gem short
+
+    const double coins = economy->SoftCurrency();
+    economy->AddCurrency(1, CurrencyType::SoftCurrency);
+    world.StepSeconds(4);
+    EXPECT_TRUE(eatingZone->UnlockData().IsUnlocked());
+    EXPECT_EQ(economy->SoftCurrency(), coins + 1 - 100);
+    EXPECT_EQ(economy->Reputation(), reputation + 8);
+    EXPECT_EQ(team->GetActiveStaffCount(), 1);
+
+    economy->AddCurrency(1, CurrencyType::HardCurrency);
+    world.StepSeconds(2);
+    EXPECT_EQ(team->GetActiveStaffCount(), 2);
+    EXPECT_EQ(economy->HardCurrency(), 0);
+    EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().managersAtWork, 1);
+    EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().productsBought, 1);
+    EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().staffHired, 2);
 }

@@ -74,8 +74,10 @@ public:
     void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
-private:
+    // The characters of the staff catalog, in catalog order (hired or not).
     std::vector<CharacterData*> Members() const;
+
+private:
 
     platform::Ref<platform::GameObjectTemplate> _visualContainerPrefab;
     std::vector<CharacterData*> _activeStaff;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/patterns/EventBus.h"
+#include "hotel/carried/Area.h"
+#include "hotel/carried/TuftkinNavigationController.h"
 #include "economy/characters/CharacterData.h"
 #include "hotel/events/GameplayEvents.h"
 #include "hotel/events/GuestServiceEvents.h"
@@ -74,7 +76,8 @@ std::string Character(const std::string& item, const std::string& level, const s
 }
 
 // Kitchen's hotel, with the workers on "Workers" (staff team "Workers/Team") and, in Meadow's places,
-// "Table" (station of two spots, furniture "Furniture/Table") and "Bench" (station of two spots, no furniture).
+// "Table" (station of two spots, furniture "Furniture/Table"), "Bench" (station of two spots, no furniture) and
+// "Stool" (no station).
 struct StaffTest : ::testing::Test {
     testkit::World world;
     std::unique_ptr<kitchentest::Kitchen> kitchen;
@@ -105,7 +108,7 @@ struct StaffTest : ::testing::Test {
             R"(,{"name":"Workers","components":[{"type":"WorkersController","_workers":"Catalogs/Workers","_staffTeamController":"Workers/Team",
                  "_forceExecuteAll":)" + std::string(forceAll ? "true" : "false") + R"(}],
                "children":[{"name":"Team","components":[{"type":"StaffTeamController","_visualContainerPrefab":"Staff/Holder"}]}]},
-               {"name":"Places","components":[{"type":"PlacesManager","_places":["Places/Table","Places/Bench"]}],"children":[
+               {"name":"Places","components":[{"type":"PlacesManager","_places":["Places/Table","Places/Bench","Places/Stool"]}],"children":[
                  {"name":"Table","transform":{"position":[10,0,0]},"components":[{"type":"Place","_isUnlocked":true,"_useFurnitureAsCapacitySource":false,
                    "_maxCapacity":2,"StaffController":"Places/Table/Station","_spots":["Places/Table/G0","Places/Table/G1"]}],"children":[
                    {"name":"G0"},{"name":"G1"},{"name":"Furniture","components":[{"type":"FurnitureHolder","_furnitureData":"Furniture/Table"}]},
@@ -116,7 +119,9 @@ struct StaffTest : ::testing::Test {
                    "_maxCapacity":1,"StaffController":"Places/Bench/Station","_spots":["Places/Bench/G0"]}],"children":[
                    {"name":"G0"},{"name":"Station","components":[{"type":"PlaceStaffServiceController",
                      "_spots":["Places/Bench/Station/R0","Places/Bench/Station/R1"]}],
-                     "children":[{"name":"R0"},{"name":"R1"}]}]}]},
+                     "children":[{"name":"R0"},{"name":"R1"}]}]},
+                 {"name":"Stool","components":[{"type":"Place","_isUnlocked":true,"_useFurnitureAsCapacitySource":false,
+                   "_maxCapacity":1,"_spots":["Places/Stool/G0"]}],"children":[{"name":"G0"}]}]},
                {"name":"Slots","components":[{"type":"StaffSlotsController","_places":"Places","_staffTeam":"Workers/Team"}]},
                {"name":"Guest","components":[{"type":"Wadewell.GuestController"}]},
                {"name":"Guest2","components":[{"type":"Wadewell.GuestController"}]},
@@ -399,9 +404,17 @@ TEST_F(StaffTest, TheReceptionistAnswersWithoutStaffAtOnceAndWithStaffByAWalk) {
     EXPECT_EQ(answers[0].guest, guest);
     EXPECT_EQ(answers[0].staff, nullptr);
     EXPECT_FALSE(staff->IsWorking());
+    // At a place with no station: the same, and the team has nobody to send there.
+    kitchentest::Kitchen::Get<FurnitureData>("Furniture/Table")->UnlockData().SetUnlocked();
+    ASSERT_NE(PlaceAt("Stool")->RegisterGuest(Wadewell::PlaceGuest::Of(guest)), nullptr);
+    order();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].staff, nullptr);
+    EXPECT_EQ(Team()->GetAvailableActiveStaff(guest), nullptr);
+    EXPECT_FALSE(staff->IsWorking());
+    PlaceAt("Stool")->ReleaseGuest(guest);
 
     // At the open table with a free spot: the member is moved there, jumps beside the guest and serves.
-    kitchentest::Kitchen::Get<FurnitureData>("Furniture/Table")->UnlockData().SetUnlocked();
     ASSERT_NE(PlaceAt("Table")->RegisterGuest(Wadewell::PlaceGuest::Of(guest)), nullptr);
     guest->transform()->SetPosition({4, 4, 0});
     order();
@@ -410,8 +423,8 @@ TEST_F(StaffTest, TheReceptionistAnswersWithoutStaffAtOnceAndWithStaffByAWalk) {
     world.Step(2);
     ASSERT_EQ(Team()->FindStaffHolder(C("S2"))->CurrentPlace(), Station("Table"));
     order();
-    ASSERT_EQ(answers.size(), 2u);
-    EXPECT_EQ(answers[1].staff, C("S1"));
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2].staff, C("S1"));
     EXPECT_EQ(staff->CurrentPlace(), Station("Table"));  // moved from the bench, which it left
     EXPECT_TRUE(Station("Bench")->CurrentStaff().empty());
     EXPECT_TRUE(staff->IsWorking());
@@ -528,6 +541,47 @@ TEST(TuftkinTest, AJumpIgnoresASecondOneAndFacingFollowsTheOwnScale) {
     EXPECT_EQ(animator->CurrentDirection(), -1);
     animator->transform()->SetLocalScale({0, 1, 1});
     EXPECT_EQ(animator->CurrentDirection(), 1);
+}
+
+// A figure with its own walker is that walker's agent from its creation: the walker animates it and jumps
+// it with the one kind of jump parameters; a figure without one has nothing to set up.
+TEST(TuftkinTest, AFigureWithItsOwnWalkerIsItsAgentAndTakesItsJumps) {
+    testkit::World world;
+    world.AddAsset("Scenes/Figures", R"({"objects":[
+        {"name":"Walker","components":[{"type":"TuftkinController","_tuftkinAnimator":"Walker","_navigationController":"Walker"},
+          {"type":"TuftkinAnimator","_visualContainer":"Walker/Visual"},{"type":"TuftkinNavigationController"}],
+         "children":[{"name":"Visual"}]},
+        {"name":"Still","components":[{"type":"TuftkinController","_tuftkinAnimator":"Still"},{"type":"TuftkinAnimator"}]},
+        {"name":"Room","transform":{"position":[3,0,0]},"components":[{"type":"Area","_area":[1,1]}]}]})");
+    SceneManager::LoadSceneNow("Figures");
+    auto* figure = GameObject::Find("Walker")->GetComponent<TuftkinController>();
+    TuftkinNavigationController* walker = figure->Navigation();
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->NavigatorAgent(), figure);
+    EXPECT_EQ(walker->FromDoor(), nullptr);
+    EXPECT_EQ(GameObject::Find("Still")->GetComponent<TuftkinController>()->Navigation(), nullptr);
+    world.Step();
+
+    // The walk wobbles the figure's visual and leaves it upright when it ends.
+    walker->MoveToPoint(GameObject::Find("Room")->GetComponent<Area>(), false, Vector2::zero(), true, false);
+    world.StepSeconds(0.2);
+    EXPECT_NE(figure->VisualContainer()->localEulerAngles(), Vector3(0, 0, 0));
+    world.StepSeconds(2);
+    EXPECT_FALSE(walker->IsMoving());
+    EXPECT_NEAR(walker->transform()->position().x, 2.5f, 0.11f);
+    EXPECT_EQ(figure->VisualContainer()->localEulerAngles(), Vector3(0, 0, 0));
+
+    // A jump handed through the figure keeps its tween in the parameters and calls back on its updates.
+    int updates = 0;
+    auto jump = std::make_shared<INavigatorAgent::JumpParameters>(nullptr, nullptr, [&updates](INavigatorAgent::JumpParameters& p) {
+        if (p.Sequence) ++updates;
+    });
+    figure->JumpVisualToPivot(jump);
+    EXPECT_TRUE(figure->IsJumping());
+    world.StepSeconds(0.2);
+    EXPECT_GT(updates, 0);
+    world.StepSeconds(1);
+    EXPECT_FALSE(figure->IsJumping());
 }
 
 }  // namespace

@@ -93,16 +93,25 @@ void TuftkinAnimator::StopWalk() {
     _visualContainer->SetLocalScale(_initialVisualScale);
 }
 
-void TuftkinAnimator::JumpVisualToPivot(std::shared_ptr<JumpParameters> jumpParameters) {
+void TuftkinAnimator::JumpVisualToPivot(std::shared_ptr<INavigatorAgent::JumpParameters> jumpParameters) {
     if (_isJumping || !_visualContainer) return;
     _isJumping = true;
     const Vector2 start{_initialVisualScale.x, _initialVisualScale.y};
     platform::Tween jump = Tweens::LocalJump(_visualContainer.Get(), {0, 0, 0}, _jumpPower, 1, _jumpDuration);
-    if (jumpParameters)
-        jump.OnUpdate([jumpParameters, jump]() mutable {
-            jumpParameters->Sequence = jump;
-            if (jumpParameters->Callback) jumpParameters->Callback(*jumpParameters);
+    if (jumpParameters) {
+        // The parameters keep the jump's tween, so the tween's own update holds both weakly and the animator
+        // keeps the parameters until the landing: nothing holds itself alive.
+        _jumpParameters = jumpParameters;
+        std::weak_ptr<INavigatorAgent::JumpParameters> parameters = jumpParameters;
+        std::weak_ptr<platform::detail::TweenCore> core = jump.Core();
+        jump.OnUpdate([parameters, core] {
+            auto held = parameters.lock();
+            auto running = core.lock();
+            if (!held || !running) return;
+            held->Sequence = platform::Tween(running);
+            if (held->Callback) held->Callback(*held);
         });
+    }
     const Vector2 stretch = Vector2::Scale(start, _stretchMultiplier);
     _stretchTween = Tweens::Scale(_visualContainer.Get(), Vector3{stretch.x, stretch.y, _initialVisualScale.z}, _jumpDuration * 0.5f)
                         .SetLoops(2, LoopType::Yoyo)
@@ -131,6 +140,7 @@ void TuftkinAnimator::Squash(Vector2 from, std::function<void()> finishedCallbac
     tween.OnComplete([self, finishedCallback] {
         if (!self) return;
         self->_isJumping = false;
+        self->_jumpParameters.reset();
         if (finishedCallback) finishedCallback();
         self->JumpFinished.Raise();
     });
@@ -147,11 +157,13 @@ void TuftkinAnimator::KillVisualTweens() {
 void TuftkinAnimator::OnDisable() {
     StopWalk();
     KillVisualTweens();
+    _jumpParameters.reset();
 }
 
 void TuftkinAnimator::OnDestroy() {
     StopWalk();
     KillVisualTweens();
+    _jumpParameters.reset();
 }
 
 void TuftkinAnimator::Deserialize(platform::SceneReader& reader) {

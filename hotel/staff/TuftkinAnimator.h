@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "hotel/carried/INavigatorAgent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/render2d/AnimationCurve.h"
@@ -18,12 +19,6 @@ class Transform;
 }  // namespace platform
 
 namespace Fennmoor::Nookhaven {
-
-// What a caller hands a jump: the jump's tween is stored here and the callback runs on every update of it.
-struct JumpParameters {
-    platform::Tween Sequence;
-    std::function<void(JumpParameters&)> Callback;
-};
 
 // Animates a figure: eight pose sequences, a walking wobble, a jump with stretch and landing squash,
 // facing left or right, and an upset marker. Facing is the component's own x scale; the wobble, jump and
@@ -59,8 +54,8 @@ public:
 
     void AnimateWalk();
     void StopWalk();
-    // Ignored while a jump is under way.
-    void JumpVisualToPivot(std::shared_ptr<JumpParameters> jumpParameters = {});
+    // Ignored while a jump is under way. Given parameters get the jump's tween and a call on every update of it.
+    void JumpVisualToPivot(std::shared_ptr<INavigatorAgent::JumpParameters> jumpParameters = {});
     void SquashAnimation(std::function<void()> finishedCallback);
     void SetDirection(int direction);
     void SetInitialMainScale(platform::Vector3 scale) { _initialMainScale = scale; }
@@ -93,6 +88,8 @@ private:
     platform::Vector3 _initialMainScale{};
     platform::Vector3 _initialVisualScale{};
     platform::Tween _walkRotationTween, _walkSquashTween, _stretchTween;
+    // The parameters of the jump under way, kept until it lands.
+    std::shared_ptr<INavigatorAgent::JumpParameters> _jumpParameters;
     platform::Vector2 _walkScaleMultiplier{1, 1};
     bool _isJumping = false;
 };

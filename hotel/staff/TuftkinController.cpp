@@ -1,6 +1,7 @@
 #include "hotel/staff/TuftkinController.h"
 
 #include "economy/recipes/RecipeData.h"
+#include "hotel/carried/TuftkinNavigationController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneReader.h"
@@ -31,6 +32,19 @@ void TuftkinController::JumpVisualToPivot(std::shared_ptr<JumpParameters> jumpPa
     if (_tuftkinAnimator) _tuftkinAnimator->JumpVisualToPivot(std::move(jumpParameters));
 }
 
+void TuftkinController::AnimateWalk() {
+    if (_tuftkinAnimator) _tuftkinAnimator->AnimateWalk();
+}
+
+void TuftkinController::StopWalk() {
+    if (_tuftkinAnimator) _tuftkinAnimator->StopWalk();
+}
+
+void TuftkinController::Awake() {
+    // A figure that walks by itself is its own walker's agent, with no door passage under way.
+    if (_navigationController) _navigationController->Initialize(this);
+}
+
 void TuftkinController::SetFood(RecipeData* recipeData) {
     for (const auto& renderer : _foodRenderer)
         if (renderer) renderer->SetSprite(nullptr);
@@ -48,6 +62,7 @@ void TuftkinController::UpdateFoodSprite(platform::Sprite* sprite) {
 
 void TuftkinController::Deserialize(platform::SceneReader& reader) {
     reader.ReadRef("_tuftkinAnimator", _tuftkinAnimator);
+    reader.ReadRef("_navigationController", _navigationController);
     reader.ReadRefs("_foodRenderer", _foodRenderer);
     reader.ReadRef("_sortingGroup", _sortingGroup);
 }

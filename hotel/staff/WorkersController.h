@@ -28,6 +28,8 @@ public:
     platform::Event<CharacterData&> ManagerEnabled;
 
     const std::vector<CharacterData*>& ActiveManager() const { return _activeManagers; }
+    // The managers of the workers catalog, in catalog order (the ones on sale and the hired ones).
+    std::vector<CharacterData*> Managers() const { return Catalog(0); }
     Nookhaven::StaffTeamController* StaffTeamController() const { return _staffTeamController.Get(); }
     bool ForceExecuteAll() const { return _forceExecuteAll; }
     void SetForceExecuteAll(bool value) { _forceExecuteAll = value; }
