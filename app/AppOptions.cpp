@@ -20,7 +20,7 @@ constexpr int kMaxOffsetMinutes = 14 * 60;
 // The raw texts of the options that need checks of their own; numbers are read here, strictly, so that
 // "1,5", "0x10", "nan" or "2s" are refused instead of read as something else.
 struct RawOptions {
-    std::string seconds, fixedStep, age, consent, utcOffset;
+    std::string seconds, fixedStep, age, consent, utcOffset, seed;
 };
 
 bool AllDigits(std::string_view text) {
@@ -86,6 +86,8 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
         ->type_name("N");
     cli.add_option("--consent", raw.consent, "its answer to the advertising consent form (default accept)")
         ->type_name("accept|decline");
+    cli.add_option("--seed", raw.seed, "fix the game's random draws to repeat a run, a whole number (default: new every run)")
+        ->type_name("N");
     cli.add_flag("--verbose", o.verbose, "show the game's debug lines too");
     cli.add_option("--log", o.logFile, "also write every log line, debug lines included, to FILE")->type_name("FILE");
     cli.add_flag("--stats", o.stats, "also print the wall time from start to the first game frame and the peak memory");
@@ -130,6 +132,11 @@ std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
         auto n = ParseUtcOffset(raw.utcOffset);
         if (!n) return fmt::format("--utc-offset needs hours from -14:00 to +14:00 such as 9 or -3:30, got \"{}\"", raw.utcOffset);
         o.utcOffsetMinutes = *n;
+    }
+    if (cli.count("--seed")) {
+        auto n = ParseWhole(raw.seed);
+        if (!n) return fmt::format("--seed needs a whole number of up to nine digits, got \"{}\"", raw.seed);
+        o.seed = static_cast<uint32_t>(*n);
     }
     return {};
 }

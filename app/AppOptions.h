@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct AppOptions {
     double fixedStep = 1.0 / 60.0;
     // The device's UTC offset in minutes for this run (the consent steps depend on it); none: the system's.
     std::optional<int> utcOffsetMinutes;
+    // Fixes the game's random draws, so a run can be repeated; none: a new draw every run.
+    std::optional<uint32_t> seed;
     bool verbose = false;    // debug lines on the console too
     std::string logFile;     // every line, debug ones included, also goes here ("" for none)
     bool stats = false;      // the summary also tells the boot time and the peak memory

@@ -17,7 +17,7 @@ AppOptions Parsed(const Args& args) {
 
 TEST(AppOptions, ReadsEveryOptionInBothForms) {
     const AppOptions o = Parsed({"--content", "c", "--data=d", "--seconds", "2.5", "--fixed-step=0.02", "--age", "12",
-                                 "--consent=decline", "--utc-offset", "-3:30", "--verbose", "--log", "run.log"});
+                                 "--consent=decline", "--utc-offset", "-3:30", "--verbose", "--log", "run.log", "--seed", "42"});
     EXPECT_EQ(o.contentDir, "c");
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
@@ -27,6 +27,7 @@ TEST(AppOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.utcOffsetMinutes, -210);
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.logFile, "run.log");
+    EXPECT_EQ(o.seed, 42u);
     EXPECT_FALSE(o.realtime);
 
     const AppOptions defaults = Parsed({});
@@ -36,6 +37,7 @@ TEST(AppOptions, ReadsEveryOptionInBothForms) {
     EXPECT_FALSE(defaults.utcOffsetMinutes);
     EXPECT_FALSE(defaults.verbose);
     EXPECT_FALSE(defaults.fresh);
+    EXPECT_FALSE(defaults.seed);
 
     EXPECT_TRUE(Parsed({"--realtime"}).realtime);
     EXPECT_TRUE(Parsed({"--fresh"}).fresh);
@@ -83,6 +85,9 @@ TEST(AppOptions, RefusesWithOneLineReason) {
         {{"--age", "3.0"}, "--age"},
         {{"--age", "0x1f"}, "--age"},
         {{"--consent", "maybe"}, "--consent"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "1.5"}, "--seed"},
+        {{"--seed", "1234567890"}, "--seed"},
         {{"--bogus"}, "--bogus"},
         {{"stray"}, "stray"},
     };

@@ -2,7 +2,7 @@
 # ctest with -DAPP=<executable> -DDATA=<folder>.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
-execute_process(COMMAND "${APP}" --seconds 3600 --data "${DATA}" --utc-offset 0 OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
+execute_process(COMMAND "${APP}" --seconds 3600 --data "${DATA}" --utc-offset 0 --seed 1 OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the run exited with ${rc}:\n${stdout}${stderr}")
 endif()

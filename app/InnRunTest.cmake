@@ -4,9 +4,13 @@
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 
+# Each run fixes its random draws (guests arrive in random cycles, and an unlucky draw can leave the inn
+# empty for minutes), so the runs are the same every time.
 set(previous -1)
+set(seed 0)
 foreach(run first second)
-  execute_process(COMMAND "${APP}" --seconds 600 --data "${DATA}" --utc-offset 0 OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
+  math(EXPR seed "${seed} + 1")
+  execute_process(COMMAND "${APP}" --seconds 600 --data "${DATA}" --utc-offset 0 --seed ${seed} OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${run} run exited with ${rc}:\n${stdout}${stderr}")
   endif()

@@ -8,8 +8,9 @@ file(MAKE_DIRECTORY "${DATA}")
 set(save "[{\\\"value\\\":\\\"150\\\",\\\"IdVariable\\\":\\\"6f1d2c3a-8b4e-4f5a-9c7d-0e1f2a3b4c5d\\\"}]")
 file(WRITE "${DATA}/preferences.json" "{\"CollectionN\": {\"type\": \"string\", \"value\": \"${save}\"}}\n")
 
-function(run_inn name)
-  execute_process(COMMAND "${APP}" --seconds 600 --data "${DATA}" --utc-offset 0 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+# Each run fixes its random draws, so the guests that give the staff orders come the same way every time.
+function(run_inn name seed)
+  execute_process(COMMAND "${APP}" --seconds 600 --data "${DATA}" --utc-offset 0 --seed ${seed} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${name} run exited with ${rc}:\n${out}${err}")
   endif()
@@ -28,7 +29,7 @@ function(run_inn name)
   set(stdout "${out}${err}" PARENT_SCOPE)
 endfunction()
 
-run_inn(first)
+run_inn(first 1)
 foreach(line "Put the manager Beatrix to work." "Put the staff member Wren to work." "Bought EatingZone_01 for Zone00_EatingZone for 100 coins."
              "The staff member Wren serves a guest.")
   string(FIND "${stdout}" "[HeadlessPlayer] ${line}" at)
@@ -40,7 +41,7 @@ if(NOT managers EQUAL 1 OR NOT bought EQUAL 1 OR NOT hired EQUAL 1 OR NOT servic
   message(FATAL_ERROR "the first run had ${managers} managers at work, bought ${bought}, hired ${hired} and saw ${services} staff services:\n${stdout}")
 endif()
 
-run_inn(second)
+run_inn(second 2)
 if(NOT managers EQUAL 0 OR NOT bought EQUAL 0 OR NOT hired EQUAL 0)
   message(FATAL_ERROR "the second run put ${managers} managers to work, bought ${bought} and hired ${hired}:\n${stdout}")
 endif()

@@ -31,6 +31,7 @@
 #include "platform/system/DeviceClock.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
+#include "platform/system/Random.h"
 #include "platform/system/SystemTimer.h"
 
 namespace {
@@ -171,6 +172,10 @@ int main(int argc, char** argv) {
         Say(stderr, dataError + "; the run goes on, but nothing it stores will be kept");
 
     MainThread::SetCurrentAsMain();
+    if (options.seed) {
+        Random::InitState(static_cast<int32_t>(*options.seed));
+        Random::SeedNewGenerators(*options.seed);
+    }
     const std::string prefsPath = dataDir + "/preferences.json";
     Preferences::SetStore(std::make_shared<FilePreferenceStore>(prefsPath));
     // The device's UTC offset: the chosen one, else the machine's (rounded to whole minutes).

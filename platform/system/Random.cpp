@@ -1,6 +1,8 @@
 #include "platform/system/Random.h"
 
+#include <atomic>
 #include <chrono>
+#include <random>
 
 namespace platform {
 namespace {
@@ -21,6 +23,25 @@ Random::State& G() {
     return state;
 }
 }  // namespace
+
+namespace {
+std::atomic<bool> g_newGeneratorsSeeded{false};
+std::atomic<uint32_t> g_newGeneratorSeed{0};
+}  // namespace
+
+uint32_t Random::NewGeneratorSeed() {
+    if (!g_newGeneratorsSeeded.load()) return std::random_device{}();
+    // A Weyl step mixed through a finaliser: distinct, well-spread seeds from one starting value.
+    uint32_t z = g_newGeneratorSeed.fetch_add(0x9E3779B9u) + 0x9E3779B9u;
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    return z ^ (z >> 16);
+}
+
+void Random::SeedNewGenerators(uint32_t seed) {
+    g_newGeneratorSeed.store(seed);
+    g_newGeneratorsSeeded.store(true);
+}
 
 void Random::InitState(int32_t seed) { G() = Seeded(seed); }
 Random::State Random::GetState() { return G(); }

@@ -20,6 +20,11 @@ public:
     // A float in [0, 1].
     static float Value();
     static uint32_t NextUInt();
+
+    // The seed for a fresh, independent generator (a shuffle's own): from the system's entropy, or, once
+    // SeedNewGenerators has been called, the next of a sequence that seed fixes (a run that is to repeat).
+    static uint32_t NewGeneratorSeed();
+    static void SeedNewGenerators(uint32_t seed);
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include "platform/engine/MethodTable.h"
 #include "platform/render2d/Vector.h"
+#include "platform/system/Random.h"
 #include "platform/system/TimeSpan.h"
 
 // Number and time texts the screens show to the player, and small math helpers.
@@ -43,7 +44,7 @@ public:
 // In-place helpers over any indexable list (a vector, an array).
 class ListExtensionMethods {
 public:
-    // Fisher-Yates from the end with a fresh, entropy-seeded generator.
+    // Fisher-Yates from the end with a fresh generator (entropy-seeded unless the run fixed its seeds).
     template <typename List>
     static void Shuffle(List& list) {
         Shuffle(list, 0);
@@ -54,7 +55,7 @@ public:
         if (keep < 0) keep = 0;  // a negative keep would draw indexes before the list
         auto n = static_cast<long long>(std::size(list));
         if (n <= static_cast<long long>(keep) + 1) return;
-        std::mt19937 random(std::random_device{}());
+        std::mt19937 random(platform::Random::NewGeneratorSeed());
         while (n > static_cast<long long>(keep) + 1) {
             long long k = std::uniform_int_distribution<long long>(keep, n - 1)(random);
             --n;
