@@ -55,6 +55,7 @@ private:
     Vector2 _offset;
     bool _isTrigger = false;
     uint64_t _enableOrder = 0;
+    int _contactCount = 0;  // trigger contacts it is in (never fewer): one with none has none to end
 };
 
 // A box of `size` (before scale) around the offset.

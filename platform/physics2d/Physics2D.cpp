@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -24,6 +23,9 @@ struct Contact {
     Ref<Collider2D> a, b;
 };
 
+// The current trigger contacts, by the two colliders' instance ids (lower first).
+using Contacts = std::vector<std::pair<std::pair<int, int>, Contact>>;
+
 struct World {
     ActiveList<Collider2D> colliders;  // enable order
     ActiveList<Rigidbody2D> bodies;
@@ -31,7 +33,7 @@ struct World {
     Vector2 gravity{0, -9.81f};
     bool hitTriggers = true;
     uint32_t ignore[32] = {0};
-    std::map<std::pair<int, int>, Contact> contacts;  // by the two colliders' instance ids
+    Contacts contacts;  // sorted by the two colliders' instance ids
 };
 
 World& W() {
@@ -321,43 +323,128 @@ void Physics2D::StepBodies(float step) {
     W().bodies.ForEachActive([step](Rigidbody2D& b) { b.Step(step, W().gravity); });
 }
 
+namespace {
+
+// What the trigger pass asks of each collider, found once per pass rather than once per pair.
+struct Facts {
+    bool trigger;
+    GameObject* object;
+    Rigidbody2D* body;
+    int layer;
+    Shape2D shape;         // as IsTouching sees it
+    float lo[2], hi[2];   // its bounds, padded so that rounding never drops a pair Overlap would keep
+    bool bounded;          // false when a bound is not a number: such a collider is paired with every other
+};
+
+void Bound(Facts& f) {
+    const Shape2D& s = f.shape;
+    const Vector2 half = s.kind == Shape2D::Kind::Circle ? Vector2(s.radius, s.radius) : s.half;
+    const float c[2] = {s.center.x, s.center.y}, h[2] = {half.x, half.y};
+    f.bounded = true;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float pad = (std::fabs(c[axis]) + h[axis]) * 1e-5f + 1e-30f;
+        f.lo[axis] = c[axis] - h[axis] - pad;
+        f.hi[axis] = c[axis] + h[axis] + pad;
+        if (!(f.lo[axis] <= f.hi[axis])) f.bounded = false;
+    }
+}
+
+// The pairs (i < j, by index into `facts`) whose bounds overlap and of which one at least is a trigger,
+// in the order of the all-pairs walk: by i, then j. Sort and sweep along the axis the colliders spread
+// most on; colliders without bounds are paired with all.
+std::vector<std::pair<uint32_t, uint32_t>> CandidatePairs(const std::vector<Facts>& facts) {
+    std::vector<std::pair<uint32_t, uint32_t>> pairs;
+    std::vector<uint32_t> order, unbounded;
+    order.reserve(facts.size());
+    float spread[2] = {0, 0};
+    {
+        float lo[2] = {Physics2D::Infinity, Physics2D::Infinity}, hi[2] = {-Physics2D::Infinity, -Physics2D::Infinity};
+        for (uint32_t i = 0; i < facts.size(); ++i) {
+            if (!facts[i].bounded) {
+                unbounded.push_back(i);
+                continue;
+            }
+            order.push_back(i);
+            for (int axis = 0; axis < 2; ++axis) {
+                lo[axis] = std::min(lo[axis], facts[i].lo[axis]);
+                hi[axis] = std::max(hi[axis], facts[i].hi[axis]);
+            }
+        }
+        for (int axis = 0; axis < 2; ++axis) spread[axis] = hi[axis] - lo[axis];
+    }
+    const int axis = spread[1] > spread[0] ? 1 : 0, other = 1 - axis;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return facts[a].lo[axis] < facts[b].lo[axis]; });
+    auto add = [&pairs](uint32_t a, uint32_t b) { pairs.emplace_back(std::min(a, b), std::max(a, b)); };
+    // The colliders whose span along the axis may still reach the next one: triggers and solid ones apart,
+    // since two solid colliders never make a contact.
+    std::vector<uint32_t> triggers, solids;
+    auto sweep = [&](std::vector<uint32_t>& open, const Facts& f, uint32_t i) {
+        std::erase_if(open, [&](uint32_t o) { return facts[o].hi[axis] < f.lo[axis]; });
+        for (uint32_t o : open)
+            if (facts[o].lo[other] <= f.hi[other] && f.lo[other] <= facts[o].hi[other]) add(o, i);
+    };
+    for (uint32_t i : order) {
+        const Facts& f = facts[i];
+        sweep(triggers, f, i);
+        if (f.trigger) sweep(solids, f, i);
+        (f.trigger ? triggers : solids).push_back(i);
+    }
+    for (size_t u = 0; u < unbounded.size(); ++u)
+        for (uint32_t j = 0; j < facts.size(); ++j) {
+            const uint32_t i = unbounded[u];
+            // A pair of two unbounded colliders is added once, from the earlier of them.
+            if (j == i || (!facts[j].bounded && j < i)) continue;
+            if (facts[i].trigger || facts[j].trigger) add(i, j);
+        }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+bool KeyLess(const std::pair<std::pair<int, int>, Contact>& a, const std::pair<std::pair<int, int>, Contact>& b) {
+    return a.first < b.first;
+}
+
+}  // namespace
+
 void Physics2D::UpdateTriggers() {
     std::vector<Collider2D*> all;
     for (Collider2D* c : Live())
         if (c->isActiveAndEnabled()) all.push_back(c);
     // Two colliders may touch when one is a trigger, they are on different objects and bodies, and their
-    // layers collide; what that asks of each collider is found once per pass rather than once per pair.
-    struct Facts {
-        bool trigger;
-        GameObject* object;
-        Rigidbody2D* body;
-        int layer;
-        Shape2D shape;  // as IsTouching sees it
-    };
+    // layers collide.
     std::vector<Facts> facts;
     facts.reserve(all.size());
-    for (Collider2D* c : all) facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape()});
-    std::vector<std::pair<std::pair<int, int>, Contact>> now;
-    for (size_t i = 0; i < all.size(); ++i)
-        for (size_t j = i + 1; j < all.size(); ++j) {
-            const Facts &fa = facts[i], &fb = facts[j];
-            if (!fa.trigger && !fb.trigger) continue;
-            if (fa.object == fb.object) continue;
-            if (fa.body && fa.body == fb.body) continue;
-            if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) continue;
-            Collider2D *a = all[i], *b = all[j];
-            if (shapes::Overlap(fa.shape, fb.shape)) now.push_back({Key(a, b), Contact{a, b}});
-        }
-    std::map<std::pair<int, int>, Contact> next;
-    for (auto& [k, c] : now) next.emplace(k, c);
+    for (Collider2D* c : all) {
+        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true});
+        Bound(facts.back());
+    }
+    Contacts now;  // in the order of the pairs
+    for (auto [i, j] : CandidatePairs(facts)) {
+        const Facts &fa = facts[i], &fb = facts[j];
+        if (fa.object == fb.object) continue;
+        if (fa.body && fa.body == fb.body) continue;
+        if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) continue;
+        Collider2D *a = all[i], *b = all[j];
+        if (shapes::Overlap(fa.shape, fb.shape)) now.push_back({Key(a, b), Contact{a, b}});
+    }
+    Contacts next = now;
+    std::sort(next.begin(), next.end(), KeyLess);
+    Contacts& before = W().contacts;
     std::vector<Contact> ended, started;
-    for (auto& [k, c] : W().contacts)
-        if (!next.count(k)) ended.push_back(c);
-    for (auto& [k, c] : now)
-        if (!W().contacts.count(k)) started.push_back(c);
+    for (auto& entry : before)
+        if (!std::binary_search(next.begin(), next.end(), entry, KeyLess)) ended.push_back(entry.second);
+    for (auto& entry : now)
+        if (!std::binary_search(before.begin(), before.end(), entry, KeyLess)) started.push_back(entry.second);
+    for (const Contact& c : ended) CountContacts(c.a.Get(), c.b.Get(), -1);
+    for (const Contact& c : started) CountContacts(c.a.Get(), c.b.Get(), 1);
     W().contacts = std::move(next);
     for (const Contact& c : ended) Deliver(c, false);
     for (const Contact& c : started) Deliver(c, true);
+}
+
+void Physics2D::CountContacts(Collider2D* a, Collider2D* b, int by) {
+    if (a) a->_contactCount += by;
+    if (b) b->_contactCount += by;
 }
 
 void Physics2D::Simulate(float step) {
@@ -375,16 +462,16 @@ void Physics2D::Register(Collider2D* c) {
 void Physics2D::Unregister(Collider2D* c) {
     W().colliders.Remove(c);
     c->_enableOrder = 0;
-    // Its contacts end now, while both sides still exist.
+    if (c->_contactCount <= 0) return;
+    // Its contacts end now, while both sides still exist (contacts whose other side is gone go with them).
     std::vector<Contact> ended;
-    for (auto it = W().contacts.begin(); it != W().contacts.end();) {
-        if (it->second.a.Get() == c || it->second.b.Get() == c || !it->second.a || !it->second.b) {
-            ended.push_back(it->second);
-            it = W().contacts.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(W().contacts, [&](const auto& entry) {
+        const Contact& k = entry.second;
+        if (k.a.Get() != c && k.b.Get() != c && k.a && k.b) return false;
+        ended.push_back(k);
+        return true;
+    });
+    for (const Contact& e : ended) CountContacts(e.a.Get(), e.b.Get(), -1);
     for (const Contact& e : ended) Deliver(e, false);
 }
 
