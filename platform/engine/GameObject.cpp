@@ -64,16 +64,22 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) { return Engine::Get().CreateGameObject(std::move(name), parent); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->_transform->parent() ? g->_transform->parent()->gameObject() : nullptr)
-        if (!g->_activeSelf) return false;
-    return IsAlive();
+bool GameObject::activeInHierarchy() const { return ChainActive() && IsAlive(); }
+
+bool GameObject::ChainActive() const {
+    if (_chainEpoch != s_hierarchyEpoch) {
+        const Transform* parent = _transform->parent();
+        _chainActive = _activeSelf && (!parent || parent->gameObject()->ChainActive());
+        _chainEpoch = s_hierarchyEpoch;
+    }
+    return _chainActive;
 }
 
 void GameObject::SetActive(bool value) {
     if (_activeSelf == value) return;
     bool was = activeInHierarchy();
     _activeSelf = value;
+    HierarchyChanged();
     bool now = activeInHierarchy();
     if (was != now && !Engine::Get().ActivationSuspended()) PropagateActivation(now);
 }
@@ -151,6 +157,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
             if (sib == old) sib = t;
     old->_parent = nullptr;
     _transform = t;
+    HierarchyChanged();
     for (auto& c : _components)
         if (c.get() == old) {
             old->MarkDead();
@@ -313,6 +320,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Engine::Get().RemoveRoot(go);
     }
     _parent = parent;
+    GameObject::HierarchyChanged();
     if (parent) {
         parent->_children.push_back(this);
     } else {

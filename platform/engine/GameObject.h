@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -121,6 +122,13 @@ private:
     }
     // Activation bookkeeping after the hierarchy's active state may have changed.
     void PropagateActivation(bool becameActive);
+    // Whether this object and all above it are active (alive or not), remembered until the next change
+    // of an active flag or a parent anywhere: callers ask it of every collider and behaviour each frame.
+    bool ChainActive() const;
+    static void HierarchyChanged() { ++s_hierarchyEpoch; }
+    static inline uint64_t s_hierarchyEpoch = 1;
+    mutable uint64_t _chainEpoch = 0;
+    mutable bool _chainActive = false;
 
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
