@@ -126,9 +126,10 @@ Shape2D Grown(const Shape2D& s, const Shape2D& mover) {
 }
 
 bool Passes(const Collider2D* c, int mask) {
-    if (!c || !c->isActiveAndEnabled()) return false;
+    // The cheap tests first: a query's mask usually leaves out most colliders (a ground probe, the guests).
+    if (!c || (mask & (1 << c->layer())) == 0) return false;
     if (c->isTrigger() && !W().hitTriggers) return false;
-    return (mask & (1 << c->layer())) != 0;
+    return c->isActiveAndEnabled();
 }
 
 std::vector<Collider2D*> Live() { return W().colliders.Items(); }
@@ -350,7 +351,7 @@ void Bound(Facts& f) {
 }
 
 // The pairs (i < j, by index into `facts`) whose bounds overlap and of which one at least is a trigger,
-// in the order of the all-pairs walk: by i, then j. Sort and sweep along the axis the colliders spread
+// in no particular order. Sort and sweep along the axis the colliders spread
 // most on; colliders without bounds are paired with all.
 std::vector<std::pair<uint32_t, uint32_t>> CandidatePairs(const std::vector<Facts>& facts) {
     std::vector<std::pair<uint32_t, uint32_t>> pairs;
@@ -396,12 +397,7 @@ std::vector<std::pair<uint32_t, uint32_t>> CandidatePairs(const std::vector<Fact
             if (j == i || (!facts[j].bounded && j < i)) continue;
             if (facts[i].trigger || facts[j].trigger) add(i, j);
         }
-    std::sort(pairs.begin(), pairs.end());
     return pairs;
-}
-
-bool KeyLess(const std::pair<std::pair<int, int>, Contact>& a, const std::pair<std::pair<int, int>, Contact>& b) {
-    return a.first < b.first;
 }
 
 }  // namespace
@@ -418,23 +414,42 @@ void Physics2D::UpdateTriggers() {
         facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true});
         Bound(facts.back());
     }
-    Contacts now;  // in the order of the pairs
+    // The contacts of this pass, by key; those already in contact keep their entries (and the order of
+    // their two sides), the others are new.
+    struct Found {
+        std::pair<int, int> key;
+        uint32_t i, j;
+    };
+    std::vector<Found> now;
     for (auto [i, j] : CandidatePairs(facts)) {
         const Facts &fa = facts[i], &fb = facts[j];
         if (fa.object == fb.object) continue;
         if (fa.body && fa.body == fb.body) continue;
         if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) continue;
-        Collider2D *a = all[i], *b = all[j];
-        if (shapes::Overlap(fa.shape, fb.shape)) now.push_back({Key(a, b), Contact{a, b}});
+        if (shapes::Overlap(fa.shape, fb.shape)) now.push_back({Key(all[i], all[j]), i, j});
     }
-    Contacts next = now;
-    std::sort(next.begin(), next.end(), KeyLess);
+    std::sort(now.begin(), now.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
     Contacts& before = W().contacts;
-    std::vector<Contact> ended, started;
-    for (auto& entry : before)
-        if (!std::binary_search(next.begin(), next.end(), entry, KeyLess)) ended.push_back(entry.second);
-    for (auto& entry : now)
-        if (!std::binary_search(before.begin(), before.end(), entry, KeyLess)) started.push_back(entry.second);
+    Contacts next;
+    next.reserve(now.size());
+    std::vector<Contact> ended;
+    std::vector<std::pair<uint32_t, uint32_t>> fresh;
+    size_t at = 0;
+    for (const Found& f : now) {
+        while (at < before.size() && before[at].first < f.key) ended.push_back(std::move(before[at++].second));
+        if (at < before.size() && before[at].first == f.key) {
+            next.push_back(std::move(before[at++]));
+        } else {
+            next.push_back({f.key, Contact{all[f.i], all[f.j]}});
+            fresh.emplace_back(f.i, f.j);
+        }
+    }
+    while (at < before.size()) ended.push_back(std::move(before[at++].second));
+    // New contacts in the order of the walk over all pairs: by the first collider's enable order, then the second's.
+    std::sort(fresh.begin(), fresh.end());
+    std::vector<Contact> started;
+    started.reserve(fresh.size());
+    for (auto [i, j] : fresh) started.push_back(Contact{all[i], all[j]});
     for (const Contact& c : ended) CountContacts(c.a.Get(), c.b.Get(), -1);
     for (const Contact& c : started) CountContacts(c.a.Get(), c.b.Get(), 1);
     W().contacts = std::move(next);
