@@ -151,6 +151,13 @@ TEST_F(EngineTest, FindsObjectsInStableOrder) {
     EXPECT_EQ(GameObject::Find("B"), b);
     EXPECT_EQ(GameObject::Find("A/B"), b);
     EXPECT_EQ(GameObject::Find("C"), nullptr);
+    // The first in the walk's order; nothing under an inactive object, by name or by path.
+    GameObject::Create("Twin", c->transform());
+    GameObject* nearer = GameObject::Create("Twin", b->transform());
+    GameObject::Create("Twin");
+    EXPECT_EQ(GameObject::Find("Twin"), nearer);
+    EXPECT_EQ(GameObject::Find("/A/B/Twin"), nearer);
+    EXPECT_EQ(GameObject::Find("C/Twin"), nullptr);
     EXPECT_EQ(a->GetComponentInChildren<Recorder>(), a->GetComponent<Recorder>());
     EXPECT_EQ(b->GetComponentInParent<Transform>(), b->transform());
     b->transform()->SetSiblingIndex(0);

@@ -173,24 +173,38 @@ Scene GameObject::scene() const {
     return Scene{root->_sceneHandle};
 }
 
+namespace {
+// The first active object of the tree with this name, in the order of the engine's walk.
+GameObject* FirstNamed(GameObject* g, std::string_view name) {
+    if (!g->IsAlive() || !g->activeSelf()) return nullptr;
+    if (g->Name() == name) return g;
+    for (Transform* child : g->transform()->Children())
+        if (GameObject* found = FirstNamed(child->gameObject(), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-    GameObject* found = nullptr;
+    // The walk of ForEachGameObject (loaded scenes in load order, then the surviving one), stopping at
+    // the first match: guests look up their exits by name.
+    Engine& engine = Engine::Get();
+    std::vector<Engine::SceneRecord*> scenes = engine.LoadedScenes();
+    if (Engine::SceneRecord* kept = engine.FindScene(engine.DontDestroyOnLoadHandle())) scenes.push_back(kept);
     const bool isPath = nameOrPath.find('/') != std::string_view::npos;
     std::string_view path = nameOrPath;
     if (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    Engine::Get().ForEachGameObject([&](GameObject* g) {
-        if (found) return;
-        if (isPath) {
-            if (g->_transform->parent()) return;
-            size_t slash = path.find('/');
-            if (g->Name() != path.substr(0, slash)) return;
-            Transform* t = slash == std::string_view::npos ? g->_transform : g->_transform->Find(path.substr(slash + 1));
-            if (t && t->gameObject()->activeInHierarchy()) found = t->gameObject();
-        } else if (g->Name() == nameOrPath) {
-            found = g;
+    const size_t slash = path.find('/');
+    for (Engine::SceneRecord* scene : scenes)
+        for (GameObject* root : scene->roots) {
+            if (!isPath) {
+                if (GameObject* found = FirstNamed(root, nameOrPath)) return found;
+                continue;
+            }
+            if (!root->IsAlive() || !root->_activeSelf || root->_transform->parent() || root->Name() != path.substr(0, slash)) continue;
+            Transform* t = slash == std::string_view::npos ? root->_transform : root->_transform->Find(path.substr(slash + 1));
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
         }
-    }, false);
-    return found;
+    return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

@@ -134,10 +134,19 @@ bool Passes(const Collider2D* c, int mask) {
 
 std::vector<Collider2D*> Live() { return W().colliders.Items(); }
 
+// The colliders a query with this mask looks at, in enable order.
+std::vector<Collider2D*> Passing(int mask) {
+    std::vector<Collider2D*> out;
+    W().colliders.ForEachLive([&](Collider2D* c) {
+        if (Passes(c, mask)) out.push_back(c);
+    });
+    return out;
+}
+
 std::vector<Collider2D*> OverlapAll(const Shape2D& query, int mask) {
     std::vector<Collider2D*> out;
-    for (Collider2D* c : Live())
-        if (Passes(c, mask) && Overlap(query, c->WorldShape())) out.push_back(c);
+    for (Collider2D* c : Passing(mask))
+        if (Overlap(query, c->WorldShape())) out.push_back(c);
     return out;
 }
 
@@ -145,8 +154,7 @@ std::vector<RaycastHit2D> CastAll(const Shape2D* mover, Vector2 origin, Vector2 
     std::vector<RaycastHit2D> out;
     Vector2 d = direction.normalized();
     bool sweep = d.sqrMagnitude() > 0 && distance > 0;
-    for (Collider2D* c : Live()) {
-        if (!Passes(c, mask)) continue;
+    for (Collider2D* c : Passing(mask)) {
         Shape2D shape = c->WorldShape();
         RaycastHit2D hit;
         hit.collider = c;
@@ -253,8 +261,8 @@ bool Physics2D::GetIgnoreLayerCollision(int l1, int l2) {
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, int mask) {
     std::vector<Collider2D*> out;
-    for (Collider2D* c : Live())
-        if (Passes(c, mask) && Contains(c->WorldShape(), p)) out.push_back(c);
+    for (Collider2D* c : Passing(mask))
+        if (Contains(c->WorldShape(), p)) out.push_back(c);
     return out;
 }
 Collider2D* Physics2D::OverlapPoint(Vector2 p, int mask) {
@@ -297,8 +305,7 @@ RaycastHit2D Physics2D::BoxCast(Vector2 o, Vector2 size, float angle, Vector2 d,
 std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int mask) {
     std::vector<RaycastHit2D> out;
     if (std::fabs(ray.direction.z) < 1e-6f) return out;
-    for (Collider2D* c : Live()) {
-        if (!Passes(c, mask)) continue;
+    for (Collider2D* c : Passing(mask)) {
         float z = c->transform()->position().z;
         float t = (z - ray.origin.z) / ray.direction.z;
         if (t < 0 || t > distance) continue;
@@ -404,8 +411,9 @@ std::vector<std::pair<uint32_t, uint32_t>> CandidatePairs(const std::vector<Fact
 
 void Physics2D::UpdateTriggers() {
     std::vector<Collider2D*> all;
-    for (Collider2D* c : Live())
+    W().colliders.ForEachLive([&all](Collider2D* c) {
         if (c->isActiveAndEnabled()) all.push_back(c);
+    });
     // Two colliders may touch when one is a trigger, they are on different objects and bodies, and their
     // layers collide.
     std::vector<Facts> facts;
