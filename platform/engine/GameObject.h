@@ -30,7 +30,13 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (_layer == layer) return;
+        _layer = layer;
+        ++s_layerChanges;
+    }
+    // How many times any object's layer has changed: callers that keep objects by layer check it.
+    static uint64_t LayerChanges() { return s_layerChanges; }
     Scene scene() const;
     int SceneHandle() const { return _sceneHandle; }
 
@@ -127,6 +133,7 @@ private:
     bool ChainActive() const;
     static void HierarchyChanged() { ++s_hierarchyEpoch; }
     static inline uint64_t s_hierarchyEpoch = 1;
+    static inline uint64_t s_layerChanges = 0;
     mutable uint64_t _chainEpoch = 0;
     mutable bool _chainActive = false;
 

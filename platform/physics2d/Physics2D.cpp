@@ -8,6 +8,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -26,8 +27,19 @@ struct Contact {
 // The current trigger contacts, by the two colliders' instance ids (lower first).
 using Contacts = std::vector<std::pair<std::pair<int, int>, Contact>>;
 
+// A collider with its layer, as of the last change of either.
+struct Listed {
+    Collider2D* collider;
+    const detail::ObjectLife* life;  // held by the list's reference to the collider
+    int layer;
+};
+
 struct World {
     ActiveList<Collider2D> colliders;  // enable order
+    uint64_t changes = 0;              // registrations and removals
+    // The colliders with their layers, so a query's mask is tested without visiting every object.
+    std::vector<Listed> listed;
+    uint64_t listedChanges = ~uint64_t(0), listedLayers = 0;
     ActiveList<Rigidbody2D> bodies;
     uint64_t clock = 0;
     Vector2 gravity{0, -9.81f};
@@ -136,10 +148,16 @@ std::vector<Collider2D*> Live() { return W().colliders.Items(); }
 
 // The colliders a query with this mask looks at, in enable order.
 std::vector<Collider2D*> Passing(int mask) {
+    World& w = W();
+    if (w.listedChanges != w.changes || w.listedLayers != GameObject::LayerChanges()) {
+        w.listed.clear();
+        w.colliders.ForEachLive([&w](Collider2D* c) { w.listed.push_back({c, c->Life().get(), c->layer()}); });
+        w.listedChanges = w.changes;
+        w.listedLayers = GameObject::LayerChanges();
+    }
     std::vector<Collider2D*> out;
-    W().colliders.ForEachLive([&](Collider2D* c) {
-        if (Passes(c, mask)) out.push_back(c);
-    });
+    for (const Listed& e : w.listed)
+        if (e.life->alive && (mask & (1 << e.layer)) != 0 && Passes(e.collider, mask)) out.push_back(e.collider);
     return out;
 }
 
@@ -231,6 +249,12 @@ void Deliver(const Contact& c, bool enter) {
 std::pair<int, int> Key(const Collider2D* a, const Collider2D* b) {
     int x = a->GetInstanceID(), y = b->GetInstanceID();
     return x < y ? std::pair{x, y} : std::pair{y, x};
+}
+
+// A key as one number that sorts as the key does (ids of any sign).
+uint64_t Packed(std::pair<int, int> key) {
+    auto bits = [](int id) { return static_cast<uint64_t>(static_cast<uint32_t>(id) ^ 0x80000000u); };
+    return bits(key.first) << 32 | bits(key.second);
 }
 
 }  // namespace
@@ -425,7 +449,7 @@ void Physics2D::UpdateTriggers() {
     // The contacts of this pass, by key; those already in contact keep their entries (and the order of
     // their two sides), the others are new.
     struct Found {
-        std::pair<int, int> key;
+        uint64_t order;  // the key as one number, in the key's order
         uint32_t i, j;
     };
     std::vector<Found> now;
@@ -434,9 +458,9 @@ void Physics2D::UpdateTriggers() {
         if (fa.object == fb.object) continue;
         if (fa.body && fa.body == fb.body) continue;
         if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) continue;
-        if (shapes::Overlap(fa.shape, fb.shape)) now.push_back({Key(all[i], all[j]), i, j});
+        if (shapes::Overlap(fa.shape, fb.shape)) now.push_back({Packed(Key(all[i], all[j])), i, j});
     }
-    std::sort(now.begin(), now.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+    std::sort(now.begin(), now.end(), [](const Found& x, const Found& y) { return x.order < y.order; });
     Contacts& before = W().contacts;
     Contacts next;
     next.reserve(now.size());
@@ -444,11 +468,11 @@ void Physics2D::UpdateTriggers() {
     std::vector<std::pair<uint32_t, uint32_t>> fresh;
     size_t at = 0;
     for (const Found& f : now) {
-        while (at < before.size() && before[at].first < f.key) ended.push_back(std::move(before[at++].second));
-        if (at < before.size() && before[at].first == f.key) {
+        while (at < before.size() && Packed(before[at].first) < f.order) ended.push_back(std::move(before[at++].second));
+        if (at < before.size() && Packed(before[at].first) == f.order) {
             next.push_back(std::move(before[at++]));
         } else {
-            next.push_back({f.key, Contact{all[f.i], all[f.j]}});
+            next.push_back({Key(all[f.i], all[f.j]), Contact{all[f.i], all[f.j]}});
             fresh.emplace_back(f.i, f.j);
         }
     }
@@ -479,11 +503,13 @@ void Physics2D::Simulate(float step) {
 
 void Physics2D::Register(Collider2D* c) {
     W().colliders.Add(c);
+    ++W().changes;
     c->_enableOrder = ++W().clock;
 }
 
 void Physics2D::Unregister(Collider2D* c) {
     W().colliders.Remove(c);
+    ++W().changes;
     c->_enableOrder = 0;
     if (c->_contactCount <= 0) return;
     // Its contacts end now, while both sides still exist (contacts whose other side is gone go with them).

@@ -241,6 +241,10 @@ TEST_F(Physics2DTest, OverlapsReportHitsInEnableOrderWithLayerAndTag) {
     a->SetEnabled(true);  // re-enabled: now the newest
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0.5f}, 0.3f)), (std::vector<std::string>{"B", "C", "A"}));
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0.5f}, 0.3f, 1 << 9)), (std::vector<std::string>{"A"}));
+    a->gameObject()->SetLayer(8);  // a query after a change of layer sees it
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0.5f}, 0.3f, 1 << 9)), std::vector<std::string>{});
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0.5f}, 0.3f, 1 << 8)), (std::vector<std::string>{"B", "A"}));
+    a->gameObject()->SetLayer(9);
     // Boxes that only share an edge do not overlap; a point on the edge is inside.
     EXPECT_EQ(Names(Physics2D::OverlapBoxAll({11, 10}, {1, 1}, 0)), std::vector<std::string>{});
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({10.5f, 10})), (std::vector<std::string>{"Far"}));
