@@ -119,6 +119,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->Object::SetName(Name());
     if (c->_typeName.empty()) c->_typeName = ComponentRegistry::NameOf(*c);
     _components.push_back(std::move(component));
+    StructureChanged();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Engine::Get().RegisterBehaviour(b);
         if (!Engine::Get().ActivationSuspended() && activeInHierarchy()) Lifecycle::Activate(b);
@@ -157,7 +158,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
             if (sib == old) sib = t;
     old->_parent = nullptr;
     _transform = t;
-    HierarchyChanged();
+    StructureChanged();
     for (auto& c : _components)
         if (c.get() == old) {
             old->MarkDead();
@@ -334,7 +335,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Engine::Get().RemoveRoot(go);
     }
     _parent = parent;
-    GameObject::HierarchyChanged();
+    GameObject::StructureChanged();
     if (parent) {
         parent->_children.push_back(this);
     } else {

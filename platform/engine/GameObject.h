@@ -37,6 +37,9 @@ public:
     }
     // How many times any object's layer has changed: callers that keep objects by layer check it.
     static uint64_t LayerChanges() { return s_layerChanges; }
+    // How many times a parent has changed or a component was added anywhere: with Object::Destroyed, what
+    // tells a remembered GetComponentInParent that it may be stale.
+    static uint64_t StructureChanges() { return s_structureChanges; }
     Scene scene() const;
     int SceneHandle() const { return _sceneHandle; }
 
@@ -132,6 +135,12 @@ private:
     // of an active flag or a parent anywhere: callers ask it of every collider and behaviour each frame.
     bool ChainActive() const;
     static void HierarchyChanged() { ++s_hierarchyEpoch; }
+    // A parent or the components of an object changed: the hierarchy as above, and what is found above.
+    static void StructureChanged() {
+        ++s_hierarchyEpoch;
+        ++s_structureChanges;
+    }
+    static inline uint64_t s_structureChanges = 0;
     static inline uint64_t s_hierarchyEpoch = 1;
     static inline uint64_t s_layerChanges = 0;
     mutable uint64_t _chainEpoch = 0;

@@ -223,6 +223,26 @@ TEST_F(Physics2DTest, TriggersNeedATriggerAndRespectIgnoredLayersAndRigidBodyOwn
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(8, 10));
 }
 
+// The attached body is remembered, and found again after each change that could move it.
+TEST_F(Physics2DTest, TheAttachedBodyFollowsBodiesAddedDestroyedAndNewParents) {
+    auto* sensor = Box("Sensor", {0, 0}, {1, 1});
+    GameObject* cart = GameObject::Create("Cart");
+    GameObject* boat = GameObject::Create("Boat");
+    auto* boatBody = boat->AddComponent<Rigidbody2D>();
+    sensor->transform()->SetParent(cart->transform());
+    EXPECT_EQ(sensor->attachedRigidbody(), nullptr);
+    auto* cartBody = cart->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(sensor->attachedRigidbody(), cartBody);
+    cart->SetActive(false);  // inactive bodies count
+    EXPECT_EQ(sensor->attachedRigidbody(), cartBody);
+    Object::DestroyImmediate(cartBody);
+    EXPECT_EQ(sensor->attachedRigidbody(), nullptr);
+    sensor->transform()->SetParent(boat->transform());
+    EXPECT_EQ(sensor->attachedRigidbody(), boatBody);
+    auto* own = sensor->gameObject()->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(sensor->attachedRigidbody(), own);
+}
+
 TEST_F(Physics2DTest, OverlapsReportHitsInEnableOrderWithLayerAndTag) {
     auto* b = Box("B", {0, 0}, {2, 2}, 8, "Dock");
     auto* a = Box("A", {0.5f, 0}, {2, 2}, 9);
