@@ -31,14 +31,15 @@ using Contacts = std::vector<std::pair<std::pair<int, int>, Contact>>;
 struct Listed {
     Collider2D* collider;
     const detail::ObjectLife* life;  // held by the list's reference to the collider
-    int layer;
+    uint64_t order;                  // its enable order
 };
 
 struct World {
     ActiveList<Collider2D> colliders;  // enable order
     uint64_t changes = 0;              // registrations and removals
-    // The colliders with their layers, so a query's mask is tested without visiting every object.
-    std::vector<Listed> listed;
+    // The colliders by layer, each list in enable order, so a query visits only its mask's layers (those
+    // of a layer out of 0..31 are listed last and always tested, as the mask test reads them).
+    std::vector<Listed> listed[33];
     uint64_t listedChanges = ~uint64_t(0), listedLayers = 0;
     ActiveList<Rigidbody2D> bodies;
     uint64_t clock = 0;
@@ -150,14 +151,27 @@ std::vector<Collider2D*> Live() { return W().colliders.Items(); }
 std::vector<Collider2D*> Passing(int mask) {
     World& w = W();
     if (w.listedChanges != w.changes || w.listedLayers != GameObject::LayerChanges()) {
-        w.listed.clear();
-        w.colliders.ForEachLive([&w](Collider2D* c) { w.listed.push_back({c, c->Life().get(), c->layer()}); });
+        for (auto& list : w.listed) list.clear();
+        w.colliders.ForEachLive([&w](Collider2D* c) {
+            const int layer = c->layer();
+            w.listed[layer >= 0 && layer < 32 ? layer : 32].push_back({c, c->Life().get(), c->EnableOrder()});
+        });
         w.listedChanges = w.changes;
         w.listedLayers = GameObject::LayerChanges();
     }
+    std::vector<const Listed*> found;
+    int lists = 0;
+    for (int layer = 0; layer < 33; ++layer) {
+        if (layer < 32 && (mask & (1 << layer)) == 0) continue;
+        const size_t before = found.size();
+        for (const Listed& e : w.listed[layer])
+            if (e.life->alive && Passes(e.collider, mask)) found.push_back(&e);
+        lists += found.size() > before;
+    }
+    if (lists > 1) std::sort(found.begin(), found.end(), [](const Listed* a, const Listed* b) { return a->order < b->order; });
     std::vector<Collider2D*> out;
-    for (const Listed& e : w.listed)
-        if (e.life->alive && (mask & (1 << e.layer)) != 0 && Passes(e.collider, mask)) out.push_back(e.collider);
+    out.reserve(found.size());
+    for (const Listed* e : found) out.push_back(e->collider);
     return out;
 }
 
