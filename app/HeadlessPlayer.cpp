@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "economy/characters/CharacterData.h"
@@ -158,11 +159,11 @@ void Follow(std::vector<platform::Ref<T>>& seen, Left left, Came came) {
             ++it;
         }
     }
+    // Looked up by address, not by a walk over the list: an inn of a thousand guests sees them all each frame.
+    std::unordered_set<const T*> known;
+    for (const auto& o : seen) known.insert(o.Get());
     for (T* object : platform::Engine::Get().FindObjectsOfType<T>()) {
-        if (!object->gameObject()->activeInHierarchy()) continue;
-        bool known = false;
-        for (const auto& o : seen) known = known || o.Get() == object;
-        if (known) continue;
+        if (!object->gameObject()->activeInHierarchy() || !known.insert(object).second) continue;
         seen.emplace_back(object);
         came(object);
     }

@@ -124,6 +124,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
     if (parent) {
         g->_transform->_parent = parent;
         parent->_children.push_back(g->_transform);
+        GameObject::StructureChanged();
     } else {
         AddRoot(g, _activeScene);
     }
@@ -184,6 +185,7 @@ void Engine::DestroyTree(GameObject* root) {
     if (Transform* p = root->_transform->_parent) {
         std::erase(p->_children, root->_transform);
         root->_transform->_parent = nullptr;
+        GameObject::StructureChanged();
     } else {
         RemoveRoot(root);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObjectTemplate.h"
@@ -149,6 +151,13 @@ TEST_F(EngineTest, FindsObjectsInStableOrder) {
     EXPECT_EQ(GameObject::Find("B"), b);
     EXPECT_EQ(GameObject::Find("A/B"), b);
     EXPECT_EQ(GameObject::Find("C"), nullptr);
+    // The first in the walk's order; nothing under an inactive object, by name or by path.
+    GameObject::Create("Twin", c->transform());
+    GameObject* nearer = GameObject::Create("Twin", b->transform());
+    GameObject::Create("Twin");
+    EXPECT_EQ(GameObject::Find("Twin"), nearer);
+    EXPECT_EQ(GameObject::Find("/A/B/Twin"), nearer);
+    EXPECT_EQ(GameObject::Find("C/Twin"), nullptr);
     EXPECT_EQ(a->GetComponentInChildren<Recorder>(), a->GetComponent<Recorder>());
     EXPECT_EQ(b->GetComponentInParent<Transform>(), b->transform());
     b->transform()->SetSiblingIndex(0);
@@ -156,6 +165,48 @@ TEST_F(EngineTest, FindsObjectsInStableOrder) {
     d->transform()->SetAsFirstSibling();
     EXPECT_EQ(a->transform()->GetChild(0), d->transform());
     EXPECT_EQ(b->transform()->GetSiblingIndex(), 1);
+}
+
+// The active state is remembered between changes: every change above an object shows at once, each
+// read right before the next change.
+TEST_F(EngineTest, ActiveInHierarchyFollowsEveryChangeAboveIt) {
+    GameObject* top = GameObject::Create("Top");
+    GameObject* mid = GameObject::Create("Mid", top->transform());
+    GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+    auto* recorder = leaf->AddComponent<Recorder>();
+    GameObject* shelf = GameObject::Create("Shelf");
+    shelf->SetActive(false);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool active, enabled;  // the leaf's, and its recorder's
+    };
+    const std::vector<Step> steps = {
+        {"top off", [&] { top->SetActive(false); }, false, false},
+        {"top on", [&] { top->SetActive(true); }, true, true},
+        {"recorder off", [&] { recorder->SetEnabled(false); }, true, false},
+        {"recorder on", [&] { recorder->SetEnabled(true); }, true, true},
+        {"under the inactive shelf", [&] { mid->transform()->SetParent(shelf->transform()); }, false, false},
+        {"shelf on", [&] { shelf->SetActive(true); }, true, true},
+        {"shelf off", [&] { shelf->SetActive(false); }, false, false},
+        {"a root again", [&] { mid->transform()->SetParent(nullptr); }, true, true},
+        {"mid off", [&] { mid->SetActive(false); }, false, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(leaf->activeInHierarchy(), step.active) << step.what;
+        EXPECT_EQ(recorder->isActiveAndEnabled(), step.enabled) << step.what;
+    }
+
+    // A scene's object built inactive, and what is under it.
+    world.AddAsset("Scenes/Hall", R"({"objects": [{"name": "Wing", "active": false, "children": [{"name": "Room"}]}]})");
+    SceneManager::LoadSceneNow("Hall");
+    std::vector<GameObject*> roots = SceneManager::GetActiveScene().GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 1u);
+    GameObject* room = roots[0]->transform()->GetChild(0)->gameObject();
+    EXPECT_FALSE(room->activeInHierarchy());
+    roots[0]->SetActive(true);
+    EXPECT_TRUE(room->activeInHierarchy());
 }
 
 TEST_F(EngineTest, TransformsKeepWorldOrLocalPlacement) {

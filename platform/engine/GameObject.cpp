@@ -64,16 +64,22 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) { return Engine::Get().CreateGameObject(std::move(name), parent); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->_transform->parent() ? g->_transform->parent()->gameObject() : nullptr)
-        if (!g->_activeSelf) return false;
-    return IsAlive();
+bool GameObject::activeInHierarchy() const { return ChainActive() && IsAlive(); }
+
+bool GameObject::ChainActive() const {
+    if (_chainEpoch != s_hierarchyEpoch) {
+        const Transform* parent = _transform->parent();
+        _chainActive = _activeSelf && (!parent || parent->gameObject()->ChainActive());
+        _chainEpoch = s_hierarchyEpoch;
+    }
+    return _chainActive;
 }
 
 void GameObject::SetActive(bool value) {
     if (_activeSelf == value) return;
     bool was = activeInHierarchy();
     _activeSelf = value;
+    HierarchyChanged();
     bool now = activeInHierarchy();
     if (was != now && !Engine::Get().ActivationSuspended()) PropagateActivation(now);
 }
@@ -113,6 +119,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->Object::SetName(Name());
     if (c->_typeName.empty()) c->_typeName = ComponentRegistry::NameOf(*c);
     _components.push_back(std::move(component));
+    StructureChanged();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Engine::Get().RegisterBehaviour(b);
         if (!Engine::Get().ActivationSuspended() && activeInHierarchy()) Lifecycle::Activate(b);
@@ -151,6 +158,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
             if (sib == old) sib = t;
     old->_parent = nullptr;
     _transform = t;
+    StructureChanged();
     for (auto& c : _components)
         if (c.get() == old) {
             old->MarkDead();
@@ -166,24 +174,38 @@ Scene GameObject::scene() const {
     return Scene{root->_sceneHandle};
 }
 
+namespace {
+// The first active object of the tree with this name, in the order of the engine's walk.
+GameObject* FirstNamed(GameObject* g, std::string_view name) {
+    if (!g->IsAlive() || !g->activeSelf()) return nullptr;
+    if (g->Name() == name) return g;
+    for (Transform* child : g->transform()->Children())
+        if (GameObject* found = FirstNamed(child->gameObject(), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-    GameObject* found = nullptr;
+    // The walk of ForEachGameObject (loaded scenes in load order, then the surviving one), stopping at
+    // the first match: guests look up their exits by name.
+    Engine& engine = Engine::Get();
+    std::vector<Engine::SceneRecord*> scenes = engine.LoadedScenes();
+    if (Engine::SceneRecord* kept = engine.FindScene(engine.DontDestroyOnLoadHandle())) scenes.push_back(kept);
     const bool isPath = nameOrPath.find('/') != std::string_view::npos;
     std::string_view path = nameOrPath;
     if (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    Engine::Get().ForEachGameObject([&](GameObject* g) {
-        if (found) return;
-        if (isPath) {
-            if (g->_transform->parent()) return;
-            size_t slash = path.find('/');
-            if (g->Name() != path.substr(0, slash)) return;
-            Transform* t = slash == std::string_view::npos ? g->_transform : g->_transform->Find(path.substr(slash + 1));
-            if (t && t->gameObject()->activeInHierarchy()) found = t->gameObject();
-        } else if (g->Name() == nameOrPath) {
-            found = g;
+    const size_t slash = path.find('/');
+    for (Engine::SceneRecord* scene : scenes)
+        for (GameObject* root : scene->roots) {
+            if (!isPath) {
+                if (GameObject* found = FirstNamed(root, nameOrPath)) return found;
+                continue;
+            }
+            if (!root->IsAlive() || !root->_activeSelf || root->_transform->parent() || root->Name() != path.substr(0, slash)) continue;
+            Transform* t = slash == std::string_view::npos ? root->_transform : root->_transform->Find(path.substr(slash + 1));
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
         }
-    }, false);
-    return found;
+    return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
@@ -313,6 +335,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Engine::Get().RemoveRoot(go);
     }
     _parent = parent;
+    GameObject::StructureChanged();
     if (parent) {
         parent->_children.push_back(this);
     } else {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -29,7 +30,16 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (_layer == layer) return;
+        _layer = layer;
+        ++s_layerChanges;
+    }
+    // How many times any object's layer has changed: callers that keep objects by layer check it.
+    static uint64_t LayerChanges() { return s_layerChanges; }
+    // How many times a parent has changed or a component was added anywhere: with Object::Destroyed, what
+    // tells a remembered GetComponentInParent that it may be stale.
+    static uint64_t StructureChanges() { return s_structureChanges; }
     Scene scene() const;
     int SceneHandle() const { return _sceneHandle; }
 
@@ -121,6 +131,20 @@ private:
     }
     // Activation bookkeeping after the hierarchy's active state may have changed.
     void PropagateActivation(bool becameActive);
+    // Whether this object and all above it are active (alive or not), remembered until the next change
+    // of an active flag or a parent anywhere: callers ask it of every collider and behaviour each frame.
+    bool ChainActive() const;
+    static void HierarchyChanged() { ++s_hierarchyEpoch; }
+    // A parent or the components of an object changed: the hierarchy as above, and what is found above.
+    static void StructureChanged() {
+        ++s_hierarchyEpoch;
+        ++s_structureChanges;
+    }
+    static inline uint64_t s_structureChanges = 0;
+    static inline uint64_t s_hierarchyEpoch = 1;
+    static inline uint64_t s_layerChanges = 0;
+    mutable uint64_t _chainEpoch = 0;
+    mutable bool _chainActive = false;
 
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

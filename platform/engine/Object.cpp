@@ -28,6 +28,7 @@ void Object::MarkDead() {
     if (!_life->alive) return;
     OnObjectDestroyed();
     _life->alive = false;
+    ++s_destroyed;
 }
 
 void Object::Destroy(Object* object, float delaySeconds) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ public:
     static void DontDestroyOnLoad(Object* object);
 
     const std::shared_ptr<detail::ObjectLife>& Life() const { return _life; }
+    // How many objects have been destroyed so far: a remembered lookup of components is stale once it moves.
+    static uint64_t Destroyed() { return s_destroyed; }
 
 protected:
     // Called once when the object is destroyed, before it reads as dead.
@@ -53,6 +56,7 @@ private:
     int _instanceId;
     std::string _name;
     std::shared_ptr<detail::ObjectLife> _life;
+    static inline uint64_t s_destroyed = 0;
 };
 
 // An object's text as the engine writes it in messages: its name (a component's, its game object's) and

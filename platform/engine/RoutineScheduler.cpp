@@ -143,9 +143,13 @@ void RoutineScheduler::Stop(const Coroutine& c) {
 }
 
 void RoutineScheduler::StopAll(const Object* owner) {
-    auto snapshot = _routines;
-    for (auto& s : snapshot)
-        if (s->owner == owner && !s->done) Stop(Coroutine(s));
+    // Only the owner's routines are kept aside (stopping one may change the list): every object that is
+    // switched off asks this of each of its behaviours.
+    std::vector<std::shared_ptr<RoutineState>> mine;
+    for (auto& s : _routines)
+        if (s->owner == owner) mine.push_back(s);
+    for (auto& s : mine)
+        if (!s->done) Stop(Coroutine(s));
 }
 
 void RoutineScheduler::Clear() {

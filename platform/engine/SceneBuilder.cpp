@@ -46,7 +46,10 @@ GameObject* SceneBuilder::CreateNode(const std::shared_ptr<const json>& root, co
         GameObject* g = CreateNode(tpl->Root(), *tpl->Root(), parent, sceneHandle);
         if (!g) return nullptr;
         if (node.contains("name") && node["name"].is_string()) g->SetName(node["name"].get<std::string>());
-        if (node.contains("active") && node["active"].is_boolean()) g->_activeSelf = node["active"].get<bool>();
+        if (node.contains("active") && node["active"].is_boolean()) {
+            g->_activeSelf = node["active"].get<bool>();
+            GameObject::HierarchyChanged();
+        }
         ApplyTransform(g->transform(), node);
         return g;
     }
@@ -57,7 +60,10 @@ GameObject* SceneBuilder::CreateNode(const std::shared_ptr<const json>& root, co
         engine.AddRoot(g, sceneHandle);
     }
     g->_source = std::shared_ptr<const void>(root, &node);
-    if (node.contains("active") && node["active"].is_boolean()) g->_activeSelf = node["active"].get<bool>();
+    if (node.contains("active") && node["active"].is_boolean()) {
+        g->_activeSelf = node["active"].get<bool>();
+        GameObject::HierarchyChanged();
+    }
     if (node.contains("tag") && node["tag"].is_string()) g->SetTag(node["tag"].get<std::string>());
     if (node.contains("layer") && node["layer"].is_number_integer()) g->SetLayer(*NumberAs<int>(node["layer"]));
     if (auto rt = node.find("rectTransform"); rt != node.end() && rt->is_object()) {

@@ -17,7 +17,15 @@ NH_REGISTER_COMPONENT(CircleCollider2D);
 
 int Collider2D::layer() const { return gameObject()->layer(); }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody2D>(true); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    // Asked of each collider by every trigger pass and of each side of every contact message.
+    if (_bodyStructure != GameObject::StructureChanges() || _bodyDestroyed != Object::Destroyed()) {
+        _body = gameObject()->GetComponentInParent<Rigidbody2D>(true);
+        _bodyStructure = GameObject::StructureChanges();
+        _bodyDestroyed = Object::Destroyed();
+    }
+    return _body;
+}
 
 Vector2 Collider2D::WorldCenter() const { return transform()->TransformPoint(Vector3(_offset)); }
 

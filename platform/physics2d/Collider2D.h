@@ -55,6 +55,10 @@ private:
     Vector2 _offset;
     bool _isTrigger = false;
     uint64_t _enableOrder = 0;
+    int _contactCount = 0;  // trigger contacts it is in (never fewer): one with none has none to end
+    // The attached body as last found, and the engine's counts of changes then.
+    mutable Rigidbody2D* _body = nullptr;
+    mutable uint64_t _bodyStructure = ~uint64_t(0), _bodyDestroyed = ~uint64_t(0);
 };
 
 // A box of `size` (before scale) around the offset.

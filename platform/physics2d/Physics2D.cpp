@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -24,14 +24,29 @@ struct Contact {
     Ref<Collider2D> a, b;
 };
 
+// The current trigger contacts, by the two colliders' instance ids (lower first).
+using Contacts = std::vector<std::pair<std::pair<int, int>, Contact>>;
+
+// A collider with its layer, as of the last change of either.
+struct Listed {
+    Collider2D* collider;
+    const detail::ObjectLife* life;  // held by the list's reference to the collider
+    uint64_t order;                  // its enable order
+};
+
 struct World {
     ActiveList<Collider2D> colliders;  // enable order
+    uint64_t changes = 0;              // registrations and removals
+    // The colliders by layer, each list in enable order, so a query visits only its mask's layers (those
+    // of a layer out of 0..31 are listed last and always tested, as the mask test reads them).
+    std::vector<Listed> listed[33];
+    uint64_t listedChanges = ~uint64_t(0), listedLayers = 0;
     ActiveList<Rigidbody2D> bodies;
     uint64_t clock = 0;
     Vector2 gravity{0, -9.81f};
     bool hitTriggers = true;
     uint32_t ignore[32] = {0};
-    std::map<std::pair<int, int>, Contact> contacts;  // by the two colliders' instance ids
+    Contacts contacts;  // sorted by the two colliders' instance ids
 };
 
 World& W() {
@@ -124,17 +139,46 @@ Shape2D Grown(const Shape2D& s, const Shape2D& mover) {
 }
 
 bool Passes(const Collider2D* c, int mask) {
-    if (!c || !c->isActiveAndEnabled()) return false;
+    // The cheap tests first: a query's mask usually leaves out most colliders (a ground probe, the guests).
+    if (!c || (mask & (1 << c->layer())) == 0) return false;
     if (c->isTrigger() && !W().hitTriggers) return false;
-    return (mask & (1 << c->layer())) != 0;
+    return c->isActiveAndEnabled();
 }
 
 std::vector<Collider2D*> Live() { return W().colliders.Items(); }
 
+// The colliders a query with this mask looks at, in enable order.
+std::vector<Collider2D*> Passing(int mask) {
+    World& w = W();
+    if (w.listedChanges != w.changes || w.listedLayers != GameObject::LayerChanges()) {
+        for (auto& list : w.listed) list.clear();
+        w.colliders.ForEachLive([&w](Collider2D* c) {
+            const int layer = c->layer();
+            w.listed[layer >= 0 && layer < 32 ? layer : 32].push_back({c, c->Life().get(), c->EnableOrder()});
+        });
+        w.listedChanges = w.changes;
+        w.listedLayers = GameObject::LayerChanges();
+    }
+    std::vector<const Listed*> found;
+    int lists = 0;
+    for (int layer = 0; layer < 33; ++layer) {
+        if (layer < 32 && (mask & (1 << layer)) == 0) continue;
+        const size_t before = found.size();
+        for (const Listed& e : w.listed[layer])
+            if (e.life->alive && Passes(e.collider, mask)) found.push_back(&e);
+        lists += found.size() > before;
+    }
+    if (lists > 1) std::sort(found.begin(), found.end(), [](const Listed* a, const Listed* b) { return a->order < b->order; });
+    std::vector<Collider2D*> out;
+    out.reserve(found.size());
+    for (const Listed* e : found) out.push_back(e->collider);
+    return out;
+}
+
 std::vector<Collider2D*> OverlapAll(const Shape2D& query, int mask) {
     std::vector<Collider2D*> out;
-    for (Collider2D* c : Live())
-        if (Passes(c, mask) && Overlap(query, c->WorldShape())) out.push_back(c);
+    for (Collider2D* c : Passing(mask))
+        if (Overlap(query, c->WorldShape())) out.push_back(c);
     return out;
 }
 
@@ -142,8 +186,7 @@ std::vector<RaycastHit2D> CastAll(const Shape2D* mover, Vector2 origin, Vector2 
     std::vector<RaycastHit2D> out;
     Vector2 d = direction.normalized();
     bool sweep = d.sqrMagnitude() > 0 && distance > 0;
-    for (Collider2D* c : Live()) {
-        if (!Passes(c, mask)) continue;
+    for (Collider2D* c : Passing(mask)) {
         Shape2D shape = c->WorldShape();
         RaycastHit2D hit;
         hit.collider = c;
@@ -222,6 +265,12 @@ std::pair<int, int> Key(const Collider2D* a, const Collider2D* b) {
     return x < y ? std::pair{x, y} : std::pair{y, x};
 }
 
+// A key as one number that sorts as the key does (ids of any sign).
+uint64_t Packed(std::pair<int, int> key) {
+    auto bits = [](int id) { return static_cast<uint64_t>(static_cast<uint32_t>(id) ^ 0x80000000u); };
+    return bits(key.first) << 32 | bits(key.second);
+}
+
 }  // namespace
 
 // ---- settings ----
@@ -250,8 +299,8 @@ bool Physics2D::GetIgnoreLayerCollision(int l1, int l2) {
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, int mask) {
     std::vector<Collider2D*> out;
-    for (Collider2D* c : Live())
-        if (Passes(c, mask) && Contains(c->WorldShape(), p)) out.push_back(c);
+    for (Collider2D* c : Passing(mask))
+        if (Contains(c->WorldShape(), p)) out.push_back(c);
     return out;
 }
 Collider2D* Physics2D::OverlapPoint(Vector2 p, int mask) {
@@ -294,8 +343,7 @@ RaycastHit2D Physics2D::BoxCast(Vector2 o, Vector2 size, float angle, Vector2 d,
 std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int mask) {
     std::vector<RaycastHit2D> out;
     if (std::fabs(ray.direction.z) < 1e-6f) return out;
-    for (Collider2D* c : Live()) {
-        if (!Passes(c, mask)) continue;
+    for (Collider2D* c : Passing(mask)) {
         float z = c->transform()->position().z;
         float t = (z - ray.origin.z) / ray.direction.z;
         if (t < 0 || t > distance) continue;
@@ -321,43 +369,143 @@ void Physics2D::StepBodies(float step) {
     W().bodies.ForEachActive([step](Rigidbody2D& b) { b.Step(step, W().gravity); });
 }
 
+namespace {
+
+// What the trigger pass asks of each collider, found once per pass rather than once per pair.
+struct Facts {
+    bool trigger;
+    GameObject* object;
+    Rigidbody2D* body;
+    int layer;
+    Shape2D shape;         // as IsTouching sees it
+    float lo[2], hi[2];   // its bounds, padded so that rounding never drops a pair Overlap would keep
+    bool bounded;          // false when a bound is not a number: such a collider is paired with every other
+};
+
+void Bound(Facts& f) {
+    const Shape2D& s = f.shape;
+    const Vector2 half = s.kind == Shape2D::Kind::Circle ? Vector2(s.radius, s.radius) : s.half;
+    const float c[2] = {s.center.x, s.center.y}, h[2] = {half.x, half.y};
+    f.bounded = true;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float pad = (std::fabs(c[axis]) + h[axis]) * 1e-5f + 1e-30f;
+        f.lo[axis] = c[axis] - h[axis] - pad;
+        f.hi[axis] = c[axis] + h[axis] + pad;
+        if (!(f.lo[axis] <= f.hi[axis])) f.bounded = false;
+    }
+}
+
+// The pairs (i < j, by index into `facts`) whose bounds overlap and of which one at least is a trigger,
+// in no particular order. Sort and sweep along the axis the colliders spread
+// most on; colliders without bounds are paired with all.
+std::vector<std::pair<uint32_t, uint32_t>> CandidatePairs(const std::vector<Facts>& facts) {
+    std::vector<std::pair<uint32_t, uint32_t>> pairs;
+    std::vector<uint32_t> order, unbounded;
+    order.reserve(facts.size());
+    float spread[2] = {0, 0};
+    {
+        float lo[2] = {Physics2D::Infinity, Physics2D::Infinity}, hi[2] = {-Physics2D::Infinity, -Physics2D::Infinity};
+        for (uint32_t i = 0; i < facts.size(); ++i) {
+            if (!facts[i].bounded) {
+                unbounded.push_back(i);
+                continue;
+            }
+            order.push_back(i);
+            for (int axis = 0; axis < 2; ++axis) {
+                lo[axis] = std::min(lo[axis], facts[i].lo[axis]);
+                hi[axis] = std::max(hi[axis], facts[i].hi[axis]);
+            }
+        }
+        for (int axis = 0; axis < 2; ++axis) spread[axis] = hi[axis] - lo[axis];
+    }
+    const int axis = spread[1] > spread[0] ? 1 : 0, other = 1 - axis;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return facts[a].lo[axis] < facts[b].lo[axis]; });
+    auto add = [&pairs](uint32_t a, uint32_t b) { pairs.emplace_back(std::min(a, b), std::max(a, b)); };
+    // The colliders whose span along the axis may still reach the next one: triggers and solid ones apart,
+    // since two solid colliders never make a contact.
+    std::vector<uint32_t> triggers, solids;
+    auto sweep = [&](std::vector<uint32_t>& open, const Facts& f, uint32_t i) {
+        std::erase_if(open, [&](uint32_t o) { return facts[o].hi[axis] < f.lo[axis]; });
+        for (uint32_t o : open)
+            if (facts[o].lo[other] <= f.hi[other] && f.lo[other] <= facts[o].hi[other]) add(o, i);
+    };
+    for (uint32_t i : order) {
+        const Facts& f = facts[i];
+        sweep(triggers, f, i);
+        if (f.trigger) sweep(solids, f, i);
+        (f.trigger ? triggers : solids).push_back(i);
+    }
+    for (size_t u = 0; u < unbounded.size(); ++u)
+        for (uint32_t j = 0; j < facts.size(); ++j) {
+            const uint32_t i = unbounded[u];
+            // A pair of two unbounded colliders is added once, from the earlier of them.
+            if (j == i || (!facts[j].bounded && j < i)) continue;
+            if (facts[i].trigger || facts[j].trigger) add(i, j);
+        }
+    return pairs;
+}
+
+}  // namespace
+
 void Physics2D::UpdateTriggers() {
     std::vector<Collider2D*> all;
-    for (Collider2D* c : Live())
+    W().colliders.ForEachLive([&all](Collider2D* c) {
         if (c->isActiveAndEnabled()) all.push_back(c);
+    });
     // Two colliders may touch when one is a trigger, they are on different objects and bodies, and their
-    // layers collide; what that asks of each collider is found once per pass rather than once per pair.
-    struct Facts {
-        bool trigger;
-        GameObject* object;
-        Rigidbody2D* body;
-        int layer;
-        Shape2D shape;  // as IsTouching sees it
-    };
+    // layers collide.
     std::vector<Facts> facts;
     facts.reserve(all.size());
-    for (Collider2D* c : all) facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape()});
-    std::vector<std::pair<std::pair<int, int>, Contact>> now;
-    for (size_t i = 0; i < all.size(); ++i)
-        for (size_t j = i + 1; j < all.size(); ++j) {
-            const Facts &fa = facts[i], &fb = facts[j];
-            if (!fa.trigger && !fb.trigger) continue;
-            if (fa.object == fb.object) continue;
-            if (fa.body && fa.body == fb.body) continue;
-            if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) continue;
-            Collider2D *a = all[i], *b = all[j];
-            if (shapes::Overlap(fa.shape, fb.shape)) now.push_back({Key(a, b), Contact{a, b}});
+    for (Collider2D* c : all) {
+        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true});
+        Bound(facts.back());
+    }
+    // The contacts of this pass, by key; those already in contact keep their entries (and the order of
+    // their two sides), the others are new.
+    struct Found {
+        uint64_t order;  // the key as one number, in the key's order
+        uint32_t i, j;
+    };
+    std::vector<Found> now;
+    for (auto [i, j] : CandidatePairs(facts)) {
+        const Facts &fa = facts[i], &fb = facts[j];
+        if (fa.object == fb.object) continue;
+        if (fa.body && fa.body == fb.body) continue;
+        if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) continue;
+        if (shapes::Overlap(fa.shape, fb.shape)) now.push_back({Packed(Key(all[i], all[j])), i, j});
+    }
+    std::sort(now.begin(), now.end(), [](const Found& x, const Found& y) { return x.order < y.order; });
+    Contacts& before = W().contacts;
+    Contacts next;
+    next.reserve(now.size());
+    std::vector<Contact> ended;
+    std::vector<std::pair<uint32_t, uint32_t>> fresh;
+    size_t at = 0;
+    for (const Found& f : now) {
+        while (at < before.size() && Packed(before[at].first) < f.order) ended.push_back(std::move(before[at++].second));
+        if (at < before.size() && Packed(before[at].first) == f.order) {
+            next.push_back(std::move(before[at++]));
+        } else {
+            next.push_back({Key(all[f.i], all[f.j]), Contact{all[f.i], all[f.j]}});
+            fresh.emplace_back(f.i, f.j);
         }
-    std::map<std::pair<int, int>, Contact> next;
-    for (auto& [k, c] : now) next.emplace(k, c);
-    std::vector<Contact> ended, started;
-    for (auto& [k, c] : W().contacts)
-        if (!next.count(k)) ended.push_back(c);
-    for (auto& [k, c] : now)
-        if (!W().contacts.count(k)) started.push_back(c);
+    }
+    while (at < before.size()) ended.push_back(std::move(before[at++].second));
+    // New contacts in the order of the walk over all pairs: by the first collider's enable order, then the second's.
+    std::sort(fresh.begin(), fresh.end());
+    std::vector<Contact> started;
+    started.reserve(fresh.size());
+    for (auto [i, j] : fresh) started.push_back(Contact{all[i], all[j]});
+    for (const Contact& c : ended) CountContacts(c.a.Get(), c.b.Get(), -1);
+    for (const Contact& c : started) CountContacts(c.a.Get(), c.b.Get(), 1);
     W().contacts = std::move(next);
     for (const Contact& c : ended) Deliver(c, false);
     for (const Contact& c : started) Deliver(c, true);
+}
+
+void Physics2D::CountContacts(Collider2D* a, Collider2D* b, int by) {
+    if (a) a->_contactCount += by;
+    if (b) b->_contactCount += by;
 }
 
 void Physics2D::Simulate(float step) {
@@ -369,22 +517,24 @@ void Physics2D::Simulate(float step) {
 
 void Physics2D::Register(Collider2D* c) {
     W().colliders.Add(c);
+    ++W().changes;
     c->_enableOrder = ++W().clock;
 }
 
 void Physics2D::Unregister(Collider2D* c) {
     W().colliders.Remove(c);
+    ++W().changes;
     c->_enableOrder = 0;
-    // Its contacts end now, while both sides still exist.
+    if (c->_contactCount <= 0) return;
+    // Its contacts end now, while both sides still exist (contacts whose other side is gone go with them).
     std::vector<Contact> ended;
-    for (auto it = W().contacts.begin(); it != W().contacts.end();) {
-        if (it->second.a.Get() == c || it->second.b.Get() == c || !it->second.a || !it->second.b) {
-            ended.push_back(it->second);
-            it = W().contacts.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(W().contacts, [&](const auto& entry) {
+        const Contact& k = entry.second;
+        if (k.a.Get() != c && k.b.Get() != c && k.a && k.b) return false;
+        ended.push_back(k);
+        return true;
+    });
+    for (const Contact& e : ended) CountContacts(e.a.Get(), e.b.Get(), -1);
     for (const Contact& e : ended) Deliver(e, false);
 }
 

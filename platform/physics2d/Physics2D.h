@@ -83,6 +83,10 @@ public:
     static void Unregister(Collider2D* collider);
     static void Register(Rigidbody2D* body);
     static void Unregister(Rigidbody2D* body);
+
+private:
+    // Keeps each collider's count of the trigger contacts it is in.
+    static void CountContacts(Collider2D* a, Collider2D* b, int by);
 };
 
 }  // namespace platform

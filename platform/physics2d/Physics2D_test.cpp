@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -83,6 +87,124 @@ TEST_F(Physics2DTest, TriggerEnterAndExitAcrossFixedStepsAsCollidersMove) {
     EXPECT_EQ(log->events.size(), 4u);
 }
 
+namespace {
+// Writes every trigger message of its object into one shared list, as "self enter other".
+// (It outlives the test's world, whose teardown still ends contacts.)
+std::vector<std::string> gContacts;
+class SharedContactLog : public Behaviour, public ITriggerHandler2D {
+public:
+    void OnTriggerEnter2D(Collider2D* other) override { gContacts.push_back(gameObject()->Name() + " enter " + other->gameObject()->Name()); }
+    void OnTriggerExit2D(Collider2D* other) override { gContacts.push_back(gameObject()->Name() + " exit " + other->gameObject()->Name()); }
+};
+
+using Pair = std::pair<Collider2D*, Collider2D*>;
+std::pair<int, int> Key(const Pair& p) { return std::minmax(p.first->GetInstanceID(), p.second->GetInstanceID()); }
+// Both sides of a contact told, the first one first.
+void Told(std::vector<std::string>& out, const Pair& p, const char* what) {
+    out.push_back(p.first->gameObject()->Name() + what + p.second->gameObject()->Name());
+    out.push_back(p.second->gameObject()->Name() + what + p.first->gameObject()->Name());
+}
+// Contacts that end, told in the order of the two instance ids.
+void ToldEnded(std::vector<std::string>& out, std::vector<Pair> ended) {
+    std::sort(ended.begin(), ended.end(), [](const Pair& x, const Pair& y) { return Key(x) < Key(y); });
+    for (const Pair& p : ended) Told(out, p, " exit ");
+}
+
+// The messages one trigger pass should send, worked out over every pair of colliders: contacts that
+// ended, then new ones in enable order.
+std::vector<std::string> ExpectedPass(std::vector<Pair>& contacts) {
+    std::vector<Collider2D*> live;
+    for (Collider2D* c : Physics2D::Colliders())
+        if (c->isActiveAndEnabled()) live.push_back(c);
+    std::vector<Pair> now;
+    for (size_t i = 0; i < live.size(); ++i)
+        for (size_t j = i + 1; j < live.size(); ++j) {
+            Collider2D *a = live[i], *b = live[j];
+            if (!a->isTrigger() && !b->isTrigger()) continue;
+            if (a->gameObject() == b->gameObject() || (a->attachedRigidbody() && a->attachedRigidbody() == b->attachedRigidbody())) continue;
+            if (Physics2D::GetIgnoreLayerCollision(a->layer(), b->layer()) || !a->IsTouching(*b)) continue;
+            now.emplace_back(a, b);
+        }
+    auto has = [](const std::vector<Pair>& list, const Pair& p) {
+        return std::any_of(list.begin(), list.end(), [&](const Pair& q) { return Key(q) == Key(p); });
+    };
+    std::vector<Pair> ended = contacts;
+    std::erase_if(ended, [&](const Pair& p) { return has(now, p); });
+    std::vector<std::string> out;
+    ToldEnded(out, ended);
+    for (const Pair& p : now)
+        if (!has(contacts, p)) Told(out, p, " enter ");
+    contacts = now;
+    return out;
+}
+}  // namespace
+
+// A crowd of boxes and circles, triggers and solid ones, moving, switched off and on: every pass sends
+// the messages that the walk over all pairs would, in its order. Among them: two colliders on one
+// object, two under one body, an ignored pair of layers, touching edges, a collider covering all the
+// others and one whose place is not a number.
+TEST_F(Physics2DTest, TriggerContactsOfACrowdMatchTheWalkOverAllPairs) {
+    std::mt19937 rng(4811);
+    std::uniform_real_distribution<float> place(-6, 6), size(0.2f, 2.5f), coin(0, 1);
+    std::vector<std::string>& log = gContacts;
+    std::vector<Collider2D*> colliders;
+    auto add = [&](const std::string& name, Transform* parent = nullptr) {
+        GameObject* g = GameObject::Create(name, parent);
+        g->SetLayer(static_cast<int>(coin(rng) * 3));
+        g->transform()->SetPosition({place(rng), place(rng)});
+        g->AddComponent<SharedContactLog>();
+        Collider2D* c = nullptr;
+        if (coin(rng) < 0.5f) c = g->AddComponent<BoxCollider2D>(), static_cast<BoxCollider2D*>(c)->SetSize({size(rng), size(rng)});
+        else c = g->AddComponent<CircleCollider2D>(), static_cast<CircleCollider2D*>(c)->SetRadius(size(rng) / 2);
+        c->SetIsTrigger(coin(rng) < 0.4f);
+        colliders.push_back(c);
+        return c;
+    };
+    for (int i = 0; i < 60; ++i) add("C" + std::to_string(i));
+    Physics2D::IgnoreLayerCollision(1, 2);
+    colliders[0]->gameObject()->AddComponent<CircleCollider2D>()->SetIsTrigger(true);  // a second one on the object
+    GameObject* owner = GameObject::Create("Owner");
+    owner->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    add("U1", owner->transform())->SetIsTrigger(true);
+    add("U2", owner->transform());
+    auto* all = Box("All", {0, 0}, {100, 100});
+    all->SetIsTrigger(true);
+    colliders.push_back(all);
+    auto* lost = Box("Lost", {std::nanf(""), 0}, {1, 1});
+    lost->SetIsTrigger(true);
+    colliders.push_back(lost);
+    auto* edge = Box("EdgeA", {20, 0}, {2, 2});
+    edge->SetIsTrigger(true);
+    Box("EdgeB", {22, 0}, {2, 2});  // shares an edge with EdgeA: no contact
+    for (const char* name : {"All", "Lost", "EdgeA", "EdgeB"}) GameObject::Find(name)->AddComponent<SharedContactLog>();
+
+    std::vector<Pair> contacts;
+    for (int pass = 0; pass < 40; ++pass) {
+        for (Collider2D* c : colliders) {
+            if (c == lost) continue;
+            if (coin(rng) < 0.3f) c->transform()->SetPosition({place(rng), place(rng)});
+            if (coin(rng) < 0.05f) {
+                // Switching one off ends its contacts at once, in the order of the instance ids.
+                std::vector<std::string> expected;
+                if (c->enabled()) {
+                    std::vector<Pair> mine = contacts;
+                    std::erase_if(mine, [c](const Pair& p) { return p.first != c && p.second != c; });
+                    std::erase_if(contacts, [c](const Pair& p) { return p.first == c || p.second == c; });
+                    ToldEnded(expected, mine);
+                }
+                log.clear();
+                c->SetEnabled(!c->enabled());
+                ASSERT_EQ(log, expected) << "pass " << pass;
+            }
+        }
+        log.clear();
+        const std::vector<std::string> expected = ExpectedPass(contacts);
+        Physics2D::UpdateTriggers();
+        ASSERT_EQ(log, expected) << "pass " << pass;
+    }
+    EXPECT_FALSE(contacts.empty());
+}
+
 TEST_F(Physics2DTest, TriggersNeedATriggerAndRespectIgnoredLayersAndRigidBodyOwners) {
     Box("Wall", {0, 0}, {1, 1}, 8);
     Box("Floor", {0, 0}, {1, 1}, 9);                    // two solid colliders: no trigger contact
@@ -99,6 +221,26 @@ TEST_F(Physics2DTest, TriggersNeedATriggerAndRespectIgnoredLayersAndRigidBodyOwn
     EXPECT_EQ(sensorLog->events, (std::vector<std::string>{"enter Floor"}));
     EXPECT_EQ(ownerLog->events, (std::vector<std::string>{"enter Floor"}));
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(8, 10));
+}
+
+// The attached body is remembered, and found again after each change that could move it.
+TEST_F(Physics2DTest, TheAttachedBodyFollowsBodiesAddedDestroyedAndNewParents) {
+    auto* sensor = Box("Sensor", {0, 0}, {1, 1});
+    GameObject* cart = GameObject::Create("Cart");
+    GameObject* boat = GameObject::Create("Boat");
+    auto* boatBody = boat->AddComponent<Rigidbody2D>();
+    sensor->transform()->SetParent(cart->transform());
+    EXPECT_EQ(sensor->attachedRigidbody(), nullptr);
+    auto* cartBody = cart->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(sensor->attachedRigidbody(), cartBody);
+    cart->SetActive(false);  // inactive bodies count
+    EXPECT_EQ(sensor->attachedRigidbody(), cartBody);
+    Object::DestroyImmediate(cartBody);
+    EXPECT_EQ(sensor->attachedRigidbody(), nullptr);
+    sensor->transform()->SetParent(boat->transform());
+    EXPECT_EQ(sensor->attachedRigidbody(), boatBody);
+    auto* own = sensor->gameObject()->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(sensor->attachedRigidbody(), own);
 }
 
 TEST_F(Physics2DTest, OverlapsReportHitsInEnableOrderWithLayerAndTag) {
@@ -119,6 +261,10 @@ TEST_F(Physics2DTest, OverlapsReportHitsInEnableOrderWithLayerAndTag) {
     a->SetEnabled(true);  // re-enabled: now the newest
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0.5f}, 0.3f)), (std::vector<std::string>{"B", "C", "A"}));
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0.5f}, 0.3f, 1 << 9)), (std::vector<std::string>{"A"}));
+    a->gameObject()->SetLayer(8);  // a query after a change of layer sees it
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0.5f}, 0.3f, 1 << 9)), std::vector<std::string>{});
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0.5f}, 0.3f, 1 << 8)), (std::vector<std::string>{"B", "A"}));
+    a->gameObject()->SetLayer(9);
     // Boxes that only share an edge do not overlap; a point on the edge is inside.
     EXPECT_EQ(Names(Physics2D::OverlapBoxAll({11, 10}, {1, 1}, 0)), std::vector<std::string>{});
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({10.5f, 10})), (std::vector<std::string>{"Far"}));

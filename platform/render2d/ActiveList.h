@@ -26,6 +26,12 @@ public:
             if (T* t = r.Get()) out.push_back(t);
         return out;
     }
+    // Calls fn on each living item, in order, on the list itself: fn must neither add nor remove items.
+    template <typename F>
+    void ForEachLive(F&& fn) const {
+        for (const Ref<T>& r : _items)
+            if (T* t = r.Get()) fn(t);
+    }
     // Calls fn on each item still active and enabled when its turn comes.
     template <typename F>
     void ForEachActive(F&& fn) const {
