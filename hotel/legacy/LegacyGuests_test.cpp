@@ -382,7 +382,9 @@ TEST_F(OlderSimulationTest, FishingTentAndBenchRunTheirPosesAndThenTheGuestLeave
         EXPECT_FLOAT_EQ(Child(guest, "Body")->transform()->localScale().x, c.facing);
         EXPECT_EQ(Child(guest, "Zzz")->GetComponent<ParticleSystem>()->isPlaying(), c.sleeps);
         auto* tent = Find<SpriteRenderer>("Pond/Tent");
-        if (activity == Find<Bogstead::PlaceActivity>("Pond/Tent")) EXPECT_EQ(tent->sprite()->Name(), "Closed");
+        if (activity == Find<Bogstead::PlaceActivity>("Pond/Tent")) {
+            EXPECT_EQ(tent->sprite()->Name(), "Closed");
+        }
 
         // A second guest is not taken while the activity is busy.
         activity->AssignGuest(NewGuest());
@@ -396,7 +398,9 @@ TEST_F(OlderSimulationTest, FishingTentAndBenchRunTheirPosesAndThenTheGuestLeave
         EXPECT_EQ(Pond()->GetAssignedSpot(guest), nullptr);
         EXPECT_TRUE(activity->IsAvailable());
         EXPECT_EQ(body->sprite()->Name(), "Idle");
-        if (activity == Find<Bogstead::PlaceActivity>("Pond/Tent")) EXPECT_EQ(tent->sprite()->Name(), "Open");
+        if (activity == Find<Bogstead::PlaceActivity>("Pond/Tent")) {
+            EXPECT_EQ(tent->sprite()->Name(), "Open");
+        }
         EXPECT_NE(GameObject::Find("Coin(Clone)"), nullptr);
         EXPECT_NE(GameObject::Find("Dirt(Clone)"), nullptr);
         StepUntil([&] { return Near(At(guest), {8.5f, 8.5f, 0}); });
