@@ -9,6 +9,7 @@
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/physics2d/ShapeMath2D.h"
+#include "platform/physics2d/TriggerHandler2D.h"
 
 namespace platform {
 
@@ -25,6 +26,22 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
         _bodyDestroyed = Object::Destroyed();
     }
     return _body;
+}
+
+const std::vector<std::pair<Behaviour*, ITriggerHandler2D*>>& Collider2D::TriggerHandlers() const {
+    // Asked for each side of every contact message; the components change far less often.
+    if (_handlersStructure != GameObject::StructureChanges() || _handlersDestroyed != Object::Destroyed()) {
+        _handlers.clear();
+        auto take = [this](GameObject* g) {
+            for (Behaviour* b : g->GetComponents<Behaviour>())
+                if (auto* h = CastComponent<ITriggerHandler2D>(b)) _handlers.emplace_back(b, h);
+        };
+        take(gameObject());
+        if (Rigidbody2D* body = attachedRigidbody(); body && body->gameObject() != gameObject()) take(body->gameObject());
+        _handlersStructure = GameObject::StructureChanges();
+        _handlersDestroyed = Object::Destroyed();
+    }
+    return _handlers;
 }
 
 Vector2 Collider2D::WorldCenter() const { return transform()->TransformPoint(Vector3(_offset)); }
@@ -49,6 +66,10 @@ void Collider2D::OnEnable() {
     if (_enableOrder == 0) Physics2D::Register(this);
 }
 void Collider2D::OnDisable() { Physics2D::Unregister(this); }
+Collider2D::~Collider2D() {
+    // No contact may keep pointing at it.
+    if (_enableOrder != 0) Physics2D::Unregister(this, false);
+}
 
 void Collider2D::Deserialize(SceneReader& r) {
     r.Read("offset", _offset);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/render2d/Bounds.h"
@@ -8,6 +10,7 @@
 namespace platform {
 
 class Rigidbody2D;
+class ITriggerHandler2D;
 
 // A collider's shape in world space: an axis-aligned box (centre, half size) or a circle.
 struct Shape2D {
@@ -31,6 +34,9 @@ public:
     int layer() const;
     // The rigid body on this object or above it, if any.
     Rigidbody2D* attachedRigidbody() const;
+    // The components told of its trigger contacts: the handlers on its object, then those on the
+    // attached body's object when that is another, in component order.
+    const std::vector<std::pair<Behaviour*, ITriggerHandler2D*>>& TriggerHandlers() const;
 
     virtual Shape2D WorldShape() const = 0;
     Bounds bounds() const;
@@ -41,6 +47,7 @@ public:
     // When it was last enabled, in the physics world's order (0 while disabled).
     uint64_t EnableOrder() const { return _enableOrder; }
 
+    ~Collider2D() override;
     void OnEnable() override;
     void OnDisable() override;
     // "offset" [x, y], "isTrigger".
@@ -59,6 +66,9 @@ private:
     // The attached body as last found, and the engine's counts of changes then.
     mutable Rigidbody2D* _body = nullptr;
     mutable uint64_t _bodyStructure = ~uint64_t(0), _bodyDestroyed = ~uint64_t(0);
+    // The trigger handlers as last found, likewise.
+    mutable std::vector<std::pair<Behaviour*, ITriggerHandler2D*>> _handlers;
+    mutable uint64_t _handlersStructure = ~uint64_t(0), _handlersDestroyed = ~uint64_t(0);
 };
 
 // A box of `size` (before scale) around the offset.

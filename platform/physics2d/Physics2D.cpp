@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
+#include <span>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -20,12 +22,20 @@
 namespace platform {
 
 namespace {
+// Both sides are in the world while the contact lasts: a collider leaving it ends its contacts at once
+// (marking them ended), so the sides of a contact not ended are live colliders.
 struct Contact {
-    Ref<Collider2D> a, b;
+    Collider2D* a;
+    Collider2D* b;
+    bool ended = false;  // ended by a collider leaving the world; the next pass drops it
 };
 
-// The current trigger contacts, by the two colliders' instance ids (lower first).
-using Contacts = std::vector<std::pair<std::pair<int, int>, Contact>>;
+// The current trigger contacts in key order: the two colliders' instance ids, lower first, packed into
+// one number. The keys sit apart from the sides, so looking for one collider's contacts reads only them.
+struct Contacts {
+    std::vector<uint64_t> keys;
+    std::vector<Contact> sides;
+};
 
 // A collider with its layer, as of the last change of either.
 struct Listed {
@@ -47,11 +57,15 @@ struct World {
     bool hitTriggers = true;
     uint32_t ignore[32] = {0};
     Contacts contacts;  // sorted by the two colliders' instance ids
+    static inline bool gone = false;  // at exit, colliders freed after the world find nothing to leave
 };
 
 World& W() {
-    static World w;
-    return w;
+    static struct Holder {
+        World w;
+        ~Holder() { World::gone = true; }
+    } holder;
+    return holder.w;
 }
 
 // The colliders of a tree about to be activated join the world before any of its callbacks, in tree
@@ -231,33 +245,35 @@ Shape2D CircleShape(Vector2 c, float r) {
 // ---- trigger messages ----
 
 void Tell(Collider2D* self, Collider2D* other, bool enter) {
-    std::vector<GameObject*> targets{self->gameObject()};
-    if (Rigidbody2D* body = self->attachedRigidbody(); body && body->gameObject() != self->gameObject()) targets.push_back(body->gameObject());
-    Ref<Collider2D> otherRef(other);
-    for (GameObject* g : targets) {
-        std::vector<Ref<Behaviour>> handlers;
-        for (Behaviour* b : g->GetComponents<Behaviour>())
-            if (CastComponent<ITriggerHandler2D>(b)) handlers.push_back(b);
-        for (auto& ref : handlers) {
-            Behaviour* b = ref.Get();
-            if (!b || !b->isActiveAndEnabled() || !otherRef) continue;
-            auto* h = CastComponent<ITriggerHandler2D>(b);
-            try {
-                if (enter) h->OnTriggerEnter2D(other);
-                else h->OnTriggerExit2D(other);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("[Physics2D] A trigger callback of \"") + b->Name() + "\" failed: " + e.what(), b->Name());
-            }
+    // A copy: a callback may add or remove components. Objects destroyed meanwhile are freed only after
+    // the frame, so the pointers stay safe to test.
+    const auto& current = self->TriggerHandlers();
+    std::pair<Behaviour*, ITriggerHandler2D*> few[4];
+    std::vector<std::pair<Behaviour*, ITriggerHandler2D*>> many;
+    std::span<const std::pair<Behaviour*, ITriggerHandler2D*>> handlers;
+    if (current.size() <= std::size(few)) {
+        std::copy(current.begin(), current.end(), few);
+        handlers = {few, current.size()};
+    } else {
+        many = current;
+        handlers = many;
+    }
+    for (auto [b, h] : handlers) {
+        if (!IsAlive(b) || !b->isActiveAndEnabled() || !IsAlive(other)) continue;
+        try {
+            if (enter) h->OnTriggerEnter2D(other);
+            else h->OnTriggerExit2D(other);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[Physics2D] A trigger callback of \"") + b->Name() + "\" failed: " + e.what(), b->Name());
         }
     }
 }
 
 void Deliver(const Contact& c, bool enter) {
-    Collider2D* a = c.a.Get();
-    Collider2D* b = c.b.Get();
-    if (!a || !b) return;
-    Tell(a, b, enter);
-    if (c.a && c.b) Tell(b, a, enter);
+    // Destroyed objects are freed only after the frame, so a side destroyed by a callback is still safe to test.
+    if (!IsAlive(c.a) || !IsAlive(c.b)) return;
+    Tell(c.a, c.b, enter);
+    if (IsAlive(c.a) && IsAlive(c.b)) Tell(c.b, c.a, enter);
 }
 
 std::pair<int, int> Key(const Collider2D* a, const Collider2D* b) {
@@ -466,38 +482,65 @@ void Physics2D::UpdateTriggers() {
         uint64_t order;  // the key as one number, in the key's order
         uint32_t i, j;
     };
-    std::vector<Found> now;
+    // The colliders ranked by instance id: the pairs go into key order by counting on the lower side's
+    // rank, then sorting each (short) run of one lower side.
+    std::vector<uint32_t> rank(all.size());
+    {
+        std::vector<uint32_t> byId(all.size());
+        std::iota(byId.begin(), byId.end(), 0u);
+        std::sort(byId.begin(), byId.end(), [&all](uint32_t x, uint32_t y) { return all[x]->GetInstanceID() < all[y]->GetInstanceID(); });
+        for (uint32_t r = 0; r < byId.size(); ++r) rank[byId[r]] = r;
+    }
+    std::vector<Found> found;
+    std::vector<uint32_t> starts(all.size() + 1, 0);
     for (auto [i, j] : CandidatePairs(facts)) {
         const Facts &fa = facts[i], &fb = facts[j];
         if (fa.object == fb.object) continue;
         if (fa.body && fa.body == fb.body) continue;
         if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) continue;
-        if (shapes::Overlap(fa.shape, fb.shape)) now.push_back({Packed(Key(all[i], all[j])), i, j});
+        if (!shapes::Overlap(fa.shape, fb.shape)) continue;
+        found.push_back({Packed(Key(all[i], all[j])), i, j});
+        ++starts[std::min(rank[i], rank[j]) + 1];
     }
-    std::sort(now.begin(), now.end(), [](const Found& x, const Found& y) { return x.order < y.order; });
+    for (size_t r = 1; r < starts.size(); ++r) starts[r] += starts[r - 1];
+    std::vector<Found> now(found.size());
+    {
+        std::vector<uint32_t> fill(starts.begin(), starts.end() - 1);
+        for (const Found& f : found) now[fill[std::min(rank[f.i], rank[f.j])]++] = f;
+        for (size_t r = 0; r + 1 < starts.size(); ++r)
+            if (starts[r + 1] - starts[r] > 1)
+                std::sort(now.begin() + starts[r], now.begin() + starts[r + 1], [](const Found& x, const Found& y) { return x.order < y.order; });
+    }
     Contacts& before = W().contacts;
     Contacts next;
-    next.reserve(now.size());
+    next.keys.reserve(now.size());
+    next.sides.reserve(now.size());
     std::vector<Contact> ended;
     std::vector<std::pair<uint32_t, uint32_t>> fresh;
     size_t at = 0;
+    // Contacts a collider's leaving already ended go without a second message.
+    auto end = [&](size_t k) {
+        if (!before.sides[k].ended) ended.push_back(std::move(before.sides[k]));
+    };
     for (const Found& f : now) {
-        while (at < before.size() && Packed(before[at].first) < f.order) ended.push_back(std::move(before[at++].second));
-        if (at < before.size() && Packed(before[at].first) == f.order) {
-            next.push_back(std::move(before[at++]));
+        while (at < before.keys.size() && before.keys[at] < f.order) end(at++);
+        next.keys.push_back(f.order);
+        if (at < before.keys.size() && before.keys[at] == f.order && !before.sides[at].ended) {
+            next.sides.push_back(std::move(before.sides[at++]));
         } else {
-            next.push_back({Key(all[f.i], all[f.j]), Contact{all[f.i], all[f.j]}});
+            if (at < before.keys.size() && before.keys[at] == f.order) ++at;
+            next.sides.push_back(Contact{all[f.i], all[f.j]});
             fresh.emplace_back(f.i, f.j);
         }
     }
-    while (at < before.size()) ended.push_back(std::move(before[at++].second));
+    while (at < before.keys.size()) end(at++);
     // New contacts in the order of the walk over all pairs: by the first collider's enable order, then the second's.
     std::sort(fresh.begin(), fresh.end());
     std::vector<Contact> started;
     started.reserve(fresh.size());
     for (auto [i, j] : fresh) started.push_back(Contact{all[i], all[j]});
-    for (const Contact& c : ended) CountContacts(c.a.Get(), c.b.Get(), -1);
-    for (const Contact& c : started) CountContacts(c.a.Get(), c.b.Get(), 1);
+    for (const Contact& c : ended) CountContacts(c.a, c.b, -1);
+    for (const Contact& c : started) CountContacts(c.a, c.b, 1);
     W().contacts = std::move(next);
     for (const Contact& c : ended) Deliver(c, false);
     for (const Contact& c : started) Deliver(c, true);
@@ -521,21 +564,28 @@ void Physics2D::Register(Collider2D* c) {
     c->_enableOrder = ++W().clock;
 }
 
-void Physics2D::Unregister(Collider2D* c) {
+void Physics2D::Unregister(Collider2D* c, bool tell) {
+    if (World::gone) return;
     W().colliders.Remove(c);
     ++W().changes;
     c->_enableOrder = 0;
     if (c->_contactCount <= 0) return;
-    // Its contacts end now, while both sides still exist (contacts whose other side is gone go with them).
+    // Its contacts end now, while both sides still exist. They stay listed, marked ended, until the next
+    // pass drops them: that keeps this a read of the keys alone.
+    const uint64_t id = Packed({0, c->GetInstanceID()});
+    Contacts& contacts = W().contacts;
     std::vector<Contact> ended;
-    std::erase_if(W().contacts, [&](const auto& entry) {
-        const Contact& k = entry.second;
-        if (k.a.Get() != c && k.b.Get() != c && k.a && k.b) return false;
-        ended.push_back(k);
-        return true;
-    });
-    for (const Contact& e : ended) CountContacts(e.a.Get(), e.b.Get(), -1);
-    for (const Contact& e : ended) Deliver(e, false);
+    for (size_t k = 0; k < contacts.keys.size() && static_cast<int>(ended.size()) < c->_contactCount; ++k) {
+        const uint64_t key = contacts.keys[k];
+        if ((key & 0xffffffffu) != (id & 0xffffffffu) && (key >> 32) != (id & 0xffffffffu)) continue;
+        Contact& entry = contacts.sides[k];
+        if (entry.ended) continue;
+        entry.ended = true;
+        ended.push_back(entry);
+    }
+    for (const Contact& e : ended) CountContacts(e.a, e.b, -1);
+    if (tell)
+        for (const Contact& e : ended) Deliver(e, false);
 }
 
 void Physics2D::Register(Rigidbody2D* b) {

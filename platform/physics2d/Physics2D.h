@@ -78,9 +78,10 @@ public:
     static void StepBodies(float step);
     static void UpdateTriggers();
 
-    // Bookkeeping of colliders and bodies (their OnEnable/OnDisable call these).
+    // Bookkeeping of colliders and bodies (their OnEnable/OnDisable call these). A collider freed while
+    // still in the world (its OnDisable never ran) leaves it silently.
     static void Register(Collider2D* collider);
-    static void Unregister(Collider2D* collider);
+    static void Unregister(Collider2D* collider, bool tell = true);
     static void Register(Rigidbody2D* body);
     static void Unregister(Rigidbody2D* body);
 
