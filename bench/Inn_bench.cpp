@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -102,6 +104,9 @@ void BM_InnFrame(benchmark::State& state) {
         state.ResumeTiming();
         inn.Frames(1);
     }
+    if (getenv("NH_PROBE")) { std::map<std::pair<int,int>,int> cells; std::map<std::string,int> states;
+        for (auto* g : platform::Engine::Get().FindObjectsOfType<Wadewell::GuestController>()) if (g->gameObject()->activeInHierarchy()) { auto p=g->transform()->position(); cells[{int(std::floor(p.x)),int(std::floor(p.y))}]++; }
+        for (auto& [c,n] : cells) if (n>5) fprintf(stderr,"cell %d,%d: %d\n",c.first,c.second,n); }
     state.counters["guests"] = seen / static_cast<double>(state.iterations());
     const auto& t = platform::Engine::Get().TimeData();
     state.counters["frames_per_step"] = static_cast<double>(t.frameCount - frame0) / static_cast<double>(state.iterations());

@@ -482,8 +482,8 @@ void Physics2D::UpdateTriggers() {
         uint64_t order;  // the key as one number, in the key's order
         uint32_t i, j;
     };
-    // The colliders ranked by instance id: the pairs go into key order by counting on the lower side's
-    // rank, then sorting each (short) run of one lower side.
+    // The colliders ranked by instance id: the pairs go into key order by two counting passes over the
+    // ranks, the higher side's and then (keeping that order) the lower side's.
     std::vector<uint32_t> rank(all.size());
     {
         std::vector<uint32_t> byId(all.size());
@@ -491,26 +491,32 @@ void Physics2D::UpdateTriggers() {
         std::sort(byId.begin(), byId.end(), [&all](uint32_t x, uint32_t y) { return all[x]->GetInstanceID() < all[y]->GetInstanceID(); });
         for (uint32_t r = 0; r < byId.size(); ++r) rank[byId[r]] = r;
     }
-    std::vector<Found> found;
-    std::vector<uint32_t> starts(all.size() + 1, 0);
+    struct Ranked {
+        uint32_t lo, hi;  // the ranks of the lower and higher id
+        uint32_t i, j;
+    };
+    std::vector<Ranked> found;
+    found.reserve(W().contacts.keys.size() + W().contacts.keys.size() / 4 + 16);
+    std::vector<uint32_t> loStarts(all.size() + 1, 0), hiStarts(all.size() + 1, 0);
     for (auto [i, j] : CandidatePairs(facts)) {
         const Facts &fa = facts[i], &fb = facts[j];
         if (fa.object == fb.object) continue;
         if (fa.body && fa.body == fb.body) continue;
         if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) continue;
         if (!shapes::Overlap(fa.shape, fb.shape)) continue;
-        found.push_back({Packed(Key(all[i], all[j])), i, j});
-        ++starts[std::min(rank[i], rank[j]) + 1];
+        const uint32_t lo = std::min(rank[i], rank[j]), hi = std::max(rank[i], rank[j]);
+        found.push_back({lo, hi, i, j});
+        ++loStarts[lo + 1];
+        ++hiStarts[hi + 1];
     }
-    for (size_t r = 1; r < starts.size(); ++r) starts[r] += starts[r - 1];
+    for (size_t r = 1; r < loStarts.size(); ++r) {
+        loStarts[r] += loStarts[r - 1];
+        hiStarts[r] += hiStarts[r - 1];
+    }
+    std::vector<Ranked> byHi(found.size());
+    for (const Ranked& f : found) byHi[hiStarts[f.hi]++] = f;
     std::vector<Found> now(found.size());
-    {
-        std::vector<uint32_t> fill(starts.begin(), starts.end() - 1);
-        for (const Found& f : found) now[fill[std::min(rank[f.i], rank[f.j])]++] = f;
-        for (size_t r = 0; r + 1 < starts.size(); ++r)
-            if (starts[r + 1] - starts[r] > 1)
-                std::sort(now.begin() + starts[r], now.begin() + starts[r + 1], [](const Found& x, const Found& y) { return x.order < y.order; });
-    }
+    for (const Ranked& f : byHi) now[loStarts[f.lo]++] = {Packed(Key(all[f.i], all[f.j])), f.i, f.j};
     Contacts& before = W().contacts;
     Contacts next;
     next.keys.reserve(now.size());
