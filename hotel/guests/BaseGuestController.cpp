@@ -114,9 +114,11 @@ void BaseGuestController::OnContactBegin(Collider2D*) {
 }
 
 void BaseGuestController::OnContactEnd(Collider2D*) {
+    // The ground probe only matters while collision detection is on.
+    if (!_collisionEnabled) return;
     Vector3 p = transform()->position();
     auto ground = Physics2D::CircleCastAll({p.x, p.y}, kGroundProbeRadius, Vector2::zero(), kGroundProbeDistance, _groundMask);
-    if (!_collisionEnabled || !ground.empty()) return;
+    if (!ground.empty()) return;
     _isGrounded = false;
     SetSwimming();
 }

@@ -138,6 +138,7 @@ void Engine::Bury(std::unique_ptr<Object> dead) { _graveyard.push_back(std::move
 void Engine::RegisterBehaviour(Behaviour* b) {
     b->_order = NextOrder();
     _behaviours.push_back(b);
+    _awaitingStart.emplace_back(b);
 }
 
 void Engine::RegisterBeforeActivation(std::function<void(GameObject*)> hook) { BeforeActivationHooks().push_back(std::move(hook)); }
@@ -385,15 +386,25 @@ void Engine::Quit() {
 // ---- frame loop ----
 
 void Engine::RunStarts() {
-    // Behaviours created by a Start get their own Start in the same pass.
+    // Behaviours created by a Start get their own Start in the same pass. Only those not started yet are
+    // looked at, in creation order; those not ready (inactive, disabled, not awake) wait for a later frame.
     for (int guard = 0; guard < 64; ++guard) {
-        std::vector<Ref<Behaviour>> pending;
-        for (Behaviour* b : _behaviours)
-            if (b->IsAlive() && !b->_startCalled && b->_awakeCalled && b->isActiveAndEnabled()) pending.emplace_back(b);
+        std::vector<Ref<Behaviour>> pending, waiting;
+        for (auto& ref : _awaitingStart) {
+            Behaviour* b = ref.Get();
+            if (!b || b->_startCalled) continue;
+            (b->_awakeCalled && b->isActiveAndEnabled() ? pending : waiting).push_back(std::move(ref));
+        }
+        _awaitingStart = std::move(waiting);  // those created by the Starts below join after them
         if (pending.empty()) return;
         for (auto& ref : pending) {
             Behaviour* b = ref.Get();
-            if (!b || b->_startCalled || !b->isActiveAndEnabled()) continue;
+            if (!b || b->_startCalled) continue;
+            if (!b->isActiveAndEnabled()) {
+                // Turned off by an earlier Start: it starts once it is on again.
+                _awaitingStart.push_back(ref);
+                continue;
+            }
             b->_startCalled = true;
             CallSafely(b, "Start", [b] { b->Start(); });
         }

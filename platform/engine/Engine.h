@@ -144,6 +144,7 @@ private:
     RoutineScheduler _routines;
     std::map<int, std::unique_ptr<GameObject>> _objects;  // by instance id
     std::vector<Behaviour*> _behaviours;                  // creation order
+    std::vector<Ref<Behaviour>> _awaitingStart;           // created and not started yet, in creation order
     bool _behavioursDirty = false;
     std::vector<std::pair<Ref<Object>, double>> _destroyQueue;
     std::vector<std::unique_ptr<Object>> _graveyard;
