@@ -2,8 +2,10 @@
 //
 // BM_InnFrame/N: one frame of the authored inn holding N guests, sent in through the spawner's own path
 // (a pooled agent at a spawn point, given its data and started in the zone) and topped up to N every
-// frame. Reports "guests" (the mean number of active guests) and "us_per_guest". BM_InnFrameGrowth times
-// 200 and 1000 guests side by side in one run and reports the ratio "t1000_over_t200" (5 is linear).
+// frame. Reports "guests" (the mean number of active guests), "contacts" (the mean number of trigger
+// contacts: guests past the inn's room crowd its paths, so these grow faster than the guests) and
+// "us_per_guest". BM_InnFrameGrowth times 200 and 1000 guests side by side in one run and reports the
+// ratio "t1000_over_t200" (5 is linear).
 //
 // BM_InnHour: game seconds per wall second ("x_real_time") for an hour of the default inn as the scene
 // plays it, and for the inn held at 200 guests (ten minutes of game time, to keep the run short).
@@ -15,8 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <map>
-#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -37,6 +37,7 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/system/Random.h"
 #include "platform/testing/World.h"
 
@@ -94,20 +95,19 @@ void BM_InnFrame(benchmark::State& state) {
     Inn inn;
     inn.TopUp(n);
     inn.Frames(60);  // the guests take their figures and start walking
-    double seen = 0;
+    double seen = 0, contacts = 0;
     const int64_t frame0 = platform::Engine::Get().TimeData().frameCount;
     const double fixed0 = platform::Engine::Get().TimeData().fixedTime;
     for (auto _ : state) {
         state.PauseTiming();
         inn.TopUp(n);
         seen += inn.ActiveGuests();
+        contacts += static_cast<double>(platform::Physics2D::TriggerContactCount());
         state.ResumeTiming();
         inn.Frames(1);
     }
-    if (getenv("NH_PROBE")) { std::map<std::pair<int,int>,int> cells; std::map<std::string,int> states;
-        for (auto* g : platform::Engine::Get().FindObjectsOfType<Wadewell::GuestController>()) if (g->gameObject()->activeInHierarchy()) { auto p=g->transform()->position(); cells[{int(std::floor(p.x)),int(std::floor(p.y))}]++; }
-        for (auto& [c,n] : cells) if (n>5) fprintf(stderr,"cell %d,%d: %d\n",c.first,c.second,n); }
     state.counters["guests"] = seen / static_cast<double>(state.iterations());
+    state.counters["contacts"] = contacts / static_cast<double>(state.iterations());
     const auto& t = platform::Engine::Get().TimeData();
     state.counters["frames_per_step"] = static_cast<double>(t.frameCount - frame0) / static_cast<double>(state.iterations());
     state.counters["fixed_per_step"] = (t.fixedTime - fixed0) / t.fixedDeltaTime / static_cast<double>(state.iterations());

@@ -552,6 +552,11 @@ void Physics2D::UpdateTriggers() {
     for (const Contact& c : started) Deliver(c, true);
 }
 
+size_t Physics2D::TriggerContactCount() {
+    const auto& sides = W().contacts.sides;
+    return static_cast<size_t>(std::count_if(sides.begin(), sides.end(), [](const Contact& c) { return !c.ended; }));
+}
+
 void Physics2D::CountContacts(Collider2D* a, Collider2D* b, int by) {
     if (a) a->_contactCount += by;
     if (b) b->_contactCount += by;

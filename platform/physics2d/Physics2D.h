@@ -73,6 +73,8 @@ public:
 
     // The enabled colliders in enable order.
     static std::vector<Collider2D*> Colliders();
+    // How many trigger contacts are current.
+    static size_t TriggerContactCount();
     // Runs one fixed step of the world now (bodies, then trigger contacts); the frame loop does it.
     static void Simulate(float step);
     static void StepBodies(float step);
