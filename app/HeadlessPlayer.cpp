@@ -45,6 +45,8 @@ constexpr const char* kConsentRecord = "HeadlessPlayer.ConsentStatus";
 // Seconds between two taps, and taps on one button before it is pressed directly.
 constexpr double kTapInterval = 0.25;
 constexpr int kTapsBeforePress = 4;
+// Seconds of game time between two looks over the scene's guests and visitors.
+constexpr double kWatchInterval = 0.1;
 
 // Margin of the screen, in pixels, inside which a drop counts as in view.
 constexpr float kViewMargin = 40;
@@ -52,6 +54,7 @@ constexpr float kViewMargin = 40;
 struct State {
     HeadlessPlayer::Choices choices;
     double nextTap = 0;
+    double nextWatch = 0;  // game time of the next look over the scene's guests and visitors
     platform::Ref<platform::Button> lastButton;
     int tapsOnLast = 0;
     bool gdprLogged = false, ageLogged = false;
@@ -344,8 +347,12 @@ void ReportStaff(State& s, double now) {
 
 void Play(State& s) {
     const double now = platform::Engine::Get().TimeData().unscaledTime;
-    Watch(s);
-    WatchVisitors(s);
+    // A look over the whole scene costs more than a frame of the inn: ten a second see every visit.
+    if (const double time = platform::Engine::Get().TimeData().time; time >= s.nextWatch) {
+        s.nextWatch = time + kWatchInterval;
+        Watch(s);
+        WatchVisitors(s);
+    }
     Report(s, platform::Engine::Get().TimeData().time);
     Shop(s);
     WatchStaff(s);

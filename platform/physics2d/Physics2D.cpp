@@ -276,11 +276,6 @@ void Deliver(const Contact& c, bool enter) {
     if (IsAlive(c.a) && IsAlive(c.b)) Tell(c.b, c.a, enter);
 }
 
-std::pair<int, int> Key(const Collider2D* a, const Collider2D* b) {
-    int x = a->GetInstanceID(), y = b->GetInstanceID();
-    return x < y ? std::pair{x, y} : std::pair{y, x};
-}
-
 // A key as one number that sorts as the key does (ids of any sign).
 uint64_t Packed(std::pair<int, int> key) {
     auto bits = [](int id) { return static_cast<uint64_t>(static_cast<uint32_t>(id) ^ 0x80000000u); };
@@ -396,6 +391,7 @@ struct Facts {
     Shape2D shape;         // as IsTouching sees it
     float lo[2], hi[2];   // its bounds, padded so that rounding never drops a pair Overlap would keep
     bool bounded;          // false when a bound is not a number: such a collider is paired with every other
+    int id;                // the collider's instance id
 };
 
 void Bound(Facts& f) {
@@ -473,7 +469,7 @@ void Physics2D::UpdateTriggers() {
     std::vector<Facts> facts;
     facts.reserve(all.size());
     for (Collider2D* c : all) {
-        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true});
+        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true, c->GetInstanceID()});
         Bound(facts.back());
     }
     // The contacts of this pass, by key; those already in contact keep their entries (and the order of
@@ -488,7 +484,7 @@ void Physics2D::UpdateTriggers() {
     {
         std::vector<uint32_t> byId(all.size());
         std::iota(byId.begin(), byId.end(), 0u);
-        std::sort(byId.begin(), byId.end(), [&all](uint32_t x, uint32_t y) { return all[x]->GetInstanceID() < all[y]->GetInstanceID(); });
+        std::sort(byId.begin(), byId.end(), [&facts](uint32_t x, uint32_t y) { return facts[x].id < facts[y].id; });
         for (uint32_t r = 0; r < byId.size(); ++r) rank[byId[r]] = r;
     }
     struct Ranked {
@@ -516,7 +512,7 @@ void Physics2D::UpdateTriggers() {
     std::vector<Ranked> byHi(found.size());
     for (const Ranked& f : found) byHi[hiStarts[f.hi]++] = f;
     std::vector<Found> now(found.size());
-    for (const Ranked& f : byHi) now[loStarts[f.lo]++] = {Packed(Key(all[f.i], all[f.j])), f.i, f.j};
+    for (const Ranked& f : byHi) now[loStarts[f.lo]++] = {Packed(std::minmax(facts[f.i].id, facts[f.j].id)), f.i, f.j};
     Contacts& before = W().contacts;
     Contacts next;
     next.keys.reserve(now.size());
