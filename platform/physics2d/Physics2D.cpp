@@ -407,11 +407,11 @@ void Bound(Facts& f) {
     }
 }
 
-// The pairs (i < j, by index into `facts`) whose bounds overlap and of which one at least is a trigger,
-// in no particular order. Sort and sweep along the axis the colliders spread
+// Calls `visit(i, j)` (i < j, by index into `facts`) for the pairs whose bounds overlap and of which one
+// at least is a trigger, in no particular order. Sort and sweep along the axis the colliders spread
 // most on; colliders without bounds are paired with all.
-std::vector<std::pair<uint32_t, uint32_t>> CandidatePairs(const std::vector<Facts>& facts) {
-    std::vector<std::pair<uint32_t, uint32_t>> pairs;
+template <typename Visit>
+void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
     std::vector<uint32_t> order, unbounded;
     order.reserve(facts.size());
     float spread[2] = {0, 0};
@@ -432,7 +432,7 @@ std::vector<std::pair<uint32_t, uint32_t>> CandidatePairs(const std::vector<Fact
     }
     const int axis = spread[1] > spread[0] ? 1 : 0, other = 1 - axis;
     std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return facts[a].lo[axis] < facts[b].lo[axis]; });
-    auto add = [&pairs](uint32_t a, uint32_t b) { pairs.emplace_back(std::min(a, b), std::max(a, b)); };
+    auto add = [&visit](uint32_t a, uint32_t b) { visit(std::min(a, b), std::max(a, b)); };
     // The colliders whose span along the axis may still reach the next one: triggers and solid ones apart,
     // since two solid colliders never make a contact.
     std::vector<uint32_t> triggers, solids;
@@ -454,7 +454,6 @@ std::vector<std::pair<uint32_t, uint32_t>> CandidatePairs(const std::vector<Fact
             if (j == i || (!facts[j].bounded && j < i)) continue;
             if (facts[i].trigger || facts[j].trigger) add(i, j);
         }
-    return pairs;
 }
 
 }  // namespace
@@ -494,17 +493,17 @@ void Physics2D::UpdateTriggers() {
     std::vector<Ranked> found;
     found.reserve(W().contacts.keys.size() + W().contacts.keys.size() / 4 + 16);
     std::vector<uint32_t> loStarts(all.size() + 1, 0), hiStarts(all.size() + 1, 0);
-    for (auto [i, j] : CandidatePairs(facts)) {
+    CandidatePairs(facts, [&](uint32_t i, uint32_t j) {
         const Facts &fa = facts[i], &fb = facts[j];
-        if (fa.object == fb.object) continue;
-        if (fa.body && fa.body == fb.body) continue;
-        if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) continue;
-        if (!shapes::Overlap(fa.shape, fb.shape)) continue;
+        if (fa.object == fb.object) return;
+        if (fa.body && fa.body == fb.body) return;
+        if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) return;
+        if (!shapes::Overlap(fa.shape, fb.shape)) return;
         const uint32_t lo = std::min(rank[i], rank[j]), hi = std::max(rank[i], rank[j]);
         found.push_back({lo, hi, i, j});
         ++loStarts[lo + 1];
         ++hiStarts[hi + 1];
-    }
+    });
     for (size_t r = 1; r < loStarts.size(); ++r) {
         loStarts[r] += loStarts[r - 1];
         hiStarts[r] += hiStarts[r - 1];
