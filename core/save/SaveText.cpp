@@ -9,18 +9,35 @@ namespace Brackenfold::VuvodFramework {
 
 using platform::OrderedJson;
 
+// Written directly into one string, byte for byte what an ordered_json tree of the records dumps with
+// dump(-1, ' ', false, replace): one tree per record cost more than the whole text.
 std::string SaveText::Write(const std::vector<UserVariableBase>& records) {
-    OrderedJson list = OrderedJson::array();
+    constexpr std::string_view kValue = "{\"value\":", kId = ",\"IdVariable\":", kEnd = "}";
+    size_t estimate = 2;
+    for (const UserVariableBase& r : records)
+        estimate += kValue.size() + kId.size() + kEnd.size() + 1 + r.idVariable.size() + 2 + (r.value ? r.value->size() + 2 : 4);
+    std::string text;
+    text.reserve(estimate + estimate / 8);
+    text.push_back('[');
     for (const UserVariableBase& r : records) {
-        OrderedJson item = OrderedJson::object();
-        item["value"] = r.value ? OrderedJson(*r.value) : OrderedJson(nullptr);
+        if (&r != records.data()) text.push_back(',');
+        text += kValue;
+        // Invalid UTF-8 in a value text is replaced rather than failing the whole write.
+        if (r.value) platform::AppendJsonString(text, *r.value);
+        else text += "null";
+        text += kId;
         // Written through the GUID, so a record loaded with an upper-case GUID is written lowercase.
-        auto id = platform::Guid::TryParse(r.idVariable);
-        item["IdVariable"] = id ? id->ToString() : r.idVariable;
-        list.push_back(std::move(item));
+        if (auto id = platform::Guid::TryParse(r.idVariable)) {
+            text.push_back('"');
+            id->AppendTo(text);
+            text.push_back('"');
+        } else {
+            platform::AppendJsonString(text, r.idVariable);
+        }
+        text += kEnd;
     }
-    // Invalid UTF-8 in a value text is replaced rather than failing the whole write.
-    return list.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    text.push_back(']');
+    return text;
 }
 
 std::optional<std::vector<UserVariableBase>> SaveText::Read(std::string_view text, std::string* error, bool logSkipped, size_t* skipped) {

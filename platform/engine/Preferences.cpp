@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
@@ -85,14 +86,41 @@ std::optional<size_t> FilePreferenceStore::ReadText(std::string_view text, Value
     return skipped;
 }
 
+// Written directly into one string, byte for byte what a json tree of the entries dumps with
+// dump(1, ' ', false, replace): the tree copied the save texts it holds and the dump escaped them again.
 std::string FilePreferenceStore::WriteText(const Values& values) {
-    Json j = Json::object();
+    if (values.empty()) return "{}";
+    size_t estimate = 2;
     for (auto& [k, v] : values) {
-        if (auto* i = std::get_if<int>(&v)) j[k] = {{"type", "int"}, {"value", *i}};
-        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"type", "float"}, {"value", *f}};
-        else j[k] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
+        const auto* s = std::get_if<std::string>(&v);
+        estimate += k.size() + 48 + (s ? s->size() + s->size() / 4 : 24);
     }
-    return j.dump(1, ' ', false, Json::error_handler_t::replace);
+    std::string text;
+    text.reserve(estimate);
+    text += "{\n";
+    bool first = true;
+    for (auto& [k, v] : values) {
+        if (!first) text += ",\n";
+        first = false;
+        text += ' ';
+        AppendJsonString(text, k);
+        text += ": {\n  \"type\": ";
+        if (auto* i = std::get_if<int>(&v)) {
+            text += "\"int\",\n  \"value\": ";
+            char digits[16];
+            text.append(digits, std::to_chars(digits, digits + sizeof digits, *i).ptr);
+        } else if (auto* f = std::get_if<float>(&v)) {
+            // nlohmann's own number form: a double's shortest text, "1.0" for whole numbers.
+            text += "\"float\",\n  \"value\": ";
+            text += Json(*f).dump();
+        } else {
+            text += "\"string\",\n  \"value\": ";
+            AppendJsonString(text, std::get<std::string>(v));
+        }
+        text += "\n }";
+    }
+    text += "\n}";
+    return text;
 }
 
 void FilePreferenceStore::Load() {

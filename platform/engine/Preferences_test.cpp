@@ -10,6 +10,8 @@
 #include <map>
 
 #include "platform/system/DeviceClock.h"
+#include "platform/system/JsonGlue.h"
+#include "platform/testing/JsonTexts.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
 
@@ -202,6 +204,41 @@ TEST_F(FilePreferences, BadValuesNeverBreakTheFile) {
     EXPECT_EQ(Preferences::GetString("Name"), "Zo\xEF\xBF\xBD");
     EXPECT_EQ(Preferences::GetInt("MySessions"), 41);
     EXPECT_FLOAT_EQ(Preferences::GetFloat("MUSIC"), 0.5f);
+}
+
+namespace {
+// The file text as a json tree of the entries dumps it: the form stored files hold.
+std::string TreeWriteText(const PreferenceStore::Values& values) {
+    Json j = Json::object();
+    for (auto& [k, v] : values) {
+        if (auto* i = std::get_if<int>(&v)) j[k] = {{"type", "int"}, {"value", *i}};
+        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"type", "float"}, {"value", *f}};
+        else j[k] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
+    }
+    return j.dump(1, ' ', false, Json::error_handler_t::replace);
+}
+}  // namespace
+
+TEST(PreferencesFile, WritesTheBytesOfTheEntryTree) {
+    EXPECT_EQ(FilePreferenceStore::WriteText({}), TreeWriteText({}));
+    PreferenceStore::Values values;
+    for (int i : {0, -1, 41, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) values["int " + std::to_string(i)] = i;
+    int n = 0;
+    for (float f : {0.0f, -0.0f, 0.1f, 0.5f, 1.0f, -2.0f, 100.0f, 1e16f, 1.5e-7f, 3.4028235e38f, 1e-45f, -123.456f,
+                    std::numeric_limits<float>::quiet_NaN()})
+        values["float " + std::to_string(n++)] = f;
+    n = 0;
+    for (const std::string& text : testkit::TrickyJsonTexts()) {
+        values["string " + std::to_string(n++)] = text;
+        values[text] = n;  // the same texts as keys
+    }
+    values["save"] = std::string(R"([{"value":"a"b","IdVariable":"0a1b2c3d-0000-4000-8000-000000000001"},{"value":null}])");
+    for (const auto& [key, value] : values) {
+        const PreferenceStore::Values one{{key, value}};
+        SCOPED_TRACE(::testing::PrintToString(key));
+        EXPECT_EQ(FilePreferenceStore::WriteText(one), TreeWriteText(one));
+    }
+    EXPECT_EQ(FilePreferenceStore::WriteText(values), TreeWriteText(values));
 }
 
 TEST(PreferencesFlush, TheFrameLoopWritesAChangeWithinTheFlushDelay) {

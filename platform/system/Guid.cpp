@@ -28,28 +28,41 @@ std::optional<Guid> Guid::TryParse(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     if (s.size() == 38 && ((s.front() == '{' && s.back() == '}') || (s.front() == '(' && s.back() == ')'))) s = s.substr(1, 36);
-    std::string hex;
-    if (s.size() == 36) {
-        for (size_t i = 0; i < 36; ++i) {
-            bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-            if (dash != (s[i] == '-')) return std::nullopt;
-            if (!dash) hex += s[i];
-        }
-    } else if (s.size() == 32) {
-        hex = std::string(s);
-    } else {
-        return std::nullopt;
-    }
+    const bool dashed = s.size() == 36;
+    if (!dashed && s.size() != 32) return std::nullopt;
+    // The hex digits are read in place (the save writer parses every record's id).
     std::array<uint8_t, 16> b{};
+    size_t at = 0;
     for (size_t i = 0; i < 16; ++i) {
-        int hi = HexValue(hex[i * 2]), lo = HexValue(hex[i * 2 + 1]);
+        if (dashed && (at == 8 || at == 13 || at == 18 || at == 23)) {
+            if (s[at] != '-') return std::nullopt;
+            ++at;
+        }
+        int hi = HexValue(s[at]), lo = HexValue(s[at + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         b[i] = static_cast<uint8_t>(hi * 16 + lo);
+        at += 2;
     }
     return Guid(b);
 }
 
-std::string Guid::ToString() const { return ToString("D"); }
+std::string Guid::ToString() const {
+    std::string text;
+    AppendTo(text);
+    return text;
+}
+
+void Guid::AppendTo(std::string& out) const {
+    static constexpr char digits[] = "0123456789abcdef";
+    char text[36];
+    size_t at = 0;
+    for (size_t i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
+        text[at++] = digits[_bytes[i] >> 4];
+        text[at++] = digits[_bytes[i] & 0xF];
+    }
+    out.append(text, sizeof text);
+}
 
 std::string Guid::ToString(std::string_view format) const {
     static const char* digits = "0123456789abcdef";

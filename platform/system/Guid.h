@@ -21,6 +21,7 @@ public:
 
     bool IsEmpty() const { return *this == Guid(); }
     std::string ToString() const;  // "D": lowercase 8-4-4-4-12
+    void AppendTo(std::string& out) const;  // appends the "D" form
     std::string ToString(std::string_view format) const;  // "N", "D", "B", "P"
     const std::array<uint8_t, 16>& Bytes() const { return _bytes; }
     auto operator<=>(const Guid&) const = default;

@@ -19,9 +19,15 @@ TEST(Guid, ParseAnyCaseWriteLowercase) {
     EXPECT_EQ(*a, *d);
     EXPECT_EQ(a->ToString(), "3f2504e0-4f89-11d3-9a0c-0305e82c3301");
     EXPECT_EQ(a->ToString("N"), "3f2504e04f8911d39a0c0305e82c3301");
+    std::string appended = "id:";
+    a->AppendTo(appended);
+    EXPECT_EQ(appended, "id:3f2504e0-4f89-11d3-9a0c-0305e82c3301");
     EXPECT_EQ(std::hash<Guid>{}(*a), std::hash<Guid>{}(*b));
+    EXPECT_EQ(Guid::TryParse(" \t(3F2504E0-4F89-11D3-9A0C-0305E82C3301)\t"), a);
     for (const char* bad : {"", "3f2504e0-4f89-11d3-9a0c-0305e82c330", "3f2504e0_4f89-11d3-9a0c-0305e82c3301",
-                            "zf2504e0-4f89-11d3-9a0c-0305e82c3301"})
+                            "zf2504e0-4f89-11d3-9a0c-0305e82c3301", "3f2504e04-f89-11d3-9a0c-0305e82c3301",
+                            "3f2504e0-4f89-11d3-9a0c0-305e82c3301", "{3f2504e0-4f89-11d3-9a0c-0305e82c3301)",
+                            "-f2504e04f8911d39a0c0305e82c3301", "3f2504e04f8911d39a0c0305e82c330g"})
         EXPECT_FALSE(Guid::TryParse(bad)) << bad;
     EXPECT_TRUE(Guid().IsEmpty());
     EXPECT_EQ(Guid().ToString(), "00000000-0000-0000-0000-000000000000");

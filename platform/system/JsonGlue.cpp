@@ -1,5 +1,7 @@
 #include "platform/system/JsonGlue.h"
 
+#include <array>
+
 #include "platform/system/TextCase.h"
 
 namespace platform {
@@ -23,7 +25,74 @@ std::optional<J> Parse(std::string_view text, std::string* error) {
         return std::nullopt;
     }
 }
+
+// Bytes written as they stand: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// The length of the well-formed UTF-8 sequence that starts at `p` with a byte of 0x80 or more, 0 when
+// it is ill-formed (overlong forms, surrogates and code points past U+10FFFF included).
+size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
+    const size_t left = static_cast<size_t>(end - p);
+    auto cont = [&](size_t i, unsigned char lo = 0x80, unsigned char hi = 0xBF) { return i < left && p[i] >= lo && p[i] <= hi; };
+    const unsigned char c = p[0];
+    if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const bool second = c == 0xE0 ? cont(1, 0xA0) : c == 0xED ? cont(1, 0x80, 0x9F) : cont(1);
+        return second && cont(2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const bool second = c == 0xF0 ? cont(1, 0x90) : c == 0xF4 ? cont(1, 0x80, 0x8F) : cont(1);
+        return second && cont(2) && cont(3) ? 4 : 0;
+    }
+    return 0;
+}
 }  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    const size_t start = out.size();
+    out.push_back('"');
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const auto* run = p;
+        while (p < end && kPlain[*p]) ++p;
+        out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+        if (p == end) break;
+        const unsigned char c = *p;
+        if (c >= 0x80) {
+            const size_t n = Utf8Length(p, end);
+            if (n == 0) {
+                // nlohmann's replacement rules for bad bytes are its own: it writes the whole text.
+                out.resize(start);
+                out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+                return;
+            }
+            out.append(reinterpret_cast<const char*>(p), n);
+            p += n;
+            continue;
+        }
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\f': out += "\\f"; break;
+            case '\r': out += "\\r"; break;
+            default: {
+                static constexpr char digits[] = "0123456789abcdef";
+                const char escaped[] = {'\\', 'u', '0', '0', digits[c >> 4], digits[c & 0xF]};
+                out.append(escaped, sizeof escaped);
+            }
+        }
+        ++p;
+    }
+    out.push_back('"');
+}
 
 const Json* FindMember(const Json& o, std::string_view key) { return Find(o, key); }
 const OrderedJson* FindMember(const OrderedJson& o, std::string_view key) { return Find(o, key); }

@@ -25,6 +25,11 @@ const OrderedJson* FindMember(const OrderedJson& object, std::string_view key);
 std::optional<Json> TryParseJson(std::string_view text, std::string* errorOut = nullptr);
 std::optional<OrderedJson> TryParseOrderedJson(std::string_view text, std::string* errorOut = nullptr);
 
+// Appends `text` as a quoted JSON string, byte for byte as nlohmann's dump(-1, ' ', false, replace)
+// writes it: control characters escaped, other UTF-8 as it stands, and a text that is not UTF-8 left to
+// nlohmann itself, which writes U+FFFD for its bad bytes. For writers that build their text directly.
+void AppendJsonString(std::string& out, std::string_view text);
+
 // A JSON number as the arithmetic type T; nothing for anything else (booleans and texts too). A value
 // beyond T's range saturates at T's limits (1e300 reads as INT_MAX), or gives nothing when `exact`; an
 // exact integral read also refuses fractions.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/JsonTexts.h"
+
 using namespace platform;
 
 namespace {
@@ -74,4 +76,27 @@ TEST(Json, TypedReadsOfWrongTypesAndHugeNumbersGiveDefaultsOrSaturate) {
     EXPECT_EQ(NumberAs<float>(Json(1e300), true), std::nullopt);
     EXPECT_EQ(NumberAs<int>(Json(-12), true), -12);
     EXPECT_EQ(NumberAs<uint8_t>(Json(-1)), 0);
+}
+
+namespace {
+std::string NlohmannString(const std::string& text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
+}  // namespace
+
+TEST(Json, AppendedStringsAreWhatNlohmannDumps) {
+    for (const std::string& text : testkit::TrickyJsonTexts()) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        std::string out = "[1,";
+        AppendJsonString(out, text);
+        EXPECT_EQ(out, "[1," + NlohmannString(text));
+    }
+    // Every pair of bytes, with room after it for a longer sequence: whatever nlohmann takes for UTF-8 is
+    // written as it stands, and nothing else is.
+    for (int lead = 0; lead < 256; ++lead) {
+        for (int next = 0; next < 256; ++next) {
+            const std::string text = {'<', static_cast<char>(lead), static_cast<char>(next), '\x80', '\xbf', '>'};
+            std::string out;
+            AppendJsonString(out, text);
+            ASSERT_EQ(out, NlohmannString(text)) << "bytes " << lead << " " << next;
+        }
+    }
 }
