@@ -205,6 +205,37 @@ TEST_F(Physics2DTest, TriggerContactsOfACrowdMatchTheWalkOverAllPairs) {
     EXPECT_FALSE(contacts.empty());
 }
 
+// A collider switched off and on again before the next pass ends its contact at once and starts it anew
+// at that pass; a handler added later hears the next messages; a destroyed collider ends its contacts.
+TEST_F(Physics2DTest, ContactsEndedBetweenPassesStartAgainAndHandlersFollowTheComponents) {
+    auto* ground = Box("Ground", {0, 0}, {2, 2});
+    auto* sensor = Box("Sensor", {0, 0}, {1, 1});
+    sensor->SetIsTrigger(true);
+    auto* log = sensor->gameObject()->AddComponent<ContactLog>();
+    Physics2D::UpdateTriggers();
+    ASSERT_EQ(log->events, (std::vector<std::string>{"enter Ground"}));
+
+    ground->SetEnabled(false);
+    ground->SetEnabled(true);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter Ground", "exit Ground"}));
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter Ground", "exit Ground", "enter Ground"}));
+    EXPECT_EQ(Physics2D::TriggerContactCount(), 1u);
+
+    auto* later = ground->gameObject()->AddComponent<ContactLog>();
+    ground->SetEnabled(false);
+    EXPECT_EQ(later->events, (std::vector<std::string>{"exit Sensor"}));
+    ground->SetEnabled(true);
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(later->events, (std::vector<std::string>{"exit Sensor", "enter Sensor"}));
+
+    Object::DestroyImmediate(ground->gameObject());
+    EXPECT_EQ(log->events.back(), "exit Ground");
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(Physics2D::TriggerContactCount(), 0u);
+    EXPECT_EQ(log->events.size(), 6u);
+}
+
 TEST_F(Physics2DTest, TriggersNeedATriggerAndRespectIgnoredLayersAndRigidBodyOwners) {
     Box("Wall", {0, 0}, {1, 1}, 8);
     Box("Floor", {0, 0}, {1, 1}, 9);                    // two solid colliders: no trigger contact
