@@ -4,8 +4,10 @@
 // (a pooled agent at a spawn point, given its data and started in the zone) and topped up to N every
 // frame. Reports "guests" (the mean number of active guests), "contacts" (the mean number of trigger
 // contacts: guests past the inn's room crowd its paths, so these grow faster than the guests) and
-// "us_per_guest". BM_InnFrameGrowth times 200 and 1000 guests side by side in one run and reports the
-// ratio "t1000_over_t200" (5 is linear).
+// "us_per_guest". BM_InnFrameScaled/N: the same in the inn scaled up to hold N guests (every open zone
+// takes them all and its reception has a spot for each, spaced so that waiting guests do not touch).
+// BM_InnFrameGrowth times 200 and 1000 guests side by side in one run, in the authored inn and in the
+// scaled one, and reports the ratio "t1000_over_t200" (5 is linear).
 //
 // BM_InnHour: game seconds per wall second ("x_real_time") for an hour of the default inn as the scene
 // plays it, and for the inn held at 200 guests (ten minutes of game time, to keep the run short).
@@ -32,11 +34,16 @@
 #include "hotel/guests/GuestController.h"
 #include "hotel/spawning/GuestSpawner.h"
 #include "hotel/spawning/GuestsController.h"
+#include "hotel/navigation/AstarGrid.h"
+#include "hotel/reception/ServiceQueue.h"
+#include "hotel/zones/ZoneManager.h"
+#include "economy/zones/ZoneData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics2d/Grid.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/system/Random.h"
 #include "platform/testing/World.h"
@@ -64,6 +71,37 @@ struct Inn {
         const TimeSpan frame = TimeSpan::FromTicks(166667);
         for (int i = 0; i < n; ++i) world->Advance(frame, static_cast<double>(frame.Ticks()) / TimeSpan::TicksPerSecond);
     }
+    // The inn scaled up for n guests: every open zone holds them all, and its reception a field of queue
+    // spots spaced so that waiting guests do not touch, laid over the lower part of the inn's grid.
+    void ScaleUp(int n) {
+        std::vector<Wadewell::ZoneManager*> open;
+        for (auto* zone : platform::Engine::Get().FindObjectsOfType<Wadewell::ZoneManager>())
+            if (zone->IsAvailable() && zone->ServiceQueue() && zone->ZoneData()) open.push_back(zone);
+        if (open.empty()) return;
+        auto* grid = platform::Engine::Get().FindObjectOfType<Bogstead::AstarGrid>();
+        auto* cells = grid ? grid->GetComponent<platform::Grid>() : nullptr;
+        auto walkable = [&](platform::Vector3 p) {
+            auto* node = cells ? grid->GetNode(cells->WorldToCell(p)) : nullptr;
+            return node && node->walkable();
+        };
+        constexpr float kSpacing = 0.6f;  // guests' colliders have a radius of 0.25
+        constexpr int kColumns = 36;
+        const int perZone = n / static_cast<int>(open.size()) + 8;
+        int place = 0;  // the next position of the field, over all zones
+        for (Wadewell::ZoneManager* zone : open) {
+            Wadewell::ServiceQueue* queue = zone->ServiceQueue();
+            zone->ZoneData()->SetTotalGuestsLimit(perZone + n);
+            std::vector<platform::Vector3> spots;
+            const platform::Vector3 at = queue->transform()->position();
+            // Spots only on walkable cells, so that no guest is sent where it cannot stand.
+            while (static_cast<int>(spots.size()) < perZone && place < 64 * kColumns) {
+                const int i = place++;
+                const platform::Vector3 world(-11 + static_cast<float>(i % kColumns) * kSpacing, -15 + static_cast<float>(i / kColumns) * kSpacing, 0);
+                if (walkable(world)) spots.push_back(world - at);
+            }
+            queue->SetQueueSpots(std::move(spots));
+        }
+    }
     int ActiveGuests() const {
         int n = 0;
         for (auto* g : platform::Engine::Get().FindObjectsOfType<Wadewell::GuestController>()) n += g->gameObject()->activeInHierarchy();
@@ -90,11 +128,10 @@ double TimeFrame(Inn& inn, int guests) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-void BM_InnFrame(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    Inn inn;
+// Frames of the inn topped up to n guests, after `settle` frames for the guests to take their figures and walk.
+void RunFrames(benchmark::State& state, Inn& inn, int n, int settle) {
     inn.TopUp(n);
-    inn.Frames(60);  // the guests take their figures and start walking
+    inn.Frames(settle);
     double seen = 0, contacts = 0;
     const int64_t frame0 = platform::Engine::Get().TimeData().frameCount;
     const double fixed0 = platform::Engine::Get().TimeData().fixedTime;
@@ -114,18 +151,35 @@ void BM_InnFrame(benchmark::State& state) {
     state.counters["us_per_guest"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_InnFrame(benchmark::State& state) {
+    Inn inn;
+    RunFrames(state, inn, static_cast<int>(state.range(0)), 60);
+}
 BENCHMARK(BM_InnFrame)->Arg(10)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The same frames with the inn scaled up to hold its guests: they wait at spots of their own.
+void BM_InnFrameScaled(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Inn inn;
+    inn.ScaleUp(n);
+    RunFrames(state, inn, n, 900);  // fifteen seconds: the line reaches its spots
+}
+BENCHMARK(BM_InnFrameScaled)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 // One world at a time (the engine is one): 200 guests, then 1000, the same number of frames each.
+// BM_InnFrameGrowth/0 in the authored inn, /1 in the inn scaled up to hold its guests.
 void BM_InnFrameGrowth(benchmark::State& state) {
     constexpr int kFrames = 600;
+    const bool scaled = state.range(0) != 0;
     double t200 = 0, t1000 = 0;
     for (auto _ : state) {
         double pass = 0;
         for (int n : {200, 1000}) {
             Inn inn;
+            if (scaled) inn.ScaleUp(n);
             inn.TopUp(n);
-            inn.Frames(60);
+            inn.Frames(scaled ? 900 : 60);
             double sum = 0;
             for (int frame = 0; frame < kFrames; ++frame) sum += TimeFrame(inn, n);
             (n == 200 ? t200 : t1000) += sum / kFrames;
@@ -138,7 +192,7 @@ void BM_InnFrameGrowth(benchmark::State& state) {
     state.counters["t1000_us"] = t1000 / runs * 1e6;
     state.counters["t1000_over_t200"] = t200 > 0 ? t1000 / t200 : 0;
 }
-BENCHMARK(BM_InnFrameGrowth)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InnFrameGrowth)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_InnHour(benchmark::State& state) {
     const int held = static_cast<int>(state.range(0));

@@ -76,6 +76,8 @@ public:
     const std::string& OverrideUnlockedScreen() const { return _overrideUnlockedScreen; }
     bool ReceivesGuests() const { return _receivesGuests; }
     int32_t TotalGuestsLimit() const { return _totalGuestsLimit; }
+    // How many guests the zone holds at once (content sets it; the benchmarks scale it up).
+    void SetTotalGuestsLimit(int32_t limit) { _totalGuestsLimit = limit; }
     int32_t DropsToNotify() const { return _dropsToNotify; }
     int32_t DropsLimit() const { return _dropsLimit; }
     ZoneData* RightZone() const { return _rightZone.Get(); }
