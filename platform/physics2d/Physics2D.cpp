@@ -578,12 +578,12 @@ void Physics2D::Unregister(Collider2D* c, bool tell) {
     if (c->_contactCount <= 0) return;
     // Its contacts end now, while both sides still exist. They stay listed, marked ended, until the next
     // pass drops them: that keeps this a read of the keys alone.
-    const uint64_t id = Packed({0, c->GetInstanceID()});
+    const auto side = static_cast<uint32_t>(Packed({0, c->GetInstanceID()}));  // its half of a key
     Contacts& contacts = W().contacts;
     std::vector<Contact> ended;
     for (size_t k = 0; k < contacts.keys.size() && static_cast<int>(ended.size()) < c->_contactCount; ++k) {
         const uint64_t key = contacts.keys[k];
-        if ((key & 0xffffffffu) != (id & 0xffffffffu) && (key >> 32) != (id & 0xffffffffu)) continue;
+        if (static_cast<uint32_t>(key) != side && static_cast<uint32_t>(key >> 32) != side) continue;
         Contact& entry = contacts.sides[k];
         if (entry.ended) continue;
         entry.ended = true;

@@ -46,32 +46,32 @@ std::optional<Guid> Guid::TryParse(std::string_view s) {
     return Guid(b);
 }
 
+namespace {
+// The 32 lowercase hex digits of the bytes, in the 8-4-4-4-12 groups when `dashed`.
+void AppendHex(std::string& out, const std::array<uint8_t, 16>& bytes, bool dashed) {
+    static constexpr char digits[] = "0123456789abcdef";
+    char text[36];
+    size_t at = 0;
+    for (size_t i = 0; i < 16; ++i) {
+        if (dashed && (i == 4 || i == 6 || i == 8 || i == 10)) text[at++] = '-';
+        text[at++] = digits[bytes[i] >> 4];
+        text[at++] = digits[bytes[i] & 0xF];
+    }
+    out.append(text, at);
+}
+}  // namespace
+
 std::string Guid::ToString() const {
     std::string text;
     AppendTo(text);
     return text;
 }
 
-void Guid::AppendTo(std::string& out) const {
-    static constexpr char digits[] = "0123456789abcdef";
-    char text[36];
-    size_t at = 0;
-    for (size_t i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
-        text[at++] = digits[_bytes[i] >> 4];
-        text[at++] = digits[_bytes[i] & 0xF];
-    }
-    out.append(text, sizeof text);
-}
+void Guid::AppendTo(std::string& out) const { AppendHex(out, _bytes, true); }
 
 std::string Guid::ToString(std::string_view format) const {
-    static const char* digits = "0123456789abcdef";
     std::string hex;
-    for (size_t i = 0; i < 16; ++i) {
-        if (format != "N" && format != "n" && (i == 4 || i == 6 || i == 8 || i == 10)) hex += '-';
-        hex += digits[_bytes[i] >> 4];
-        hex += digits[_bytes[i] & 0xF];
-    }
+    AppendHex(hex, _bytes, format != "N" && format != "n");
     if (format == "B" || format == "b") return "{" + hex + "}";
     if (format == "P" || format == "p") return "(" + hex + ")";
     return hex;
