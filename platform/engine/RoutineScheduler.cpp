@@ -201,6 +201,10 @@ void RoutineScheduler::AfterUpdate() {
         } catch (const std::exception& e) {
             Log::Error(std::string("[Routine] A wait condition failed: ") + e.what());
             s->stopped = true;
+        } catch (...) {
+            // Whatever was thrown, it ends this routine only: the others and the frame go on.
+            Log::Error("[Routine] A wait condition failed.");
+            s->stopped = true;
         }
         if (s->stopped && !s->done) Finish(s);
         else if (ready) Resume(s);

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameServices.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/render2d/Animator.h"
+#include "platform/render2d/AnimatorController.h"
+#include "platform/render2d/StateMachineBehaviour.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
+#include "platform/tween/Tweens.h"
 
 using namespace platform;
 
@@ -64,6 +70,11 @@ public:
         steps.push_back(tag + " " + std::to_string(Time::frameCount()));
         co_await NextFrame{};
         steps.push_back(tag + " resumed " + std::to_string(Time::frameCount()));
+    }
+    Routine Waits(std::function<bool()> predicate, bool until) {
+        if (until) co_await WaitUntil{std::move(predicate)};
+        else co_await WaitWhile{std::move(predicate)};
+        steps.push_back("past the wait");
     }
     Routine Starter() {
         co_await NextFrame{};
@@ -183,4 +194,120 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
     EXPECT_EQ(Engine::Get().Routines().Count(), 0u);
     host->gameObject()->SetActive(false);
     EXPECT_FALSE(host->StartCoroutine(host->Forever()).Valid());
+}
+
+TEST_F(RoutineTest, ARealtimeWaitCountsUnscaledTimeAtAnyScale) {
+    // Scaled time runs apart from real time first (a slow or paused game, a hitch frame past the maximum
+    // delta), then a one-second real-time wait ends on the frame that brings real time to one second.
+    struct Case {
+        float scale;
+        double dt;
+    };
+    for (const Case& c : {Case{0, 0.25}, Case{0.5f, 0.25}, Case{2, 0.25}, Case{1, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", frames of " << c.dt << " s");
+        Time::SetTimeScale(c.scale);
+        world.Step(4, c.dt);
+        host->steps.clear();
+        host->StartCoroutine(host->Seconds(1, true));
+        const int frames = static_cast<int>(1 / c.dt);
+        world.Step(frames - 1, c.dt);
+        EXPECT_TRUE(host->steps.empty());
+        world.Step(1, c.dt);
+        EXPECT_EQ(host->steps, std::vector<std::string>{"waited"});
+    }
+    Time::SetTimeScale(1);
+}
+
+TEST_F(RoutineTest, AWaitConditionThatThrowsStopsItsRoutineOnceAndTheOthersGoOn) {
+    struct Case {
+        const char* what;
+        bool until;
+        std::function<void()> fail;
+    };
+    const Case cases[] = {
+        {"wait until, a runtime error", true, [] { throw std::runtime_error("no such guest"); }},
+        {"wait while, a runtime error", false, [] { throw std::runtime_error("no such guest"); }},
+        {"wait until, not a standard exception", true, [] { throw 42; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testkit::LogCapture logs;
+        host->steps.clear();
+        int asked = 0;
+        Coroutine failing = host->StartCoroutine(host->Waits(
+            [&] {
+                ++asked;
+                c.fail();
+                return true;
+            },
+            c.until));
+        Coroutine ticking = host->StartCoroutine(host->Forever());  // after the failing one in the frame
+        EXPECT_NO_THROW(world.Step(3));
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(failing.Running());
+        EXPECT_EQ(host->steps, (std::vector<std::string>{"tick", "tick", "tick"}));
+        EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(logs.ContainsSubstring("[Routine] A wait condition failed"));
+        EXPECT_EQ(Engine::Get().Routines().Count(), 1u);
+        host->StopCoroutine(ticking);
+        world.Step();
+    }
+}
+
+namespace {
+std::vector<std::string>* gFrameCalls = nullptr;
+
+class FrameOrderState : public StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo& s, int) override {
+        if (gFrameCalls && s.IsName("open")) gFrameCalls->push_back("animator enters open");
+    }
+};
+NH_REGISTER_STATE_BEHAVIOUR(FrameOrderState);
+
+class FrameOrderProbe : public Behaviour {
+public:
+    std::string label;
+    void Update() override { gFrameCalls->push_back(label + " Update"); }
+    void LateUpdate() override { gFrameCalls->push_back(label + " LateUpdate"); }
+    Routine Resumed(std::string wait, Animator* animator) {
+        if (wait == "next frame") co_await NextFrame{};
+        else if (wait == "seconds") co_await WaitForSeconds{0.01f};
+        else co_await WaitUntil{[] { return Time::frameCount() >= 4; }};
+        gFrameCalls->push_back("routine after " + wait);
+        if (animator) animator->Play("open");
+    }
+};
+}  // namespace
+
+TEST(RoutineFrameOrder, AResumedRoutineRunsAfterEveryUpdateAndBeforeTheAfterUpdateWork) {
+    testkit::World world;
+    std::vector<std::string> calls;
+    gFrameCalls = &calls;
+    world.AddAsset("Anim/FrameOrder", R"({"type": "AnimatorController", "layers": [{"name": "Base Layer",
+        "defaultState": "idle", "states": [{"name": "idle", "loop": true},
+        {"name": "open", "loop": true, "behaviours": [{"type": "FrameOrderState"}]}]}]})");
+    auto* first = GameObject::Create("First")->AddComponent<FrameOrderProbe>();
+    first->label = "first";
+    auto* animator = first->gameObject()->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(Resources::Load<AnimatorController>("Anim/FrameOrder"));
+    auto* second = GameObject::Create("Second")->AddComponent<FrameOrderProbe>();
+    second->label = "second";
+    float value = 0;
+    Tween tween = Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 10.0f)
+                      .OnUpdate([&] { calls.push_back("tween"); });
+    world.engine().AddPhaseHook(FramePhase::AfterUpdate, [&] { calls.push_back("after-update hook"); }, 1);
+    world.Step(3, 0.02);  // frames 1 to 3: everything has started and the animator plays idle
+    // Resumed on frame 4 by each kind of wait; the first plays the animator's "open", which that frame's
+    // animators pass already shows.
+    first->StartCoroutine(first->Resumed("next frame", animator));
+    first->StartCoroutine(first->Resumed("seconds", nullptr));
+    first->StartCoroutine(first->Resumed("until", nullptr));
+    calls.clear();
+    world.Step(1, 0.05);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first Update", "second Update", "routine after next frame",
+                                                "routine after seconds", "routine after until", "after-update hook",
+                                                "animator enters open", "tween", "first LateUpdate",
+                                                "second LateUpdate"}));
+    gFrameCalls = nullptr;
 }
