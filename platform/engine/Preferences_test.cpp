@@ -6,8 +6,11 @@
 #include <csignal>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/system/DeviceClock.h"
 #include "platform/system/JsonGlue.h"
@@ -60,6 +63,36 @@ TEST_F(FilePreferences, SurviveARestartOfTheStore) {
     EXPECT_FALSE(Preferences::HasKey("Nope"));
     Preferences::DeleteKey("MUSIC");
     EXPECT_FALSE(Preferences::HasKey("MUSIC"));
+}
+
+// A save-if-changed after a deletion (the frame loop's, pause's, quit's) writes the file without what was
+// deleted, as it would after a set.
+TEST_F(FilePreferences, DeletingMarksTheStoreChangedSoTheNextSaveWritesTheFileWithoutIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> remove;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {"one key", [] { Preferences::DeleteKey("MUSIC"); }, {"MySessions", "UserType"}},
+        {"every key", [] { Preferences::DeleteAll(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        Preferences::SetInt("MySessions", 3);
+        Preferences::SetFloat("MUSIC", 0.5f);
+        Preferences::SetString("UserType", "EU");
+        ASSERT_TRUE(Preferences::Save());
+        ASSERT_FALSE(Preferences::Changed());
+        c.remove();
+        EXPECT_TRUE(Preferences::Changed());
+        EXPECT_TRUE(Preferences::SaveIfChanged());
+        EXPECT_FALSE(Preferences::Changed());
+        std::vector<std::string> onFile;
+        for (const auto& [key, value] : FilePreferenceStore(file).values) onFile.push_back(key);
+        EXPECT_EQ(onFile, c.kept);
+    }
 }
 
 // Every way a file can be wrong: bad entries are skipped and logged one by one, the rest is kept, the
