@@ -3,6 +3,7 @@
 #include "economy/characters/CharacterData.h"
 #include "economy/daily/DailyRewardsManager.h"
 #include "economy/zones/ProductsCatalogData.h"
+#include "economy/zones/ZoneData.h"
 #include "economy/zones/ZonesGroup.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,40 @@ TEST_F(EconomyTest, AvailabilityFollowsReputationCrossings) {
     EXPECT_EQ(at30->UnlockData().Status(), AvailableStatus::Available);
     EXPECT_EQ(toldGuest, 0);  // a guest without a threshold is never touched
     EXPECT_EQ(guest->UnlockData().Status(), AvailableStatus::Locked);
+}
+
+TEST_F(EconomyTest, AGainThatReachesTheNeedExactlyDiscoversAtOnce) {
+    // A locked zone and a worker of the main zone, each waiting for 10 reputation; every gain starts at 8.
+    a.world.AddAsset("Characters/Cook", R"({"type":"CharacterData","_unlockData":{"_reputationNeeded":10}})");
+    a.world.AddAsset("Catalogs/Workers", R"({"type":"ProductsCatalogData","_products":["Characters/Cook"]})");
+    a.world.AddAsset("Catalogs/WorkerGroup", R"({"type":"CatalogGroup","_catalogs":["Catalogs/Workers"]})");
+    a.world.AddAsset("Zones/Main", R"({"type":"ZoneData","_unlockData":{"_isUnlockedByDefault":true},"_workersCatalog":"Catalogs/WorkerGroup"})");
+    a.world.AddAsset("Zones/Garden", R"({"type":"ZoneData","_unlockData":{"_reputationNeeded":10}})");
+    a.world.AddAsset("Zones/All", R"({"type":"ZonesGroup","_zones":["Zones/Main","Zones/Garden"]})");
+    economy->SetZones(Resources::Load<ZonesGroup>("Zones/All"));
+    Data::UnlockData& cook = Resources::Load<CharacterData>("Characters/Cook")->UnlockData();
+    Data::UnlockData& garden = Resources::Load<ZoneData>("Zones/Garden")->UnlockData();
+    int toldCook = 0, toldGarden = 0;
+    cook.AvailableStatusChanged.Subscribe([&](Data::UnlockData&) { ++toldCook; });
+    garden.AvailableStatusChanged.Subscribe([&](Data::UnlockData&) { ++toldGarden; });
+
+    struct Case {
+        double gain;
+        bool discovered;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, true}, Case{5, true}}) {
+        SCOPED_TRACE(testing::Message() << "8 + " << c.gain);
+        economy->AddCurrency(8 - economy->Reputation(), CurrencyType::Reputation);
+        cook.SetStatus(AvailableStatus::Locked);
+        garden.SetStatus(AvailableStatus::Locked);
+        toldCook = toldGarden = 0;
+        economy->AddCurrency(c.gain, CurrencyType::Reputation);
+        const AvailableStatus expected = c.discovered ? AvailableStatus::JustDiscovered : AvailableStatus::Locked;
+        EXPECT_EQ(cook.Status(), expected);
+        EXPECT_EQ(garden.Status(), expected);
+        EXPECT_EQ(toldCook, c.discovered ? 1 : 0);
+        EXPECT_EQ(toldGarden, c.discovered ? 1 : 0);
+    }
 }
 
 TEST_F(EconomyTest, LevelRewardsIconsAndRushCostReadTheirLists) {
