@@ -16,6 +16,7 @@
 
 #include "app/AppFolders.h"
 #include "app/AppOptions.h"
+#include "app/FramePacer.h"
 #include "app/HeadlessPlayer.h"
 #include "app/RunSummary.h"
 #include "app/UtcOffsetClock.h"
@@ -109,18 +110,17 @@ void RunFrames(const AppOptions& options, SimulatedTime* simulated) {
     Engine& engine = Engine::Get();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    auto last = std::chrono::steady_clock::now();
+    if (options.realtime) {
+        // At the game's target frame rate when it sets one, else at the fixed step.
+        nookhaven::FramePacer pacer(nookhaven::FramePacer::Steady());
+        nookhaven::RunRealtime(pacer, options.fixedStep, [&] { return !gInterrupted && !engine.QuitRequested(); },
+                               [&](double delta) { engine.Step(delta); });
+        return;
+    }
     while (!gInterrupted && !engine.QuitRequested()) {
-        if (options.realtime) {
-            std::this_thread::sleep_until(last + std::chrono::duration<double>(options.fixedStep));
-            auto now = std::chrono::steady_clock::now();
-            engine.Step(std::chrono::duration<double>(now - last).count());
-            last = now;
-        } else {
-            if (engine.TimeData().unscaledTime + 1e-9 >= options.seconds) break;
-            simulated->Step(options.fixedStep);
-            KillWhenDue(engine.TimeData().unscaledTime);
-        }
+        if (engine.TimeData().unscaledTime + 1e-9 >= options.seconds) break;
+        simulated->Step(options.fixedStep);
+        KillWhenDue(engine.TimeData().unscaledTime);
     }
 }
 }  // namespace

@@ -13,7 +13,9 @@ namespace platform {
 //   AfterUpdate      30 tweens           tweens advance (scaled and unscaled)
 //   AfterLateUpdate  10 cameras          the live virtual camera drives the real one
 //   AfterLateUpdate  20 audio            sources and mixer snapshots advance
+// Before them, the resets of each new world that do no frame work (the application's target frame rate).
 void InstallPlatform() {
+    InstallApplication();
     InstallInput();
     InstallAddressables();
     InstallPhysics2D();

@@ -6,6 +6,7 @@ namespace platform {
 void InstallPlatform();
 
 // The services InstallPlatform installs, one per facility.
+void InstallApplication();
 void InstallInput();
 void InstallAddressables();
 void InstallPhysics2D();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneEvent.h"
 #include "platform/system/Log.h"
@@ -11,6 +12,7 @@ namespace {
 struct Entry {
     std::type_index type;
     ComponentRegistry::Factory factory;
+    ComponentRegistry::TypeTest isA;
 };
 std::map<std::string, Entry, std::less<>>& Types() {
     static std::map<std::string, Entry, std::less<>> m;
@@ -22,9 +24,9 @@ std::map<std::type_index, std::string>& Names() {
 }
 }  // namespace
 
-void ComponentRegistry::Register(std::string name, std::type_index type, Factory factory) {
+void ComponentRegistry::Register(std::string name, std::type_index type, Factory factory, TypeTest isA) {
     Names()[type] = name;
-    Types().insert_or_assign(name, Entry{type, std::move(factory)});
+    Types().insert_or_assign(name, Entry{type, std::move(factory), isA});
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
@@ -40,6 +42,33 @@ bool ComponentRegistry::Has(std::string_view name) { return Types().count(name) 
 std::string ComponentRegistry::NameOf(const Component& c) {
     auto it = Names().find(std::type_index(typeid(c)));
     return it == Names().end() ? std::string() : it->second;
+}
+
+bool ComponentRegistry::IsOfType(const Component& c, std::string_view name) {
+    auto it = Types().find(name);
+    return it != Types().end() && it->second.isA(c);
+}
+
+std::vector<std::string> ComponentRegistry::TypeNamesOf(const Component& c) {
+    std::vector<std::string> out;
+    std::string own = NameOf(c);
+    if (!own.empty()) out.push_back(own);
+    for (const auto& [name, entry] : Types())
+        if (name != own && entry.isA(c)) out.push_back(name);
+    return out;
+}
+
+Component* ComponentRegistry::FindFirstActive(std::string_view name) {
+    auto it = Types().find(name);
+    if (it == Types().end()) return nullptr;
+    const TypeTest isA = it->second.isA;
+    Component* first = nullptr;
+    Engine::Get().ForEachGameObject([&](GameObject* g) {
+        for (auto& c : g->Components())
+            // Instance ids count down as objects are made: the highest is the earliest made.
+            if (c->IsAlive() && isA(*c) && (!first || c->GetInstanceID() > first->GetInstanceID())) first = c.get();
+    }, false);
+    return first;
 }
 
 void ComponentRegistry::RegisterMethod(std::string typeName, std::string method, Method fn) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <typeindex>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/MethodTable.h"
@@ -16,17 +17,29 @@ namespace platform {
 class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
+    // Whether a component is of the registered type or of a type derived from it.
+    using TypeTest = bool (*)(const Component&);
     // Returns false when the component is not of the method's type.
     using Method = std::function<bool(Component&, const MethodArg&)>;
 
-    static void Register(std::string name, std::type_index type, Factory factory);
+    static void Register(std::string name, std::type_index type, Factory factory, TypeTest isA);
     template <typename T>
     static void Register(std::string name) {
-        Register(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
+        Register(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); },
+                 [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     }
     static std::unique_ptr<Component> Create(std::string_view name);
     static bool Has(std::string_view name);
     static std::string NameOf(const Component& component);
+    // Whether the component is of the registered type `name` or of a type derived from it (false for a
+    // name nobody registered).
+    static bool IsOfType(const Component& component, std::string_view name);
+    // Every registered name the component's type is or derives from: its own name first, then the
+    // others by name.
+    static std::vector<std::string> TypeNamesOf(const Component& component);
+    // The first component, in creation order, of the registered type `name` or of a type derived from it
+    // on an object active in the hierarchy; null when there is none or nobody registered the name.
+    static Component* FindFirstActive(std::string_view name);
 
     // Methods scene data may bind, in the method table under the component's type name.
     static void RegisterMethod(std::string typeName, std::string method, Method fn);

@@ -340,6 +340,47 @@ TEST_F(EngineTest, SceneEventsCallMethodsBoundByName) {
     EXPECT_EQ(panel->lastValue, 42);
 }
 
+TEST_F(EngineTest, SceneEventListenersAreRemovedByTargetAndMethod) {
+    auto* button = GameObject::Create("Button")->AddComponent<Clicker>();
+    auto* panel = GameObject::Create("Panel")->AddComponent<Clicker>();
+    auto* other = GameObject::Create("Other")->AddComponent<Clicker>();
+    // Removed before it is added, as listeners that must be held once are.
+    button->onClick.RemoveListener(panel, &Clicker::Click);
+    button->onClick.AddListener(panel, &Clicker::Click);
+    button->onClick.AddListener(other, &Clicker::Click);
+    button->onValue.AddListener(panel, &Clicker::SetValue);
+    button->onClick.Invoke();
+    button->onValue.Invoke(5);
+    EXPECT_EQ(panel->clicks, 1);
+    EXPECT_EQ(panel->lastValue, 5);
+
+    button->onClick.RemoveListener(panel, &Clicker::Click);
+    button->onClick.Invoke();
+    EXPECT_EQ(panel->clicks, 1) << "removed";
+    EXPECT_EQ(other->clicks, 2) << "another target with the same method stays";
+    button->onClick.RemoveListener(panel, &Clicker::Click);
+    button->onClick.RemoveListener(button, &Clicker::Click);
+    EXPECT_EQ(button->onClick.ListenerCount(), 1u) << "removing an absent listener changes nothing";
+
+    // Added twice, it runs twice; removing it removes both.
+    button->onClick.AddListener(panel, &Clicker::Click);
+    button->onClick.AddListener(panel, &Clicker::Click);
+    button->onClick.Invoke();
+    EXPECT_EQ(panel->clicks, 3);
+    button->onClick.RemoveListener(panel, &Clicker::Click);
+    EXPECT_EQ(button->onClick.ListenerCount(), 1u);
+    // By its handle too.
+    EventHandle h = button->onValue.AddListener(other, &Clicker::SetValue);
+    button->onValue.RemoveListener(h);
+    button->onValue.Invoke(9);
+    EXPECT_EQ(other->lastValue, 0);
+    EXPECT_EQ(panel->lastValue, 9);
+    // A destroyed target is not called.
+    Object::DestroyImmediate(other->gameObject());
+    button->onClick.Invoke();
+    EXPECT_EQ(panel->clicks, 3);
+}
+
 TEST_F(EngineTest, HooksRunOnceAfterTheFirstSceneLoad) {
     // Registered statically elsewhere in real code; here directly.
     static int runs = 0;

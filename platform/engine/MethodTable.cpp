@@ -1,5 +1,6 @@
 #include "platform/engine/MethodTable.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/system/Convert.h"
 #include "platform/system/Log.h"
 #include "platform/system/NumberFormat.h"
@@ -88,21 +89,56 @@ bool MethodTable::Invoke(std::string_view owner, std::string_view name, Object* 
     return m && m->invoke(target, Complete(*m, args));
 }
 
-bool MethodTable::InvokeNamed(std::string_view owner, std::string_view name, Object* target,
-                              const std::vector<std::pair<std::string, MethodArg>>& named) {
-    const Method* m = Find(owner, name);
-    if (!m) return false;
-    std::vector<MethodArg> args(m->params.size());
+std::vector<MethodArg> MethodTable::ByName(const Method& m, const std::vector<std::pair<std::string, MethodArg>>& named) {
+    std::vector<MethodArg> args(m.params.size());
     for (const auto& [key, value] : named) {
         size_t i = 0;
-        while (i < m->params.size() && m->params[i].name != key) ++i;
-        if (i == m->params.size()) {
-            Log::Warning("[MethodTable] " + m->owner + "." + m->name + " has no parameter \"" + key + "\"; ignored.");
+        while (i < m.params.size() && m.params[i].name != key) ++i;
+        if (i == m.params.size()) {
+            Log::Warning("[MethodTable] " + m.owner + "." + m.name + " has no parameter \"" + key + "\"; ignored.");
             continue;
         }
         args[i] = value;
     }
-    return m->invoke(target, Complete(*m, std::move(args)));
+    return Complete(m, std::move(args));
+}
+
+bool MethodTable::InvokeNamed(std::string_view owner, std::string_view name, Object* target,
+                              const std::vector<std::pair<std::string, MethodArg>>& named) {
+    const Method* m = Find(owner, name);
+    return m && m->invoke(target, ByName(*m, named));
+}
+
+const char* TypeCallResultName(TypeCallResult result) {
+    switch (result) {
+        case TypeCallResult::Called: return "called";
+        case TypeCallResult::NoSuchType: return "no such type";
+        case TypeCallResult::NoActiveObject: return "no active object";
+        case TypeCallResult::NoSuchMethod: return "no such method";
+    }
+    return "?";
+}
+
+TypeCallResult MethodTable::OnFirstActive(std::string_view typeName, std::string_view name,
+                                          const std::function<bool(const Method&, Object* target)>& call) {
+    if (!ComponentRegistry::Has(typeName)) return TypeCallResult::NoSuchType;
+    Component* target = ComponentRegistry::FindFirstActive(typeName);
+    if (!target) return TypeCallResult::NoActiveObject;
+    std::vector<std::string> owners{std::string(typeName)};
+    for (std::string& owner : ComponentRegistry::TypeNamesOf(*target))
+        if (owner != typeName) owners.push_back(std::move(owner));
+    for (const std::string& owner : owners)
+        if (const Method* m = Find(owner, name); m && call(*m, target)) return TypeCallResult::Called;
+    return TypeCallResult::NoSuchMethod;
+}
+
+TypeCallResult MethodTable::InvokeOnFirstActive(std::string_view typeName, std::string_view name, const std::vector<MethodArg>& args) {
+    return OnFirstActive(typeName, name, [&](const Method& m, Object* target) { return m.invoke(target, Complete(m, args)); });
+}
+
+TypeCallResult MethodTable::InvokeNamedOnFirstActive(std::string_view typeName, std::string_view name,
+                                                     const std::vector<std::pair<std::string, MethodArg>>& args) {
+    return OnFirstActive(typeName, name, [&](const Method& m, Object* target) { return m.invoke(target, ByName(m, args)); });
 }
 
 AppDomain& AppDomain::CurrentDomain() {

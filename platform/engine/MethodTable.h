@@ -90,6 +90,16 @@ template <typename A> decltype(auto) ArgAsParam(const MethodArg& a) {
 }
 }  // namespace detail
 
+// What a call on the first active object of a type name came to; the caller logs its own text for each
+// failure.
+enum class TypeCallResult {
+    Called,
+    NoSuchType,      // no component type is registered under the name
+    NoActiveObject,  // none of that type (or derived from it) is on an active object
+    NoSuchMethod,    // the object's types register no method of that name taking these arguments
+};
+const char* TypeCallResultName(TypeCallResult result);
+
 // The one table of methods callable by name, with typed, named parameters and defaults. A method belongs
 // to an owner: a component type name (scene bindings), or a group name for free functions ("StoreHooks",
 // cheats, dialogue calls). Registration is explicit, by the code that owns the method.
@@ -140,10 +150,22 @@ public:
     // Calls with arguments by parameter name; unknown names are logged and ignored.
     static bool InvokeNamed(std::string_view owner, std::string_view name, Object* target,
                             const std::vector<std::pair<std::string, MethodArg>>& args);
+    // Calls the method on the first active object (in creation order) of the registered component type
+    // `typeName` or of a type derived from it: the method as registered for that type name, else for the
+    // object's own type or another registered type it derives from. Arguments by position, defaults filled.
+    static TypeCallResult InvokeOnFirstActive(std::string_view typeName, std::string_view name,
+                                              const std::vector<MethodArg>& args = {});
+    // The same with arguments by parameter name.
+    static TypeCallResult InvokeNamedOnFirstActive(std::string_view typeName, std::string_view name,
+                                                   const std::vector<std::pair<std::string, MethodArg>>& args);
     // The full argument list of a call: given values, then defaults.
     static std::vector<MethodArg> Complete(const Method& method, std::vector<MethodArg> args);
 
 private:
+    // Positional arguments from named ones (unknown names logged and ignored).
+    static std::vector<MethodArg> ByName(const Method& method, const std::vector<std::pair<std::string, MethodArg>>& named);
+    static TypeCallResult OnFirstActive(std::string_view typeName, std::string_view name,
+                                        const std::function<bool(const Method&, Object* target)>& call);
     template <typename... A>
     static std::vector<MethodParam> Params(std::vector<MethodParam> given) {
         constexpr ArgType kinds[] = {(detail::kByValueRef<A> ? ArgType::Value : detail::ArgTypeOf<std::decay_t<A>>())..., ArgType::Int};

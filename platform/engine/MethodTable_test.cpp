@@ -82,6 +82,57 @@ TEST(MethodTableTest, GameValuesPassByReferenceAndOnlyAsTheirOwnType) {
     EXPECT_EQ(calls, (std::vector<std::string>{"Lamp:2"}));
 }
 
+struct LobbyDesk : Behaviour {
+    std::string log;
+    void Announce(std::string text, int times) { log += text + " x" + std::to_string(times) + ";"; }
+};
+struct HelpDesk : LobbyDesk {
+    void Page() { log += "page;"; }
+};
+struct Bellhop : Behaviour {};
+NH_REGISTER_COMPONENT(LobbyDesk);
+NH_REGISTER_COMPONENT(HelpDesk);
+NH_REGISTER_COMPONENT(Bellhop);
+NH_STATIC_INIT([] {
+    MethodTable::RegisterMember("LobbyDesk", "Announce", &LobbyDesk::Announce, {{"text", {}, std::string("hello")}, {"times", {}, 1}});
+    MethodTable::RegisterMember("HelpDesk", "Page", &HelpDesk::Page);
+});
+
+TEST(MethodTableTest, CallsByTypeNameReachTheFirstActiveObjectOfThatType) {
+    testkit::World world;
+    auto* hidden = GameObject::Create("Hidden")->AddComponent<LobbyDesk>();
+    hidden->gameObject()->SetActive(false);
+    auto* first = GameObject::Create("First")->AddComponent<LobbyDesk>();
+    auto* later = GameObject::Create("Later")->AddComponent<LobbyDesk>();
+    // The first made comes first even when the walk of the scene meets it later.
+    first->transform()->SetParent(GameObject::Create("LastRoot")->transform());
+
+    EXPECT_EQ(MethodTable::InvokeOnFirstActive("LobbyDesk", "Announce", {std::string("welcome"), 2.7}), TypeCallResult::Called);
+    EXPECT_EQ(MethodTable::InvokeOnFirstActive("LobbyDesk", "Announce"), TypeCallResult::Called);
+    EXPECT_EQ(MethodTable::InvokeNamedOnFirstActive("LobbyDesk", "Announce", {{"times", 3}}), TypeCallResult::Called);
+    EXPECT_EQ(first->log, "welcome x2;hello x1;hello x3;") << "a typed argument converts as data binding does, a missing one takes its default";
+    EXPECT_EQ(hidden->log, "");
+    EXPECT_EQ(later->log, "");
+
+    // An object of a derived type is found by the base name and takes both types' methods.
+    Object::DestroyImmediate(first->gameObject());
+    Object::DestroyImmediate(later->gameObject());
+    auto* help = GameObject::Create("Help")->AddComponent<HelpDesk>();
+    EXPECT_EQ(MethodTable::InvokeOnFirstActive("LobbyDesk", "Page"), TypeCallResult::Called);
+    EXPECT_EQ(MethodTable::InvokeOnFirstActive("HelpDesk", "Announce", {std::string("lost")}), TypeCallResult::Called);
+    EXPECT_EQ(help->log, "page;lost x1;");
+
+    // Each failure says which part failed, and calls nothing.
+    EXPECT_EQ(MethodTable::InvokeOnFirstActive("Concierge", "Announce"), TypeCallResult::NoSuchType);
+    EXPECT_EQ(MethodTable::InvokeOnFirstActive("Bellhop", "Announce"), TypeCallResult::NoActiveObject);
+    EXPECT_EQ(MethodTable::InvokeOnFirstActive("LobbyDesk", "Vanish"), TypeCallResult::NoSuchMethod);
+    EXPECT_EQ(MethodTable::InvokeOnFirstActive("Bellhop", "Vanish"), TypeCallResult::NoActiveObject);
+    help->gameObject()->SetActive(false);
+    EXPECT_EQ(MethodTable::InvokeOnFirstActive("LobbyDesk", "Announce"), TypeCallResult::NoActiveObject);
+    EXPECT_EQ(help->log, "page;lost x1;");
+    EXPECT_STRNE(TypeCallResultName(TypeCallResult::NoSuchType), TypeCallResultName(TypeCallResult::NoSuchMethod));
+}
+
 TEST(MethodTableTest, ArgumentsConvertBetweenKinds) {
     EXPECT_EQ(ArgToInt(1e300), std::numeric_limits<int>::max());
     EXPECT_EQ(ArgToInt(std::string("42")), 42);

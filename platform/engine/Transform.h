@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/render2d/Matrix4x4.h"
 #include "platform/render2d/Quaternion.h"
 #include "platform/render2d/Vector.h"
 
@@ -34,6 +35,11 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    // Local space to world space: the parents' placements applied over this one (translation, rotation,
+    // scale each); MultiplyPoint3x4 of it is TransformPoint.
+    Matrix4x4 localToWorldMatrix() const;
+    // Its inverse; the zero matrix when a scale of zero makes it singular.
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
     Transform* parent() const { return _parent; }
     // Re-parents; keeps the world placement when worldPositionStays, else the local one.

@@ -59,10 +59,11 @@ Vector3 Quaternion::eulerAngles() const {
     return {Wrap360(ex * kRad2Deg), Wrap360(ey * kRad2Deg), Wrap360(ez * kRad2Deg)};
 }
 
-Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b0, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
+namespace {
+// The shortest-path spherical interpolation; t is taken as given.
+Quaternion SlerpBy(const Quaternion& a, const Quaternion& b0, float t) {
     Quaternion b = b0;
-    float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    float dot = Quaternion::Dot(a, b);
     if (dot < 0) { b = {-b.x, -b.y, -b.z, -b.w}; dot = -dot; }
     float wa, wb;
     if (dot > 0.9995f) { wa = 1 - t; wb = t; }
@@ -72,8 +73,52 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b0, float t)
         wb = std::sin(t * th) / s;
     }
     Quaternion r{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
-    float m = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
+    float m = std::sqrt(Quaternion::Dot(r, r));
+    if (!(m > 1e-12f)) return Quaternion::identity();
     return {r.x / m, r.y / m, r.z / m, r.w / m};
+}
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// The rotation of the orthonormal basis (right, up, forward) as columns.
+Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f) {
+    float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0) {
+        float s = std::sqrt(trace + 1) * 2;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, s / 4};
+    } else if (r.x > u.y && r.x > f.z) {
+        float s = std::sqrt(1 + r.x - u.y - f.z) * 2;
+        q = {s / 4, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        float s = std::sqrt(1 + u.y - r.x - f.z) * 2;
+        q = {(u.x + r.y) / s, s / 4, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        float s = std::sqrt(1 + f.z - r.x - u.y) * 2;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, s / 4, (r.y - u.x) / s};
+    }
+    float m = std::sqrt(Quaternion::Dot(q, q));
+    return {q.x / m, q.y / m, q.z / m, q.w / m};
+}
+}  // namespace
+
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) { return SlerpBy(a, b, std::clamp(t, 0.0f, 1.0f)); }
+
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) { return SlerpBy(a, b, t); }
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    if (!Finite(forward) || forward.sqrMagnitude() < 1e-12f) return identity();
+    Vector3 f = forward / forward.magnitude();
+    Vector3 r = Finite(up) ? Vector3::Cross(up, f) : Vector3::zero();
+    if (r.sqrMagnitude() < 1e-12f) {
+        // No usable up: the shortest arc from the forward axis to f.
+        Vector3 axis = Vector3::Cross(Vector3::forward(), f);
+        if (axis.sqrMagnitude() < 1e-12f) return f.z > 0 ? identity() : Quaternion(0, 1, 0, 0);
+        float angle = std::acos(std::clamp(f.z, -1.0f, 1.0f)) * kRad2Deg;
+        return AngleAxis(angle, axis);
+    }
+    r = r / r.magnitude();
+    return FromBasis(r, Vector3::Cross(f, r), f);
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {

@@ -14,7 +14,14 @@ struct Quaternion {
     static Quaternion Euler(Vector3 deg) { return Euler(deg.x, deg.y, deg.z); }
     static Quaternion AngleAxis(float deg, Vector3 axis);
     static Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
+    // The rotation whose forward (z) axis points along `forward`, with its up (y) axis as close to `up` as
+    // it can be. A zero or non-finite forward gives the identity; an up along the forward turns the
+    // forward axis onto it by the shortest arc.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // Slerp with t outside [0, 1] going on past the ends.
+    static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Angle(const Quaternion& a, const Quaternion& b);
 
     Vector3 eulerAngles() const;  // each in [0, 360)
