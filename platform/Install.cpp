@@ -23,6 +23,7 @@ void InstallPlatform() {
     InstallTweens();
     InstallCameras();
     InstallAudio();
+    dialogue::InstallDialogue();
 }
 
 }  // namespace platform
