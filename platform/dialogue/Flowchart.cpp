@@ -280,7 +280,6 @@ void Flowchart::Deserialize(SceneReader& r) {
             if (auto s = ReadStart(*start)) block->startOn = *s;
             else Log::Error("[Flowchart] The block \"" + name + "\" has an unknown start; it starts when called.");
         }
-        block->SetName(name);
         int index = 0;
         br.ForEachRecord("commands", [&](SceneReader& cr) {
             std::string type;

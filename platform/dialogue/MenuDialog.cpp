@@ -48,7 +48,8 @@ bool MenuDialog::AnyMenuDialogActive() {
 
 void MenuDialog::Awake() {
     CacheButtons();
-    Clear();
+    // Options offered before the dialog's first activation (a block that starts with its object) stay.
+    if (_nextOptionIndex == 0) Clear();
 }
 
 void MenuDialog::CacheButtons() {
