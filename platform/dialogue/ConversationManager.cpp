@@ -87,7 +87,10 @@ Routine ConversationManager::DoConversation(std::string text) const {
         const bool last = i + 1 == items.size();
         auto done = std::make_shared<bool>(false);
         dialog->Say(item.text, ClearPrev, WaitForInput, last && FadeDone, true, false, nullptr, [done] { *done = true; });
-        co_await WaitUntil{[done, d] { return *done || !d || !d->gameObject()->activeInHierarchy(); }};
+        // Ends with the line, or when its dialog goes away (a named wait: GCC 12 destroys a capturing
+        // temporary of a co_await in this loop twice).
+        WaitUntil lineDone{[done, d] { return *done || !d || !d->gameObject()->activeInHierarchy(); }};
+        co_await std::move(lineDone);
         if (!WaitForInput && WaitForSeconds > 0) co_await platform::WaitForSeconds{WaitForSeconds};
     }
 }
