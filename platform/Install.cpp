@@ -25,6 +25,7 @@ void InstallPlatform() {
     InstallTweens();
     InstallCameras();
     InstallAudio();
+    dialogue::InstallDialogue();
 }
 
 }  // namespace platform

@@ -18,5 +18,12 @@ void InstallAudio();
 namespace sdk {
 void InstallSdkCallbacks();
 }
+namespace dialogue {
+// Registers the dialogue package's per-world reset (no frame service).
+void InstallDialogue();
+// Clears the package's static state: active dialogs, signal listeners, global variables, substitution
+// handlers, the last block start (each new world runs it).
+void ResetDialogueState();
+}
 
 }  // namespace platform

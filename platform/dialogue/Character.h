@@ -16,6 +16,7 @@ namespace platform::dialogue {
 // portraits and the say dialog it prefers.
 class Character : public Behaviour {
 public:
+    Character();
     std::string nameText;
     Color nameColor = Color::white();
     std::vector<Ref<Sprite>> portraits;
@@ -26,6 +27,9 @@ public:
     const std::string& NameText() const { return nameText; }
     // The portrait of that name (null when absent).
     Sprite* GetPortrait(std::string_view portraitName) const;
+
+    // The live characters, in creation order (inactive ones included).
+    static std::vector<Character*> CachedCharacters();
 
     void Deserialize(SceneReader& reader) override;
 };
