@@ -6,8 +6,28 @@
 #include <vector>
 
 #include "core/patterns/EventListener.h"
+#include "platform/system/Event.h"
 
 namespace Fennmoor::Patterns::EventBus {
+
+class EventBus;
+
+// The bus's messages of one type, as a source a behaviour listens to for its lifetime:
+// Listen(EventBus::Instance().Messages<ZoneUnlocked>(), this, &Hud::OnZoneUnlocked). The subscription
+// it gives unsubscribes that listener when it ends.
+template <EventMessage T>
+class MessageSource {
+public:
+    explicit MessageSource(EventBus& bus) : _bus(&bus) {}
+    platform::ScopedSubscription Subscribe(EventListener<T> listener);
+    template <typename Target, typename Method>
+    platform::ScopedSubscription Subscribe(Target&& target, Method method) {
+        return Subscribe(EventListener<T>(std::forward<Target>(target), method));
+    }
+
+private:
+    EventBus* _bus;
+};
 
 // The process-wide, type-keyed publish and subscribe bus. Listeners register for one message type and
 // are called synchronously, in registration order, for every message published as exactly that type
@@ -54,6 +74,12 @@ public:
     template <EventMessage T, typename Target, typename Method>
     void UnsubscribeListener(Target&& target, Method method) {
         UnsubscribeListener<T>(EventListener<T>(std::forward<Target>(target), method));
+    }
+
+    // The messages of T as a listening source (see MessageSource).
+    template <EventMessage T>
+    MessageSource<T> Messages() {
+        return MessageSource<T>(*this);
     }
 
     // Calls every live listener of T with the publisher and the message; silent when nobody listens.
@@ -114,5 +140,11 @@ private:
     // list stays put while a publish of another type adds lists.
     std::unordered_map<std::type_index, std::unique_ptr<ListBase>> _observersList;
 };
+
+template <EventMessage T>
+platform::ScopedSubscription MessageSource<T>::Subscribe(EventListener<T> listener) {
+    _bus->SubscribeListener<T>(listener);
+    return platform::ScopedSubscription([bus = _bus, listener] { bus->UnsubscribeListener<T>(listener); });
+}
 
 }  // namespace Fennmoor::Patterns::EventBus

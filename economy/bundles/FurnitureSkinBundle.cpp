@@ -146,8 +146,8 @@ void FurnitureSkinBundle::Initialize(platform::Object*) {
     _initialized = true;
     for (ICatalogable* item : _subCatalog) {
         Data::UnlockData& u = AsUnlockable(item)->UnlockData();
-        _subscriptions.emplace_back(u.UnlockStateChanged.Subscribe([this](Data::UnlockData&) { OnItemUnlockChanged(); }));
-        _subscriptions.emplace_back(u.AvailableStatusChanged.Subscribe([this](Data::UnlockData&) { GetUnlockData(); }));
+        _listeners.Listen(u.UnlockStateChanged, [this](Data::UnlockData&) { OnItemUnlockChanged(); });
+        _listeners.Listen(u.AvailableStatusChanged, [this](Data::UnlockData&) { GetUnlockData(); });
     }
 }
 

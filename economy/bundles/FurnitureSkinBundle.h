@@ -11,6 +11,7 @@
 #include "platform/engine/InterfaceRef.h"
 #include "platform/engine/Object.h"
 #include "platform/system/Event.h"
+#include "platform/system/Listeners.h"
 
 namespace Fennmoor::Nookhaven {
 
@@ -107,7 +108,7 @@ private:
     std::vector<ZoneItems> _skinsIndexedByZone;
     int _previousCount = 0;
     Data::ReputationData _reputationData;
-    std::vector<platform::ScopedSubscription> _subscriptions;
+    platform::Listeners _listeners;
     bool _itemsLoaded = false;
     bool _initialized = false;
 };

@@ -82,11 +82,8 @@ std::optional<CharacterData::CharacterSaveData> CharacterData::CharacterSaveData
 // ---- start-up ----
 
 void CharacterData::Initialize() {
-    // A second call rewires rather than subscribing twice.
-    _useData.UnsubscribeUseStateChanged(_useHandle);
-    _upgradeData.LevelUpdated.Unsubscribe(_levelHandle);
-    _upgradeData.ProgressChanged.Unsubscribe(_progressHandle);
-    _unlockData.UnlockStateChanged.Unsubscribe(_unlockHandle);
+    // Dropped at a second call, which rewires rather than subscribing twice.
+    _following.DropAll();
     _isInitialized = false;
 
     // 1-3: the stored record, or a new one (the holders keep their authored values).
@@ -110,22 +107,22 @@ void CharacterData::Initialize() {
     }
 
     // 4: the use holder calls at once, which copies the present state into the record.
-    _useHandle = _useData.SubscribeUseStateChanged([this](Data::UseData& use) {
+    _following.Add(_useData.SubscribeUseStateChanged([this](Data::UseData& use) {
         _saveData.IsInUse = use.IsInUse();
         UseStateChanged.Raise(*this);
         SaveState();
-    });
+    }));
     // 5
     auto copyUpgrade = [this](Data::UpgradeData& upgrade) {
         _saveData.CurrentLevel = upgrade.CurrentLevel();
         _saveData.CurrentProgress = upgrade.CurrentProgress();
         SaveState();
     };
-    _levelHandle = _upgradeData.LevelUpdated.Subscribe(copyUpgrade);
-    _progressHandle = _upgradeData.ProgressChanged.Subscribe(copyUpgrade);
+    _following.Listen(_upgradeData.LevelUpdated, copyUpgrade);
+    _following.Listen(_upgradeData.ProgressChanged, copyUpgrade);
     // 6
     _unlockData.SetOwner(this);
-    _unlockHandle = _unlockData.UnlockStateChanged.Subscribe([this](Data::UnlockData&) { CharacterUnlocked.Raise(*this); });
+    _following.Listen(_unlockData.UnlockStateChanged, [this](Data::UnlockData&) { CharacterUnlocked.Raise(*this); });
     // 7: listeners set up each character they track from this one call.
     CharacterUnlocked.Raise(*this);
     // 8

@@ -9,6 +9,7 @@
 #include "economy/products/UpgradeData.h"
 #include "economy/products/UseData.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/Listeners.h"
 
 namespace platform {
 class GameObjectTemplate;
@@ -118,7 +119,7 @@ private:
     CharacterSaveData _saveData;
     bool _isInitialized = false;
     // The holders' subscriptions, dropped when Initialize runs again.
-    platform::EventHandle _useHandle, _levelHandle, _progressHandle, _unlockHandle;
+    platform::Listeners _following;
 };
 
 }  // namespace Fennmoor::Nookhaven

@@ -11,7 +11,7 @@ using Dovra::Utilities::Timers::TimersController;
 
 Cooldown::Cooldown(std::string id, platform::Object* parent) : _cooldownId(std::move(id)), _parent(parent) {}
 
-Cooldown::~Cooldown() { _timerCompleted.Disconnect(); }
+Cooldown::~Cooldown() = default;
 
 void Cooldown::Initialize(CooldownState status, int64_t startTimeTicks, float duration, platform::Object* parent) {
     _status = status;
@@ -41,7 +41,7 @@ void Cooldown::RegisterTimer() {
     if (timers->GetTimer(_cooldownId)) timers->CompleteTimer(_cooldownId);
     TimerPtr timer = timers->AddTimer(_cooldownId, platform::DateTime(_startTimeTicks), static_cast<float>(_durationInSeconds));
     _currentTimer = timer;
-    _timerCompleted = timer->Completed.Subscribe([this] { CompleteCooldown(); });
+    _timerCompleted = timer->Completed.Subscribe([this] { CompleteCooldown(); });  // replaces an earlier one
     ChangeState(CooldownState::Cooling);
     // Read the clock at once, so the time left is right before the next frame's sweep (a cooling whose
     // time is already over completes here).
@@ -49,13 +49,13 @@ void Cooldown::RegisterTimer() {
 }
 
 void Cooldown::ForgetTimer() {
-    _timerCompleted.Disconnect();
+    _timerCompleted.Reset();  // the timer forgotten is no longer followed
     _currentTimer.reset();
 }
 
 void Cooldown::CompleteCooldown() {
     if (TimerPtr timer = _currentTimer) {
-        _timerCompleted.Disconnect();
+        _timerCompleted.Reset();  // the completing timer is followed no further (finishing it below raises it)
         if (!timer->IsTimerCompleted()) {
             // A timer still held by the controller leaves it now, so the id is free for the next cooling.
             TimersController* timers = TimersController::Instance();

@@ -65,7 +65,7 @@ private:
     int64_t _startTimeTicks = 0;
     double _durationInSeconds = 0;
     TimerPtr _currentTimer;
-    platform::EventHandle _timerCompleted;
+    platform::ScopedSubscription _timerCompleted;  // the current timer's completion
     std::string _cooldownId;
     platform::Ref<platform::Object> _parent;
 };

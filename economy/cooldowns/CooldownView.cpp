@@ -24,29 +24,22 @@ void CooldownView::Initialize(IRushable* rushable) {
         platform::Log::Error("[CooldownView] Initialize was given no rushable.", Name());
         return;
     }
-    Listen();
+    Follow();
 }
 
 void CooldownView::OnEnable() {
-    if (_rushable) Listen();
+    if (_rushable) Follow();
 }
 
-void CooldownView::OnDisable() { StopListening(); }
+void CooldownView::OnDisable() { _listened.reset(); }
 
-void CooldownView::Listen() {
-    StopListening();
+void CooldownView::Follow() {
+    // Dropped here: a new rushable (or the same one again) replaces the cooldown followed.
+    _statusChanged.Stop();
     _listened = _rushable->Cooldown();
     if (!_listened) return;
-    _statusChanged = _listened->StatusChanged.Subscribe(
-        [ref = platform::Ref<CooldownView>(this)](Cooldown& cooldown) {
-            if (ref) ref->OnStatusChanged(cooldown);
-        });
+    _statusChanged = ListenWhileEnabled(_listened->StatusChanged, [this](Cooldown& cooldown) { OnStatusChanged(cooldown); });
     OnStatusChanged(*_listened);
-}
-
-void CooldownView::StopListening() {
-    _statusChanged.Disconnect();
-    _listened.reset();
 }
 
 void CooldownView::SetActive(const std::vector<platform::Ref<platform::GameObject>>& objects, bool active) {

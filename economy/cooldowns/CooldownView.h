@@ -31,8 +31,7 @@ public:
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
-    void Listen();
-    void StopListening();
+    void Follow();
     static void SetActive(const std::vector<platform::Ref<platform::GameObject>>& objects, bool active);
     platform::Routine UpdateTimer();
 
@@ -40,7 +39,7 @@ private:
     platform::Ref<platform::TextGraphic> _txtTimer;
     std::vector<platform::Ref<platform::GameObject>> _idleObjects;
     std::vector<platform::Ref<platform::GameObject>> _cooldownObjects;
-    platform::EventHandle _statusChanged;
+    platform::Listening _statusChanged;
     platform::Coroutine _timerRoutine;
     // The cooldown listened to, kept alive while listened to: its owner may replace it.
     std::shared_ptr<Cooldown> _listened;

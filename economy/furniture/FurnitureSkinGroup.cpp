@@ -123,10 +123,10 @@ void FurnitureSkinGroup::Initialize() {
     if (!_skinsResolved) return;  // a slot is not initialized yet (logged): a later call follows the skins
     _initialized = true;
     for (FurnitureSkinData* skin : skins) {
-        _subscriptions.emplace_back(skin->UseData().SubscribeSilently([this](Data::UseData&) { GetUseData(true); }));
+        _listeners.Add(skin->UseData().SubscribeSilently([this](Data::UseData&) { GetUseData(true); }));
         Data::UnlockData& u = skin->UnlockData();
-        _subscriptions.emplace_back(u.UnlockStateChanged.Subscribe([this](Data::UnlockData&) { UnlockData(); }));
-        _subscriptions.emplace_back(u.AvailableStatusChanged.Subscribe([this](Data::UnlockData&) { UnlockData(); }));
+        _listeners.Listen(u.UnlockStateChanged, [this](Data::UnlockData&) { UnlockData(); });
+        _listeners.Listen(u.AvailableStatusChanged, [this](Data::UnlockData&) { UnlockData(); });
     }
 }
 

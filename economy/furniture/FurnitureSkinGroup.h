@@ -9,6 +9,7 @@
 #include "platform/engine/Asset.h"
 #include "platform/engine/Object.h"
 #include "platform/system/Event.h"
+#include "platform/system/Listeners.h"
 
 namespace Fennmoor::Nookhaven {
 
@@ -95,7 +96,7 @@ private:
     std::vector<FurnitureSkinData*> _runtimeSkins;
     Data::PurchaseData _purchaseData;
     Data::ReputationData _reputationData;
-    std::vector<platform::ScopedSubscription> _subscriptions;
+    platform::Listeners _listeners;
     bool _skinsResolved = false;
     bool _initialized = false;
 };

@@ -23,7 +23,7 @@ NH_REGISTER_ASSET(MiniGameData);
 
 MiniGameData::MiniGameData() = default;
 
-MiniGameData::~MiniGameData() { _cooldownChanged.Disconnect(); }
+MiniGameData::~MiniGameData() = default;
 
 VariableBase* MiniGameData::LastTimePlayedSave() const {
     VariableBase* v = _lastTimePlayedVar.empty() ? nullptr : SaveManager::GetPersistentVariableBase(_lastTimePlayedVar);
@@ -71,8 +71,8 @@ void MiniGameData::Initialize() {
 }
 
 void MiniGameData::SetCooldown(std::shared_ptr<Nookhaven::Cooldown> cooldown) {
-    // A cooldown that is replaced is no longer followed.
-    _cooldownChanged.Disconnect();
+    // Dropped here: a cooldown that is replaced is no longer followed.
+    _cooldownChanged.Reset();
     _cooldown = std::move(cooldown);
     if (_cooldown)
         _cooldownChanged = _cooldown->StatusChanged.Subscribe(

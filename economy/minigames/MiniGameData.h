@@ -160,7 +160,7 @@ private:
     bool _shouldShowNotification = false;
 
     std::shared_ptr<Nookhaven::Cooldown> _cooldown;
-    platform::EventHandle _cooldownChanged;
+    platform::ScopedSubscription _cooldownChanged;
     platform::Ref<platform::GameObject> _minigameInstance;
     RewardData _finalReward;
     platform::Vector2 _rewardPosition;

@@ -36,10 +36,8 @@ ZoneData* RecipeData::Zone() const { return _zone.Get(); }
 void RecipeData::Initialize(ZoneData* zone) {
     _zone = zone;
     _unlockData.SetOwner(this);
-    // A second start (the save restored from a backup) follows the recipe once, not twice.
-    _levelHandle.Disconnect();
-    _progressHandle.Disconnect();
-    _unlockHandle.Disconnect();
+    // Dropped at a second start (the save restored from a backup), which follows the recipe once, not twice.
+    _following.DropAll();
     _isInitialized = false;
 
     const std::string text = ProductRecordSave::Read(_unlockData);
@@ -58,9 +56,9 @@ void RecipeData::Initialize(ZoneData* zone) {
         _saveData = RecipeSaveData{};
     }
 
-    _levelHandle = _upgradeData.LevelUpdated.Subscribe([this](Data::UpgradeData& u) { OnUpgradeChanged(u); });
-    _progressHandle = _upgradeData.ProgressChanged.Subscribe([this](Data::UpgradeData& u) { OnUpgradeChanged(u); });
-    _unlockHandle = _unlockData.UnlockStateChanged.Subscribe([this](Data::UnlockData&) { RecipeUnlocked.Raise(this); });
+    _following.Listen(_upgradeData.LevelUpdated, [this](Data::UpgradeData& u) { OnUpgradeChanged(u); });
+    _following.Listen(_upgradeData.ProgressChanged, [this](Data::UpgradeData& u) { OnUpgradeChanged(u); });
+    _following.Listen(_unlockData.UnlockStateChanged, [this](Data::UnlockData&) { RecipeUnlocked.Raise(this); });
     RecipeUnlocked.Raise(this);
     _isInitialized = true;
 }

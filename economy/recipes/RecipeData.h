@@ -8,6 +8,7 @@
 #include "economy/products/UpgradeData.h"
 #include "platform/engine/Object.h"
 #include "platform/system/Event.h"
+#include "platform/system/Listeners.h"
 
 namespace platform {
 class Sprite;
@@ -78,7 +79,7 @@ private:
     bool _shouldUnlockGuest = true;
     platform::Ref<platform::Sprite> _foodSprite;
     platform::Ref<ZoneData> _zone;
-    platform::EventHandle _levelHandle, _progressHandle, _unlockHandle;
+    platform::Listeners _following;  // the recipe's own holders
 };
 
 }  // namespace Fennmoor::Nookhaven

@@ -235,8 +235,8 @@ platform::TimeSpan IapProduct::GetTimedProductRemainingTime() {
 
 void IapProduct::Claim(platform::Vector2 position, bool /*forceClaim*/) {
     FurnitureSkinBundle* bundle = RewardBundle();
-    // Completing the bundle by this claim must not pay the product a second time.
-    if (bundle) _bundleCompleted.Disconnect();
+    // Dropped at the claim: completing the bundle by this claim must not pay the product a second time.
+    if (bundle) _bundleCompleted.Reset();
     RewardsManager::Instance()->ClaimReward(Reward(), position, true, 1);
     SetLastClaimedDate(NTimeManager::CurrentTime());
     if (bundle)
@@ -252,8 +252,9 @@ void IapProduct::Claim(platform::Vector2 position, bool /*forceClaim*/) {
 }
 
 void IapProduct::OnSkinBundleFullyPurchased() {
-    // Once per run: a bundle raises its completion after every unlock change that leaves it complete.
-    _bundleCompleted.Disconnect();
+    // Dropped once paid (once per run): a bundle raises its completion after every unlock change that
+    // leaves it complete.
+    _bundleCompleted.Reset();
     RewardsManager::Instance()->ClaimReward(Reward(), platform::Vector2{}, true, 1);
     ProductClaimed.Raise();
 }
@@ -273,8 +274,7 @@ void IapProduct::PreInitialize(platform::Object* owner) {
     if (FurnitureSkinBundle* bundle = RewardBundle()) {
         bundle->SetBundle(this);
         bundle->Initialize(this);
-        // A second preparation (the shop's scene loaded again) listens once, not twice.
-        _bundleCompleted.Disconnect();
+        // A second preparation (the shop's scene loaded again) replaces the first: it listens once, not twice.
         _bundleCompleted = bundle->BundleCompleted.Subscribe([this] { OnSkinBundleFullyPurchased(); });
     }
 }

@@ -186,7 +186,7 @@ private:
     platform::Ref<platform::Object> _owner;
     bool _alreadySeen = false;
     // Listening to the reward bundle's completion, from PreInitialize until the product pays.
-    platform::EventHandle _bundleCompleted;
+    platform::ScopedSubscription _bundleCompleted;
     bool _reportedLastClaimed = false;
     bool _reportedFirstTimeLoaded = false;
     bool _reportedNoEvent = false;

@@ -20,7 +20,7 @@ void NItemStoreControllerBase::Setup(std::shared_ptr<NStoreItemBase> pick, NStor
 
 void NItemStoreController::Setup(std::shared_ptr<NStoreItemBase> pick, NStoreControllerBase* storeController) {
     NItemStoreControllerBase::Setup(std::move(pick), storeController);
-    _buyClick = {};
+    _buyClick.Stop();  // a new setup replaces the click of the last one
     Inventory::InventoryItemData* item = model ? model->InventoryItem() : nullptr;
     if (!item || model->Bought()) {
         if (itemImage) itemImage->SetEnabled(false);
@@ -32,7 +32,7 @@ void NItemStoreController::Setup(std::shared_ptr<NStoreItemBase> pick, NStoreCon
         itemImage->SetSprite(item->Icon());
         itemImage->SetEnabled(true);
     }
-    if (buyButton) _buyClick = buyButton->onClick().AddListener([this] { OnBuy(); });
+    if (buyButton) _buyClick = Listen(buyButton->onClick(), [this] { OnBuy(); });
 }
 
 void NItemStoreController::OnBuy() {

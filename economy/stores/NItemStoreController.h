@@ -39,7 +39,7 @@ public:
 
 private:
     void ShowSold();
-    platform::ScopedSubscription _buyClick;
+    platform::Listening _buyClick;
 };
 
 }  // namespace Brackenfold::VuvodFramework

@@ -28,8 +28,7 @@ NH_REGISTER_ASSET(ZonesGroup);
 
 void ZoneData::Initialize() {
     _unlockData.SetOwner(this);
-    for (auto& handle : _skinSubscriptions) handle.Disconnect();
-    _skinSubscriptions.clear();
+    _skinListeners.DropAll();  // a second start follows the skins once, not twice
     if (ProductsCatalogData* furniture = FurnitureCatalog()) InitializeFurniture(furniture->Products());
     if (ProductsCatalogData* food = FoodServiceCatalog()) {
         for (ICatalogable* item : food->Products()) {
@@ -48,8 +47,8 @@ void ZoneData::InitializeFurniture(const std::vector<ICatalogable*>& items) {
         [this](FurnitureData& slot) {
             slot.Initialize(this);
             for (FurnitureSkinData* skin : slot.Skins())
-                _skinSubscriptions.push_back(
-                    skin->UnlockData().UnlockStateChanged.Subscribe([this](Data::UnlockData&) { FurnitureUnlocked.Raise(*this); }));
+                _skinListeners.Listen(skin->UnlockData().UnlockStateChanged,
+                                      [this](Data::UnlockData&) { FurnitureUnlocked.Raise(*this); });
         },
         Name());
 }
@@ -133,7 +132,7 @@ void ZoneData::AddMinigame(MiniGameData* minigame) { AddMinigame(static_cast<IZo
 void ZoneData::AddMinigame(IZoneMinigame* minigame) {
     if (!minigame) return;
     _minigames.push_back(minigame);
-    _minigameSubscriptions.push_back(minigame->AvailabilityChangedEvent().Subscribe([this] { MiniGameAvailabilityChanged.Raise(); }));
+    _minigameListeners.Listen(minigame->AvailabilityChangedEvent(), [this] { MiniGameAvailabilityChanged.Raise(); });
 }
 
 bool ZoneData::HasMinigamesReady() {

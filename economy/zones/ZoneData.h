@@ -9,6 +9,7 @@
 #include "economy/products/UnlockData.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "platform/engine/InterfaceRef.h"
+#include "platform/system/Listeners.h"
 
 namespace Fennmoor::Nookhaven {
 
@@ -121,8 +122,8 @@ private:
     int32_t _dropsLimit = 20;
     platform::Ref<ZoneData> _rightZone, _leftZone, _downwardsZone, _upwardsZone;
     int32_t _allSkinsCount = -1;
-    std::vector<platform::EventHandle> _skinSubscriptions;
-    std::vector<platform::EventHandle> _minigameSubscriptions;
+    platform::Listeners _skinListeners;
+    platform::Listeners _minigameListeners;
 };
 
 }  // namespace Fennmoor::Nookhaven

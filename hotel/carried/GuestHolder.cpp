@@ -42,7 +42,7 @@ void GuestHolder::Initialize(CharacterData* guest) {
 }
 
 void GuestHolder::OnEnable() {
-    if (_visualContainer) _visualsLoaded = _visualContainer->VisualsLoaded.AddListener([this] { OnVisualsLoaded(); });
+    if (_visualContainer) ListenWhileEnabled(_visualContainer->VisualsLoaded, [this] { OnVisualsLoaded(); });
     if (_navigator) _navigator->Initialize(this);
 }
 
@@ -58,10 +58,7 @@ void GuestHolder::OnVisualsLoaded() {
 }
 
 void GuestHolder::OnDisable() {
-    if (_visualContainer) {
-        _visualContainer->VisualsLoaded.RemoveListener(_visualsLoaded);
-        _visualContainer->UnloadVisuals();
-    }
+    if (_visualContainer) _visualContainer->UnloadVisuals();
     _currentGuest = nullptr;
     if (_navigator) _navigator->SetCurrentArea(nullptr);
     if (auto* recycled = GetComponent<RecycledObject>()) recycled->Recycle();

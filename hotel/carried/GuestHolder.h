@@ -58,7 +58,6 @@ protected:
     platform::InterfaceRef<INavigatorAgent> _currentGuest;
 
 private:
-    platform::EventHandle _visualsLoaded;
 };
 
 }  // namespace Fennmoor::Nookhaven

@@ -58,10 +58,9 @@ void FoodServiceController::Start() { StartCoroutine(StartUp()); }
 
 platform::Routine FoodServiceController::StartUp() {
     auto& bus = EventBus::Instance();
-    bus.SubscribeListener<ServiceRequested>(this, &FoodServiceController::OnServiceRequested);
-    bus.SubscribeListener<ServiceFulfilled>(this, &FoodServiceController::OnServiceFulfilled);
-    bus.SubscribeListener<ServiceCancelled>(this, &FoodServiceController::OnServiceCancelled);
-    _listening = true;
+    Listen(bus.Messages<ServiceRequested>(), this, &FoodServiceController::OnServiceRequested);
+    Listen(bus.Messages<ServiceFulfilled>(), this, &FoodServiceController::OnServiceFulfilled);
+    Listen(bus.Messages<ServiceCancelled>(), this, &FoodServiceController::OnServiceCancelled);
     FollowRecipes();
     platform::Log::Error("[FoodServiceController] Remove this when daily rewards are implemented");
     co_await platform::WaitForSeconds{3};
@@ -79,21 +78,11 @@ void FoodServiceController::FollowRecipes() {
             // Only an unlock puts the recipe on offer: the event also tells of a re-initialized recipe
             // that is still locked.
             platform::Ref<ZoneData> zoneRef(zone);
-            _recipeSubscriptions.emplace_back(recipe->RecipeUnlocked.Subscribe([this, zoneRef](RecipeData* unlocked) {
+            Listen(recipe->RecipeUnlocked, [this, zoneRef](RecipeData* unlocked) {
                 if (unlocked && unlocked->UnlockData().IsUnlocked()) AddAvailableFood(unlocked, zoneRef.Get());
-            }));
+            });
         }
     }
-}
-
-void FoodServiceController::OnDestroy() {
-    _recipeSubscriptions.clear();
-    if (!_listening) return;
-    auto& bus = EventBus::Instance();
-    bus.UnsubscribeListener<ServiceRequested>(this, &FoodServiceController::OnServiceRequested);
-    bus.UnsubscribeListener<ServiceFulfilled>(this, &FoodServiceController::OnServiceFulfilled);
-    bus.UnsubscribeListener<ServiceCancelled>(this, &FoodServiceController::OnServiceCancelled);
-    _listening = false;
 }
 
 const FoodServiceController::ZoneRecipes* FoodServiceController::Find(const ZoneData* zone) const {

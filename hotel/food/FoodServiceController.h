@@ -66,7 +66,6 @@ public:
     const PendingService* FindPendingService(const Wadewell::GuestController* guest) const;
 
     void Start() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -89,8 +88,6 @@ private:
     platform::Ref<platform::GameObjectTemplate> _requestBalloonPrefab;
     platform::Ref<RecipeData> _defaultFood;
     // The locked recipes waiting to go on offer, followed while the controller lives.
-    std::vector<platform::ScopedSubscription> _recipeSubscriptions;
-    bool _listening = false;
 };
 
 }  // namespace Fennmoor::Nookhaven

@@ -24,19 +24,9 @@ PlaceController* PlacesManager::SelectedPlace() const { return _placeSelected.Ge
 void PlacesManager::Awake() {
     for (auto& place : _places) {
         if (!place) continue;
-        _watched.push_back({place, place->Selected.Subscribe([this](PlaceController* selected) { OnPlaceSelected(selected); }),
-                            place->SpotReleased.Subscribe([this](PlaceController* released, GuestController*) { SpotReleased(released); })});
+        Listen(place->Selected, [this](PlaceController* selected) { OnPlaceSelected(selected); });
+        Listen(place->SpotReleased, [this](PlaceController* released, GuestController*) { SpotReleased(released); });
     }
-}
-
-void PlacesManager::OnDestroy() {
-    for (Watch& watch : _watched)
-        if (PlaceController* place = watch.place.Get()) {
-            place->Selected.Unsubscribe(watch.selected);
-            place->SpotReleased.Unsubscribe(watch.released);
-        }
-    _watched.clear();
-    StopWatchingDeselection();
 }
 
 bool PlacesManager::HasAvailableSpace() const {
@@ -52,8 +42,8 @@ PlaceController* PlacesManager::GetAvailableSpace() const {
 }
 
 void PlacesManager::StopWatchingDeselection() {
-    if (PlaceController* watched = _deselectedSource.Get()) watched->Deselected.Unsubscribe(_deselected);
-    _deselectedSource = nullptr;
+    // Dropped here: only the selected place is watched, until it is deselected or another is selected.
+    _deselected.Stop();
 }
 
 void PlacesManager::OnPlaceSelected(PlaceController* place) {
@@ -63,8 +53,7 @@ void PlacesManager::OnPlaceSelected(PlaceController* place) {
     }
     StopWatchingDeselection();
     _placeSelected = place;
-    _deselectedSource = place;
-    _deselected = place->Deselected.Subscribe([this](PlaceController*) {
+    _deselected = Listen(place->Deselected, [this](PlaceController*) {
         _placeSelected = nullptr;
         StopWatchingDeselection();
     });

@@ -26,7 +26,6 @@ public:
     void OnWaterDoubleTaped();
 
     void Awake() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -35,13 +34,7 @@ private:
 
     std::vector<platform::Ref<PlaceController>> _places;
     platform::Ref<PlaceController> _placeSelected;
-    struct Watch {
-        platform::Ref<PlaceController> place;
-        platform::EventHandle selected, released;
-    };
-    std::vector<Watch> _watched;
-    platform::EventHandle _deselected;
-    platform::Ref<PlaceController> _deselectedSource;
+    platform::Listening _deselected;
 };
 
 }  // namespace Bogstead

@@ -22,11 +22,7 @@ NH_STATIC_INIT(RegisterPromoteButtonMethods);
 }  // namespace
 
 void PromoteButton::Awake() {
-    if (_spawnQueue) _countChanged = _spawnQueue->CountChanged.AddListener([this] { CheckQueue(); });
-}
-
-void PromoteButton::OnDestroy() {
-    if (_spawnQueue) _spawnQueue->CountChanged.RemoveListener(_countChanged);
+    if (_spawnQueue) Listen(_spawnQueue->CountChanged, [this] { CheckQueue(); });
 }
 
 bool PromoteButton::QueueHasSpace() const { return _spawnQueue && _spawnQueue->HasAvailableSpace(); }

@@ -41,7 +41,6 @@ public:
     void OnClickCompleted();
 
     void Awake() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -61,7 +60,6 @@ private:
     platform::Ref<platform::Sprite> _pressedSpriteBackground;
     platform::Ref<platform::Sprite> _pressedSpritedFill;
     bool _isFull = false;
-    platform::EventHandle _countChanged;
 };
 
 }  // namespace Bogstead

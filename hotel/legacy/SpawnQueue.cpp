@@ -11,11 +11,7 @@ NH_REGISTER_COMPONENT_AS(Bogstead::SpawnQueue, "SpawnQueue");
 namespace Bogstead {
 
 void SpawnQueue::Awake() {
-    if (_places) _spotReleased = _places->SpotReleased.Subscribe([this](PlaceController*) { AttendNextInQueue(); });
-}
-
-void SpawnQueue::OnDestroy() {
-    if (_places) _places->SpotReleased.Unsubscribe(_spotReleased);
+    if (_places) Listen(_places->SpotReleased, [this](PlaceController*) { AttendNextInQueue(); });
 }
 
 GuestController* SpawnQueue::First() const { return _quonksInQueue.empty() ? nullptr : _quonksInQueue.front().Get(); }

@@ -31,14 +31,12 @@ public:
     void AttendNextInQueue();
 
     void Awake() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
     int _queueLimit = 3;
     platform::Ref<PlacesManager> _places;
     std::deque<platform::Ref<GuestController>> _quonksInQueue;
-    platform::EventHandle _spotReleased;
 };
 
 }  // namespace Bogstead

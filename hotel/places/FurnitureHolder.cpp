@@ -24,14 +24,8 @@ bool FurnitureHolder::IsUnlocked() const {
 void FurnitureHolder::Start() {
     if (_currentFurniture) platform::Object::Destroy(_currentFurniture.Get());
     _currentFurniture = nullptr;
-    _listened = Furniture();
-    if (_listened)
-        _skinHandle = _listened->SubscribeSkinChanged([this](Nookhaven::FurnitureSkinData* skin) { OnSkinChanged(skin); });
-}
-
-void FurnitureHolder::OnDestroy() {
-    if (_listened) _listened->UnsubscribeSkinChanged(_skinHandle);
-    _listened = nullptr;
+    if (Nookhaven::FurnitureData* furniture = Furniture())
+        Listen(furniture->SubscribeSkinChanged([this](Nookhaven::FurnitureSkinData* skin) { OnSkinChanged(skin); }));
 }
 
 void FurnitureHolder::OnSkinChanged(Nookhaven::FurnitureSkinData* skin) {

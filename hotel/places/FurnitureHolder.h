@@ -39,7 +39,6 @@ public:
     void OnUpdateCurrentSkin(platform::GameObject* visual);
 
     void Start() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -53,8 +52,6 @@ private:
     bool _useSubSkin = false;
     int _subSkinIndex = 0;
 
-    platform::Ref<Nookhaven::FurnitureData> _listened;
-    platform::EventHandle _skinHandle;
     uint64_t _request = 0;  // the latest request; older deliveries are given back
 };
 

@@ -23,13 +23,9 @@ void LazyRiverPath::Start() {
     if (!_spline) platform::Log::Error("[LazyRiverPath] " + Name() + " has no path to carry its boats along.");
     if (!_furniture) platform::Log::Error("[LazyRiverPath] " + Name() + " has no river furniture; no boat goes out.");
     _offsets.assign(_boats.size(), 0.0f);
-    if (_furniture) _levelHandle = _furniture->LevelChanged.Subscribe([this](Fennmoor::Nookhaven::FurnitureData&) { UpdateBoats(); });
+    if (_furniture) Listen(_furniture->LevelChanged, [this](Fennmoor::Nookhaven::FurnitureData&) { UpdateBoats(); });
     UpdateBoats();
     _progress = platform::Random::Range(0.0f, 1.0f);
-}
-
-void LazyRiverPath::OnDestroy() {
-    if (_furniture) _furniture->LevelChanged.Unsubscribe(_levelHandle);
 }
 
 void LazyRiverPath::UpdateBoats() {

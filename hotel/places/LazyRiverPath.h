@@ -29,7 +29,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -44,5 +43,4 @@ private:
     std::vector<float> _offsets;
     float _progress = 0;
     int _activeBoats = 0;
-    platform::EventHandle _levelHandle;
 };

@@ -95,39 +95,23 @@ std::vector<PlaceActivity*> Place::GetActivitiesWithInteraction() const {
     return list;
 }
 
-void Place::Listen(PlaceActivity* activity) {
+void Place::Forward(PlaceActivity* activity) {
     activity->Initialize(this);
-    Forwarding f{activity, {}, {}};
-    f.started = activity->ActivityStarted.Subscribe([this](PlaceActivity* a, IPlaceGuest*) { ActivityStatusChanged.Raise(a); });
-    f.finished = activity->ActivityFinished.Subscribe([this](PlaceActivity* a, IPlaceGuest*) { ActivityStatusChanged.Raise(a); });
-    _forwarding.push_back(std::move(f));
+    Listen(activity->ActivityStarted, [this](PlaceActivity* a, IPlaceGuest*) { ActivityStatusChanged.Raise(a); });
+    Listen(activity->ActivityFinished, [this](PlaceActivity* a, IPlaceGuest*) { ActivityStatusChanged.Raise(a); });
 }
 
 void Place::Start() {
     _guests.Reset(_spots);
-    for (PlaceActivity* activity : Activities()) Listen(activity);
+    for (PlaceActivity* activity : Activities()) Forward(activity);
     _furniture = _furnitureSource ? _furnitureSource->FurnitureData() : nullptr;
     if (_furniture) {
         SetUnlocked(_furniture->UnlockData().IsUnlocked());
-        _unlockHandle = _furniture->UnlockData().UnlockStateChanged.Subscribe(
-            [this](Fennmoor::Nookhaven::Data::UnlockData& data) { SetUnlocked(data.IsUnlocked()); });
-        _levelHandle = _furniture->LevelChanged.Subscribe([this](Fennmoor::Nookhaven::FurnitureData&) { CountChanged.Raise(this); });
+        Listen(_furniture->UnlockData().UnlockStateChanged,
+               [this](Fennmoor::Nookhaven::Data::UnlockData& data) { SetUnlocked(data.IsUnlocked()); });
+        Listen(_furniture->LevelChanged, [this](Fennmoor::Nookhaven::FurnitureData&) { CountChanged.Raise(this); });
     }
     if (IPlaceStaffStation* station = _staffController.Get()) station->Initialize(this);
-}
-
-void Place::OnDestroy() {
-    if (_furniture) {
-        _furniture->UnlockData().UnlockStateChanged.Unsubscribe(_unlockHandle);
-        _furniture->LevelChanged.Unsubscribe(_levelHandle);
-    }
-    _furniture = nullptr;
-    for (Forwarding& f : _forwarding) {
-        if (!f.activity) continue;
-        f.activity->ActivityStarted.Unsubscribe(f.started);
-        f.activity->ActivityFinished.Unsubscribe(f.finished);
-    }
-    _forwarding.clear();
 }
 
 void Place::Deserialize(platform::SceneReader& reader) {

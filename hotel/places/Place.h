@@ -78,12 +78,12 @@ public:
     std::vector<PlaceActivity*> GetActivitiesWithInteraction() const;
 
     void Start() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
     std::vector<PlaceActivity*> Activities() const;
-    void Listen(PlaceActivity* activity);
+    // Initializes an activity and raises ActivityStatusChanged on its starts and finishes.
+    void Forward(PlaceActivity* activity);
 
     bool _isUnlocked = false;
     bool _canBeReachedWalking = true;
@@ -99,12 +99,6 @@ private:
     GuestSpots _guests;
 
     platform::Ref<Fennmoor::Nookhaven::FurnitureData> _furniture;  // listened to from start
-    platform::EventHandle _unlockHandle, _levelHandle;
-    struct Forwarding {
-        platform::Ref<PlaceActivity> activity;
-        platform::EventHandle started, finished;
-    };
-    std::vector<Forwarding> _forwarding;
     mutable bool _reportedSpotShortage = false;
 };
 

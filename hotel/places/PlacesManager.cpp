@@ -111,20 +111,9 @@ platform::Routine PlacesManager::CheckPlaceProximity() {
 
 void PlacesManager::Start() {
     for (Place* place : Places()) {
-        Listening l{place, {}, {}};
-        l.count = place->CountChanged.Subscribe([this](Place*) { AvailabilityChanged.Raise(); });
-        l.unlocked = place->Unlocked.Subscribe([this](Place* p) { PlaceUnlocked.Raise(p); });
-        _listening.push_back(std::move(l));
+        Listen(place->CountChanged, [this](Place*) { AvailabilityChanged.Raise(); });
+        Listen(place->Unlocked, [this](Place* p) { PlaceUnlocked.Raise(p); });
     }
-}
-
-void PlacesManager::OnDestroy() {
-    for (Listening& l : _listening) {
-        if (!l.place) continue;
-        l.place->CountChanged.Unsubscribe(l.count);
-        l.place->Unlocked.Unsubscribe(l.unlocked);
-    }
-    _listening.clear();
 }
 
 void PlacesManager::Deserialize(platform::SceneReader& reader) {

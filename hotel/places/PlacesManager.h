@@ -45,7 +45,6 @@ public:
     void TeleportToExit(IPlaceGuest* guest);
 
     void Start() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -62,12 +61,6 @@ private:
     platform::Ref<platform::GameObjectTemplate> _puffParticlePrefab;
     platform::Coroutine _currentProximityRoutine;
     float _lastTimeGuestAssigned = 0;
-
-    struct Listening {
-        platform::Ref<Place> place;
-        platform::EventHandle count, unlocked;
-    };
-    std::vector<Listening> _listening;
 };
 
 }  // namespace Wadewell

@@ -20,14 +20,9 @@ void QueueCountUpdater::Start() {
         platform::Log::Error("[QueueCountUpdater] " + gameObject()->Name() + " has no queue to count.");
         return;
     }
-    platform::Ref<QueueCountUpdater> self = this;
-    _countHandle = _queue->CountChanged.AddListener([self] {
-        if (self) self->OnCountChanged();
-    });
+    Listen(_queue->CountChanged, [this] { OnCountChanged(); });
     OnCountChanged();
 }
-
-void QueueCountUpdater::OnDestroy() { _countHandle.Disconnect(); }
 
 void QueueCountUpdater::OnCountChanged() {
     ServiceQueue* queue = _queue.Get();

@@ -31,7 +31,6 @@ public:
 
     void Deserialize(platform::SceneReader& reader) override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnCountChanged();
@@ -48,7 +47,6 @@ private:
     platform::Color _fullColor{1, 1, 1, 1};
     bool _isShowing = true;
     int _previousCount = 0;
-    platform::EventHandle _countHandle;
 };
 
 }  // namespace Wadewell

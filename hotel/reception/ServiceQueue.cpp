@@ -136,21 +136,13 @@ platform::Vector3 ServiceQueue::ConvertSpotToWorld(platform::Vector3 spot) const
 
 // ---- listeners ----
 
-void ServiceQueue::Listen() {
-    _availabilityHandle.Disconnect();
-    _managerHandle.Disconnect();
-    if (PlacesManager* places = _places.Get()) {
-        platform::Ref<ServiceQueue> self = this;
-        _availabilityHandle = places->AvailabilityChanged.Subscribe([self] {
-            if (self) self->OnAvailabilityChanged();
-        });
-    }
-    if (auto* manager = _manager.Get()) {
-        platform::Ref<ServiceQueue> self = this;
-        _managerHandle = manager->UseStateChanged.Subscribe([self](Fennmoor::Nookhaven::CharacterData&) {
-            if (self) self->OnManagerUseChanged();
-        });
-    }
+void ServiceQueue::FollowPlacesAndManager() {
+    // Dropped here: places or a manager set anew replace the ones followed.
+    _availabilityHandle.Stop();
+    _managerHandle.Stop();
+    if (PlacesManager* places = _places.Get()) _availabilityHandle = Listen(places->AvailabilityChanged, [this] { OnAvailabilityChanged(); });
+    if (auto* manager = _manager.Get())
+        _managerHandle = Listen(manager->UseStateChanged, [this](Fennmoor::Nookhaven::CharacterData&) { OnManagerUseChanged(); });
 }
 
 void ServiceQueue::OnAvailabilityChanged() {
@@ -171,22 +163,17 @@ void ServiceQueue::SetGate(WelcomeGate* gate) { _gate = gate; }
 
 void ServiceQueue::SetPlaces(PlacesManager* places) {
     _places = places;
-    if (_awake) Listen();
+    if (_awake) FollowPlacesAndManager();
 }
 
 void ServiceQueue::SetManager(Fennmoor::Nookhaven::CharacterData* manager) {
     _manager = manager;
-    if (_awake) Listen();
+    if (_awake) FollowPlacesAndManager();
 }
 
 void ServiceQueue::Awake() {
     _awake = true;
-    Listen();
-}
-
-void ServiceQueue::OnDestroy() {
-    _availabilityHandle.Disconnect();
-    _managerHandle.Disconnect();
+    FollowPlacesAndManager();
 }
 
 void ServiceQueue::OnDrawGizmos() const {

@@ -106,13 +106,12 @@ public:
 
     void Deserialize(platform::SceneReader& reader) override;
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     bool ManagerAttends() const;
     // The guest's entry in the line, or the end.
     std::vector<platform::InterfaceRef<IZoneGuest>>::iterator FindQueued(GuestController* guest);
-    void Listen();
+    void FollowPlacesAndManager();
     void OnAvailabilityChanged();
     void OnManagerUseChanged();
 
@@ -128,8 +127,8 @@ private:
     platform::Ref<GuestController> _currentGuestWaiting;
 
     bool _awake = false;
-    platform::EventHandle _availabilityHandle;
-    platform::EventHandle _managerHandle;
+    platform::Listening _availabilityHandle;
+    platform::Listening _managerHandle;
 };
 
 }  // namespace Wadewell

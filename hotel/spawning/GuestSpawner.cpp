@@ -27,16 +27,8 @@ NH_STATIC_INIT(RegisterSpawnerMethods);
 }  // namespace
 
 void GuestSpawner::Start() {
-    Fennmoor::Patterns::EventBus::EventBus::Instance().SubscribeListener<Fennmoor::Nookhaven::Events::Gameplay::NormalGuestUnlocked>(
-        this, &GuestSpawner::OnNormalGuestUnlocked);
-    _listening = true;
-}
-
-void GuestSpawner::OnDestroy() {
-    if (!_listening) return;
-    Fennmoor::Patterns::EventBus::EventBus::Instance().UnsubscribeListener<Fennmoor::Nookhaven::Events::Gameplay::NormalGuestUnlocked>(
-        this, &GuestSpawner::OnNormalGuestUnlocked);
-    _listening = false;
+    Listen(Fennmoor::Patterns::EventBus::EventBus::Instance().Messages<Fennmoor::Nookhaven::Events::Gameplay::NormalGuestUnlocked>(), this,
+           &GuestSpawner::OnNormalGuestUnlocked);
 }
 
 void GuestSpawner::OnNormalGuestUnlocked(Fennmoor::Patterns::EventBus::IEventPublisher*,

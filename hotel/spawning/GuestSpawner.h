@@ -55,7 +55,6 @@ public:
                                const Fennmoor::Nookhaven::Events::Gameplay::NormalGuestUnlocked& message);
 
     void Start() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -68,7 +67,6 @@ private:
     std::vector<platform::Ref<platform::Transform>> _deckSpawnPoints;
     platform::Vector2 _spawnDispersion{0.25f, 0.25f};
     platform::Ref<platform::GameObjectTemplate> _holderPrefab;
-    bool _listening = false;
 };
 
 }  // namespace Wadewell

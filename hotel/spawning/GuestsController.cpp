@@ -113,7 +113,6 @@ void GuestsController::OnNormalGuestUnlocked(CharacterData& character) {
 void GuestsController::Start() {
     _allNormalGuests.clear();
     _unlockedGuests.clear();
-    _unlockHandles.clear();
     if (!_guests) platform::Log::Error("[GuestsController] " + Name() + " has no guest catalogs; no guest can be sent in.", Name());
     const std::vector<ProductsCatalogData*> catalogs = _guests ? _guests->Catalogs() : std::vector<ProductsCatalogData*>{};
     for (ProductsCatalogData* catalog : catalogs)
@@ -128,14 +127,12 @@ void GuestsController::Start() {
         for (NormalGuestData* guest : CatalogGuests(static_cast<size_t>(index))) {
             _allNormalGuests.emplace_back(guest);
             if (guest->UnlockData().IsUnlocked()) AddNormalGuestToUnlocked(guest);
-            else _unlockHandles.emplace_back(guest->CharacterUnlocked.Subscribe([this](CharacterData& c) { OnNormalGuestUnlocked(c); }));
+            else Listen(guest->CharacterUnlocked, [this](CharacterData& c) { OnNormalGuestUnlocked(c); });
         }
     }
     _isInitialized = true;
     platform::Log::Error("[GuestsController] Normal guests available " + std::to_string(_unlockedGuests.size()));
 }
-
-void GuestsController::OnDestroy() { _unlockHandles.clear(); }
 
 void GuestsController::Deserialize(platform::SceneReader& r) {
     r.ReadAsset("_guests", _guests);

@@ -56,7 +56,6 @@ public:
     void OnNormalGuestUnlocked(CharacterData& guest);
 
     void Start() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -70,7 +69,6 @@ private:
     std::vector<platform::Ref<NormalGuestData>> _allNormalGuests;
     platform::Ref<Wadewell::SpecialGuestsController> _unwantedGuests;
     platform::Ref<Wadewell::SpecialGuestsController> _specialGuests;
-    std::vector<platform::ScopedSubscription> _unlockHandles;
     bool _isInitialized = false;
 };
 

@@ -23,17 +23,9 @@ NH_STATIC_INIT(RegisterPromoteButtonMethods);
 
 void PromoteButton::Awake() {
     if (!_promoteController) return;
-    _availabilityHandle = _promoteController->PromoteAvailabilityChanged.Subscribe([this](bool available) { OnAvailabilityChanged(available); });
-    _updatedHandle = _promoteController->PromotionUpdated.Subscribe(
-        [this](Fennmoor::Nookhaven::PromotionStatus status) { OnPromotionUpdated(status); });
-    _completedHandle = _promoteController->PromotionCompleted.AddListener([this] { OnPromotionCompleted(); });
-}
-
-void PromoteButton::OnDestroy() {
-    _availabilityHandle.Disconnect();
-    _updatedHandle.Disconnect();
-    if (_promoteController) _promoteController->PromotionCompleted.RemoveListener(_completedHandle);
-    _completedHandle.Disconnect();
+    Listen(_promoteController->PromoteAvailabilityChanged, [this](bool available) { OnAvailabilityChanged(available); });
+    Listen(_promoteController->PromotionUpdated, [this](Fennmoor::Nookhaven::PromotionStatus status) { OnPromotionUpdated(status); });
+    Listen(_promoteController->PromotionCompleted, [this] { OnPromotionCompleted(); });
 }
 
 void PromoteButton::OnButtonPressed() {

@@ -37,7 +37,6 @@ public:
     void OnClickCompleted();
 
     void Awake() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -56,7 +55,6 @@ private:
     platform::Ref<platform::Sprite> _idleSprite;
     platform::Ref<platform::Sprite> _pressedSprite;
     bool _isAvailable = false;
-    platform::EventHandle _availabilityHandle, _updatedHandle, _completedHandle;
 };
 
 }  // namespace Wadewell

@@ -14,15 +14,9 @@ NH_STATIC_INIT([] { platform::ComponentRegistry::RegisterMethod("PromoteControll
 bool PromoteController::IsAvailable() const { return _spawnQueue && _spawnQueue->HasAvailableSpace(); }
 
 void PromoteController::Start() {
-    if (_spawnQueue)
-        _countHandle = _spawnQueue->CountChanged.AddListener([this] { PromoteAvailabilityChanged.Raise(IsAvailable()); });
+    if (_spawnQueue) Listen(_spawnQueue->CountChanged, [this] { PromoteAvailabilityChanged.Raise(IsAvailable()); });
     _promotionStatus.Target = _requiredPromotionsToSpawn;
     _promotionStatus.Current = 0;
-}
-
-void PromoteController::OnDestroy() {
-    if (_spawnQueue) _spawnQueue->CountChanged.RemoveListener(_countHandle);
-    _countHandle.Disconnect();
 }
 
 void PromoteController::Promote() {

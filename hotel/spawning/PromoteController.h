@@ -37,7 +37,6 @@ public:
     const PromotionStatus& Status() const { return _promotionStatus; }
 
     void Start() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -47,7 +46,6 @@ private:
     float _currentPromotionMultiplier = 1;
     float _currentPromotionCount = 0;
     PromotionStatus _promotionStatus;
-    platform::EventHandle _countHandle;
 };
 
 }  // namespace Fennmoor::Nookhaven

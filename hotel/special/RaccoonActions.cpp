@@ -62,10 +62,10 @@ void RaccoonActions::Initialize() {
     StopListening();
     _isWalking = _isChasing = false;
     _targetVisitor = nullptr;
-    _hitHandle = controller->HitReceived.AddListener([this] { OnHitReceived(); });
-    _groundHandle = controller->GroundTriggered.AddListener([this] {
+    _visit.push_back(Listen(controller->HitReceived, [this] { OnHitReceived(); }));
+    _visit.push_back(Listen(controller->GroundTriggered, [this] {
         if (_controller) _controller->Cheer();
-    });
+    }));
 
     // Its start: one of the points of the unwanted visitors' info.
     SpecialGuestsController* unwanted = nullptr;
@@ -85,12 +85,8 @@ void RaccoonActions::Initialize() {
         controller->transform()->SetPosition(starts[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(starts.size())))]->position());
     }
 
-    for (Place* place : MainZonePlaces()) {
-        platform::Ref<RaccoonActions> self(this);
-        _placeHandles.push_back(place->ActivityStatusChanged.Subscribe([self](PlaceActivity* activity) {
-            if (self) self->OnActivityStatusChanged(activity);
-        }));
-    }
+    for (Place* place : MainZonePlaces())
+        _visit.push_back(Listen(place->ActivityStatusChanged, [this](PlaceActivity* activity) { OnActivityStatusChanged(activity); }));
     controller->Cheer();
     StartCoroutine(Search());
 }
@@ -98,14 +94,9 @@ void RaccoonActions::Initialize() {
 void RaccoonActions::OnRepelled(bool) { StopListening(); }
 
 void RaccoonActions::StopListening() {
-    for (auto& h : _placeHandles) h.Disconnect();
-    _placeHandles.clear();
-    if (_controller) {
-        _controller->HitReceived.RemoveListener(_hitHandle);
-        _controller->GroundTriggered.RemoveListener(_groundHandle);
-    }
-    _hitHandle.Disconnect();
-    _groundHandle.Disconnect();
+    // Dropped at the repel and before a new visit: the pooled raccoon listens for one visit at a time.
+    for (platform::Listening& listening : _visit) listening.Stop();
+    _visit.clear();
 }
 
 platform::Routine RaccoonActions::Search() {

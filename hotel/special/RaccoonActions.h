@@ -58,8 +58,7 @@ private:
     float _lastTimeSinceCheck = 0;
 
     uint64_t _walk = 0;  // the walk whose arrival counts
-    platform::EventHandle _hitHandle, _groundHandle;
-    std::vector<platform::EventHandle> _placeHandles;
+    std::vector<platform::Listening> _visit;  // the controller's hits and landings, the main zone's places
 };
 
 }  // namespace Wadewell

@@ -119,12 +119,8 @@ platform::Routine SpecialGuestsController::ShowVisitor(platform::Ref<SpecialGues
         if (auto* record = holder ? holder->GetComponent<RecycledObject>() : nullptr) record->Recycle();
         co_return;
     }
-    _leftHandle.Disconnect();
-    _listened = visitor;
-    platform::Ref<SpecialGuestsController> self(this);
-    _leftHandle = visitor->Left.AddListener([self] {
-        if (self) self->OnVisitorLeft();
-    });
+    _leftHandle.Stop();  // dropped here: only the visitor shown now is followed
+    _leftHandle = Listen(visitor->Left, [this] { OnVisitorLeft(); });
     visitor->LoadData(data.Get());
     platform::Ref<SpecialGuestController> shown(visitor);
     while (shown && !shown->Visuals()) co_await platform::NextFrame{};
@@ -135,9 +131,7 @@ platform::Routine SpecialGuestsController::ShowVisitor(platform::Ref<SpecialGues
 }
 
 void SpecialGuestsController::OnVisitorLeft() {
-    if (_listened) _listened->Left.RemoveListener(_leftHandle);
-    _leftHandle.Disconnect();
-    _listened = nullptr;
+    _leftHandle.Stop();  // dropped here: a visitor is followed for its one stay (its holder goes back to the pool)
     _currentSpecial = nullptr;
     _lastTimeSpawned = platform::Time::realtimeSinceStartup();
 }

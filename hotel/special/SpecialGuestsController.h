@@ -75,8 +75,7 @@ private:
     std::vector<SpawnCondition> _spawnConditions;
     platform::Ref<SpecialGuestController> _currentSpecial;
     float _lastTimeSpawned = 0;
-    platform::Ref<SpecialGuestController> _listened;
-    platform::EventHandle _leftHandle;
+    platform::Listening _leftHandle;
 };
 
 }  // namespace Wadewell

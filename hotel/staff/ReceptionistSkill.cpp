@@ -46,8 +46,7 @@ PlaceStaffServiceController* StationOf(GuestController* guest) {
 }  // namespace
 
 void ReceptionistSkill::Start() {
-    EventBus::Instance().SubscribeListener<EatActivityAttentionRequested>(this, &ReceptionistSkill::OnEatActivityAttentionRequested);
-    _listening = true;
+    Listen(EventBus::Instance().Messages<EatActivityAttentionRequested>(), this, &ReceptionistSkill::OnEatActivityAttentionRequested);
     if (HotelController::IsInstanceAvailable()) _zone = HotelController::Instance()->GetZoneManager(_zoneTarget.Get());
     if (!_zone) {
         platform::Log::Error("[ReceptionistSkill] No zone manager is found for " + (_zoneTarget ? _zoneTarget->Name() : std::string("an unset zone")) +
@@ -58,11 +57,6 @@ void ReceptionistSkill::Start() {
     Wadewell::PlacesManager* places = queue ? queue->Places() : nullptr;
     if (!places) return;
     for (Wadewell::Place* place : places->Places()) _places.emplace_back(place);
-}
-
-void ReceptionistSkill::OnDestroy() {
-    if (_listening) EventBus::Instance().UnsubscribeListener<EatActivityAttentionRequested>(this, &ReceptionistSkill::OnEatActivityAttentionRequested);
-    _listening = false;
 }
 
 void ReceptionistSkill::StartExecution() {

@@ -38,7 +38,6 @@ public:
     void AttendWithStaff(Wadewell::GuestController* guest, const EatActivityAttentionRequested& message);
 
     void Start() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -54,7 +53,6 @@ private:
     platform::Ref<Wadewell::ZoneManager> _zone;
     std::vector<platform::Ref<Wadewell::Place>> _places;
     std::vector<platform::Ref<Wadewell::GuestController>> _attendedGuestsByStaff;
-    bool _listening = false;
 };
 
 }  // namespace Fennmoor::Nookhaven

@@ -42,27 +42,13 @@ platform::Routine StaffSlotsController::StartUp() {
         platform::Log::Error("[StaffSlotsController] " + gameObject()->Name() + " finds no staff team; no staff is seated.");
         co_return;
     }
-    platform::Ref<StaffSlotsController> self(this);
-    _enabled = team->StaffEnabled.Subscribe([self](CharacterData& staff) {
-        if (self) self->OnStaffEnabled(staff);
-    });
-    _disabled = team->StaffDisabled.Subscribe([self](CharacterData& staff) {
-        if (self) self->OnStaffDisabled(staff);
-    });
+    Listen(team->StaffEnabled, [this](CharacterData& staff) { OnStaffEnabled(staff); });
+    Listen(team->StaffDisabled, [this](CharacterData& staff) { OnStaffDisabled(staff); });
     co_await platform::WaitForEndOfFrame{};
     // LoadSlots: a copy, since seating does not change the list but a handler might.
     const std::vector<CharacterData*> active = team->ActiveStaff();
     for (CharacterData* staff : active) OnStaffEnabled(*staff);
-    if (_places)
-        _unlocked = _places->PlaceUnlocked.Subscribe([self](Wadewell::Place* place) {
-            if (self) self->OnPlaceUnlocked(place);
-        });
-}
-
-void StaffSlotsController::OnDestroy() {
-    _enabled.Disconnect();
-    _disabled.Disconnect();
-    _unlocked.Disconnect();
+    if (_places) Listen(_places->PlaceUnlocked, [this](Wadewell::Place* place) { OnPlaceUnlocked(place); });
 }
 
 PlaceStaffServiceController* StaffSlotsController::GetPlaceWithEmptySpot() const {

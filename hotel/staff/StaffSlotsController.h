@@ -31,7 +31,6 @@ public:
     void OnPlaceUnlocked(Wadewell::Place* place);
 
     void Start() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -40,7 +39,6 @@ private:
 
     platform::Ref<Wadewell::PlacesManager> _places;
     platform::Ref<Fennmoor::Nookhaven::StaffTeamController> _staffTeam;
-    platform::EventHandle _enabled, _disabled, _unlocked;
 };
 
 }  // namespace Wadewell::Gameplay

@@ -60,20 +60,14 @@ void StaffTeamController::Initialize(ProductsCatalogData* staffCatalog) {
     _staffCatalog = staffCatalog;
     platform::Ref<StaffTeamController> team(this);
     EconomyManager::SetStaffCostSource([team] { return team ? team->StaffCost() : 0.0; });
-    platform::Ref<StaffTeamController> self(this);
     for (CharacterData* staff : Members()) {
-        platform::EventHandle handle = staff->UseStateChanged.Subscribe([self](CharacterData& s) {
-            if (self) self->OnStaffUseChanged(s);
-        });
-        _watches.emplace_back(platform::Ref<CharacterData>(staff), std::move(handle));
+        Listen(staff->UseStateChanged, [this](CharacterData& s) { OnStaffUseChanged(s); });
         if (staff->UnlockData().IsUnlocked() && staff->UseData().IsInUse()) AddActiveStaff(staff);
     }
 }
 
 void StaffTeamController::OnDestroy() {
     EconomyManager::SetStaffCostSource({});
-    for (auto& [staff, handle] : _watches) handle.Disconnect();
-    _watches.clear();
 }
 
 int StaffTeamController::GetUnlockedStaffCount() const {

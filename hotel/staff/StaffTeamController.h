@@ -87,7 +87,6 @@ private:
     double _firstStaffCost = 5;
     double _defaultStaffCost = 15;
     double _consecutiveStaffCost = 12;
-    std::vector<std::pair<platform::Ref<CharacterData>, platform::EventHandle>> _watches;
     std::function<int(int)> _draw;
 };
 

@@ -36,21 +36,11 @@ void WorkerManagerHolder::Start() {
         return;
     }
     Managers()[_manager.Get()] = platform::Ref<WorkerManagerHolder>(this);
-    platform::Ref<WorkerManagerHolder> self(this);
     // The use holder calls at once, so the figure and the phase of the present state come now.
-    _useHandle = _manager->UseData().SubscribeUseStateChanged([self](Data::UseData&) {
-        if (self) self->OnUseChanged();
-    });
-    _statusHandle = _manager->SkillStatusChanged.Subscribe([self](CharacterData& manager) {
-        if (self) self->OnSkillStatusChanged(manager);
-    });
+    Listen(_manager->UseData().SubscribeUseStateChanged([this](Data::UseData&) { OnUseChanged(); }));
+    Listen(_manager->SkillStatusChanged, [this](CharacterData& manager) { OnSkillStatusChanged(manager); });
     OnSkillStatusChanged(*_manager);
     _initialized = true;
-}
-
-void WorkerManagerHolder::OnDestroy() {
-    _useHandle.Disconnect();
-    _statusHandle.Disconnect();
 }
 
 void WorkerManagerHolder::OnUseChanged() {

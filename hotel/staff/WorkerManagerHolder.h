@@ -50,7 +50,6 @@ public:
     void OnSkillStatusChanged(CharacterData& manager);
 
     void Start() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -62,7 +61,6 @@ private:
     bool _useCoolingStartedAlways = true;
     platform::Ref<Wadewell::VisualContainer> _visualContainer;
     bool _initialized = false;
-    platform::EventHandle _useHandle, _statusHandle;
 };
 
 }  // namespace Fennmoor::Nookhaven

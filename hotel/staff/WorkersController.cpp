@@ -50,16 +50,9 @@ void WorkersController::Awake() {
             for (ICatalogable* item : catalog->Products())
                 if (auto* character = dynamic_cast<CharacterData*>(item)) character->Initialize();
         }
-    platform::Ref<WorkersController> self(this);
     for (CharacterData* manager : Catalog(0)) {
-        Watch watch{platform::Ref<CharacterData>(manager), {}, {}};
-        watch.unlocked = manager->CharacterUnlocked.Subscribe([self](CharacterData& m) {
-            if (self) self->ManagerUnlocked(m);
-        });
-        watch.used = manager->UseStateChanged.Subscribe([self](CharacterData& m) {
-            if (self) self->OnManagerUseChanged(m);
-        });
-        _watches.push_back(std::move(watch));
+        Listen(manager->CharacterUnlocked, [this](CharacterData& m) { ManagerUnlocked(m); });
+        Listen(manager->UseStateChanged, [this](CharacterData& m) { OnManagerUseChanged(m); });
         CreateSkillExecutor(manager);
         if (manager->UnlockData().IsUnlocked() && manager->UseData().IsInUse()) EnableManager(manager);
     }
@@ -70,13 +63,6 @@ void WorkersController::Awake() {
     CheckSkillRunner();
 }
 
-void WorkersController::OnDestroy() {
-    for (Watch& watch : _watches) {
-        watch.unlocked.Disconnect();
-        watch.used.Disconnect();
-    }
-    _watches.clear();
-}
 
 SkillExecutor* WorkersController::SkillOf(const CharacterData* manager) const {
     auto it = _skills.find(manager);

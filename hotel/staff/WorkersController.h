@@ -53,7 +53,6 @@ public:
     void UnlockManager(const std::string& id);
 
     void Awake() override;
-    void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
@@ -66,11 +65,6 @@ private:
     std::map<const CharacterData*, platform::Ref<SkillExecutor>> _skills;
     platform::Coroutine _skillsRunner;
     bool _forceExecuteAll = false;
-    struct Watch {
-        platform::Ref<CharacterData> manager;
-        platform::EventHandle unlocked, used;
-    };
-    std::vector<Watch> _watches;
 };
 
 }  // namespace Fennmoor::Nookhaven

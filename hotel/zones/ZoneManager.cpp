@@ -95,10 +95,7 @@ void ZoneManager::Awake() {
         return;
     }
     // For the manager's whole life; a queue that outlives it no longer reaches it.
-    platform::Ref<ZoneManager> self(this);
-    _serviceQueue->VisitorAdded.AddListener([self](IZoneGuest* guest) {
-        if (self) self->AssignGuestToZone(guest);
-    });
+    Listen(_serviceQueue->VisitorAdded, [this](IZoneGuest* guest) { AssignGuestToZone(guest); });
 }
 
 }  // namespace Wadewell

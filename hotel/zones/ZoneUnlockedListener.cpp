@@ -19,11 +19,9 @@ void ZoneUnlockedListener::Start() {
         platform::Log::Error("[ZoneUnlockedListener] " + Name() + " has no target zone.");
         return;
     }
-    _unlockStateChanged = _targetZone->UnlockData().UnlockStateChanged.Subscribe([this](Data::UnlockData&) { OnUnlockStateChanged(); });
+    Listen(_targetZone->UnlockData().UnlockStateChanged, [this](Data::UnlockData&) { OnUnlockStateChanged(); });
     OnUnlockStateChanged();
 }
-
-void ZoneUnlockedListener::OnDestroy() { _unlockStateChanged.Disconnect(); }
 
 void ZoneUnlockedListener::OnUnlockStateChanged() {
     if (_targetZone && _targetZone->UnlockData().IsUnlocked()) ZoneUnlocked.Invoke();

@@ -18,13 +18,11 @@ public:
 
     void Deserialize(platform::SceneReader& reader) override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnUnlockStateChanged();
 
     platform::Ref<ZoneData> _targetZone;
-    platform::EventHandle _unlockStateChanged;
 };
 
 }  // namespace Fennmoor::Nookhaven

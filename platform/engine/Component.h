@@ -5,6 +5,7 @@
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/system/Listeners.h"
 
 namespace platform {
 
@@ -79,6 +80,30 @@ public:
     bool AwakeCalled() const { return _awakeCalled; }
     bool StartCalled() const { return _startCalled; }
 
+protected:
+    // The one way a behaviour listens: the engine removes the listener with the behaviour, so no
+    // OnDestroy or OnDisable lists its subscriptions. `source` is an Event, a scene or UI event, or the
+    // event bus's messages of one type (`EventBus::Instance().Messages<T>()`, then target and method);
+    // a subscription made by an accessor (one that calls the listener at once) is passed whole.
+    //
+    // Listen: until the behaviour is destroyed (pooled objects keep it while in the pool).
+    template <typename Source, typename Handler, typename... More>
+    Listening Listen(Source&& source, Handler&& handler, More&&... more) {
+        return _listeners.Listen(std::forward<Source>(source), std::forward<Handler>(handler), std::forward<More>(more)...);
+    }
+    Listening Listen(ScopedSubscription subscription) { return _listeners.Add(std::move(subscription)); }
+    // ListenWhileEnabled: until the behaviour is next disabled (or destroyed). Called from OnEnable, it
+    // listens again at every enable.
+    template <typename Source, typename Handler, typename... More>
+    Listening ListenWhileEnabled(Source&& source, Handler&& handler, More&&... more) {
+        return _listenersWhileEnabled.Listen(std::forward<Source>(source), std::forward<Handler>(handler),
+                                             std::forward<More>(more)...);
+    }
+    Listening ListenWhileEnabled(ScopedSubscription subscription) { return _listenersWhileEnabled.Add(std::move(subscription)); }
+    // How many listeners each form holds now.
+    size_t ListenerCount() const { return _listeners.Count(); }
+    size_t ListenerCountWhileEnabled() const { return _listenersWhileEnabled.Count(); }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -91,6 +116,8 @@ private:
     uint64_t _order = 0;          // creation order: the order of per-frame callbacks
     static constexpr uint8_t kInheritsUpdate = 1, kInheritsLateUpdate = 2, kInheritsFixedUpdate = 4;
     uint8_t _inherits = 0;        // the frame callbacks found to be the empty ones of this class
+    Listeners _listeners;             // dropped after OnDestroy
+    Listeners _listenersWhileEnabled; // dropped after OnDisable
 };
 
 }  // namespace platform

@@ -36,11 +36,15 @@ void Lifecycle::Deactivate(Behaviour* b) {
     if (!b->_enabledCalled) return;
     b->_enabledCalled = false;
     Call(b, "OnDisable", [b] { b->OnDisable(); });
+    b->_listenersWhileEnabled.DropAll();
 }
 
 void Lifecycle::Destroy(Behaviour* b) {
     Deactivate(b);
     if (b->_awakeCalled) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
+    // Also the listeners of a behaviour that never woke (set up by another object beforehand).
+    b->_listenersWhileEnabled.DropAll();
+    b->_listeners.DropAll();
     Engine::Get().Routines().StopAll(b);
 }
 

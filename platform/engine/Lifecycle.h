@@ -11,9 +11,9 @@ struct Lifecycle {
     static void Call(Behaviour* b, const char* what, const std::function<void()>& fn);
     // Awake once, then OnEnable when the behaviour is enabled and its object active (and not enabled yet).
     static void Activate(Behaviour* b);
-    // OnDisable when OnEnable ran and OnDisable has not.
+    // OnDisable when OnEnable ran and OnDisable has not; then the listeners held while enabled go.
     static void Deactivate(Behaviour* b);
-    // OnDisable (when enabled) and OnDestroy (when awake), then its routines stop.
+    // OnDisable (when enabled) and OnDestroy (when awake), then its listeners go and its routines stop.
     static void Destroy(Behaviour* b);
 };
 

@@ -32,23 +32,37 @@ private:
     std::shared_ptr<detail::EventSlotState> _state;
 };
 
-// Disconnects its listener when it goes out of scope.
+// Owns one listener and removes it when it goes out of scope (or on Reset). It holds either the handle
+// of an Event or, for a source of another kind, the call that removes the listener from that source.
 class ScopedSubscription {
 public:
     ScopedSubscription() = default;
     ScopedSubscription(EventHandle h) : _handle(std::move(h)) {}
-    ScopedSubscription(ScopedSubscription&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
+    // `remove` runs once, at the first Reset or at destruction.
+    explicit ScopedSubscription(std::function<void()> remove) : _remove(std::move(remove)) {}
+    ScopedSubscription(ScopedSubscription&& o) noexcept
+        : _handle(std::exchange(o._handle, {})), _remove(std::exchange(o._remove, {})) {}
     ScopedSubscription& operator=(ScopedSubscription&& o) noexcept {
-        if (this != &o) { _handle.Disconnect(); _handle = std::exchange(o._handle, {}); }
+        if (this != &o) {
+            Reset();
+            _handle = std::exchange(o._handle, {});
+            _remove = std::exchange(o._remove, {});
+        }
         return *this;
     }
     ScopedSubscription(const ScopedSubscription&) = delete;
     ScopedSubscription& operator=(const ScopedSubscription&) = delete;
-    ~ScopedSubscription() { _handle.Disconnect(); }
-    void Reset() { _handle.Disconnect(); }
+    ~ScopedSubscription() { Reset(); }
+    void Reset() {
+        _handle.Disconnect();
+        if (auto remove = std::exchange(_remove, {})) remove();
+    }
+    // Whether it still holds a listener.
+    bool Active() const { return _handle.Connected() || static_cast<bool>(_remove); }
 
 private:
     EventHandle _handle;
+    std::function<void()> _remove;
 };
 
 // A multicast event. Raising takes a snapshot of the listeners: listeners added during a raise are called

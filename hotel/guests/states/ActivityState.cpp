@@ -28,7 +28,7 @@ bool ActivityState::Perform(PlaceActivity* activity) {
     }
     _currentActivity = activity;
     // Listened to before the activity starts, so a finish told at once is heard.
-    _finishedHandle = activity->ActivityFinished.Subscribe([this](PlaceActivity* a, IPlaceGuest* g) { OnActivityFinished(a, g); });
+    _finishedHandle = ListenWhileCurrent(activity->ActivityFinished, [this](PlaceActivity* a, IPlaceGuest* g) { OnActivityFinished(a, g); });
     activity->PerformActivity(placeGuest);
     return true;
 }
@@ -39,11 +39,7 @@ void ActivityState::OnActivityFinished(PlaceActivity*, IPlaceGuest* finished) {
     OnFinished();
 }
 
-void ActivityState::OnExit() {
-    if (_currentActivity) _currentActivity->ActivityFinished.Unsubscribe(_finishedHandle);
-    _finishedHandle.Disconnect();
-    _currentActivity = nullptr;
-}
+void ActivityState::OnExit() { _currentActivity = nullptr; }
 
 void GSPerformMainActivity::OnEnter() {
     GuestController* guest = RequireGuest("GSPerformMainActivity");

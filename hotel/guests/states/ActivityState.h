@@ -9,12 +9,12 @@ class Place;
 class PlaceActivity;
 
 // What the two activity states share: the guest performs an activity of its place and, when the
-// activity tells it finished for this guest and the guest is not scared, the state moves on. The exit
-// work stops listening and forgets the activity.
+// activity tells it finished for this guest and the guest is not scared, the state moves on. It listens
+// while current; the exit work forgets the activity.
 class ActivityState : public GuestState {
 public:
     PlaceActivity* CurrentActivity() const { return _currentActivity.Get(); }
-    bool IsListening() const { return _finishedHandle.Connected(); }
+    bool IsListening() const { return _finishedHandle.Active(); }
 
     void OnExit() override;
 
@@ -31,7 +31,7 @@ private:
     void OnActivityFinished(PlaceActivity* activity, IPlaceGuest* guest);
 
     platform::Ref<PlaceActivity> _currentActivity;
-    platform::EventHandle _finishedHandle;
+    platform::Listening _finishedHandle;
 };
 
 // Performs the place's main activity, or goes straight on to a secondary one when it has none.

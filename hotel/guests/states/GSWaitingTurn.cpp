@@ -27,14 +27,14 @@ void GSWaitingTurn::OnEnter() {
     _visitorTurn = _queue->RequestTurn(guest);
     _inLine = true;
     // A guest ahead that gives its ticket up moves this one up.
-    _ticketHandle = _queue->TicketGivenUp.AddListener([this](int64_t ticket) {
+    ListenWhileCurrent(_queue->TicketGivenUp, [this](int64_t ticket) {
         if (ticket < _visitorTurn) --_visitorTurn;
     });
     if (_visitorTurn == _queue->CurrentTurn()) {
         WalkToAttentionSpot();
         return;
     }
-    _turnHandle = _queue->TurnChanged.AddListener([this](int64_t turn) { OnTurnChanged(turn); });
+    _turnHandle = ListenWhileCurrent(_queue->TurnChanged, [this](int64_t turn) { OnTurnChanged(turn); });
     guest->GoToPoint(_queue->GetPositionByTurn(_visitorTurn), nullptr);
 }
 
@@ -45,7 +45,7 @@ void GSWaitingTurn::OnTurnChanged(int64_t turn) {
         guest->GoToPoint(_queue->GetPositionByTurn(_visitorTurn), nullptr);
         return;
     }
-    StopListening(_turnHandle);
+    _turnHandle.Stop();  // dropped here: at its turn the line no longer moves it
     WalkToAttentionSpot();
 }
 
@@ -64,7 +64,7 @@ void GSWaitingTurn::OnAttentionSpotReached() {
     switch (_queue->RequestAttention(guest, received)) {
         case ServiceQueue::AttentionResponse::Go: OnAttentionReceived(); break;
         case ServiceQueue::AttentionResponse::NoAttention:
-            if (!_countHandle.Connected()) _countHandle = _queue->CountChanged.AddListener([this] { OnCountChanged(); });
+            if (!_countHandle.Active()) _countHandle = ListenWhileCurrent(_queue->CountChanged, [this] { OnCountChanged(); });
             break;
         case ServiceQueue::AttentionResponse::Wait: break;
     }
@@ -78,11 +78,12 @@ void GSWaitingTurn::OnCountChanged() {
         if (self && self->IsCurrent(entry)) self->OnAttentionReceived();
     };
     switch (_queue->RequestAttention(guest, received)) {
+        // Dropped at an answer: it asks again only while there is no attention.
         case ServiceQueue::AttentionResponse::Go:
-            StopListening(_countHandle);
+            _countHandle.Stop();
             OnAttentionReceived();
             break;
-        case ServiceQueue::AttentionResponse::Wait: StopListening(_countHandle); break;
+        case ServiceQueue::AttentionResponse::Wait: _countHandle.Stop(); break;
         case ServiceQueue::AttentionResponse::NoAttention: break;
     }
 }
@@ -96,21 +97,7 @@ void GSWaitingTurn::OnAttentionReceived() {
     _context->SetState<GSSelectingPlace>();
 }
 
-void GSWaitingTurn::StopListening(platform::EventHandle& handle) {
-    if (!handle.Connected()) return;
-    if (!_queue) {
-        handle.Disconnect();
-        return;
-    }
-    if (&handle == &_turnHandle) _queue->TurnChanged.RemoveListener(handle);
-    else if (&handle == &_countHandle) _queue->CountChanged.RemoveListener(handle);
-    else _queue->TicketGivenUp.RemoveListener(handle);
-}
-
 void GSWaitingTurn::OnExit() {
-    StopListening(_turnHandle);
-    StopListening(_countHandle);
-    StopListening(_ticketHandle);
     // Left while still in line (scared away): it gives its place in line up, balloon and all.
     GuestController* guest = Controller();
     if (_inLine && _queue && guest) {

@@ -16,8 +16,8 @@ class GSWaitingTurn : public GuestState {
 public:
     int64_t VisitorTurn() const { return _visitorTurn; }
     // Whether the state listens to its queue's turn and count changes.
-    bool IsListeningToTurn() const { return _turnHandle.Connected(); }
-    bool IsListeningToCount() const { return _countHandle.Connected(); }
+    bool IsListeningToTurn() const { return _turnHandle.Active(); }
+    bool IsListeningToCount() const { return _countHandle.Active(); }
 
     void OnEnter() override;
     void OnExit() override;
@@ -28,12 +28,11 @@ private:
     void OnAttentionSpotReached();
     void OnCountChanged();
     void OnAttentionReceived();
-    void StopListening(platform::EventHandle& handle);
 
     int64_t _visitorTurn = 0;
     bool _inLine = false;  // holds its ticket
     platform::Ref<ServiceQueue> _queue;
-    platform::EventHandle _turnHandle, _countHandle, _ticketHandle;
+    platform::Listening _turnHandle, _countHandle;
 };
 
 }  // namespace Wadewell

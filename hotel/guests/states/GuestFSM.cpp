@@ -41,7 +41,10 @@ void GuestFSM::Run(BaseGuestController* controller) {
 }
 
 void GuestFSM::Enter(GuestState* state, bool exitCurrent) {
-    if (exitCurrent && _currentState) _currentState->OnExit();
+    if (exitCurrent && _currentState) {
+        _currentState->StopListeningWhileCurrent();
+        _currentState->OnExit();
+    }
     _currentState = state;
     state->SetEntry(++_entries);
     state->Initialize(this);

@@ -8,9 +8,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/patterns/EventBus.h"
 #include "economy/currencies/EconomyManager.h"
 #include "hotel/drops/DroppedCurrency.h"
 #include "hotel/drops/DropsManager.h"
+#include "hotel/events/GameplayEvents.h"
 #include "hotel/guests/GuestTestSupport.h"
 #include "hotel/guests/states/ActivityState.h"
 #include "hotel/guests/states/GSArriving.h"
@@ -27,6 +29,7 @@
 #include "hotel/zones/HotelController.h"
 #include "hotel/zones/ZoneManager.h"
 #include "hotel/zones/ZoneTestSupport.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -397,4 +400,80 @@ TEST_F(GuestVisitTest, AGuestScaredOutOfTheLineLetsTheGuestsBehindItMoveUpAndBeS
     }
     EXPECT_FALSE(log.ContainsSubstring("places from the current turn"));
     EXPECT_FALSE(middle->gameObject()->GetComponent<Wadewell::GSWaitingTurn>()->IsListeningToTurn());
+}
+
+TEST_F(GuestVisitTest, APooledGuestRecycledTwiceHearsNothingOfItsEarlierVisits) {
+    Build();
+    GuestController* guest = Spawn();
+    ASSERT_NE(guest, nullptr);
+    for (int life = 0; life < 2; ++life) {
+        if (life > 0) ASSERT_EQ(Spawn(), guest) << "the same pooled guest";
+        PlayVisit(guest);
+        ASSERT_FALSE(guest->gameObject()->activeSelf()) << life;
+    }
+    // What the visits listened to (the queues, the activities) holds nothing of the guest any more...
+    for (const char* zone : {"Main", "Pool"}) {
+        SCOPED_TRACE(zone);
+        auto* queue = zonetest::Manager(zone)->ServiceQueue();
+        EXPECT_EQ(queue->TurnChanged.ListenerCount(), 0u);
+        EXPECT_EQ(queue->CountChanged.ListenerCount(), 0u);
+        EXPECT_EQ(queue->TicketGivenUp.ListenerCount(), 0u);
+        auto* fish = GameObject::Find(std::string("Inn/") + zone + "/Queue/Places/Bench/Fish")->GetComponent<Wadewell::PlaceActivity>();
+        EXPECT_EQ(fish->ActivityFinished.ListenerCount(), 1u);  // its place's own
+    }
+    // ...so raising all of it moves nothing: the guest stays in the pool where it stopped.
+    const Vector3 at = guest->transform()->position();
+    const std::string state = StateName(guest);
+    for (const char* zone : {"Main", "Pool"}) {
+        auto* queue = zonetest::Manager(zone)->ServiceQueue();
+        for (int64_t turn = 0; turn < 3; ++turn) {
+            queue->TurnChanged.Invoke(turn);
+            queue->TicketGivenUp.Invoke(turn);
+        }
+        queue->CountChanged.Invoke();
+        auto* fish = GameObject::Find(std::string("Inn/") + zone + "/Queue/Places/Bench/Fish")->GetComponent<Wadewell::PlaceActivity>();
+        fish->ActivityFinished.Raise(fish, Wadewell::PlaceGuest::Of(guest));
+    }
+    world.StepSeconds(2);
+    EXPECT_FALSE(guest->gameObject()->activeSelf());
+    EXPECT_EQ(guest->transform()->position(), at);
+    EXPECT_EQ(StateName(guest), state);
+    EXPECT_EQ(PoolManager::Instance()->IdleCount("Visitor"), 1);
+}
+
+TEST_F(GuestVisitTest, DestroyedManagersHearNothingAfterwards) {
+    Build();
+    auto* queue = zonetest::Manager("Main")->ServiceQueue();
+    auto* bench = GameObject::Find("Inn/Main/Queue/Places/Bench")->GetComponent<Wadewell::Place>();
+    auto* places = GameObject::Find("Inn/Main/Queue/Places")->GetComponent<Wadewell::PlacesManager>();
+    int turns = 0;
+    queue->TurnChanged.AddListener([&turns](int64_t) { ++turns; });
+
+    // The places manager passes a place's count on to the queue (which moves its line) while it lives.
+    bench->CountChanged.Raise(bench);
+    EXPECT_EQ(turns, 1);
+    const size_t countListeners = bench->CountChanged.ListenerCount(), unlockListeners = bench->Unlocked.ListenerCount();
+    Object::DestroyImmediate(places);
+    EXPECT_EQ(bench->CountChanged.ListenerCount(), countListeners - 1);
+    EXPECT_EQ(bench->Unlocked.ListenerCount(), unlockListeners - 1);
+    bench->CountChanged.Raise(bench);
+    EXPECT_EQ(turns, 1);
+
+    // The zone manager admits the queue's new visitors; destroyed, it admits none.
+    EXPECT_EQ(queue->VisitorAdded.ListenerCount(), 1u);
+    Object::DestroyImmediate(zonetest::Manager("Main"));
+    EXPECT_EQ(queue->VisitorAdded.ListenerCount(), 0u);
+
+    // The spawner answers an unlocked guest with a guest at once; destroyed, it sends none.
+    auto* owl = guesttest::GuestWorld::Load<Fennmoor::Nookhaven::NormalGuestData>("Guests/Owl");
+    auto& bus = Fennmoor::Patterns::EventBus::EventBus::Instance();
+    auto guestsMade = [] { return Engine::Get().FindObjectsOfType<GuestController>(true).size(); };
+    bus.PublishEvent(nullptr, Fennmoor::Nookhaven::Events::Gameplay::NormalGuestUnlocked(owl));
+    ASSERT_EQ(guestsMade(), 1u);
+    Object::DestroyImmediate(spawner);
+    spawner = nullptr;
+    bus.PublishEvent(nullptr, Fennmoor::Nookhaven::Events::Gameplay::NormalGuestUnlocked(owl));
+    world.Step();
+    EXPECT_EQ(guestsMade(), 1u);
+    EXPECT_EQ(bus.ListenerCount<Fennmoor::Nookhaven::Events::Gameplay::NormalGuestUnlocked>(), 0u);
 }

@@ -27,6 +27,11 @@ Navigator::Callback GuestState::WhileCurrent(std::function<void()> then) {
     };
 }
 
+void GuestState::StopListeningWhileCurrent() {
+    for (platform::Listening& listening : _whileCurrent) listening.Stop();
+    _whileCurrent.clear();
+}
+
 GuestController* GuestState::RequireGuest(const char* state) const {
     GuestController* guest = Controller();
     if (!guest) platform::Log::Error(std::string("[") + state + "] " + Name() + " has no normal guest to move; the state does nothing.", Name());

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "hotel/navigation/Navigator.h"
 #include "platform/engine/Component.h"
@@ -14,8 +16,8 @@ class GuestFSM;
 class ZoneManager;
 
 // One step of a guest's visit, a component on the guest's object. The machine initializes a state with
-// itself, records it as current and then runs its entry work; its exit work runs when the machine moves
-// on, and detaches whatever the entry work attached.
+// itself, records it as current and then runs its entry work; when the machine moves on it drops the
+// listeners the state attached while current and then runs its exit work.
 class GuestState : public platform::Behaviour {
 public:
     virtual void Initialize(GuestFSM* context);
@@ -25,6 +27,8 @@ public:
     GuestFSM* Context() const { return _context.Get(); }
     // Set by the machine as it enters the state: which entry this is, over the machine's whole life.
     void SetEntry(uint64_t entry) { _entry = entry; }
+    // Run by the machine as the state exits, before its exit work: drops what ListenWhileCurrent attached.
+    void StopListeningWhileCurrent();
 
 protected:
     // The machine's agent, whatever kind of guest it is.
@@ -42,11 +46,19 @@ protected:
     Navigator::Callback WhileCurrent(std::function<void()> then);
     // The normal guest, or null after logging that this state only serves normal guests.
     GuestController* RequireGuest(const char* state) const;
+    // Listens until the state exits (or the guest is destroyed): the queue, the activity.
+    template <typename Source, typename Handler>
+    platform::Listening ListenWhileCurrent(Source&& source, Handler&& handler) {
+        platform::Listening listening = Listen(std::forward<Source>(source), std::forward<Handler>(handler));
+        _whileCurrent.push_back(listening);
+        return listening;
+    }
 
     platform::Ref<GuestFSM> _context;
 
 private:
     uint64_t _entry = 0;
+    std::vector<platform::Listening> _whileCurrent;
 };
 
 }  // namespace Wadewell
