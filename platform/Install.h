@@ -2,7 +2,8 @@
 
 namespace platform {
 
-// Installs the platform's frame services, in the frame's written order (see FrameServices).
+// Installs the platform's frame services, in the frame's written order (see FrameServices), and the
+// per-world resets of its facilities.
 void InstallPlatform();
 
 // The services InstallPlatform installs, one per facility.
@@ -16,6 +17,13 @@ void InstallCameras();
 void InstallAudio();
 namespace sdk {
 void InstallSdkCallbacks();
+}
+// The resets of facilities whose state is their own file's.
+namespace net {
+void InstallHttpClient();
+}
+namespace device {
+void InstallDevice();
 }
 
 }  // namespace platform
