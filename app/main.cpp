@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fmt/format.h>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -106,6 +107,106 @@ bool OpenLogFile(const std::string& path, std::string& error) {
     return true;
 }
 
+// What the steps of one run share.
+struct Run {
+    AppOptions options;
+    std::chrono::steady_clock::time_point processStart;
+    std::string bootPath;
+    std::string dataDir;
+    std::string prefsPath;
+    std::unique_ptr<SimulatedTime> simulated;
+    std::shared_ptr<nookhaven::StartupWatch> startup;
+    // With --stats: the wall time from the start to the end of the first frame of the game scene.
+    std::shared_ptr<std::optional<double>> bootSeconds = std::make_shared<std::optional<double>>();
+};
+
+// Each step returns the exit status that ends the run early, or nothing when the run goes on.
+using Exit = std::optional<int>;
+
+// The content folder: it must hold the game; --version answers from it; it names the boot scene.
+Exit OpenContent(Run& run) {
+    const AppOptions& options = run.options;
+    if (std::string error = nookhaven::AppFolders::CheckContent(options.contentDir); !error.empty()) return Fail(error);
+    Resources::SetContentRoot(options.contentDir);
+    if (options.version) {
+        auto* version = Resources::Load<TextAsset>("GameVersion");
+        if (!version) return Fail(fmt::format("the content folder \"{}\" holds no \"GameVersion\"", options.contentDir));
+        fmt::print("nookhaven {}\n", version->text);
+        return kOk;
+    }
+    run.bootPath = SceneManager::ScenePathByBuildIndex(BootSceneIndex());
+    if (run.bootPath.empty()) {
+        return Fail(fmt::format("the content folder \"{}\" names no boot scene (\"BuildSettings\" lists no scene at "
+                                "its \"bootScene\" index)",
+                                options.contentDir));
+    }
+    return std::nullopt;
+}
+
+// The log file and the console's level, then the data folder (a new one with --fresh).
+Exit OpenOutputs(Run& run) {
+    const AppOptions& options = run.options;
+    std::string error;
+    if (!options.logFile.empty() && !OpenLogFile(options.logFile, error)) return Fail(error);
+    Log::SetConsoleLevel(options.verbose ? LogLevel::Debug : LogLevel::Info);
+
+    run.dataDir = options.dataDir;
+    if (options.fresh) {
+        auto fresh = nookhaven::AppFolders::MakeFreshData(error);
+        if (!fresh) return Fail(error);
+        run.dataDir = *fresh;
+        Say(stderr, fmt::format("a new player, with the new data folder \"{}\"", run.dataDir));
+    }
+    // The run goes on without a writable data folder (nothing is lost yet), but says so now and fails at
+    // the end, when the save could not be written.
+    if (std::string dataError = nookhaven::AppFolders::PrepareData(run.dataDir); !dataError.empty())
+        Say(stderr, dataError + "; the run goes on, but nothing it stores will be kept");
+    run.prefsPath = run.dataDir + "/preferences.json";
+    return std::nullopt;
+}
+
+// The world the game boots in: the main thread, the seed, the stored preferences, the device's clock and
+// offset, the headless player and the start-up watch.
+void StartWorld(Run& run) {
+    const AppOptions& options = run.options;
+    MainThread::SetCurrentAsMain();
+    if (options.seed) {
+        Random::InitState(static_cast<int32_t>(*options.seed));
+        Random::SeedNewGenerators(*options.seed);
+    }
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(run.prefsPath));
+    // The device's UTC offset: the chosen one, else the machine's (rounded to whole minutes).
+    const DateTime startUtc = DeviceClock::UtcNow();
+    const TimeSpan offset = options.utcOffsetMinutes
+                                ? TimeSpan::FromMinutes(*options.utcOffsetMinutes)
+                                : TimeSpan::FromMinutes(std::round((DeviceClock::Now() - startUtc).TotalMinutes()));
+    // A simulated run keeps one world clock: the device clock and the system timers (the save's debounced
+    // write, the game clock's tasks) follow the simulated frames. A real-time run keeps the wall clock.
+    if (!options.realtime)
+        run.simulated = SimulatedTime::Install(startUtc, offset);
+    else if (options.utcOffsetMinutes)
+        DeviceClock::SetSource(std::make_shared<nookhaven::UtcOffsetClock>(DeviceClock::Source(), offset));
+    // A long simulated run tells how the inn is doing every five minutes of game time.
+    constexpr double kProgressEvery = 300;
+    nookhaven::HeadlessPlayer::Install({options.playerAge, options.acceptConsent, options.realtime ? 0 : kProgressEvery,
+                                        [](const std::string& line) { Say(stdout, line); }});
+    run.startup = nookhaven::StartupWatch::Install();
+    if (options.stats)
+        Engine::Get().AddPhaseHook(FramePhase::EndOfFrame, [bootSeconds = run.bootSeconds, processStart = run.processStart] {
+            if (!*bootSeconds && SceneManager::GetActiveScene().IsValid() && SceneManager::GetActiveScene().name() == kGameScene)
+                *bootSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+        });
+}
+
+Exit LoadBootScene(Run& run) {
+    if (SceneManager::LoadSceneNow(run.bootPath).IsValid()) return std::nullopt;
+    ShutDown();
+    run.simulated.reset();
+    return Fail(fmt::format("the boot scene \"{}\" could not be loaded from the content folder \"{}\" (the log "
+                            "above says why)",
+                            run.bootPath, run.options.contentDir));
+}
+
 void RunFrames(const AppOptions& options, SimulatedTime* simulated) {
     Engine& engine = Engine::Get();
     std::signal(SIGINT, OnSignal);
@@ -123,9 +224,56 @@ void RunFrames(const AppOptions& options, SimulatedTime* simulated) {
         KillWhenDue(engine.TimeData().unscaledTime);
     }
 }
+
+// What the run leaves: the frames and clock, the scene, the wallets, the economy and the inn so far.
+nookhaven::RunSummary Summarize(const Run& run) {
+    nookhaven::RunSummary summary;
+    summary.frames = Time::frameCount();
+    summary.gameTime = Time::timeAsDouble();
+    summary.startupFinishedAt = run.startup->FinishedAt();
+    summary.scene = SceneManager::GetActiveScene().IsValid() ? SceneManager::GetActiveScene().name() : "";
+    summary.dataDir = run.dataDir;
+    using Fennmoor::Nookhaven::EconomyManager;
+    if (EconomyManager::IsInstanceAvailable()) {
+        EconomyManager* economy = EconomyManager::Instance();
+        summary.wallets = {economy->SoftCurrency(), economy->HardCurrency(), economy->AdTicket()};
+        summary.economy = nookhaven::RunSummary::Economy{economy->Zones() ? economy->Zones()->Zones().size() : 0,
+                                                         economy->Reputation(), economy->Progression().CurrentLevel() + 1};
+        const nookhaven::HeadlessPlayer::Inn inn = nookhaven::HeadlessPlayer::InnSoFar();
+        summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, inn.coinsEarned, inn.reputationEarned, inn.specialVisitors, inn.visitorsRepelled};
+    }
+    return summary;
+}
+
+// Ends the world with a last save, prints the summary and fails when the save could not be written.
+int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
+    nookhaven::RunSummary summary = Summarize(run);
+    nookhaven::HeadlessPlayer::Remember();
+    Engine::Get().Quit();
+    const bool saved = Preferences::SaveIfChanged();
+    summary.ReadStored();
+    ShutDown();
+    run.simulated.reset();
+    summary.wallTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (run.options.stats) summary.stats = nookhaven::RunSummary::Stats{*run.bootSeconds, nookhaven::PeakMemoryMb()};
+    for (const std::string& line : summary.Lines()) {
+        fmt::print("{}\n", line);
+        if (gLogFile) fmt::print(gLogFile, "{}\n", line);
+    }
+    if (!saved) {
+        const std::string why = nookhaven::AppFolders::PrepareData(run.dataDir);
+        return Fail(fmt::format("the stored preferences could not be saved to \"{}\"{}; the next run starts as a new player",
+                                run.prefsPath, why.empty() ? "" : " (" + why + ")"));
+    }
+    if (gLogFile) {
+        Log::RemoveSink(gLogSink);
+        std::fclose(gLogFile);
+    }
+    return kOk;
+}
 }  // namespace
 
-// Installs the frame services of every module, in layer order (generated by the build).
+// Installs every module, in layer order (generated by the build).
 void NhInstallModules();
 
 int main(int argc, char** argv) {
@@ -137,118 +285,16 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "nookhaven: {}; try --help\n", error);
         return kUsage;
     }
-    const AppOptions& options = *parsed;
-    if (options.help) {
+    if (parsed->help) {
         fmt::print("{}", AppOptions::Usage());
         return kOk;
     }
-    if (error = nookhaven::AppFolders::CheckContent(options.contentDir); !error.empty()) return Fail(error);
-    Resources::SetContentRoot(options.contentDir);
-    if (options.version) {
-        auto* version = Resources::Load<TextAsset>("GameVersion");
-        if (!version) return Fail(fmt::format("the content folder \"{}\" holds no \"GameVersion\"", options.contentDir));
-        fmt::print("nookhaven {}\n", version->text);
-        return kOk;
-    }
-    const std::string bootPath = SceneManager::ScenePathByBuildIndex(BootSceneIndex());
-    if (bootPath.empty()) {
-        return Fail(fmt::format("the content folder \"{}\" names no boot scene (\"BuildSettings\" lists no scene at "
-                                "its \"bootScene\" index)",
-                                options.contentDir));
-    }
-    if (!options.logFile.empty() && !OpenLogFile(options.logFile, error)) return Fail(error);
-    Log::SetConsoleLevel(options.verbose ? LogLevel::Debug : LogLevel::Info);
-
-    std::string dataDir = options.dataDir;
-    if (options.fresh) {
-        auto fresh = nookhaven::AppFolders::MakeFreshData(error);
-        if (!fresh) return Fail(error);
-        dataDir = *fresh;
-        Say(stderr, fmt::format("a new player, with the new data folder \"{}\"", dataDir));
-    }
-    // The run goes on without a writable data folder (nothing is lost yet), but says so now and fails at
-    // the end, when the save could not be written.
-    if (std::string dataError = nookhaven::AppFolders::PrepareData(dataDir); !dataError.empty())
-        Say(stderr, dataError + "; the run goes on, but nothing it stores will be kept");
-
-    MainThread::SetCurrentAsMain();
-    if (options.seed) {
-        Random::InitState(static_cast<int32_t>(*options.seed));
-        Random::SeedNewGenerators(*options.seed);
-    }
-    const std::string prefsPath = dataDir + "/preferences.json";
-    Preferences::SetStore(std::make_shared<FilePreferenceStore>(prefsPath));
-    // The device's UTC offset: the chosen one, else the machine's (rounded to whole minutes).
-    const DateTime startUtc = DeviceClock::UtcNow();
-    const TimeSpan offset = options.utcOffsetMinutes
-                                ? TimeSpan::FromMinutes(*options.utcOffsetMinutes)
-                                : TimeSpan::FromMinutes(std::round((DeviceClock::Now() - startUtc).TotalMinutes()));
-    // A simulated run keeps one world clock: the device clock and the system timers (the save's debounced
-    // write, the game clock's tasks) follow the simulated frames. A real-time run keeps the wall clock.
-    std::unique_ptr<SimulatedTime> simulated;
-    if (!options.realtime)
-        simulated = SimulatedTime::Install(startUtc, offset);
-    else if (options.utcOffsetMinutes)
-        DeviceClock::SetSource(std::make_shared<nookhaven::UtcOffsetClock>(DeviceClock::Source(), offset));
-    // A long simulated run tells how the inn is doing every five minutes of game time.
-    constexpr double kProgressEvery = 300;
-    nookhaven::HeadlessPlayer::Install({options.playerAge, options.acceptConsent, options.realtime ? 0 : kProgressEvery,
-                                        [](const std::string& line) { Say(stdout, line); }});
-    auto startup = nookhaven::StartupWatch::Install();
-    // With --stats: the wall time from the start to the end of the first frame of the game scene.
-    auto bootSeconds = std::make_shared<std::optional<double>>();
-    if (options.stats)
-        Engine::Get().AddPhaseHook(FramePhase::EndOfFrame, [bootSeconds, processStart] {
-            if (!*bootSeconds && SceneManager::GetActiveScene().IsValid() && SceneManager::GetActiveScene().name() == kGameScene)
-                *bootSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
-        });
-
-    if (!SceneManager::LoadSceneNow(bootPath).IsValid()) {
-        ShutDown();
-        simulated.reset();
-        return Fail(fmt::format("the boot scene \"{}\" could not be loaded from the content folder \"{}\" (the log "
-                                "above says why)",
-                                bootPath, options.contentDir));
-    }
-
+    Run run{.options = *parsed, .processStart = processStart};
+    if (Exit exit = OpenContent(run)) return *exit;
+    if (Exit exit = OpenOutputs(run)) return *exit;
+    StartWorld(run);
+    if (Exit exit = LoadBootScene(run)) return *exit;
     const auto wallStart = std::chrono::steady_clock::now();
-    RunFrames(options, simulated.get());
-
-    nookhaven::RunSummary summary;
-    summary.frames = Time::frameCount();
-    summary.gameTime = Time::timeAsDouble();
-    summary.startupFinishedAt = startup->FinishedAt();
-    summary.scene = SceneManager::GetActiveScene().IsValid() ? SceneManager::GetActiveScene().name() : "";
-    summary.dataDir = dataDir;
-    using Fennmoor::Nookhaven::EconomyManager;
-    if (EconomyManager::IsInstanceAvailable()) {
-        EconomyManager* economy = EconomyManager::Instance();
-        summary.wallets = {economy->SoftCurrency(), economy->HardCurrency(), economy->AdTicket()};
-        summary.economy = nookhaven::RunSummary::Economy{economy->Zones() ? economy->Zones()->Zones().size() : 0,
-                                                         economy->Reputation(), economy->Progression().CurrentLevel() + 1};
-        const nookhaven::HeadlessPlayer::Inn inn = nookhaven::HeadlessPlayer::InnSoFar();
-        summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, inn.coinsEarned, inn.reputationEarned, inn.specialVisitors, inn.visitorsRepelled};
-    }
-    nookhaven::HeadlessPlayer::Remember();
-    Engine::Get().Quit();
-    const bool saved = Preferences::SaveIfChanged();
-    summary.ReadStored();
-    ShutDown();
-    simulated.reset();
-    summary.wallTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (options.stats) summary.stats = nookhaven::RunSummary::Stats{*bootSeconds, nookhaven::PeakMemoryMb()};
-    for (const std::string& line : summary.Lines()) {
-        fmt::print("{}\n", line);
-        if (gLogFile) fmt::print(gLogFile, "{}\n", line);
-    }
-    if (!saved) {
-        const std::string why = nookhaven::AppFolders::PrepareData(dataDir);
-        return Fail(fmt::format("the stored preferences could not be saved to \"{}\"{}; the next run starts as a new player",
-                                prefsPath, why.empty() ? "" : " (" + why + ")"));
-    }
-    if (gLogFile) {
-        Log::RemoveSink(gLogSink);
-        std::fclose(gLogFile);
-    }
-    return kOk;
+    RunFrames(run.options, run.simulated.get());
+    return Finish(run, wallStart);
 }

@@ -1,12 +1,12 @@
-// The main of the benchmark program: the frame services of every module, as the app installs them, so
-// that a benchmark's world behaves as the game's does (physics takes in a loaded scene's colliders
-// before its callbacks, for one).
+// The main of the benchmark program: every module installed (ports, world resets, frame services) as the
+// app installs them, so that a benchmark's world behaves as the game's does (physics takes in a loaded
+// scene's colliders before its callbacks, for one).
 #include <benchmark/benchmark.h>
 
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
 
-// Installs the frame services of the modules this program links (generated per program).
+// Installs the modules this program links, in layer order (generated per program).
 void NhInstallModules();
 
 int main(int argc, char** argv) {

@@ -42,6 +42,11 @@ function(nh_module name)
   if(NOT lib_sources)
     return()  # nothing built here yet
   endif()
+  # A module fills its ports and registers its per-world resets from its own Install.cpp (never from a
+  # static initializer), so that NhInstallModules() runs them in layer order.
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/Install.cpp OR NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/Install.h)
+    message(FATAL_ERROR "nh_module(${name}): ${CMAKE_CURRENT_SOURCE_DIR} has production code but no Install.cpp and Install.h")
+  endif()
 
   add_library(nh_${name} STATIC ${lib_sources})
   target_include_directories(nh_${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -55,11 +60,12 @@ function(nh_module name)
   endif()
 endfunction()
 
-# Gives a target the function NhInstallModules(), which installs the frame services of every module up to
-# and including `upto` (all modules when empty), in layer order. Each module with an Install.cpp has
-# Install<Module>() (the platform's is platform::InstallPlatform()).
+# Gives a target the function NhInstallModules(), which installs every module up to and including `upto`
+# (all modules when empty), in layer order: each fills the ports it owns, registers its per-world resets and
+# installs its frame services. Each module with an Install.cpp has Install<Module>() (the platform's is
+# platform::InstallPlatform()). A second call does nothing.
 function(nh_install_modules target upto)
-  set(includes "")
+  set(includes "#include \"platform/engine/Engine.h\"\n")
   set(calls "")
   foreach(m ${NH_ALL_MODULES})
     string(REGEX REPLACE "^nh_" "" dir ${m})
@@ -68,6 +74,7 @@ function(nh_install_modules target upto)
       string(TOUPPER ${first} first)
       string(SUBSTRING ${dir} 1 -1 rest)
       string(APPEND includes "#include \"${dir}/Install.h\"\n")
+      string(APPEND calls "    platform::Engine::SetInstallingModule(\"${dir}\");\n")
       if(dir STREQUAL "platform")
         string(APPEND calls "    platform::InstallPlatform();\n")
       else()
@@ -79,7 +86,7 @@ function(nh_install_modules target upto)
     endif()
   endforeach()
   set(file ${CMAKE_BINARY_DIR}/install/${target}_install.cpp)
-  file(GENERATE OUTPUT ${file} CONTENT "// Generated: the frame services of the modules this program links, in layer order.\n${includes}\nvoid NhInstallModules() {\n${calls}}\n")
+  file(GENERATE OUTPUT ${file} CONTENT "// Generated: the installs of the modules this program links, in layer order.\n${includes}\nvoid NhInstallModules() {\n    static bool installed = false;\n    if (installed) return;\n    installed = true;\n${calls}    platform::Engine::SetInstallingModule({});\n}\n")
   target_sources(${target} PRIVATE ${file})
 endfunction()
 

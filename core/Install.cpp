@@ -1,5 +1,30 @@
 #include "core/Install.h"
 
+#include "core/inventory/InventoryDatabase.h"
+#include "core/inventory/InventoryItemStoredDataInitializator.h"
+#include "core/patterns/AddressablesPool.h"
+#include "core/save/SaveManager.h"
+#include "core/util/KeysFile.h"
+#include "core/util/VuvodRandom.h"
+#include "platform/engine/Engine.h"
+
 // The core's part of the frame table:
 //   Input  20 debug lines   timed debug lines expire
-void InstallCore() { ZQV_Framework::InstallDebugLineOverlay(); }
+// and the resets every new world starts with, in the order they run.
+void InstallCore() {
+    ZQV_Framework::InstallDebugLineOverlay();
+
+    using platform::Engine;
+    namespace Inventory = Brackenfold::VuvodFramework::Inventory;
+    Engine::RegisterWorldSetup("InventoryDatabase", [](Engine&) { Inventory::InventoryDatabase::ResetForNewWorld(); });
+    // Every item's stored data is read once the first scene (and with it the save) has loaded.
+    Engine::RegisterAfterFirstSceneLoad(&Inventory::InventoryItemStoredDataInitializator::Initialize);
+    Engine::RegisterWorldSetup("AddressablesPool", [](Engine&) { Fennmoor::AddressableTools::AddressablesPool::Reset(); });
+    Engine::RegisterWorldSetup("SaveManager", [](Engine&) { Brackenfold::VuvodFramework::SaveManager::ResetForNewWorld(); });
+    Brackenfold::TimeManager::InstallDateEvents();
+    Brackenfold::TimeManager::InstallNTimeManager();
+    ZQV_Framework::InstallDatesManager();
+    Engine::RegisterWorldSetup("BuildKeys", [](Engine&) { ::VuvodFramework::BuildKeys::Reload(); });
+    ZQV_Framework::InstallTweenManager();
+    Engine::RegisterWorldSetup("VuvodRandom", [](Engine&) { Brackenfold::VuvodRandom::Reset(); });
+}

@@ -9,6 +9,10 @@
 
 namespace fuzz {
 
+// Every module's install, as in the game (ports, world resets, frame services); once, before the first
+// input of every harness.
+void Install();
+// Installs, then makes the world on first use.
 platform::testkit::World& Quiet();
 
 inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }

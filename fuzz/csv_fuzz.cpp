@@ -5,6 +5,7 @@
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::Install();
     const auto rows = VuvodFramework::CsvReader::Parse(fuzz::Text(data, size));
     size_t fields = 0;
     for (const auto& row : rows) fields += row.size();

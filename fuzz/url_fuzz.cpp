@@ -10,6 +10,7 @@ using platform::net::HttpClient;
 using platform::net::Url;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::Install();
     const std::string_view text = fuzz::Text(data, size);
     if (Url::Unescape(Url::Escape(text)) != text) std::abort();
     if (Url::Unescape(Url::EscapeForm(text), true) != text) std::abort();

@@ -1,5 +1,13 @@
 #include "platform/Install.h"
 
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/physics2d/LayerMask.h"
+#include "platform/render2d/RuntimeAssets.h"
+#include "platform/render2d/SortingLayer.h"
+#include "platform/ui/Canvas.h"
+
 namespace platform {
 
 // The platform's part of the frame table (phase, order within the phase, name):
@@ -13,7 +21,7 @@ namespace platform {
 //   AfterUpdate      30 tweens           tweens advance (scaled and unscaled)
 //   AfterLateUpdate  10 cameras          the live virtual camera drives the real one
 //   AfterLateUpdate  20 audio            sources and mixer snapshots advance
-// Before them, the resets of each new world that do no frame work (the application's target frame rate).
+// and the resets every new world starts with, in the order they run (the application's target frame rate first).
 void InstallPlatform() {
     InstallApplication();
     InstallInput();
@@ -25,6 +33,17 @@ void InstallPlatform() {
     InstallTweens();
     InstallCameras();
     InstallAudio();
+
+    device::InstallDevice();
+    net::InstallHttpClient();
+    // The project's layer and sorting-layer lists are read again from the new world's content.
+    Engine::RegisterWorldSetup("LayerMask", [](Engine&) { LayerMask::Reload(); });
+    Engine::RegisterWorldSetup("RuntimeAssets", [](Engine&) { RuntimeAssets::Clear(); });
+    Engine::RegisterWorldSetup("SortingLayer", [](Engine&) { SortingLayer::Reload(); });
+    // Canvases sort by the project's sorting layers, the list renderers use.
+    Engine::RegisterWorldSetup("Canvas", [](Engine&) {
+        Canvas::SetSortingLayerResolver([](const std::string& name) { return SortingLayer::GetLayerValueFromName(name); });
+    });
     dialogue::InstallDialogue();
 }
 

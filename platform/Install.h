@@ -2,7 +2,8 @@
 
 namespace platform {
 
-// Installs the platform's frame services, in the frame's written order (see FrameServices).
+// Installs the platform's frame services, in the frame's written order (see FrameServices), and the
+// per-world resets of its facilities.
 void InstallPlatform();
 
 // The services InstallPlatform installs, one per facility.
@@ -24,6 +25,13 @@ void InstallDialogue();
 // Clears the package's static state: active dialogs, signal listeners, global variables, substitution
 // handlers, the last block start (each new world runs it).
 void ResetDialogueState();
+}
+// The resets of facilities whose state is their own file's.
+namespace net {
+void InstallHttpClient();
+}
+namespace device {
+void InstallDevice();
 }
 
 }  // namespace platform

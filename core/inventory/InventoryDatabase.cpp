@@ -1,7 +1,6 @@
 #include "core/inventory/InventoryDatabase.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
@@ -9,7 +8,6 @@
 namespace Brackenfold::VuvodFramework::Inventory {
 
 NH_REGISTER_ASSET(InventoryDatabase);
-NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { InventoryDatabase::ResetForNewWorld(); }); });
 
 const ResourcesAssetPath& InventorySystemPaths::Database() {
     static const ResourcesAssetPath path("Inventory", "InventoryDatabase", ".asset");

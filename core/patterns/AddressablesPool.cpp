@@ -4,8 +4,6 @@
 #include <map>
 #include <string>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/system/Log.h"
 
 namespace Fennmoor::AddressableTools {
@@ -166,7 +164,5 @@ int AddressablesPool::PooledInstanceCount(const std::string& assetGuid) {
 }
 
 void AddressablesPool::Reset() { Pool() = PoolState{}; }
-
-NH_STATIC_INIT(+[] { Engine::RegisterWorldSetup([](Engine&) { AddressablesPool::Reset(); }); });
 
 }  // namespace Fennmoor::AddressableTools

@@ -3,8 +3,6 @@
 #include <map>
 
 #include "core/save/SaveText.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/system/Culture.h"
@@ -263,7 +261,5 @@ void SaveManager::ResetForNewWorld() {
     s.onDeserializeSave.Clear();
     s.onSaveRestoreBackUp.Clear();
 }
-
-NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { SaveManager::ResetForNewWorld(); }); });
 
 }  // namespace Brackenfold::VuvodFramework

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Install.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
@@ -23,11 +24,6 @@ DatesState& State() {
     return s;
 }
 
-// A fresh engine world has fresh preferences: read them again.
-void InstallWorldReset() {
-    platform::Engine::RegisterWorldSetup([](platform::Engine&) { State() = DatesState{}; });
-}
-
 std::string Position(size_t i) { return std::string(DateEvents::PositionKey) + std::to_string(i); }
 
 DateTime* Find(std::string_view name) {
@@ -42,7 +38,10 @@ void EnsureLoaded() {
 
 }  // namespace
 
-NH_STATIC_INIT(InstallWorldReset);
+// A fresh engine world has fresh preferences: read them again.
+void InstallDateEvents() {
+    platform::Engine::RegisterWorldSetup("DateEvents", [](platform::Engine&) { State() = DatesState{}; });
+}
 
 DateTime DateEvents::GetDate(std::string_view Key) {
     EnsureLoaded();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Install.h"
 #include "core/time/CastleTime.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -72,9 +73,13 @@ ClockInputs ReadInputs() { return {CastleTime::Now(), NTimeManager::SnapShotTime
 
 TimeSpan WholeDays(TimeSpan span) { return TimeSpan(static_cast<int64_t>(span.Days()) * TimeSpan::TicksPerDay); }
 
+}  // namespace
+
+NH_REGISTER_COMPONENT(NTimeManager);
+
 // A new world starts with device time, no pending tasks and nothing queued.
-void InstallWorldReset() {
-    platform::Engine::RegisterWorldSetup([](platform::Engine&) {
+void InstallNTimeManager() {
+    platform::Engine::RegisterWorldSetup("NTimeManager", [](platform::Engine&) {
         TimeScheduler::RevokeAll();
         Clock().overwrittenTime = TimeSpan();
         Clock().config.Reset();
@@ -84,11 +89,6 @@ void InstallWorldReset() {
         Queue().noActionQueueToExecuteUpdateFunc.store(true, std::memory_order_release);
     });
 }
-
-}  // namespace
-
-NH_REGISTER_COMPONENT(NTimeManager);
-NH_STATIC_INIT(InstallWorldReset);
 
 // ---- the clock ----
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/time/NTimeManager.h"
+#include "platform/engine/Port.h"
 #include "platform/system/NumberFormat.h"
 
 namespace Brackenfold::TimeManager {
@@ -25,18 +26,19 @@ std::string BuiltInText(std::string_view key) {
     return "[" + std::string(key) + "]";
 }
 
-TimerUtils::TextLookup& Lookup() {
-    static TimerUtils::TextLookup lookup;
+// The shell's install fills it with the localized texts.
+platform::Port<TimerUtils::TextLookup>& Lookup() {
+    static platform::Port<TimerUtils::TextLookup> lookup{"TimerUtils", "shell", "the clock's own texts are shown"};
     return lookup;
 }
 
 }  // namespace
 
-void TimerUtils::SetTextLookup(TextLookup lookup) { Lookup() = std::move(lookup); }
+void TimerUtils::SetTextLookup(TextLookup lookup) { Lookup().Fill(std::move(lookup)); }
 
 std::string TimerUtils::Text(std::string_view key) {
-    if (Lookup())
-        if (auto text = Lookup()(key)) return *text;
+    if (auto* lookup = Lookup().Use())
+        if (auto text = (*lookup)(key)) return *text;
     return BuiltInText(key);
 }
 

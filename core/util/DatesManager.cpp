@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Install.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
@@ -30,11 +31,6 @@ DatesState& Dates() {
     return state;
 }
 
-// A fresh engine world has fresh preferences: read them again.
-void InstallWorldReset() {
-    platform::Engine::RegisterWorldSetup([](platform::Engine&) { Dates() = DatesState{}; });
-}
-
 std::string IndexKey(size_t i) { return std::string(DatesManager::DateKey) + std::to_string(i); }
 
 Entry* Find(std::string_view name) {
@@ -49,7 +45,10 @@ void EnsureLoaded() {
 
 }  // namespace
 
-NH_STATIC_INIT(InstallWorldReset);
+// A fresh engine world has fresh preferences: read them again.
+void InstallDatesManager() {
+    platform::Engine::RegisterWorldSetup("DatesManager", [](platform::Engine&) { Dates() = DatesState{}; });
+}
 
 void DatesManager::UpdateDate(std::string_view key, DateTime date) {
     EnsureLoaded();

@@ -5,8 +5,6 @@
 #include <optional>
 #include <set>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
@@ -63,7 +61,5 @@ void BuildKeys::Reload() {
     k.values.reset();
     k.reported.clear();
 }
-
-NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { BuildKeys::Reload(); }); });
 
 }  // namespace VuvodFramework

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Install.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -18,11 +19,6 @@ struct ManagerState {
 ManagerState& Manager() {
     static ManagerState state;
     return state;
-}
-
-// Each fresh engine world starts without tweens (the running game has one world for the whole run).
-void InstallWorldReset() {
-    platform::Engine::RegisterWorldSetup([](platform::Engine&) { Manager() = ManagerState{}; });
 }
 
 // The tweens registered now, so calls that stop or create tweens while visiting do not disturb the walk.
@@ -46,7 +42,10 @@ bool HasObject(const Tween& t, const platform::Ref<platform::GameObject>& ref) {
 }  // namespace
 
 NH_REGISTER_COMPONENT_AS(TweenManager, "TweenManager");
-NH_STATIC_INIT(InstallWorldReset);
+// Each fresh engine world starts without tweens (the running game has one world for the whole run).
+void InstallTweenManager() {
+    platform::Engine::RegisterWorldSetup("TweenManager", [](platform::Engine&) { Manager() = ManagerState{}; });
+}
 
 TweenManager::TweenPtr TweenManager::Create(std::shared_ptr<Tween::Config> config, EaseFunction easeFunction,
                                             Tween::Callback updateCallback, Tween::Callback finishCallback) {

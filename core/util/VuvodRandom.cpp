@@ -4,8 +4,6 @@
 
 #include "core/save/PersistentTypeData.h"
 #include "core/time/NTimeManager.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
@@ -205,7 +203,5 @@ void VuvodRandom::SetBlock(std::shared_ptr<Block> block) {
 }
 
 void VuvodRandom::Reset() { Blocks().clear(); }
-
-NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { VuvodRandom::Reset(); }); });
 
 }  // namespace Brackenfold

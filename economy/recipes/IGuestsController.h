@@ -1,9 +1,10 @@
 #pragma once
+#include "platform/engine/Port.h"
 
 namespace Fennmoor::Nookhaven {
 
 // What the economy asks of the hotel's guests controller: a bought recipe brings a new regular guest.
-// The hotel installs where its controller is found; until then there is none.
+// The hotel's install fills where its controller is found; until then there is none.
 class IGuestsController {
 public:
     virtual ~IGuestsController() = default;
@@ -12,11 +13,14 @@ public:
 
     using Finder = IGuestsController* (*)();
     // The guests controller held by the hotel; null while none is installed or the hotel holds none.
-    static IGuestsController* Current() { return _current ? _current() : nullptr; }
-    static void Install(Finder finder) { _current = finder; }
+    static IGuestsController* Current() {
+        auto* current = _current.Use();
+        return current ? (*current)() : nullptr;
+    }
+    static void Install(Finder finder) { _current.Fill(finder); }
 
 private:
-    static inline Finder _current = nullptr;
+    static inline platform::Port<Finder> _current{"IGuestsController", "hotel", "a bought recipe brings no new guest"};
 };
 
 }  // namespace Fennmoor::Nookhaven

@@ -20,7 +20,6 @@
 #include "platform/system/Log.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/popups/AnalyticsSink.h"
-#include "shell/popups/RewardPayout.h"
 #include "shell/startup/Vuvod.h"
 #include "shell/view/ParticleController.h"
 
@@ -207,11 +206,5 @@ void RewardsManager::Deserialize(platform::SceneReader& reader) {
 }
 
 NH_REGISTER_COMPONENT(RewardsManager);
-// The reward popups pay their hard currency here.
-NH_STATIC_INIT([] {
-    Brackenfold::CentrilizedManager::RewardPayout::Install([](double amount, platform::Vector2 position, int multiplier) {
-        RewardsManager::Instance()->ClaimReward(amount, CurrencyType::HardCurrency, position, multiplier);
-    });
-});
 
 }  // namespace Fennmoor::Nookhaven

@@ -2,7 +2,6 @@
 
 #include "economy/stores/NStoreObject.h"
 #include "economy/stores/TradingObject.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/system/Log.h"
 
@@ -21,8 +20,6 @@ TradingState& State() {
     static TradingState state;
     return state;
 }
-
-NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { TradingManager::Reset(); }); });
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/save/SaveManager.h"
+#include "economy/Install.h"
 #include "economy/characters/CharacterData.h"
 #include "economy/currencies/EconomyManager.h"
 #include "economy/furniture/FurnitureData.h"
@@ -45,9 +46,11 @@ double BonusTips(double fraction, double tips) {
     return std::ceil(product - 1e-9 * std::max(1.0, std::abs(product)));
 }
 
+}  // namespace
+
 // Each world starts with an empty registry, and the economy manager reads the tips per minute through it.
-NH_STATIC_INIT([] {
-    platform::Engine::RegisterWorldSetup([](platform::Engine&) {
+void InstallTipsCounters() {
+    platform::Engine::RegisterWorldSetup("TipsCounter", [](platform::Engine&) {
         Registry().clear();
         EconomyManager::SetTipsPerMinuteSource([](const std::string& id) {
             TipsCounter* counter = TipsCounter::GetCounter(id);
@@ -55,8 +58,7 @@ NH_STATIC_INIT([] {
             return calculator ? calculator->GetTipsPerMinute() : 0.0;
         });
     });
-});
-}  // namespace
+}
 
 // ---- the registry ----
 

@@ -7,7 +7,6 @@
 #include "economy/zones/ProductsCatalogData.h"
 #include "hotel/events/GameplayEvents.h"
 #include "hotel/special/SpecialGuestsController.h"
-#include "hotel/zones/HotelController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "shell/view/Extensions.h"
@@ -19,13 +18,6 @@ NH_REGISTER_COMPONENT_AS(Fennmoor::Nookhaven::GuestsController, "GuestsControlle
 namespace Fennmoor::Nookhaven {
 
 namespace {
-// The economy asks the hotel's guests controller for new guests.
-NH_STATIC_INIT([] {
-    IGuestsController::Install([]() -> IGuestsController* {
-        return HotelController::IsInstanceAvailable() ? HotelController::Instance()->GuestsController() : nullptr;
-    });
-});
-
 void RegisterGuestsMethods() {
     using R = platform::ComponentRegistry;
     R::RegisterMethod("GuestsController", "UnlockRandomNormalGuest", &GuestsController::UnlockRandomNormalGuest);

@@ -8,7 +8,7 @@
 #include "platform/device/Notifications.h"
 #include "platform/device/PersistentData.h"
 #include "platform/device/ShareSheet.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/Install.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/SecureRandom.h"
 
@@ -25,6 +25,8 @@ void ResetDevice(Engine&) {
     SecureRandom::SetSource({});
     ShareSheet::Reset();
 }
-NH_STATIC_INIT([] { Engine::RegisterWorldSetup(ResetDevice); });
 }  // namespace
+
+void InstallDevice() { Engine::RegisterWorldSetup("device", ResetDevice); }
+
 }  // namespace platform::device

@@ -21,7 +21,7 @@ void ResetDialogueState() {
 // Every world starts with no active dialogs, no signal listeners and no global variables. The ports stay:
 // the higher layers fill them once, at install.
 void InstallDialogue() {
-    Engine::RegisterWorldSetup([](Engine&) { ResetDialogueState(); });
+    Engine::RegisterWorldSetup("Dialogue", [](Engine&) { ResetDialogueState(); });
 }
 
 }  // namespace platform::dialogue

@@ -18,7 +18,7 @@ double Application::TargetFrameSeconds(double platformStep) {
 }
 
 void InstallApplication() {
-    Engine::RegisterWorldSetup([](Engine&) { Application::SetTargetFrameRate(kPlatformDefault); });
+    Engine::RegisterWorldSetup("Application", [](Engine&) { Application::SetTargetFrameRate(kPlatformDefault); });
 }
 
 }  // namespace platform

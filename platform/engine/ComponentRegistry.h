@@ -71,5 +71,6 @@ struct StaticRegistration {
 #define NH_REGISTER_COMPONENT_AS(Type, Name) \
     static ::platform::detail::ComponentRegistration NH_CONCAT(nhComponentReg_, __LINE__)(static_cast<Type*>(nullptr), Name)
 #define NH_REGISTER_COMPONENT(Type) NH_REGISTER_COMPONENT_AS(Type, #Type)
-// Runs a function once at start-up (static registration of methods, assets, cheats).
+// Runs a function once at start-up (static registration of methods, assets, cheats). Ports and per-world
+// resets are never filled from here but from the module's Install.cpp, so that they run in layer order.
 #define NH_STATIC_INIT(fn) static ::platform::detail::StaticRegistration NH_CONCAT(nhStaticInit_, __LINE__)(fn)

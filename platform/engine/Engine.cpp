@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/Preferences.h"
@@ -16,10 +17,20 @@ std::unique_ptr<Engine>& Instance() {
     static std::unique_ptr<Engine> engine;
     return engine;
 }
-std::vector<std::function<void(Engine&)>>& WorldSetups() {
-    static std::vector<std::function<void(Engine&)>> setups;
+struct WorldSetup {
+    std::string module;
+    std::string name;
+    std::function<void(Engine&)> run;
+};
+std::vector<WorldSetup>& WorldSetups() {
+    static std::vector<WorldSetup> setups;
     return setups;
 }
+std::string& InstallingModule() {
+    static std::string module;
+    return module;
+}
+std::atomic<uint64_t> gWorldsStarted{0};
 std::vector<std::function<void(GameObject*)>>& BeforeActivationHooks() {
     static std::vector<std::function<void(GameObject*)>> hooks;
     return hooks;
@@ -41,7 +52,8 @@ Engine& Engine::Get() {
     auto& e = Instance();
     if (!e) {
         e.reset(new Engine());
-        for (auto& setup : WorldSetups()) setup(*e);
+        gWorldsStarted.fetch_add(1, std::memory_order_relaxed);
+        for (WorldSetup& setup : WorldSetups()) setup.run(*e);
         for (FrameService& service : FrameServices::InOrder()) {
             if (service.reset) service.reset();
             if (service.run) e->AddPhaseHook(service.phase, std::move(service.run), service.order);
@@ -50,7 +62,21 @@ Engine& Engine::Get() {
     return *e;
 }
 
-void Engine::RegisterWorldSetup(std::function<void(Engine&)> setup) { WorldSetups().push_back(std::move(setup)); }
+void Engine::RegisterWorldSetup(std::function<void(Engine&)> setup) { RegisterWorldSetup({}, std::move(setup)); }
+
+void Engine::RegisterWorldSetup(std::string name, std::function<void(Engine&)> setup) {
+    WorldSetups().push_back({InstallingModule(), std::move(name), std::move(setup)});
+}
+
+void Engine::SetInstallingModule(std::string module) { InstallingModule() = std::move(module); }
+
+std::vector<std::string> Engine::DescribeWorldSetups() {
+    std::vector<std::string> out;
+    for (const WorldSetup& setup : WorldSetups()) out.push_back(setup.name.empty() ? setup.module : setup.module + " " + setup.name);
+    return out;
+}
+
+uint64_t Engine::WorldsStarted() { return gWorldsStarted.load(std::memory_order_relaxed); }
 
 void Engine::Reset() {
     auto& e = Instance();

@@ -105,9 +105,20 @@ public:
 
     // Static hooks that run once after the first scene has loaded.
     static void RegisterAfterFirstSceneLoad(std::function<void()> hook);
-    // Platform services (input, physics, audio, tweens, UI) install their frame hooks into every new
-    // world through this; register with NH_STATIC_INIT.
+    // Resets of static state that every new world starts with, and the hooks a service adds to each world.
+    // Each module registers its own from its Install (<module>/Install.cpp), never from a static
+    // initializer, so they run in layer order: platform first, then core, shell, ... The name says whose
+    // state it is (for DescribeWorldSetups).
     static void RegisterWorldSetup(std::function<void(Engine&)> setup);
+    static void RegisterWorldSetup(std::string name, std::function<void(Engine&)> setup);
+    // The module whose Install is running (the generated NhInstallModules sets it before each); world
+    // setups registered meanwhile belong to it. Empty outside the installs.
+    static void SetInstallingModule(std::string module);
+    // "module name" of each world setup, in the order they run ("module" alone for an unnamed one; the
+    // module is empty for one registered outside the installs).
+    static std::vector<std::string> DescribeWorldSetups();
+    // How many worlds have started in this process (0 before the first).
+    static uint64_t WorldsStarted();
     // Platform services that must take in a built tree before any of its callbacks run register here from
     // their install (physics adds the tree's colliders, so every Awake of a loaded scene sees them all).
     static void RegisterBeforeActivation(std::function<void(GameObject* root)> hook);

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/Install.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/SecureRandom.h"
 #include "platform/system/AtomicFile.h"
@@ -31,14 +31,6 @@ std::condition_variable gWake;
 struct Transports;
 Transports& T();
 void Restart();
-// Results of an earlier world are dropped: their callbacks belong to objects that are gone. A new world
-// may send again after a shutdown.
-NH_STATIC_INIT([] {
-    Engine::RegisterWorldSetup([](Engine&) {
-        ++gWorld;
-        Restart();
-    });
-});
 
 bool EqualsIgnoreCase(const std::string& a, const char* b) {
     size_t n = std::strlen(b);
@@ -331,6 +323,15 @@ bool HttpClient::WaitFor(const std::shared_ptr<AsyncOperation>& operation, doubl
         std::unique_lock lock(gWakeMutex);
         gWake.wait_for(lock, std::chrono::milliseconds(5));
     }
+}
+
+// Results of an earlier world are dropped: their callbacks belong to objects that are gone. A new world
+// may send again after a shutdown.
+void InstallHttpClient() {
+    Engine::RegisterWorldSetup("HttpClient", [](Engine&) {
+        ++gWorld;
+        Restart();
+    });
 }
 
 }  // namespace platform::net

@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
@@ -106,7 +104,5 @@ bool ReadLayerMask(const SceneReader& reader, std::string_view key, LayerMask& o
     Log::Error("[LayerMask] The mask " + std::string(key) + " is neither a number nor a list of layer names.");
     return false;
 }
-
-NH_STATIC_INIT([] { Engine::RegisterWorldSetup([](Engine&) { LayerMask::Reload(); }); });
 
 }  // namespace platform

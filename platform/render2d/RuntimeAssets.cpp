@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 
 namespace platform {
 namespace {
@@ -16,7 +14,5 @@ std::vector<std::unique_ptr<Asset>>& Store() {
 void RuntimeAssets::Add(std::unique_ptr<Asset> asset) { Store().push_back(std::move(asset)); }
 size_t RuntimeAssets::Count() { return Store().size(); }
 void RuntimeAssets::Clear() { Store().clear(); }
-
-NH_STATIC_INIT([] { Engine::RegisterWorldSetup([](Engine&) { RuntimeAssets::Clear(); }); });
 
 }  // namespace platform

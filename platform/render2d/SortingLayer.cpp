@@ -3,8 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
@@ -89,7 +87,5 @@ void SortingLayer::SetLayers(const std::vector<std::string>& names) {
 }
 
 void SortingLayer::Reload() { List().reset(); }
-
-NH_STATIC_INIT([] { Engine::RegisterWorldSetup([](Engine&) { SortingLayer::Reload(); }); });
 
 }  // namespace platform

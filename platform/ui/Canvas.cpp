@@ -30,13 +30,6 @@ std::function<int(const std::string&)>& Resolver() {
 void Canvas::SetSortingLayerResolver(std::function<int(const std::string&)> r) { Resolver() = std::move(r); }
 int Canvas::SortingLayerValue(const std::string& name) { return Resolver() ? Resolver()(name) : 0; }
 
-// Canvases sort by the project's sorting layers, the list renderers use.
-NH_STATIC_INIT([] {
-    Engine::RegisterWorldSetup([](Engine&) {
-        Canvas::SetSortingLayerResolver([](const std::string& name) { return SortingLayer::GetLayerValueFromName(name); });
-    });
-});
-
 // ---- Canvas ----
 
 void Canvas::SetRenderMode(RenderMode m) { _renderMode = m; Refresh(); }

@@ -1,7 +1,6 @@
 #include "progression/statistics/PlayerSessionInfo.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 
 namespace Fennmoor::Nookhaven {
@@ -18,6 +17,5 @@ int32_t PlayerSessionInfo::CurrentSession() { return platform::Preferences::GetI
 void PlayerSessionInfo::SetCurrentSession(int32_t value) { platform::Preferences::SetInt(SessionKey, value); }
 
 NH_REGISTER_COMPONENT(PlayerSessionInfo);
-NH_STATIC_INIT([] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { PlayerSessionInfo::DayChanged.Clear(); }); });
 
 }  // namespace Fennmoor::Nookhaven

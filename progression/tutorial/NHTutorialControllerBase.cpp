@@ -1,7 +1,6 @@
 #include "progression/tutorial/NHTutorialControllerBase.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 
 namespace Fennmoor::Nookhaven::Tutorial {
 
@@ -47,7 +46,5 @@ void NHTutorialControllerBase::ClearRegistry() {
     TutorialRegistered.Clear();
     TutorialFinished.Clear();
 }
-
-NH_STATIC_INIT([] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { NHTutorialControllerBase::ClearRegistry(); }); });
 
 }  // namespace Fennmoor::Nookhaven::Tutorial

@@ -10,7 +10,6 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/PersistentData.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
@@ -155,6 +154,5 @@ void CheatsManager::Deserialize(platform::SceneReader& reader) {
 }
 
 NH_REGISTER_COMPONENT(CheatsManager);
-NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { CheatsManager::ResetStatics(); }); });
 
 }  // namespace VuvodFramework::Cheats

@@ -92,14 +92,3 @@ void BFAnalyticsAdapter::Awake() {
 }
 
 NH_REGISTER_COMPONENT(BFAnalyticsAdapter);
-// The shell's tools report through this facade and its backend sink.
-NH_STATIC_INIT([] {
-    using Brackenfold::CentrilizedManager::FirebaseManager;
-    Brackenfold::CentrilizedManager::AnalyticsSink::Install({
-        .sendEvent = &BFAnalyticsAdapter::SendEvent,
-        .sendEventWithData = &BFAnalyticsAdapter::SendEvent,
-        .sendEventTo = &BFAnalyticsAdapter::SendEventTo,
-        .sendEvents = &FirebaseManager::SendEvents,
-        .analyticsInitialized = &FirebaseManager::AnalyticsInitialized,
-    });
-});

@@ -2,7 +2,6 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Preferences.h"
-#include "shell/startup/ConsentState.h"
 
 using platform::Preferences;
 
@@ -17,5 +16,3 @@ void CCPA::GDPROptOut(bool value) { Preferences::SetInt("GDPROut", value ? 1 : 0
 void CCPA::CCPAOptOut(bool value) { Preferences::SetInt("CCPAOut", value ? 1 : 0); }
 
 NH_REGISTER_COMPONENT(CCPA);
-// The start-up's consent question.
-NH_STATIC_INIT([] { Brackenfold::VuvodFramework::ConsentState::Install(&CCPA::isMinor); });

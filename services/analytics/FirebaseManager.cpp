@@ -4,7 +4,6 @@
 
 #include "core/save/SaveManager.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Log.h"
@@ -117,6 +116,5 @@ void FirebaseManager::ResetStatics() {
 }
 
 NH_REGISTER_COMPONENT(FirebaseManager);
-NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { FirebaseManager::ResetStatics(); }); });
 
 }  // namespace Brackenfold::CentrilizedManager

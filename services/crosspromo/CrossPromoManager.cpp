@@ -58,6 +58,5 @@ void CrossPromoManager::Awake() {
 }
 
 NH_REGISTER_COMPONENT(CrossPromoManager);
-NH_STATIC_INIT([] { Brackenfold::VuvodFramework::CrossPromotion::Install([]() -> Brackenfold::VuvodFramework::CrossPromotion* { return CrossPromoManager::Instance(); }); });
 
 }  // namespace BrackenfoldCrossPromo

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/Addressables.h"
-#include "platform/engine/Engine.h"
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/TextCase.h"
@@ -15,7 +14,6 @@ using Brackenfold::AudioManagement::ACollectionGroup;
 NH_REGISTER_ASSET(AudioPropertiesSO);
 NH_REGISTER_ASSET(AudioFoldersSO);
 NH_REGISTER_ASSET(AudioDatabase);
-NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { AudioDatabase::ResetForNewWorld(); }); });
 
 namespace {
 

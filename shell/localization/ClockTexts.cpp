@@ -1,6 +1,6 @@
 // The game clock's remaining-time texts come from the localization core.
 #include "core/time/TimerUtils.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "shell/Install.h"
 #include "shell/localization/IndexObject.h"
 #include "shell/localization/LanguageObject.h"
 #include "shell/localization/Localization.h"
@@ -19,13 +19,14 @@ bool HasText(std::string_view key) {
     return false;
 }
 
-NH_STATIC_INIT([] {
-    // Keys the localized texts lack (or leave empty in every language) keep the clock's own texts.
+}  // namespace
+
+// Keys the localized texts lack (or leave empty in every language) keep the clock's own texts.
+void InstallClockTexts() {
     Brackenfold::TimeManager::TimerUtils::SetTextLookup([](std::string_view key) -> std::optional<std::string> {
         if (!HasText(key)) return std::nullopt;
         return Localization::Get(key);
     });
-});
+}
 
-}  // namespace
 }  // namespace Lexmere

@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "core/save/SaveManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/system/JsonGlue.h"
@@ -94,7 +93,6 @@ void Localization::ResetForNewWorld() {
     P().languagesCodes.clear();
 }
 
-NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { Localization::ResetForNewWorld(); }); });
 
 bool Localization::HasInstance() {
     if (P().instance) return true;

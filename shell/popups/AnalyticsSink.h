@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/Port.h"
 #include "platform/sdk/BackendAnalytics.h"
 
 // The analytics providers an event can be addressed to; only Firebase delivers.
@@ -14,7 +15,7 @@ namespace Brackenfold::CentrilizedManager {
 
 // Where the shell's tools report analytics: the analytics facade of the top layer (which sends nothing
 // for a minor) and, straight, its backend sink (which adds the common parameters and holds events until
-// analytics is ready). The analytics service installs both at start-up; until then events go nowhere.
+// analytics is ready). The services' install fills both; until then events go nowhere.
 class AnalyticsSink {
 public:
     using Value = std::variant<std::string, bool, int, int64_t, float, double>;
@@ -28,30 +29,34 @@ public:
         void (*sendEventTo)(const std::string& eventName, const std::vector<AnalyticProviders>& providers);
         void (*sendEvents)(const std::string& eventName, const Parameters& parameters);
         bool (*analyticsInitialized)();
+        bool operator==(const Functions&) const = default;
     };
-    static void Install(Functions functions) { _installed = functions; }
-    static Functions Installed() { return _installed; }
+    static void Install(Functions functions) { _installed.Fill(functions); }
+    static Functions Installed() { return _installed.Filler(); }
 
     // The facade's named event.
     static void SendEvent(const std::string& eventName) {
-        if (_installed.sendEvent) _installed.sendEvent(eventName);
+        if (auto* f = _installed.Use(); f && f->sendEvent) f->sendEvent(eventName);
     }
     static void SendEvent(const std::string& eventName, const Data& data) {
-        if (_installed.sendEventWithData) _installed.sendEventWithData(eventName, data);
+        if (auto* f = _installed.Use(); f && f->sendEventWithData) f->sendEventWithData(eventName, data);
     }
     // The facade's event without parameters, to the chosen providers in order.
     static void SendEventTo(const std::string& eventName, const std::vector<AnalyticProviders>& providers) {
-        if (_installed.sendEventTo) _installed.sendEventTo(eventName, providers);
+        if (auto* f = _installed.Use(); f && f->sendEventTo) f->sendEventTo(eventName, providers);
     }
     // The backend sink's event.
     static void SendEvents(const std::string& eventName, const Parameters& parameters = {}) {
-        if (_installed.sendEvents) _installed.sendEvents(eventName, parameters);
+        if (auto* f = _installed.Use(); f && f->sendEvents) f->sendEvents(eventName, parameters);
     }
     // The backend's analytics has started.
-    static bool AnalyticsInitialized() { return _installed.analyticsInitialized && _installed.analyticsInitialized(); }
+    static bool AnalyticsInitialized() {
+        auto* f = _installed.Use();
+        return f && f->analyticsInitialized && f->analyticsInitialized();
+    }
 
 private:
-    static inline Functions _installed{};
+    static inline platform::Port<Functions> _installed{"AnalyticsSink", "services", "analytics events go nowhere"};
 };
 
 }  // namespace Brackenfold::CentrilizedManager

@@ -77,4 +77,3 @@ void Fader::Deserialize(platform::SceneReader& reader) {
 }
 
 NH_REGISTER_COMPONENT(Fader);
-NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { Fader::IsFading = false; }); });

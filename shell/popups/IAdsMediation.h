@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/Port.h"
 #include "platform/sdk/AdsMediation.h"
 #include "platform/system/Event.h"
 
@@ -76,14 +77,15 @@ public:
     // Raised once when the service has started and the format managers exist.
     static inline platform::Event<> OnInitialized;
 
-    // Sends the user segment for the level (nothing while no mediation layer is installed).
+    // Sends the user segment for the level (nothing while no mediation layer is installed; the services'
+    // install fills it).
     static void CreateSegment(int level) {
-        if (_createSegment) _createSegment(level);
+        if (auto* createSegment = _createSegment.Use()) (*createSegment)(level);
     }
-    static void InstallSegments(void (*createSegment)(int level)) { _createSegment = createSegment; }
+    static void InstallSegments(void (*createSegment)(int level)) { _createSegment.Fill(createSegment); }
 
 private:
-    static inline void (*_createSegment)(int level) = nullptr;
+    static inline platform::Port<void (*)(int level)> _createSegment{"IAdsMediation", "services", "no user segment is sent"};
 };
 
 }  // namespace Brackenfold::CentrilizedManager

@@ -1,16 +1,21 @@
 #pragma once
+#include "platform/engine/Port.h"
+
 namespace Brackenfold::VuvodFramework {
 
 // What the start-up asks of the player's consent: whether the player counts as a minor, whom nothing may
-// track and who gets no advertising consent form. The consent service of the top layer installs its answer
-// at start-up; until it does, every player counts as a minor.
+// track and who gets no advertising consent form. The services' install fills it (the analytics' CCPA
+// answer); until it does, every player counts as a minor.
 class ConsentState {
 public:
-    static bool IsMinor() { return _isMinor ? _isMinor() : true; }
-    static void Install(bool (*isMinor)()) { _isMinor = isMinor; }
+    static bool IsMinor() {
+        auto* isMinor = _isMinor.Use();
+        return isMinor ? (*isMinor)() : true;
+    }
+    static void Install(bool (*isMinor)()) { _isMinor.Fill(isMinor); }
 
 private:
-    static inline bool (*_isMinor)() = nullptr;
+    static inline platform::Port<bool (*)()> _isMinor{"ConsentState", "services", "every player counts as a minor"};
 };
 
 }  // namespace Brackenfold::VuvodFramework

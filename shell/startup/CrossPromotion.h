@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/Port.h"
 #include "platform/system/Event.h"
 
 namespace platform {
@@ -8,8 +9,8 @@ class Transform;
 namespace Brackenfold::VuvodFramework {
 
 // What the start-up asks of the cross-promotion service of the top layer: its manager's full-screen
-// placement, and the event raised when a shown promotion closes. The service installs its manager lookup
-// at start-up.
+// placement, and the event raised when a shown promotion closes. The services' install fills the manager
+// lookup.
 class CrossPromotion {
 public:
     virtual ~CrossPromotion() = default;
@@ -20,11 +21,14 @@ public:
     static inline platform::Event<> OnClose;
 
     // The service's current manager; null while there is none or no service is installed.
-    static CrossPromotion* Manager() { return _manager ? _manager() : nullptr; }
-    static void Install(CrossPromotion* (*manager)()) { _manager = manager; }
+    static CrossPromotion* Manager() {
+        auto* manager = _manager.Use();
+        return manager ? (*manager)() : nullptr;
+    }
+    static void Install(CrossPromotion* (*manager)()) { _manager.Fill(manager); }
 
 private:
-    static inline CrossPromotion* (*_manager)() = nullptr;
+    static inline platform::Port<CrossPromotion* (*)()> _manager{"CrossPromotion", "services", "no promotion is shown"};
 };
 
 }  // namespace Brackenfold::VuvodFramework

@@ -1,7 +1,6 @@
 #include "shell/view/ImmediateGui.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/render2d/Quaternion.h"
 #include "platform/render2d/Texture2D.h"
 
@@ -50,4 +49,3 @@ const std::vector<ImmediateGui::DrawCall>& ImmediateGui::drawCalls() { return st
 
 void ImmediateGui::Reset() { state() = State{}; }
 
-NH_STATIC_INIT(+[] { platform::Engine::RegisterWorldSetup([](platform::Engine&) { ImmediateGui::Reset(); }); });

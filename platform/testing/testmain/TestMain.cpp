@@ -1,6 +1,6 @@
-// The main of every test binary: its modules' frame services, quiet console log, the test's thread as the
-// main thread, and the repository's content folder when the run names none, so a binary started by hand
-// from any folder finds the same assets as under ctest.
+// The main of every test binary: its modules' installs (ports, world resets, frame services), quiet console
+// log, the test's thread as the main thread, and the repository's content folder when the run names none,
+// so a binary started by hand from any folder finds the same assets as under ctest.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #define NH_DEFAULT_CONTENT_DIR "content"
 #endif
 
-// Installs the frame services of the modules this test binary links (generated per binary).
+// Installs the modules this test binary links, in layer order (generated per binary).
 void NhInstallModules();
 
 int main(int argc, char** argv) {

@@ -1,0 +1,18 @@
+#include "narrative/Install.h"
+
+#include <vector>
+
+#include "narrative/dialogue/VuvodMenuDialog.h"
+#include "platform/engine/Engine.h"
+#include "shell/popups/DialogueMenus.h"
+
+// The narrative has no frame service and no per-world reset of its own; it fills the shell's dialogue-menu
+// port.
+void InstallNarrative() {
+    // The popup stack's back key asks for the menu dialogs.
+    Brackenfold::CentrilizedManager::DialogueMenus::Install([] {
+        std::vector<platform::Behaviour*> dialogs;
+        for (auto* dialog : platform::Engine::Get().FindObjectsOfType<Brackenfold::Skein::VuvodMenuDialog>(true)) dialogs.push_back(dialog);
+        return dialogs;
+    });
+}

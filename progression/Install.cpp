@@ -1,0 +1,27 @@
+#include "progression/Install.h"
+
+#include <string>
+
+#include "economy/rewards/ProgressionServices.h"
+#include "platform/engine/Engine.h"
+#include "progression/statistics/PlayerSessionInfo.h"
+#include "progression/statistics/StatisticsController.h"
+#include "progression/tutorial/NHTutorialControllerBase.h"
+
+// The progression has no frame service of its own. It answers what the economy and the hotel ask of it and
+// registers the resets every new world starts with, in the order they run.
+void InstallProgression() {
+    using namespace Fennmoor::Nookhaven;
+    using Tutorial::NHTutorialControllerBase;
+    ProgressionServices::Install({
+        .isAnyTutorialRunning = [] { return NHTutorialControllerBase::IsAnyTutorialRunning(); },
+        .currentDay = [] { return PlayerSessionInfo::CurrentDay(); },
+        .currentSession = [] { return PlayerSessionInfo::CurrentSession(); },
+        .reportStatistic = [](const std::string& name, double amount) { StatisticsController::Instance()->ReportStatistic(name, amount); },
+        .reportPersistentStatistic = [](const std::string& name, double amount) {
+            return StatisticsController::Instance()->ReportPersistentStatistic(name, amount);
+        },
+    });
+    platform::Engine::RegisterWorldSetup("PlayerSessionInfo", [](platform::Engine&) { PlayerSessionInfo::DayChanged.Clear(); });
+    platform::Engine::RegisterWorldSetup("NHTutorialControllerBase", [](platform::Engine&) { NHTutorialControllerBase::ClearRegistry(); });
+}

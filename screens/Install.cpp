@@ -1,0 +1,3 @@
+#include "screens/Install.h"
+
+void InstallScreens() {}

@@ -1,0 +1,40 @@
+#include "services/Install.h"
+
+#include "platform/engine/Engine.h"
+#include "services/ads/LevelPlayAds.h"
+#include "services/analytics/BFAnalyticsAdapter.h"
+#include "services/analytics/CCPA.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/crosspromo/CrossPromoManager.h"
+#include "shell/popups/AnalyticsSink.h"
+#include "shell/popups/IAdsMediation.h"
+#include "shell/startup/ConsentState.h"
+#include "shell/startup/CrossPromotion.h"
+
+// The services have no frame service of their own. They fill the shell's ports and register the resets
+// every new world starts with, in the order they run.
+void InstallServices() {
+    using platform::Engine;
+    using VuvodFramework::ToolManagers::Ads::LevelPlayAds;
+    Engine::RegisterWorldSetup("LevelPlayAds", [](Engine&) { LevelPlayAds::ResetStatics(); });
+    // The ads facade sends the segment after every rewarded video.
+    Brackenfold::CentrilizedManager::IAdsMediation::InstallSegments(&LevelPlayAds::CreateSegment);
+
+    // The shell's tools report through the analytics facade and its backend sink.
+    using Brackenfold::CentrilizedManager::FirebaseManager;
+    Brackenfold::CentrilizedManager::AnalyticsSink::Install({
+        .sendEvent = &BFAnalyticsAdapter::SendEvent,
+        .sendEventWithData = &BFAnalyticsAdapter::SendEvent,
+        .sendEventTo = &BFAnalyticsAdapter::SendEventTo,
+        .sendEvents = &FirebaseManager::SendEvents,
+        .analyticsInitialized = &FirebaseManager::AnalyticsInitialized,
+    });
+    // The start-up's consent question.
+    Brackenfold::VuvodFramework::ConsentState::Install(&CCPA::isMinor);
+    Engine::RegisterWorldSetup("FirebaseManager", [](Engine&) { FirebaseManager::ResetStatics(); });
+
+    using BrackenfoldCrossPromo::CrossPromoManager;
+    Brackenfold::VuvodFramework::CrossPromotion::Install([]() -> Brackenfold::VuvodFramework::CrossPromotion* {
+        return CrossPromoManager::Instance();
+    });
+}
