@@ -121,6 +121,20 @@ void EconomyManager::SetWallet(CurrencyType type, double value) {
     CurrencyChanged.Raise(value);
 }
 
+void EconomyManager::ClampStoredWallets() {
+    for (CurrencyType type : {CurrencyType::SoftCurrency, CurrencyType::HardCurrency, CurrencyType::AdTicket}) {
+        VariableBase* v = Wallet(type);
+        if (!v || !v->saved()) continue;
+        const double held = v->GetValue<double>();
+        if (held >= 0) continue;
+        const auto aside = SaveManager::KeepLoadedSaveAside();
+        platform::Log::Warning("[EconomyManager] The stored wallet \"" + v->FullPath() + "\" holds " + platform::ToString(held) +
+                               ", below zero; it is set to 0" +
+                               (aside ? " and the stored save was kept as \"" + *aside + "\"" : std::string()) + ".");
+        SetWallet(type, 0);
+    }
+}
+
 void EconomyManager::SetReputation(double value) {
     if (value == Reputation()) return;
     _reputation = value;
@@ -384,6 +398,7 @@ void EconomyManager::ApplyUnappliedRewards() {
 }
 
 void EconomyManager::Start() {
+    ClampStoredWallets();
     // A bellboy still locked after more daily claims than his price in days: the daily rewards should
     // have handed him over.
     if (_bellBoy && !_bellBoy->UnlockData().IsUnlocked() && _dailyRewards &&
