@@ -3,6 +3,7 @@
 #include "economy/daily/DailyRewardsManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <nlohmann/json.hpp>
 
@@ -166,7 +167,13 @@ void EconomyManager::AddCurrency(double amount, CurrencyType type) {
     }
 }
 
+namespace {
+// A price the economy takes: a negative one would pay the buyer (a content error, logged at load).
+bool IsPrice(double amount) { return std::isfinite(amount) && amount >= 0; }
+}  // namespace
+
 bool EconomyManager::HasEnoughCurrency(double amount, CurrencyType type) {
+    if (type != CurrencyType::StaffCost && !IsPrice(amount)) return false;
     if (type == CurrencyType::StaffCost) {
         if (!StaffCostSource()) {
             platform::Log::Error("[EconomyManager] No staff team tells the staff cost; a staff price cannot be paid.");
@@ -189,6 +196,11 @@ bool EconomyManager::SpendCurrency(double amount, CurrencyType type) {
     if (!hasAmount) {
         // Nothing could be taken, so the purchase must not go through.
         platform::Log::Error("Type not supported");
+        return false;
+    }
+    if (!IsPrice(amount)) {
+        platform::Log::Error("[EconomyManager] The price " + platform::ToString(amount) +
+                             " is not a finite amount of 0 or more; nothing was bought.");
         return false;
     }
     if (!HasEnoughCurrency(amount, type)) {
@@ -308,7 +320,7 @@ void EconomyManager::ForEachReputationProduct(const std::function<void(IUnlockab
             [&visit](FurnitureData& slot) {
                 for (FurnitureSkinData* skin : slot.Skins()) visit(*skin, ProductKind::Product);
             },
-            zone->Name());
+            zone->Name(), zone->FurnitureCatalog());
         for (ICatalogable* item : ItemsOf(zone->FoodServiceCatalog(), zone->Name()))
             if (auto* recipe = dynamic_cast<IUnlockable*>(item)) visit(*recipe, ProductKind::Product);
         characters(zone->WorkersCatalog(), ProductKind::Product, zone->Name());
@@ -326,7 +338,7 @@ double EconomyManager::SumReputation() {
                 for (FurnitureSkinData* skin : slot.Skins())
                     if (skin->UnlockData().IsUnlocked()) sum += skin->ReputationData().ReputationIncrease();
             },
-            zone->Name());
+            zone->Name(), zone->FurnitureCatalog());
         for (ICatalogable* item : ItemsOf(zone->FoodServiceCatalog(), zone->Name())) {
             auto* recipe = dynamic_cast<IUnlockable*>(item);
             auto* reputation = dynamic_cast<IReputationIncreaser*>(item);
@@ -362,7 +374,7 @@ double EconomyManager::CurrentExtraIncome() {
                 for (FurnitureSkinData* skin : slot.Skins())
                     if (skin->UnlockData().IsUnlocked()) income += skin->ReputationData().ExtraIncome();
             },
-            zone->Name());
+            zone->Name(), zone->FurnitureCatalog());
     }
     return income;
 }

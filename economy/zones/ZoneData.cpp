@@ -30,7 +30,7 @@ void ZoneData::Initialize() {
     _unlockData.SetOwner(this);
     for (auto& handle : _skinSubscriptions) handle.Disconnect();
     _skinSubscriptions.clear();
-    if (ProductsCatalogData* furniture = FurnitureCatalog()) InitializeFurniture(furniture->Products());
+    if (ProductsCatalogData* furniture = FurnitureCatalog()) InitializeFurniture(furniture->Products(), furniture);
     if (ProductsCatalogData* food = FoodServiceCatalog()) {
         for (ICatalogable* item : food->Products()) {
             if (auto* recipe = dynamic_cast<RecipeData*>(item)) recipe->Initialize(this);
@@ -42,7 +42,7 @@ void ZoneData::Initialize() {
     }
 }
 
-void ZoneData::InitializeFurniture(const std::vector<ICatalogable*>& items) {
+void ZoneData::InitializeFurniture(const std::vector<ICatalogable*>& items, ICatalogable* within) {
     ForEachFurniture(
         items,
         [this](FurnitureData& slot) {
@@ -51,7 +51,7 @@ void ZoneData::InitializeFurniture(const std::vector<ICatalogable*>& items) {
                 _skinSubscriptions.push_back(
                     skin->UnlockData().UnlockStateChanged.Subscribe([this](Data::UnlockData&) { FurnitureUnlocked.Raise(*this); }));
         },
-        Name());
+        Name(), within);
 }
 
 // ---- unlocking and selection ----
