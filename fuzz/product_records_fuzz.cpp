@@ -13,6 +13,7 @@
 #include "platform/engine/Resources.h"
 
 using namespace Fennmoor::Nookhaven;
+using Brackenfold::VuvodFramework::NStoreItemSerializable;
 using Brackenfold::VuvodFramework::SaveManager;
 using Brackenfold::VuvodFramework::Inventory::InventoryItemStoredData;
 
