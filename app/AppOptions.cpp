@@ -16,6 +16,8 @@ namespace nookhaven {
 namespace {
 constexpr double kMaxSeconds = 1e7;
 constexpr int kMaxOffsetMinutes = 14 * 60;
+// The shortest frame: below it a run of a few seconds asks for more frames than it could ever step.
+constexpr double kMinFixedStep = 1e-4;
 
 // The raw texts of the options that need checks of their own; numbers are read here, strictly, so that
 // "1,5", "0x10", "nan" or "2s" are refused instead of read as something else.
@@ -78,7 +80,8 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
         ->type_name("N");
     cli.add_flag("--realtime", o.realtime, "run at wall-clock pace until interrupted (Ctrl-C)");
     cli.add_option("--fixed-step", raw.fixedStep,
-                   fmt::format("seconds per frame, at most {:.4g} (default 1/60)", platform::TimeState{}.maximumDeltaTime))
+                   fmt::format("seconds per frame, from {:g} to {:.4g} (default 1/60)", kMinFixedStep,
+                               platform::TimeState{}.maximumDeltaTime))
         ->type_name("S");
     cli.add_option("--utc-offset", raw.utcOffset, "the device's UTC offset for this run, [+|-]H[:MM] (default: the system's)")
         ->type_name("H:MM");
@@ -99,6 +102,8 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
 // The checks CLI11 does not do; "" when all is well.
 std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
     if (o.fresh && cli.count("--data")) return "--fresh makes a new data folder and cannot be given with --data";
+    // An empty folder would put the stored preferences at the filesystem's root.
+    if (cli.count("--data") && o.dataDir.empty()) return "--data needs a folder, got an empty text";
     if (o.realtime && cli.count("--seconds"))
         return "--realtime runs until interrupted and cannot be given with --seconds";
     if (cli.count("--seconds")) {
@@ -112,6 +117,10 @@ std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
         auto n = ParseDecimal(raw.fixedStep);
         if (!n || !(*n > 0))
             return fmt::format("--fixed-step needs a positive number of seconds such as 0.02, got \"{}\"", raw.fixedStep);
+        if (*n < kMinFixedStep)
+            return fmt::format("--fixed-step {} is shorter than the shortest frame, {:g} s (the run would need more "
+                               "frames than it could step)",
+                               raw.fixedStep, kMinFixedStep);
         if (*n > most)
             return fmt::format("--fixed-step {} is longer than the engine's longest frame, {:.4g} s (the game would "
                                "fall behind the simulated time)",

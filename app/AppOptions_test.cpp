@@ -48,6 +48,8 @@ TEST(AppOptions, ReadsEveryOptionInBothForms) {
     EXPECT_TRUE(Parsed({"-h", "--bogus"}).help);
     // The engine's longest frame is the longest step.
     EXPECT_NEAR(Parsed({"--fixed-step", "0.3333"}).fixedStep, 0.3333, 1e-12);
+    // A tenth of a millisecond is the shortest.
+    EXPECT_DOUBLE_EQ(Parsed({"--fixed-step", "0.0001"}).fixedStep, 0.0001);
 }
 
 TEST(AppOptions, UtcOffsets) {
@@ -78,6 +80,10 @@ TEST(AppOptions, RefusesWithOneLineReason) {
         {{"--fixed-step", "5", "--seconds", "10"}, "longest frame"},
         {{"--fixed-step", "0.34"}, "longest frame"},
         {{"--fixed-step", "0"}, "--fixed-step"},
+        {{"--fixed-step", "0.000000001", "--seconds", "1"}, "shortest frame"},
+        {{"--fixed-step", "0.00009"}, "shortest frame"},
+        {{"--data", ""}, "--data"},
+        {{"--data="}, "--data"},
         {{"--realtime", "--seconds", "3"}, "--realtime"},
         {{"--fresh", "--data", "d"}, "--fresh"},
         {{"--age", "0"}, "--age"},

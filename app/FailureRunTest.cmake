@@ -19,7 +19,8 @@ function(expect_run label status pattern)
 endfunction()
 
 # Usage errors: one line, the option named, "try --help", exit 2.
-foreach(args "--seconds;1,5" "--fixed-step;5;--seconds;10" "--realtime;--seconds;3" "--bogus" "--age=0")
+foreach(args "--seconds;1,5" "--fixed-step;5;--seconds;10" "--fixed-step;0.000000001;--seconds;1" "--realtime;--seconds;3"
+             "--bogus" "--age=0" "--data=")
   expect_run("usage ${args}" 2 "^nookhaven: [^\n]+; try --help\n$" ${args})
 endforeach()
 

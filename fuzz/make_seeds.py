@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed corpora under FOLDER/<target>/: a few well-formed inputs per loader and, for each,
-variants with a wrong-typed value (5, 1e300, 4294967296, "x", [], {}, null, true) in place of each member
-and element. fuzz/run makes them afresh before every run:  fuzz/make_seeds.py FOLDER"""
+variants with a wrong-typed value (5, 1e300, 4294967296, "x", [], {}, null, true; the stored records and the
+economy's graph also -1e300, 2147483647, -2147483648) in place of each member and element. fuzz/run makes them afresh before every run:  fuzz/make_seeds.py FOLDER"""
 import hashlib
 import json
 import os
@@ -11,6 +11,8 @@ import sys
 ROOT = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(ROOT, "..", "content")
 WRONG = ["5", "1e300", "4294967296", '"x"', "[]", "{}", "null", "true"]
+# The stored records and the economy's graph also meet the edges of the numbers they hold.
+WRONG_BY_TARGET = {t: WRONG + ["-1e300", "2147483647", "-2147483648"] for t in ("product_records", "economy_graph")}
 MAX_VARIANTS = 160
 
 
@@ -73,6 +75,28 @@ SEEDS = {
         '{"data": null, "errors": [{"message": "denied"}]}',
     ],
     "csv": ['key,en,es\r\nHELLO,"Hello, you","Hola"\nQUOTE,"say ""hi""",\n\n  INDENTED,a,b\r'],
+    "product_records": [
+        '{"CurrentLevel":1,"NumOfSales":4.0}',
+        '{"CurrentLevel":2,"CurrentProgress":3.0,"IsInUse":true,"SkillProgress":{"LastTimeSkillStarted":638000000000000000,'
+        '"LastTimeSkillFinished":638000000000000000,"CurrentStatus":1}}',
+        '{"itemId":12,"tierUnlocked":false,"prefId":0}',
+        '{"amount":1,"firstUnlockDate":"12/30/2026 19:28:57","isRecentlyUnlock":false}',
+    ],
+    "economy_graph": [
+        # A catalog that lists itself, beside a slot of the game's content.
+        '[{"type":"ProductsCatalogData","_products":["Fuzz/A0","Products/Furniture/Zone00_Campfire"]}]',
+        # Two catalogs that list each other, one through its catalogs, and a zone over them.
+        '[{"type":"ZoneData","_furnitureCatalog":"Fuzz/A1","_foodServiceCatalog":"Products/Catalogs/Zone00_Food",'
+        '"_purchaseData":{"_price":500},"_unlockData":{"_inventoryName":"Zones","_inventoryItemName":"Zone00"}},'
+        '{"type":"ProductsCatalogData","_products":["Products/Furniture/Zone00_Tent1","Fuzz/A2"],"_catalogs":["Fuzz/A2"]},'
+        '{"type":"ProductsCatalogData","_products":["Fuzz/A1","Products/Furniture/ReceptionCounter"],"_catalogs":["Fuzz/A1"]}]',
+        # A slot and a recipe of its own with prices and levels to replace.
+        '[{"type":"FurnitureData","_purchaseData":{"_price":10},"_skins":["Fuzz/A1"],"_requiredSkinsToLevelUp":[1,2]},'
+        '{"type":"FurnitureSkinData","_purchaseData":{"_price":5,"_currencyType":0},"_reputationData":{"_reputationIncrease":3}},'
+        '{"type":"ProductsCatalogData","_products":["Fuzz/A0","Fuzz/A2","Fuzz/A3"]},'
+        '{"type":"RecipeData","_purchaseData":{"_price":7},"_upgradeData":{"_progression":{"keys":[{"time":0,"value":0},'
+        '{"time":3,"value":1}]}}}]',
+    ],
     "url": [
         "https://example.com:8443/a/b?x=1#f\n../c?y=2",
         "http://[::1]:8080/x\n//other.example/y",
@@ -101,7 +125,7 @@ def replaced(node, path, value):
     return copy
 
 
-def variants(text):
+def variants(text, wrong=WRONG, every=False):
     yield text
     try:
         doc = json.loads(text)
@@ -109,12 +133,14 @@ def variants(text):
         return
     count = 0
     limit = MAX_VARIANTS if len(text) < 1500 else MAX_VARIANTS // 4  # large documents: their first members
+    if every:
+        limit = None  # small documents whose every member matters
     for path in paths(doc):
-        for wrong in WRONG:
-            out = json.dumps(replaced(doc, path, "@@WRONG@@"), ensure_ascii=False).replace('"@@WRONG@@"', wrong)
+        for w in wrong:
+            out = json.dumps(replaced(doc, path, "@@WRONG@@"), ensure_ascii=False).replace('"@@WRONG@@"', w)
             yield out
             count += 1
-            if count >= limit:
+            if limit is not None and count >= limit:
                 return
 
 
@@ -125,7 +151,7 @@ def main():
         folder = os.path.join(corpus, target)
         os.makedirs(folder)
         for seed in seeds:
-            for v in variants(seed):
+            for v in variants(seed, WRONG_BY_TARGET.get(target, WRONG), target in WRONG_BY_TARGET):
                 data = v.encode("utf-8")
                 with open(os.path.join(folder, hashlib.sha1(data).hexdigest()[:16]), "wb") as f:
                     f.write(data)

@@ -87,8 +87,15 @@ std::string PersistentTypeData::ToText(const PersistentValue& value) {
 }
 
 template <> std::optional<int32_t> PersistentTypeData::Parse<int32_t>(std::string_view t) { return platform::TryParseInt(t); }
-template <> std::optional<float> PersistentTypeData::Parse<float>(std::string_view t) { return platform::TryParseFloat(t); }
-template <> std::optional<double> PersistentTypeData::Parse<double>(std::string_view t) { return platform::TryParseDouble(t); }
+// A stored number must be finite: "NaN" or "Infinity" in a wallet would be taken and written back.
+template <> std::optional<float> PersistentTypeData::Parse<float>(std::string_view t) {
+    auto v = platform::TryParseFloat(t);
+    return v && std::isfinite(*v) ? v : std::nullopt;
+}
+template <> std::optional<double> PersistentTypeData::Parse<double>(std::string_view t) {
+    auto v = platform::TryParseDouble(t);
+    return v && std::isfinite(*v) ? v : std::nullopt;
+}
 template <> std::optional<bool> PersistentTypeData::Parse<bool>(std::string_view t) { return platform::TryParseBool(t); }
 template <> std::optional<DateTime> PersistentTypeData::Parse<DateTime>(std::string_view t) {
     return DateTime::TryParse(t, SaveCulture());

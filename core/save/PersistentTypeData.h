@@ -94,7 +94,8 @@ struct PersistentTypeData {
         return detail::TextOf(v);
     }
 
-    // Reads a text as one plain type; nothing when it does not parse.
+    // Reads a text as one plain type; nothing when it does not parse (or, for float and double, when the
+    // number is not finite).
     template <typename T>
     static std::optional<T> Parse(std::string_view text);
 

@@ -23,6 +23,8 @@ namespace {
 struct DebounceState {
     std::mutex mutex;
     std::unique_ptr<platform::SystemTimer> timer;
+    // Started by the first unsaved change and not pushed back by later ones.
+    std::unique_ptr<platform::SystemTimer> longest;
     std::atomic<bool> dirty{false};
     std::atomic<uint64_t> epoch{0};
 };
@@ -172,23 +174,29 @@ void SaveController::StopSaveTimer() {
     d.dirty = false;
     std::lock_guard lock(d.mutex);
     if (d.timer) d.timer->Stop();
+    if (d.longest) d.longest->Stop();
 }
 
 bool SaveController::SaveTimerPending() {
     DebounceState& d = Debounce();
     std::lock_guard lock(d.mutex);
-    return d.timer && d.timer->Enabled();
+    return (d.timer && d.timer->Enabled()) || (d.longest && d.longest->Enabled());
 }
 
 void SaveController::RestartSaveTimer() {
     DebounceState& d = Debounce();
     std::lock_guard lock(d.mutex);
-    if (!d.timer) {
-        d.timer = std::make_unique<platform::SystemTimer>(saveVarTimer);
-        d.timer->SetAutoReset(false);
-        d.timer->SetElapsed(&SaveController::OnTimedEvent);
-    }
+    auto make = [](int32_t ms) {
+        auto timer = std::make_unique<platform::SystemTimer>(ms);
+        timer->SetAutoReset(false);
+        timer->SetElapsed(&SaveController::OnTimedEvent);
+        return timer;
+    };
+    if (!d.timer) d.timer = make(saveVarTimer);
+    if (!d.longest) d.longest = make(saveLongestWait);
     d.timer->Restart();
+    // A steady stream of changes keeps pushing the debounce back; the longest wait still writes it.
+    if (!d.longest->Enabled()) d.longest->Start();
 }
 
 void SaveController::OnTimedEvent() {
@@ -209,14 +217,16 @@ void SaveController::OnTimedEvent() {
 
 void SaveController::ResetSaveTimer() {
     DebounceState& d = Debounce();
-    std::unique_ptr<platform::SystemTimer> old;
+    std::unique_ptr<platform::SystemTimer> old, oldLongest;
     {
         std::lock_guard lock(d.mutex);
         old = std::move(d.timer);
+        oldLongest = std::move(d.longest);
         d.dirty = false;
         ++d.epoch;
     }
     old.reset();  // stops it and waits for a callback running elsewhere
+    oldLongest.reset();
 }
 
 NH_REGISTER_ASSET(SaveController);

@@ -19,6 +19,8 @@ class SaveController : public platform::Asset {
 public:
     // The debounce delay of the save write, in milliseconds.
     static constexpr int32_t saveVarTimer = 3000;
+    // The longest a change waits for the write however often values change after it, in milliseconds.
+    static constexpr int32_t saveLongestWait = 3 * saveVarTimer;
 
     int64_t initialDate = 0;
     std::vector<UserVariableBase> UserValuesCollection;
@@ -35,7 +37,7 @@ public:
     void Read(const nlohmann::json& data) override;
 
     // Stores the text of a GUID (replacing its record or appending one), sets the changed flag and restarts
-    // the debounce timer.
+    // the debounce timer; the first unsaved change also starts the longest wait.
     void SetVariableValue(const platform::Guid& id, std::optional<std::string> text);
     // The stored text; nothing when the GUID has no record or its record holds none.
     std::optional<std::string> GetVariableValue(const platform::Guid& id) const;

@@ -27,6 +27,9 @@ struct ManagerState {
     platform::Ref<SaveController> active;
     std::unique_ptr<SaveController> empty;  // stands in when the definitions asset is missing
     std::map<std::string, GlobalEntry, std::less<>> globals;
+    // The save text of the last load, and whether it was kept aside already.
+    std::string loadedText;
+    bool loadedKeptAside = false;
     platform::Event<> onDeserializeSave;
     platform::Event<> onSaveRestoreBackUp;
 };
@@ -68,6 +71,22 @@ SaveController& Ready() {
     return *Held();
 }
 
+// Leaves out, with a log line each, the records of defined variables whose text does not read as the
+// variable's type (a wallet of "abc"), so no read of a stored value fails; records of variables the
+// definitions do not know are kept as they are. Answers how many were left out.
+size_t DropMisfits(const SaveController& c, std::vector<UserVariableBase>& records) {
+    size_t dropped = 0;
+    std::erase_if(records, [&](const UserVariableBase& r) {
+        const VariableBase* v = r.value ? c.GetVariable(r.IdVariable()) : nullptr;
+        if (!v || PersistentTypeData::TextFitsTag(*r.value, v->IdType())) return false;
+        ++dropped;
+        Log::Warning("[SaveManager] The stored value \"" + *r.value + "\" of \"" + v->FullPath() + "\" does not read as " +
+                     PersistentTypeData::Name(v->IdType()) + "; it was skipped and the variable reads its default.");
+        return true;
+    });
+    return dropped;
+}
+
 }  // namespace
 
 // ---- life cycle ----
@@ -102,21 +121,29 @@ void SaveManager::Serialize() {
 
 void SaveManager::Deserialize() {
     SaveController& c = Ready();
+    ManagerState& s = S();
     c.ClearUserValues();
+    s.loadedText.clear();
+    s.loadedKeptAside = false;
     if (Preferences::HasKey(CollectionKey)) {
+        // A "CollectionN" of another kind reads as no text: Preferences logs it and keeps it aside.
         const std::string text = Preferences::GetString(CollectionKey);
+        s.loadedText = text;
         std::string error;
         size_t skipped = 0;
         auto records = SaveText::Read(text, &error, true, &skipped);
         if (!records) {
-            Preferences::SetString(UnreadableCollectionKey, text);
-            Log::Error("[SaveManager] The stored save \"CollectionN\" could not be read: " + error +
-                       ". It was kept under \"CollectionN_unreadable\" and the game starts with an empty save.");
+            const std::string aside = Preferences::KeepAside(UnreadableCollectionKey, text);
+            s.loadedKeptAside = true;
+            Log::Error("[SaveManager] The stored save \"CollectionN\" could not be read: " + error + ". It was kept under \"" +
+                       aside + "\" and the game starts with an empty save.");
         } else {
+            skipped += DropMisfits(c, *records);
             if (skipped > 0) {
-                Preferences::SetString(UnreadableCollectionKey, text);
-                Log::Warning("[SaveManager] Some stored values could not be read; the stored save was kept as it was under "
-                             "\"CollectionN_unreadable\".");
+                const std::string aside = Preferences::KeepAside(UnreadableCollectionKey, text);
+                s.loadedKeptAside = true;
+                Log::Warning("[SaveManager] Some stored values could not be read; the stored save was kept as it was under \"" +
+                             aside + "\".");
             }
             c.ReplaceUserValues(std::move(*records));
         }
@@ -124,7 +151,15 @@ void SaveManager::Deserialize() {
         Serialize();  // a first run leaves "[]"
     }
     OldSave();
-    S().onDeserializeSave.Raise();
+    s.onDeserializeSave.Raise();
+}
+
+std::optional<std::string> SaveManager::KeepLoadedSaveAside() {
+    Initialize();
+    ManagerState& s = S();
+    if (s.loadedKeptAside || s.loadedText.empty()) return std::nullopt;
+    s.loadedKeptAside = true;
+    return Preferences::KeepAside(UnreadableCollectionKey, s.loadedText);
 }
 
 std::string SaveManager::MakeBackup() {
@@ -258,6 +293,8 @@ void SaveManager::ResetForNewWorld() {
     s.active.Reset();
     s.empty.reset();
     s.globals.clear();
+    s.loadedText.clear();
+    s.loadedKeptAside = false;
     s.onDeserializeSave.Clear();
     s.onSaveRestoreBackUp.Clear();
 }

@@ -25,7 +25,8 @@ public:
     static constexpr std::string_view CollectionKey = "CollectionN";
     static constexpr std::string_view OldSaveKey = "Collection";
     static constexpr std::string_view OldSaveBackupKey = "OldCollection";
-    // Where an unreadable "CollectionN" is kept when the load has to start empty.
+    // Where a "CollectionN" that could not be read whole is kept: the first free key of this one,
+    // "CollectionN_unreadable-1", "-2", ... (an earlier copy is never replaced).
     static constexpr std::string_view UnreadableCollectionKey = "CollectionN_unreadable";
     static constexpr std::string_view DefinitionsPath = "SaveManager/CollectionsNew";
     static constexpr std::string_view OldDefinitionsPath = "SaveManager/Collections";
@@ -38,7 +39,12 @@ public:
     // Writes the save text to "CollectionN", clears the changed flag and stops the debounce timer.
     static void Serialize();
     // Reloads the stored values from "CollectionN", migrates a legacy save, raises OnDeserializeSave.
+    // Records that are not readable, and records of defined variables whose text does not read as the
+    // variable's type, are skipped and logged, and the stored text is kept aside.
     static void Deserialize();
+    // Keeps the save text of the last load aside (once per load), for a caller that found a stored value it
+    // cannot use and is about to replace it; the key used, or nothing when it was kept already or empty.
+    static std::optional<std::string> KeepLoadedSaveAside();
     // The text stored under "CollectionN" (empty when none); changes not yet written are not in it.
     static std::string MakeBackup();
     // Stores a backup text under "CollectionN", flushes, reloads and raises OnSaveRestoreBackUp. A text that
@@ -86,9 +92,11 @@ public:
     static bool JSONAssimilation(std::string_view JSON);
     // Applies each operation in order to the variable its GUID names. An operation naming no defined
     // variable or invalid for its type is logged and skipped; an operand that does not read as a number
-    // is logged and ends the batch. False when any operation was not applied.
+    // is logged and ends the batch, the operations before it staying applied (the log names them). False
+    // when any operation was not applied.
     static bool VariablesAssimilation(const std::vector<OperationOnVariable>& operations);
-    // Applies one operation; false when it is invalid for the variable's type. Throws OperandFormatError
+    // Applies one operation; false when it is invalid for the variable's type or its Float or Double result
+    // is not finite (logged; the value is kept). Throws OperandFormatError
     // when the operand or the current value does not read as a number where one is needed.
     static bool ApplyOperation(VariableBase& variable, const OperationOnVariable& operation);
     // Qualified name ("collection:name") to GUID text of every variable of a collection whose data type

@@ -1,7 +1,9 @@
 #include "core/save/SaveManager.h"
 
 #include <gtest/gtest.h>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "core/save/SaveTestSupport.h"
@@ -383,4 +385,138 @@ TEST_F(SaveManagerTest, ValuesSurviveClosingAndReopeningTheStoredPreferences) {
     EXPECT_EQ(SaveManager::GetPersistentVariable(G(kLogin), DateTime()), when);
     EXPECT_DOUBLE_EQ(SaveManager::GetPersistentVariable(G(kMoney), 0.0), 1234567.891);
     EXPECT_EQ(SaveManager::GetPersistentVariable(G(kProfile), Color()), Color(0.5f, 0.25f, 1, 1));
+}
+
+// A stored text that does not read as its variable's type is skipped and logged, the variable reads its
+// default, the other records are kept and the stored save is kept aside; no read of the loaded save throws.
+TEST_F(SaveManagerTest, StoredTextsThatDoNotFitTheirTypeAreSkippedAndKeptAside) {
+    struct Case {
+        const char* id;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kCoins, "abc"}, {kCoins, "1.5"},   {kMoney, "NaN"},  {kMoney, "Infinity"}, {kMoney, "-Infinity"}, {kSpeed, "nan"},
+        {kSpeed, "1e39"}, {kMuted, "maybe"}, {kLogin, "soon"}, {kProfile, "{oops"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.text);
+        SaveManager::ResetForNewWorld();
+        Preferences::DeleteAll();
+        const std::string text = "[{\"value\":\"" + std::string(c.text) + "\",\"IdVariable\":\"" + c.id +
+                                 "\"},{\"value\":\"Ann\",\"IdVariable\":\"" + kName + "\"}]";
+        Preferences::SetString("CollectionN", text);
+        testkit::LogCapture logs;
+        SaveManager::Initialize();
+        VariableBase* v = SaveManager::GetPersistentVariableBase(G(c.id));
+        EXPECT_FALSE(v->saved());
+        EXPECT_NO_THROW(v->GetValue());
+        EXPECT_TRUE(logs.ContainsSubstring("does not read as " + PersistentTypeData::Name(v->IdType()) + "; it was skipped"));
+        EXPECT_EQ(SaveManager::GetPersistentVariable(G(kName), std::string()), "Ann");
+        EXPECT_EQ(Preferences::GetString("CollectionN_unreadable"), text);
+    }
+    // Texts that fit, and texts of variables the definitions do not know, stay.
+    SaveManager::ResetForNewWorld();
+    Preferences::DeleteAll();
+    const std::string fine = "[{\"value\":\"-5\",\"IdVariable\":\"" + kCoinsLower + "\"},{\"value\":\"1E+300\",\"IdVariable\":\"" +
+                             kMoney + "\"},{\"value\":\"x\",\"IdVariable\":\"11111111-2222-3333-4444-555555555555\"}]";
+    Preferences::SetString("CollectionN", fine);
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), -5);
+    EXPECT_DOUBLE_EQ(SaveManager::GetPersistentVariable(G(kMoney), 0.0), 1e300);
+    EXPECT_FALSE(Preferences::HasKey("CollectionN_unreadable"));
+    SaveManager::Serialize();
+    EXPECT_EQ(Stored(), fine);
+}
+
+TEST_F(SaveManagerTest, EveryBadLoadKeepsItsOwnCopy) {
+    Preferences::SetString("CollectionN", "[{\"value\":\"1\"");
+    SaveManager::Initialize();
+    const std::string second = "[{\"value\":\"abc\",\"IdVariable\":\"" + kCoinsLower + "\"}]";
+    Preferences::SetString("CollectionN", second);
+    SaveManager::RestartCollection();
+    Preferences::SetString("CollectionN", "{}");
+    testkit::LogCapture logs;
+    SaveManager::Deserialize();
+    EXPECT_EQ(Preferences::GetString("CollectionN_unreadable"), "[{\"value\":\"1\"");
+    EXPECT_EQ(Preferences::GetString("CollectionN_unreadable-1"), second);
+    EXPECT_EQ(Preferences::GetString("CollectionN_unreadable-2"), "{}");
+    EXPECT_TRUE(logs.ContainsSubstring("It was kept under \"CollectionN_unreadable-2\""));
+}
+
+// A "CollectionN" that is not a text gives an empty save, but it is logged and kept before the first write.
+TEST_F(SaveManagerTest, ASaveOfAnotherKindIsLoggedAndKeptBeforeAnythingWrites) {
+    Preferences::SetInt("CollectionN", 5);
+    testkit::LogCapture logs;
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 7);
+    EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(logs.ContainsSubstring("\"CollectionN\" holds an int where a string is read"));
+    EXPECT_EQ(Preferences::GetInt("CollectionN_wrong_kind"), 5);
+    SaveManager::SetPersistentVariable(G(kCoins), 9);
+    SaveManager::Serialize();
+    SaveManager::Deserialize();
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 9);
+    EXPECT_EQ(Preferences::GetInt("CollectionN_wrong_kind"), 5);
+    EXPECT_FALSE(Preferences::HasKey("CollectionN_wrong_kind-1"));
+}
+
+TEST_F(SaveManagerTest, AValueThatCannotBeReadBackIsNotStored) {
+    SaveManager::SetPersistentVariable(G(kMoney), 2.5);
+    testkit::LogCapture logs;
+    SaveManager::SetPersistentVariable(G(kMoney), std::numeric_limits<double>::quiet_NaN());
+    SaveManager::SetPersistentVariable(G(kMoney), std::numeric_limits<double>::infinity());
+    SaveManager::SetPersistentVariable(G(kSpeed), -std::numeric_limits<float>::infinity());
+    SaveManager::SetPersistentVariable(G(kCoins), std::numeric_limits<double>::quiet_NaN());  // converted: refused too
+    EXPECT_EQ(logs.Count(LogLevel::Error), 4u);
+    EXPECT_DOUBLE_EQ(SaveManager::GetPersistentVariable(G(kMoney), 0.0), 2.5);
+    EXPECT_FLOAT_EQ(SaveManager::GetPersistentVariable(G(kSpeed), 0.0f), 1.5f);
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 7);
+}
+
+TEST_F(SaveManagerTest, ACallerKeepsTheLoadedSaveAsideOncePerLoad) {
+    const std::string text = "[{\"value\":\"-500\",\"IdVariable\":\"" + kCoinsLower + "\"}]";
+    Preferences::SetString("CollectionN", text);
+    SaveManager::Initialize();
+    SaveManager::SetPersistentVariable(G(kCoins), 0);
+    SaveManager::Serialize();
+    EXPECT_EQ(SaveManager::KeepLoadedSaveAside(), "CollectionN_unreadable");
+    EXPECT_EQ(SaveManager::KeepLoadedSaveAside(), std::nullopt);
+    EXPECT_EQ(Preferences::GetString("CollectionN_unreadable"), text);
+    SaveManager::Deserialize();
+    EXPECT_EQ(SaveManager::KeepLoadedSaveAside(), "CollectionN_unreadable-1");
+}
+
+// A busy inn changes a value every second or two; the debounce alone would never write it.
+TEST_F(SaveManagerTest, AValueChangedEverySecondReachesTheFileWithinTheLongestWait) {
+    testkit::TempDir dir;
+    const std::string file = dir.File("preferences.json");
+    Preferences::SetStore(std::make_shared<FilePreferenceStore>(file));
+    SaveManager::Initialize();
+    RunTimer(0);
+    auto onDisk = [&] {
+        PreferenceStore::Values values;
+        std::string reason;
+        std::ifstream in(file);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        FilePreferenceStore::ReadText(ss.str(), values, reason);
+        auto it = values.find("CollectionN");
+        return it == values.end() ? std::string() : std::get<std::string>(it->second);
+    };
+    int firstOnDisk = -1, writes = 0;
+    std::string last;
+    for (int second = 1; second <= 120; ++second) {
+        SaveManager::SetPersistentVariable(G(kCoins), second);
+        RunTimer(1000);
+        const std::string now = onDisk();
+        if (now != last && now.find("\"value\":\"") != std::string::npos) {
+            ++writes;
+            if (firstOnDisk < 0) firstOnDisk = second;
+        }
+        last = now;
+    }
+    EXPECT_GE(firstOnDisk, 1);
+    EXPECT_LE(firstOnDisk, SaveController::saveLongestWait / 1000);
+    EXPECT_GE(writes, 120 / (SaveController::saveLongestWait / 1000));
+    // The last change still waits for the debounce alone.
+    RunTimer(SaveController::saveVarTimer);
+    EXPECT_NE(onDisk().find("\"value\":\"120\""), std::string::npos);
 }

@@ -84,6 +84,9 @@ PersistentValue VariableBase::GetDefaulTypetValue(const std::type_info& type) {
 
 void VariableBase::WarnTypeMismatch() const { platform::Log::Warning("The type dont match in " + nameVariable); }
 void VariableBase::LogInvalidCast() const { platform::Log::Error("Invalid Cast in " + nameVariable + "!!!"); }
+void VariableBase::LogNonFinite() const {
+    platform::Log::Error("[SaveManager] \"" + FullPath() + "\" was not stored: its value is not a finite number; the last value is kept.");
+}
 
 int VariableBase::CompareTo(const VariableBase& other) const { return idVariable.compare(other.idVariable); }
 

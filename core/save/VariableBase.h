@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -112,9 +113,17 @@ public:
     // Writes a typed value: the value's own text when its tag is the variable's, otherwise a logged
     // conversion to the variable's data type ("The type dont match in "); a pairing that cannot convert is
     // logged ("Invalid Cast in ... !!!") and stores nothing. A text that does not parse throws ValueFormatError.
+    // A number that is not finite is logged and stores nothing.
     template <typename U>
     void SetValue(const U& data) {
         constexpr TypeData tag = PersistentTypeData::TagOf<U>();
+        // A Float or Double that could not be read back is not stored.
+        if constexpr (std::is_floating_point_v<U>) {
+            if (!std::isfinite(data) && (idType == TypeData::Float || idType == TypeData::Double)) {
+                if (tag != idType) WarnTypeMismatch();
+                return LogNonFinite();
+            }
+        }
         if (tag == idType) {
             if constexpr (tag == TypeData::Null) SetValueText(detail::RecordToJson(data));
             else SetValueText(PersistentTypeData::ToText(data));
@@ -148,6 +157,7 @@ private:
     static PersistentValue ReadAs(const std::optional<std::string>& text, const std::type_info* type);
     void WarnTypeMismatch() const;
     void LogInvalidCast() const;
+    void LogNonFinite() const;
 
     mutable std::optional<platform::Guid> _guidVariable;
     mutable const std::type_info* _dataType = nullptr;

@@ -38,17 +38,19 @@ double ReadNumber(const std::string& text, const char* what, const VariableBase&
 }
 
 // The text of a numeric result in the variable's own form: an Int truncates toward zero and saturates
-// (NaN gives 0), a Float rounds to 32 bits.
-std::string NumberText(double result, TypeData tag) {
+// (NaN gives 0), a Float rounds to 32 bits. A Float or Double result that is not finite (a division by
+// zero, a float beyond its range) gives nothing: its text would not read back as a number.
+std::optional<std::string> NumberText(double result, TypeData tag) {
     switch (tag) {
         case TypeData::Int: return PersistentTypeData::ToText(platform::ToInt32(result));
         case TypeData::Float: {
-            constexpr double kMax = std::numeric_limits<float>::max();
-            if (std::isfinite(result) && std::abs(result) > kMax)
-                return PersistentTypeData::ToText(std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(result)));
-            return PersistentTypeData::ToText(static_cast<float>(result));
+            const float f = static_cast<float>(result);
+            if (!std::isfinite(f)) return std::nullopt;
+            return PersistentTypeData::ToText(f);
         }
-        default: return PersistentTypeData::ToText(result);
+        default:
+            if (!std::isfinite(result)) return std::nullopt;
+            return PersistentTypeData::ToText(result);
     }
 }
 
@@ -65,8 +67,9 @@ double Combine(double x, double v, VarOperations operation) {
     }
 }
 
-// The new value text of a valid operation, or nothing when the operation is invalid for the tag.
-std::optional<std::string> Result(const VariableBase& variable, const SaveManager::OperationOnVariable& op) {
+// The new value text of a valid operation, or nothing when the operation is invalid for the tag or (with
+// `notFinite` set) its result is not a finite number.
+std::optional<std::string> Result(const VariableBase& variable, const SaveManager::OperationOnVariable& op, bool& notFinite) {
     const TypeData tag = variable.IdType();
     const int32_t code = static_cast<int32_t>(op.operation);
     if (op.operation == VarOperations::Reset) return variable.DefaultValue();
@@ -85,9 +88,11 @@ std::optional<std::string> Result(const VariableBase& variable, const SaveManage
     }
     if (!IsNumeric(tag)) return std::nullopt;
     const double x = ReadNumber(variable.Value(), "value", variable, op.operation);
-    if (op.operation == VarOperations::Negation) return NumberText(-x, tag);
-    const double v = ReadNumber(op.value, "operand", variable, op.operation);
-    return NumberText(Combine(x, v, op.operation), tag);
+    const double v = op.operation == VarOperations::Negation ? 0 : ReadNumber(op.value, "operand", variable, op.operation);
+    const double result = op.operation == VarOperations::Negation ? -x : Combine(x, v, op.operation);
+    auto text = NumberText(result, tag);
+    notFinite = !text;
+    return text;
 }
 
 }  // namespace
@@ -100,7 +105,13 @@ std::string VarOperationsName(VarOperations operation) {
 
 bool SaveManager::ApplyOperation(VariableBase& variable, const OperationOnVariable& operation) {
     Log::Info(VarOperationsName(operation.operation) + " " + PersistentTypeData::Name(variable.IdType()) + " " + variable.Value());
-    std::optional<std::string> text = Result(variable, operation);
+    bool notFinite = false;
+    std::optional<std::string> text = Result(variable, operation, notFinite);
+    if (notFinite) {
+        Log::Error("[SaveManager] " + VarOperationsName(operation.operation) + " on \"" + variable.FullPath() +
+                   "\" gives a number that is not finite; the value was left as it was.");
+        return false;
+    }
     if (!text) {
         Log::Error(kInvalid);
         return false;
@@ -109,9 +120,24 @@ bool SaveManager::ApplyOperation(VariableBase& variable, const OperationOnVariab
     return true;
 }
 
+namespace {
+// "none", "0", "0, 2 and 3".
+std::string IndexList(const std::vector<size_t>& indices) {
+    if (indices.empty()) return "none";
+    std::string text;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (i > 0) text += i + 1 == indices.size() ? " and " : ", ";
+        text += std::to_string(indices[i]);
+    }
+    return text;
+}
+}  // namespace
+
 bool SaveManager::VariablesAssimilation(const std::vector<OperationOnVariable>& operations) {
     bool allApplied = true;
-    for (const OperationOnVariable& op : operations) {
+    std::vector<size_t> applied;
+    for (size_t at = 0; at < operations.size(); ++at) {
+        const OperationOnVariable& op = operations[at];
         auto id = op.guidVariable();
         VariableBase* variable = id ? GetPersistentVariableBase(*id) : nullptr;
         if (!variable) {
@@ -121,9 +147,13 @@ bool SaveManager::VariablesAssimilation(const std::vector<OperationOnVariable>& 
             continue;
         }
         try {
-            if (!ApplyOperation(*variable, op)) allApplied = false;
+            if (ApplyOperation(*variable, op)) applied.push_back(at);
+            else allApplied = false;
         } catch (const OperandFormatError& e) {
-            Log::Error("[SaveManager] " + std::string(e.what()) + " The rest of the batch was not applied.");
+            // The operations before it stay applied: the log says which, so the sender knows what to resend.
+            Log::Error("[SaveManager] " + std::string(e.what()) + " Operation " + std::to_string(at) + " and the " +
+                       std::to_string(operations.size() - at - 1) + " after it were not applied; the operations applied " +
+                       "before it: " + IndexList(applied) + ".");
             return false;
         }
     }

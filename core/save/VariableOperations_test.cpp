@@ -56,8 +56,10 @@ TEST_F(VariableOperationsTest, TheOperationTableOnIntFloatDoubleBoolAndOtherTags
         {kSpeed, "1.5", VarOperations::Multiplication, "3", "4.5"},
         {kSpeed, "1.5", VarOperations::Negation, "", "-1.5"},
         {kSpeed, "0.1", VarOperations::Addition, "0.2", "0.3"},  // rounded to 32 bits
-        {kSpeed, "1", VarOperations::Multiplication, "1E+300", "Infinity"},
-        {kMoney, "10", VarOperations::Division, "0", "Infinity"},
+        // Results that are not finite would not read back: refused, the value kept.
+        {kSpeed, "1", VarOperations::Multiplication, "1E+300", nullptr},
+        {kMoney, "10", VarOperations::Division, "0", nullptr},
+        {kMoney, "-1", VarOperations::Floor, "2", nullptr},  // NaN
         {kMoney, "0.1", VarOperations::Addition, "0.2", "0.3"},
         {kMoney, "27", VarOperations::Floor, "3", "3"},
         {kMoney, "2", VarOperations::Exponentiation, "0.5", "1.4142135623731"},
@@ -85,7 +87,8 @@ TEST_F(VariableOperationsTest, TheOperationTableOnIntFloatDoubleBoolAndOtherTags
         const bool valid = SaveManager::ApplyOperation(Var(c.id), Op(c.id, c.op, c.operand));
         EXPECT_EQ(valid, c.stored != nullptr);
         EXPECT_EQ(Var(c.id).Value(), c.stored ? c.stored : c.start);
-        EXPECT_EQ(log.Contains("Invalid operation for variable type"), c.stored == nullptr);
+        const bool notFinite = log.ContainsSubstring("gives a number that is not finite; the value was left as it was.");
+        EXPECT_EQ(log.Contains("Invalid operation for variable type") || notFinite, c.stored == nullptr);
     }
 }
 
@@ -156,7 +159,7 @@ TEST_F(VariableOperationsTest, AFormatErrorIsLoggedAndEndsTheBatchKeepingTheOper
     EXPECT_EQ(Var(kMoney).Value(), "0");
     EXPECT_EQ(Var(kSpeed).Value(), "1.5");
     EXPECT_TRUE(log.Contains("[SaveManager] The operand \"a lot\" of Addition on \"Economy:Money\" does not read as a number. "
-                             "The rest of the batch was not applied."));
+                             "Operation 1 and the 1 after it were not applied; the operations applied before it: 0."));
 }
 
 TEST_F(VariableOperationsTest, JsonBatchesInTheRecordForm) {

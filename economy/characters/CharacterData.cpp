@@ -99,7 +99,8 @@ void CharacterData::Initialize() {
     if (stored) {
         _saveData = *stored;
         _useData.SetUsing(_saveData.IsInUse, true);
-        _upgradeData.SetCurrentLevel(_saveData.CurrentLevel);
+        _upgradeData.SetStoredLevel(_saveData.CurrentLevel, _unlockData.SaveName());
+        _saveData.CurrentLevel = _upgradeData.CurrentLevel();
         _upgradeData.SetCurrentProgress(_saveData.CurrentProgress);
         if (_useData.IsInUse()) RephaseSkill();
     } else {

@@ -252,3 +252,17 @@ TEST_F(CharactersTest, SkinColoursAndParticlesAreFoundByName) {
     EXPECT_EQ(colors->GetParticle("Smoke").Name, "Smoke");
     EXPECT_EQ(colors->GetParticle("Fire").Particles.Get(), nullptr);
 }
+
+TEST_F(CharactersTest, StoredLevelsOutsideTheLevelsAreClampedToThem) {
+    for (const auto& [level, expected] : {std::pair{"2147483647", 2}, {"1e300", 2}, {"-3", 0}}) {
+        SCOPED_TRACE(level);
+        Store(std::string(R"({"CurrentLevel":)") + level + R"(,"CurrentProgress":0.0,"IsInUse":false})");
+        testkit::LogCapture log;
+        Owl()->Initialize();
+        EXPECT_EQ(Owl()->UpgradeData().CurrentLevel(), expected);
+        EXPECT_TRUE(log.ContainsSubstring("[UpgradeData] The stored level"));
+        ASSERT_NE(Owl()->UpgradeData().GetNextLevelData(), nullptr);
+        Owl()->UpgradeData().Upgrade();
+        EXPECT_LE(Owl()->UpgradeData().CurrentLevel(), 3);
+    }
+}

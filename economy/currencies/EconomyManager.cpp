@@ -3,6 +3,7 @@
 #include "economy/daily/DailyRewardsManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <nlohmann/json.hpp>
 
@@ -121,6 +122,20 @@ void EconomyManager::SetWallet(CurrencyType type, double value) {
     CurrencyChanged.Raise(value);
 }
 
+void EconomyManager::ClampStoredWallets() {
+    for (CurrencyType type : {CurrencyType::SoftCurrency, CurrencyType::HardCurrency, CurrencyType::AdTicket}) {
+        VariableBase* v = Wallet(type);
+        if (!v || !v->saved()) continue;
+        const double held = v->GetValue<double>();
+        if (held >= 0) continue;
+        const auto aside = SaveManager::KeepLoadedSaveAside();
+        platform::Log::Warning("[EconomyManager] The stored wallet \"" + v->FullPath() + "\" holds " + platform::ToString(held) +
+                               ", below zero; it is set to 0" +
+                               (aside ? " and the stored save was kept as \"" + *aside + "\"" : std::string()) + ".");
+        SetWallet(type, 0);
+    }
+}
+
 void EconomyManager::SetReputation(double value) {
     if (value == Reputation()) return;
     _reputation = value;
@@ -152,7 +167,13 @@ void EconomyManager::AddCurrency(double amount, CurrencyType type) {
     }
 }
 
+namespace {
+// A price the economy takes: a negative one would pay the buyer (a content error, logged at load).
+bool IsPrice(double amount) { return std::isfinite(amount) && amount >= 0; }
+}  // namespace
+
 bool EconomyManager::HasEnoughCurrency(double amount, CurrencyType type) {
+    if (type != CurrencyType::StaffCost && !IsPrice(amount)) return false;
     if (type == CurrencyType::StaffCost) {
         if (!StaffCostSource()) {
             platform::Log::Error("[EconomyManager] No staff team tells the staff cost; a staff price cannot be paid.");
@@ -175,6 +196,11 @@ bool EconomyManager::SpendCurrency(double amount, CurrencyType type) {
     if (!hasAmount) {
         // Nothing could be taken, so the purchase must not go through.
         platform::Log::Error("Type not supported");
+        return false;
+    }
+    if (!IsPrice(amount)) {
+        platform::Log::Error("[EconomyManager] The price " + platform::ToString(amount) +
+                             " is not a finite amount of 0 or more; nothing was bought.");
         return false;
     }
     if (!HasEnoughCurrency(amount, type)) {
@@ -294,7 +320,7 @@ void EconomyManager::ForEachReputationProduct(const std::function<void(IUnlockab
             [&visit](FurnitureData& slot) {
                 for (FurnitureSkinData* skin : slot.Skins()) visit(*skin, ProductKind::Product);
             },
-            zone->Name());
+            zone->Name(), zone->FurnitureCatalog());
         for (ICatalogable* item : ItemsOf(zone->FoodServiceCatalog(), zone->Name()))
             if (auto* recipe = dynamic_cast<IUnlockable*>(item)) visit(*recipe, ProductKind::Product);
         characters(zone->WorkersCatalog(), ProductKind::Product, zone->Name());
@@ -312,7 +338,7 @@ double EconomyManager::SumReputation() {
                 for (FurnitureSkinData* skin : slot.Skins())
                     if (skin->UnlockData().IsUnlocked()) sum += skin->ReputationData().ReputationIncrease();
             },
-            zone->Name());
+            zone->Name(), zone->FurnitureCatalog());
         for (ICatalogable* item : ItemsOf(zone->FoodServiceCatalog(), zone->Name())) {
             auto* recipe = dynamic_cast<IUnlockable*>(item);
             auto* reputation = dynamic_cast<IReputationIncreaser*>(item);
@@ -348,7 +374,7 @@ double EconomyManager::CurrentExtraIncome() {
                 for (FurnitureSkinData* skin : slot.Skins())
                     if (skin->UnlockData().IsUnlocked()) income += skin->ReputationData().ExtraIncome();
             },
-            zone->Name());
+            zone->Name(), zone->FurnitureCatalog());
     }
     return income;
 }
@@ -384,6 +410,7 @@ void EconomyManager::ApplyUnappliedRewards() {
 }
 
 void EconomyManager::Start() {
+    ClampStoredWallets();
     // A bellboy still locked after more daily claims than his price in days: the daily rewards should
     // have handed him over.
     if (_bellBoy && !_bellBoy->UnlockData().IsUnlocked() && _dailyRewards &&

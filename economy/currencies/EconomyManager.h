@@ -149,6 +149,8 @@ private:
     platform::Event<double>* WalletEvent(CurrencyType type);
     std::optional<double> Held(CurrencyType type);
     void SetWallet(CurrencyType type, double value);
+    // A wallet stored below zero is logged and set to 0, the save as loaded kept aside first.
+    void ClampStoredWallets();
     void SetReputation(double value);
     enum class ProductKind { Zone, Product, Guest };
     // Every product whose availability follows reputation, in the order of an availability update.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/inventory/InventoryDatabase.h"
 #include "core/save/SaveManager.h"
 #include "economy/products/GameProduct.h"
@@ -306,4 +308,21 @@ TEST(EconomyRewardsTest, RewardsReachTheWalletAndArePaidAtOnceOnPause) {
     EXPECT_EQ(EconomyManager::Instance()->HardCurrency(), 100);
     // ...and is in the stored save at once, without waiting for the debounced write.
     EXPECT_NE(Preferences::GetString("CollectionN").find("\"value\":\"100\""), std::string::npos);
+}
+
+// A negative price in content is logged when the product loads, and buying it neither pays nor charges.
+TEST_F(EconomyTest, ANegativePriceIsLoggedAtLoadAndNeverBought) {
+    economy->AddCurrency(20, CurrencyType::SoftCurrency);
+    testkit::LogCapture log;
+    a.world.AddAsset("Products/Gift", R"({"type":"GameProduct","_purchaseData":{"_price":-500}})");
+    GameProduct* gift = Resources::Load<GameProduct>("Products/Gift");
+    ASSERT_NE(gift, nullptr);
+    EXPECT_FALSE(gift->PurchaseData().IsValid());
+    EXPECT_TRUE(log.Contains("[PurchaseData] The price -500 of Products/Gift is not a finite amount of 0 or more; the product is "
+                             "not offered."));
+    EXPECT_FALSE(economy->HasEnoughCurrency(gift->PurchaseData().Price(), CurrencyType::SoftCurrency));
+    EXPECT_FALSE(economy->SpendCurrency(gift->PurchaseData().Price(), CurrencyType::SoftCurrency));
+    EXPECT_FALSE(economy->SpendCurrency(std::numeric_limits<double>::quiet_NaN(), CurrencyType::SoftCurrency));
+    EXPECT_EQ(economy->SoftCurrency(), 20);
+    EXPECT_TRUE(gFailures.empty());
 }

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cmath>
 
 #include "platform/engine/AssetReader.h"
 #include "platform/render2d/RenderReaders.h"
+#include "platform/system/Log.h"
+#include "platform/system/NumberFormat.h"
 
 namespace Fennmoor::Nookhaven::Data {
 
@@ -43,11 +47,15 @@ void DrawableData::Read(const platform::AssetReader& r) {
     platform::ReadSprite(r, "_smallIcon", _smallIcon);
 }
 
-bool PurchaseData::IsValid() const { return _price >= 0; }
+bool PurchaseData::IsValid() const { return std::isfinite(_price) && _price >= 0; }
 
 void PurchaseData::Read(const platform::AssetReader& r) {
     r.Read("_price", _price);
     r.Read("_currencyType", _currencyType);
+    // A negative price would pay the player for buying; the economy refuses to take it.
+    if (!IsValid())
+        platform::Log::Error("[PurchaseData] The price " + platform::ToString(_price) + " of " + std::string(r.Path()) +
+                             " is not a finite amount of 0 or more; the product is not offered.");
 }
 
 void PurchaseDataDual::Read(const platform::AssetReader& r) {

@@ -60,7 +60,7 @@ public:
     void SetPrice(double value) { _price = value; }
     Nookhaven::CurrencyType CurrencyType() const { return _currencyType; }
     void SetCurrencyType(Nookhaven::CurrencyType value) { _currencyType = value; }
-    // The price is 0 or more.
+    // The price is finite and 0 or more. Reading a price that is not is logged as a content error.
     bool IsValid() const override;
     void Read(const platform::AssetReader& reader);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "core/inventory/InventoryDatabase.h"
 #include "core/save/SaveManager.h"
@@ -195,4 +196,24 @@ TEST_F(ProductStateTest, RecordsAreWrittenOnlyIntoDefinedTextVariables) {
     UnlockData owl = ReadRecord<UnlockData>(R"({"_saveGUID":")" + producttest::Id('d', 2) + "\"}");
     EXPECT_FALSE(ProductRecordSave::Write(owl, "{}", "Save variable not found ", " "));
     EXPECT_TRUE(log.ContainsSubstring("does not hold text"));
+}
+
+// At the largest level number the upgrade arithmetic neither overflows nor reaches for a key that is not there.
+TEST(UpgradeDataLimits, TheLargestLevelNumberDoesNotOverflow) {
+    testkit::LogCapture log;
+    Data::UpgradeData upgrade;
+    platform::AnimationCurve curve;
+    curve.AddKey(0, 0);
+    curve.AddKey(10, 1);
+    upgrade.SetProgression(curve);
+    upgrade.ProgressionData().resize(2);
+    upgrade.SetCurrentLevel(std::numeric_limits<int>::max());
+    EXPECT_FLOAT_EQ(upgrade.GetNextLevelTarget(), 10);
+    EXPECT_FLOAT_EQ(upgrade.GetCurrentLevelTarget(), 10);
+    EXPECT_EQ(upgrade.GetNextLevelData(), &upgrade.ProgressionData()[1]);
+    upgrade.SetCurrentProgress(20);
+    upgrade.Upgrade();
+    EXPECT_EQ(upgrade.CurrentLevel(), std::numeric_limits<int>::max());
+    EXPECT_FALSE(upgrade.HasNextLevel());
+    EXPECT_FALSE(log.ContainsSubstring("has no key"));
 }

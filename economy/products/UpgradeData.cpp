@@ -1,6 +1,8 @@
 #include "economy/products/UpgradeData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/engine/AssetReader.h"
 #include "platform/render2d/RenderReaders.h"
@@ -9,6 +11,12 @@
 
 namespace Fennmoor::Nookhaven::Data {
 
+namespace {
+// The level after `level`, worked out wide so the largest level number does not overflow.
+int64_t After(int level) { return static_cast<int64_t>(level) + 1; }
+int ClampedIndex(int64_t index, int count) { return static_cast<int>(std::min<int64_t>(index, static_cast<int64_t>(count) - 1)); }
+}  // namespace
+
 void UpgradeData::SetCurrentProgress(double value) {
     if (value == _currentProgress) return;
     _currentProgress = value;
@@ -16,8 +24,8 @@ void UpgradeData::SetCurrentProgress(double value) {
     // A listener may have changed the progress meanwhile; the check reads it afresh.
     if (_progression.length() == 0 || _currentProgress < GetNextLevelTarget()) return;
     if (HasNextLevel()) {
-        const size_t next = static_cast<size_t>(_currentLevel) + 1;
-        if (next < _progressionData.size()) _progressionData[next].IsNew = true;
+        const int64_t next = After(_currentLevel);
+        if (next >= 0 && next < static_cast<int64_t>(_progressionData.size())) _progressionData[static_cast<size_t>(next)].IsNew = true;
         else platform::Log::Error("Please add progression data. ");
     }
     UpgradeUnlocked.Raise(*this);
@@ -28,8 +36,18 @@ void UpgradeData::SetCurrentLevel(int value) {
     LevelUpdated.Raise(*this);
 }
 
+void UpgradeData::SetStoredLevel(int value, const std::string& owner) {
+    const int last = std::max(_progression.length() - 1, 0);
+    const int level = std::clamp(value, 0, last);
+    if (level != value)
+        platform::Log::Error("[UpgradeData] The stored level " + platform::ToString(value) + " of " + owner +
+                             " is not one of its levels (0 to " + platform::ToString(last) + "); it is set to " +
+                             platform::ToString(level) + ".");
+    SetCurrentLevel(level);
+}
+
 void UpgradeData::Upgrade() {
-    ++_currentLevel;
+    if (_currentLevel < std::numeric_limits<int>::max()) ++_currentLevel;
     LevelUpdated.Raise(*this);
     if (!HasNextLevel()) Maxed.Raise(*this);
 }
@@ -49,23 +67,24 @@ float UpgradeData::KeyTime(int index) const {
 }
 
 float UpgradeData::GetCurrentLevelTarget() const { return KeyTime(std::min(_currentLevel, _progression.length() - 1)); }
-float UpgradeData::GetNextLevelTarget() const { return KeyTime(std::min(_currentLevel + 1, _progression.length() - 1)); }
+float UpgradeData::GetNextLevelTarget() const { return KeyTime(ClampedIndex(After(_currentLevel), _progression.length())); }
 float UpgradeData::GetLevelTarget(int level) const { return KeyTime(level); }
 
-UpgradeProgressionData* UpgradeData::Entry(int index) {
+UpgradeProgressionData* UpgradeData::Entry(int64_t index) {
     if (_progressionData.empty()) {
         platform::Log::Error("[UpgradeData] The per-level progression data is empty.");
         return nullptr;
     }
-    return &_progressionData[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(_progressionData.size()) - 1))];
+    return &_progressionData[static_cast<size_t>(std::clamp<int64_t>(index, 0, static_cast<int64_t>(_progressionData.size()) - 1))];
 }
 
 UpgradeProgressionData* UpgradeData::GetCurrentLevelData() { return Entry(_currentLevel); }
 
 UpgradeProgressionData* UpgradeData::GetNextLevelData() {
-    if (!_progressionData.empty() && static_cast<int>(_progressionData.size()) - 1 < _currentLevel + 1)
+    const int64_t next = After(_currentLevel);
+    if (!_progressionData.empty() && static_cast<int64_t>(_progressionData.size()) - 1 < next)
         platform::Log::Error("Please add progression data. ");
-    return Entry(_currentLevel + 1);
+    return Entry(next);
 }
 
 bool UpgradeData::HasUpgradeAvailable() const {

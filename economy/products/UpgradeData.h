@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "economy/products/SkillData.h"
@@ -33,8 +35,12 @@ public:
     int CurrentLevel() const { return _currentLevel; }
     // Stores the value and raises LevelUpdated, also when it is unchanged.
     void SetCurrentLevel(int value);
+    // Sets a level read from a stored record, clamped to the levels that exist (0 to keys - 1; 0 without
+    // keys) with a log line naming `owner` when it was outside them.
+    void SetStoredLevel(int value, const std::string& owner);
 
-    // One level up, then Maxed when it was the last.
+    // One level up (never past the largest level number), then Maxed when it was the last.
+
     void Upgrade();
     bool HasNextLevel() const;
     // Key times at the current and the next level (clamped to the last key), and at a given level.
@@ -53,7 +59,7 @@ public:
 
 private:
     float KeyTime(int index) const;
-    UpgradeProgressionData* Entry(int index);
+    UpgradeProgressionData* Entry(int64_t index);
 
     platform::AnimationCurve _progression;
     std::vector<UpgradeProgressionData> _progressionData;

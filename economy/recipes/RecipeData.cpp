@@ -50,7 +50,8 @@ void RecipeData::Initialize(ZoneData* zone) {
     }
     if (saved) {
         _saveData = *saved;
-        _upgradeData.SetCurrentLevel(_saveData.CurrentLevel);
+        _upgradeData.SetStoredLevel(_saveData.CurrentLevel, _unlockData.SaveName());
+        _saveData.CurrentLevel = _upgradeData.CurrentLevel();
         _upgradeData.SetCurrentProgress(_saveData.NumOfSales);
     } else {
         _saveData = RecipeSaveData{};

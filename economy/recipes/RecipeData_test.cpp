@@ -1,6 +1,7 @@
 #include "economy/recipes/RecipeData.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "core/save/SaveManager.h"
 #include "economy/currencies/EconomyManager.h"
@@ -251,3 +252,27 @@ TEST(ShippedRecipesTest, EveryZoneServesRecipesThatSaveAndAreNamed) {
 }
 
 }  // namespace
+
+// A stored level outside the recipe's levels (three keys: 0 to 2) is logged and clamped; the getters and an
+// upgrade at the clamped level stay within the levels and their entries.
+TEST_F(RecipeTest, StoredLevelsOutsideTheLevelsAreClampedToThem) {
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"2147483647", 2, true}, {"1e300", 2, true}, {"-3", 0, true}, {"-2147483648", 0, true}, {"4294967296", 2, true}, {"1", 1, false},
+    };
+    for (const auto& [level, expected, logged] : cases) {
+        SCOPED_TRACE(level);
+        SaveManager::SetPersistentVariable(kSoupRecord, R"({"CurrentLevel":)" + std::string(level) + R"(,"NumOfSales":2.0})");
+        log.Clear();
+        RecipeData* soup = Soup();
+        soup->Initialize(Zone());
+        Data::UpgradeData& upgrade = soup->UpgradeData();
+        EXPECT_EQ(upgrade.CurrentLevel(), expected);
+        EXPECT_EQ(soup->SaveData().CurrentLevel, expected);
+        EXPECT_EQ(log.ContainsSubstring("[UpgradeData] The stored level"), logged);
+        EXPECT_FALSE(log.ContainsSubstring("has no key"));
+        upgrade.GetNextLevelTarget();
+        upgrade.GetCurrentLevelTarget();
+        upgrade.HasUpgradeAvailable();
+        EXPECT_FALSE(log.ContainsSubstring("has no key"));
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/products/ProductFacets.h"
@@ -51,8 +52,11 @@ public:
     const TabVisualData& TabOffVisuals() const { return _tabOffVisuals; }
 
     void Read(const platform::AssetReader& reader) override;
+    // True the first time only: a walk that finds this catalog inside itself tells it once.
+    bool ReportCycleOnce() { return !std::exchange(_cycleReported, true); }
 
 private:
+    bool _cycleReported = false;
     std::string _catalogName;
     bool _shouldLocalize = true;
     bool _isForUI = true;

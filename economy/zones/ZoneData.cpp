@@ -29,7 +29,7 @@ NH_REGISTER_ASSET(ZonesGroup);
 void ZoneData::Initialize() {
     _unlockData.SetOwner(this);
     _skinListeners.DropAll();  // a second start follows the skins once, not twice
-    if (ProductsCatalogData* furniture = FurnitureCatalog()) InitializeFurniture(furniture->Products());
+    if (ProductsCatalogData* furniture = FurnitureCatalog()) InitializeFurniture(furniture->Products(), furniture);
     if (ProductsCatalogData* food = FoodServiceCatalog()) {
         for (ICatalogable* item : food->Products()) {
             if (auto* recipe = dynamic_cast<RecipeData*>(item)) recipe->Initialize(this);
@@ -41,7 +41,7 @@ void ZoneData::Initialize() {
     }
 }
 
-void ZoneData::InitializeFurniture(const std::vector<ICatalogable*>& items) {
+void ZoneData::InitializeFurniture(const std::vector<ICatalogable*>& items, ICatalogable* within) {
     ForEachFurniture(
         items,
         [this](FurnitureData& slot) {
@@ -50,7 +50,7 @@ void ZoneData::InitializeFurniture(const std::vector<ICatalogable*>& items) {
                 _skinListeners.Listen(skin->UnlockData().UnlockStateChanged,
                                       [this](Data::UnlockData&) { FurnitureUnlocked.Raise(*this); });
         },
-        Name());
+        Name(), within);
 }
 
 // ---- unlocking and selection ----

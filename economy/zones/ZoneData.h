@@ -98,7 +98,7 @@ public:
     void Read(const platform::AssetReader& reader) override;
 
 private:
-    void InitializeFurniture(const std::vector<ICatalogable*>& items);
+    void InitializeFurniture(const std::vector<ICatalogable*>& items, ICatalogable* within);
     int AllSkinsCount();
     int OwnedSkinsCount();
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/patterns/EventBus.h"
 #include "core/save/SaveManager.h"
 #include "economy/furniture/FurnitureData.h"
 #include "economy/products/ProductTestSupport.h"
 #include "economy/recipes/RecipeData.h"
 #include "economy/shop/IapProduct.h"
+#include "economy/zones/CatalogWalk.h"
 #include "economy/zones/IZoneMinigame.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZoneData.h"
@@ -237,4 +240,26 @@ TEST_F(ZonesTest, ALockedZoneShowsItsBasePriceAndAnOfferedOneItsPromotion) {
     lake->SetPurchaseData(Data::PurchaseData(650, CurrencyType::SoftCurrency));
     lake->UnlockData().SetStatus(AvailableStatus::Locked);
     EXPECT_EQ(lake->PurchaseData().Price(), 650);
+}
+
+// A catalog that lists itself, and two that list each other, load; every walk visits each furniture once
+// and tells the cycle once.
+TEST_F(ZonesTest, CatalogCyclesAreWalkedOnceAndLoggedOnce) {
+    world.AddAsset("Catalogs/LakeNested",
+                   R"({"type":"ProductsCatalogData","_products":["Furniture/Boat","Catalogs/LakeFurniture","Furniture/Rope"]})");
+    world.AddAsset("Catalogs/LakeFurniture", R"({"type":"ProductsCatalogData","_products":["Furniture/Tent","Catalogs/LakeFurniture",
+        "Furniture/Pier","Catalogs/LakeNested"]})");
+    testkit::LogCapture log;
+    ZoneData* lake = Lake();
+    lake->Initialize();
+    for (int walk = 0; walk < 3; ++walk) {
+        std::map<std::string, int> visits;
+        ForEachFurniture(lake->FurnitureCatalog()->Products(), [&](FurnitureData& slot) { ++visits[slot.Name()]; }, "Lake",
+                         lake->FurnitureCatalog());
+        EXPECT_EQ(visits.size(), 4u);
+        for (const auto& [name, count] : visits) EXPECT_EQ(count, 1) << name;
+    }
+    for (const char* name : {"Tent", "Pier", "Boat", "Rope"}) EXPECT_TRUE(Slot(name)->IsInitialized()) << name;
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.ContainsSubstring("lists the catalog \"" + lake->FurnitureCatalog()->Name() + "\" inside itself; it is walked once."));
 }

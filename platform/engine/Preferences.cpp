@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "platform/system/AtomicFile.h"
@@ -29,6 +30,19 @@ std::shared_ptr<PreferenceStore>& Slot() {
 bool& ChangedFlag() {
     static bool changed = false;
     return changed;
+}
+// Keys of the current store whose value of another kind was already reported and kept aside.
+std::set<std::string, std::less<>>& ReportedKinds() {
+    static std::set<std::string, std::less<>> keys;
+    return keys;
+}
+// A key written anew holds a new value: a later read of another kind is reported again.
+void ForgetReported(std::string_view key) {
+    if (ReportedKinds().empty()) return;
+    if (auto it = ReportedKinds().find(key); it != ReportedKinds().end()) ReportedKinds().erase(it);
+}
+const char* KindName(const PreferenceStore::Value& v) {
+    return std::holds_alternative<int>(v) ? "int" : std::holds_alternative<float>(v) ? "float" : "string";
 }
 }  // namespace
 
@@ -205,6 +219,41 @@ void Preferences::SetStore(std::shared_ptr<PreferenceStore> store) {
     std::lock_guard lock(Mutex());
     Slot() = store ? std::move(store) : std::make_shared<MemoryPreferenceStore>();
     ChangedFlag() = false;
+    ReportedKinds().clear();
+}
+
+namespace {
+// The first free key of base, base-1, base-2, ... in the store.
+std::string FreeKey(const PreferenceStore::Values& values, std::string_view base) {
+    std::string key(base);
+    for (int n = 1; values.count(key) > 0; ++n) key = std::string(base) + "-" + std::to_string(n);
+    return key;
+}
+}  // namespace
+
+std::string Preferences::KeepAside(std::string_view baseKey, std::string_view text) {
+    std::lock_guard lock(Mutex());
+    const std::string key = FreeKey(Slot()->values, baseKey);
+    SetString(key, text);
+    return key;
+}
+
+// Called under the lock with a key that holds a value of a kind other than `wanted`.
+void Preferences::KeepOtherKind(std::string_view key, const char* wanted, bool writing) {
+    if (ReportedKinds().count(key) > 0) return;  // kept aside already
+    const PreferenceStore::Value held = Slot()->values.find(key)->second;
+    const std::string aside = FreeKey(Slot()->values, std::string(key) + "_wrong_kind");
+    Slot()->values.insert_or_assign(aside, held);
+    ChangedFlag() = true;
+    if (JournalFd() >= 0) Journal("set", aside, &Slot()->values.find(aside)->second);
+    ReportedKinds().insert(std::string(key));
+    auto withArticle = [](std::string_view kind) { return std::string(kind == "int" ? "an " : "a ") + std::string(kind); };
+    const std::string what = "[Preferences] \"" + std::string(key) + "\" holds " + withArticle(KindName(held)) + " where " +
+                             withArticle(wanted) + " is ";
+    if (writing)
+        Log::Warning(what + "written; the " + KindName(held) + " was kept as \"" + aside + "\".");
+    else
+        Log::Error(what + "read; the default is used and the stored value was kept as \"" + aside + "\".");
 }
 
 std::shared_ptr<PreferenceStore> Preferences::Store() {
@@ -222,6 +271,7 @@ int Preferences::GetInt(std::string_view key, int d) {
     auto it = Slot()->values.find(key);
     if (it == Slot()->values.end()) return d;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
+    KeepOtherKind(key, "int", false);
     return d;
 }
 
@@ -230,6 +280,7 @@ float Preferences::GetFloat(std::string_view key, float d) {
     auto it = Slot()->values.find(key);
     if (it == Slot()->values.end()) return d;
     if (auto* f = std::get_if<float>(&it->second)) return *f;
+    KeepOtherKind(key, "float", false);
     return d;
 }
 
@@ -238,13 +289,17 @@ std::string Preferences::GetString(std::string_view key, std::string_view d) {
     auto it = Slot()->values.find(key);
     if (it == Slot()->values.end()) return std::string(d);
     if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    KeepOtherKind(key, "string", false);
     return std::string(d);
 }
 
 void Preferences::SetInt(std::string_view key, int v) {
     std::lock_guard lock(Mutex());
+    if (auto it = Slot()->values.find(key); it != Slot()->values.end() && !std::holds_alternative<int>(it->second))
+        KeepOtherKind(key, "int", true);
     Slot()->values.insert_or_assign(std::string(key), v);
     ChangedFlag() = true;
+    ForgetReported(key);
     if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
 
@@ -254,15 +309,21 @@ void Preferences::SetFloat(std::string_view key, float v) {
         return;
     }
     std::lock_guard lock(Mutex());
+    if (auto it = Slot()->values.find(key); it != Slot()->values.end() && !std::holds_alternative<float>(it->second))
+        KeepOtherKind(key, "float", true);
     Slot()->values.insert_or_assign(std::string(key), v);
     ChangedFlag() = true;
+    ForgetReported(key);
     if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view v) {
     std::lock_guard lock(Mutex());
+    if (auto it = Slot()->values.find(key); it != Slot()->values.end() && !std::holds_alternative<std::string>(it->second))
+        KeepOtherKind(key, "string", true);
     Slot()->values.insert_or_assign(std::string(key), std::string(v));
     ChangedFlag() = true;
+    ForgetReported(key);
     if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
 
@@ -272,6 +333,7 @@ void Preferences::DeleteKey(std::string_view key) {
     if (it != Slot()->values.end()) {
         Slot()->values.erase(it);
         ChangedFlag() = true;
+        ForgetReported(key);
         Journal("delete", key);
     }
 }
@@ -280,6 +342,7 @@ void Preferences::DeleteAll() {
     std::lock_guard lock(Mutex());
     Slot()->values.clear();
     ChangedFlag() = true;
+    ReportedKinds().clear();
     Journal("clear");
 }
 

@@ -46,7 +46,10 @@ private:
     std::string _setAside;
 };
 
-// Stored preferences of integers, floats and strings by key. Thread-safe.
+// Stored preferences of integers, floats and strings by key. Thread-safe. A key read with the getter of
+// another kind gives the default; the value it holds is logged once and kept under "<key>_wrong_kind"
+// (KeepAside), so neither that read nor a later write of the key loses it. A write of another kind over a
+// value keeps the old value aside the same way.
 class Preferences {
 public:
     static void SetStore(std::shared_ptr<PreferenceStore> store);
@@ -59,6 +62,9 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    // Stores a text under the first free key of base, base-1, base-2, ... (an earlier copy is never
+    // replaced) and answers the key used: values that could not be used are kept there.
+    static std::string KeepAside(std::string_view baseKey, std::string_view text);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Writes the store now.
@@ -69,6 +75,7 @@ public:
 
 private:
     static std::recursive_mutex& Mutex();
+    static void KeepOtherKind(std::string_view key, const char* wanted, bool writing);
 };
 
 }  // namespace platform

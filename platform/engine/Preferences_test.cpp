@@ -322,3 +322,42 @@ TEST(Preferences, AFailedWriteKeepsTheChangesForTheNextSave) {
     EXPECT_EQ(Preferences::GetInt("Coins"), 10);
     Preferences::SetStore(nullptr);
 }
+
+// "MySessions" stored as a float reads as the default with the int getter: logged once, and the float is
+// kept aside before a write of the key replaces it.
+TEST_F(FilePreferences, AValueReadWithAnotherKindsGetterIsLoggedOnceAndKeptAside) {
+    Open();
+    Preferences::SetFloat("MySessions", 4.5f);
+    Preferences::SetString("Name", "Ann");
+    testkit::LogCapture logs;
+    EXPECT_EQ(Preferences::GetInt("MySessions", 1), 1);
+    EXPECT_EQ(Preferences::GetInt("MySessions", 1), 1);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("Name", 2), 2);
+    EXPECT_EQ(logs.Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(logs.Contains("[Preferences] \"MySessions\" holds a float where an int is read; the default is used and the "
+                              "stored value was kept as \"MySessions_wrong_kind\"."));
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("MySessions_wrong_kind"), 4.5f);
+    EXPECT_EQ(Preferences::GetString("Name_wrong_kind"), "Ann");
+    Preferences::SetInt("MySessions", 2);  // kept already: no second copy
+    EXPECT_FALSE(Preferences::HasKey("MySessions_wrong_kind-1"));
+    EXPECT_EQ(Preferences::GetInt("MySessions"), 2);
+
+    // A write of another kind over a value nobody read keeps it aside too, under a name not yet taken.
+    Preferences::SetString("MySessions", "three");
+    EXPECT_TRUE(logs.ContainsSubstring("\"MySessions\" holds an int where a string is written; the int was kept as "
+                                       "\"MySessions_wrong_kind-1\"."));
+    EXPECT_EQ(Preferences::GetInt("MySessions_wrong_kind-1"), 2);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("MySessions_wrong_kind"), 4.5f);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(FilePreferenceStore(file).values.at("MySessions_wrong_kind"), PreferenceStore::Value(4.5f));
+}
+
+TEST(Preferences, KeptAsideCopiesNeverReplaceAnEarlierOne) {
+    Preferences::SetStore(nullptr);
+    EXPECT_EQ(Preferences::KeepAside("Save_unreadable", "one"), "Save_unreadable");
+    EXPECT_EQ(Preferences::KeepAside("Save_unreadable", "two"), "Save_unreadable-1");
+    EXPECT_EQ(Preferences::KeepAside("Save_unreadable", "three"), "Save_unreadable-2");
+    EXPECT_EQ(Preferences::GetString("Save_unreadable"), "one");
+    EXPECT_EQ(Preferences::GetString("Save_unreadable-1"), "two");
+    Preferences::SetStore(nullptr);
+}
