@@ -30,7 +30,7 @@ public:
     // The first clip of exactly that name; null for an empty list or name.
     platform::AudioClip* clipByName(std::string_view value) const;
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 class AudioCollection : public BaseAudioCollection {};
