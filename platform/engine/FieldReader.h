@@ -32,7 +32,7 @@ public:
     bool Has(std::string_view key) const;
     const nlohmann::json* Raw(std::string_view key) const;
     FieldKind Kind(std::string_view key) const;
-    // The names of this record's fields, in their stored order (a record used as a map of names to values).
+    // The names of this record's fields, in name order (a record used as a map of names to values).
     std::vector<std::string> Keys() const;
 
     bool Read(std::string_view key, bool& out) const;
