@@ -1,6 +1,6 @@
 #include "core/inventory/InventoryData.h"
 
-#include "platform/system/JsonGlue.h"
+#include "platform/engine/AssetReader.h"
 #include "platform/system/Log.h"
 
 namespace Brackenfold::VuvodFramework::Inventory {
@@ -10,8 +10,9 @@ NH_REGISTER_ASSET(InventoryData);
 namespace {
 
 // An item of the registered kind its "type" names (a plain item without one); null, logged, otherwise.
-std::unique_ptr<InventoryItemData> MakeItem(const platform::Json& data, const std::string& inventory) {
-    const std::string type = platform::Read<std::string>(data, "type", "InventoryItemData");
+std::unique_ptr<InventoryItemData> MakeItem(const platform::AssetReader& data, const std::string& inventory) {
+    std::string type = "InventoryItemData";
+    data.Read("type", type);
     std::unique_ptr<platform::Asset> asset = platform::AssetRegistry::Create(type);
     if (auto* item = dynamic_cast<InventoryItemData*>(asset.get())) {
         asset.release();
@@ -24,31 +25,35 @@ std::unique_ptr<InventoryItemData> MakeItem(const platform::Json& data, const st
 
 }  // namespace
 
-void InventoryData::Read(const nlohmann::json& data) {
-    using platform::Read;
-    id = Read<int32_t>(data, "id", id);
-    uniqueID = Read<std::string>(data, "uniqueID", uniqueID);
-    dataName = Read<std::string>(data, "dataName", dataName);
+void InventoryData::Read(const platform::AssetReader& r) {
+    r.Read("id", id);
+    r.Read("uniqueID", uniqueID);
+    r.Read("dataName", dataName);
     SetName(dataName);
     uniqueGUID.reset();
-    if (const auto* type = platform::FindMember(data, "inventoryType")) {
-        if (type->is_number_integer()) inventoryType = InventoryType(type->get<int32_t>(), "");
-        else if (type->is_object())
-            inventoryType = InventoryType(Read<int32_t>(*type, "id", 0), Read<std::string>(*type, "name", ""));
+    // The type is its id, or {"id", "name"}.
+    if (int32_t typeId = 0; r.Kind("inventoryType") == platform::FieldKind::Number && r.Read("inventoryType", typeId)) {
+        inventoryType = InventoryType(typeId, "");
+    } else {
+        r.ReadRecord("inventoryType", [this](const platform::AssetReader& type) {
+            int32_t typeIdOf = 0;
+            std::string name;
+            type.Read("id", typeIdOf);
+            type.Read("name", name);
+            inventoryType = InventoryType(typeIdOf, name);
+        });
     }
     items.clear();
-    if (const auto* list = platform::FindMember(data, "items"); list && list->is_array()) {
-        for (const auto& entry : *list) {
-            if (!entry.is_object()) {
-                platform::Log::Error("[InventoryData] An item of " + dataName + " is not a JSON object; it is left out.");
-                continue;
-            }
-            auto item = MakeItem(entry, dataName);
-            if (!item) continue;
-            item->Read(entry);
-            AddItem(std::move(item));
+    r.ForEachRecord("items", [this](const platform::AssetReader& entry) {
+        if (!entry.IsRecord()) {
+            platform::Log::Error("[InventoryData] An item of " + dataName + " is not a JSON object; it is left out.");
+            return;
         }
-    }
+        auto item = MakeItem(entry, dataName);
+        if (!item) return;
+        item->Read(entry);
+        AddItem(std::move(item));
+    });
 }
 
 const platform::Guid& InventoryData::UniqueGUID() const {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +24,7 @@ public:
     InventoryType inventoryType;
     std::vector<std::unique_ptr<InventoryItemData>> items;
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 
     int32_t ID() const { return id; }
     const std::string& UniqueID() const { return uniqueID; }

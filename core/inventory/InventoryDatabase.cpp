@@ -1,8 +1,8 @@
 #include "core/inventory/InventoryDatabase.h"
 
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
-#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace Brackenfold::VuvodFramework::Inventory {
@@ -14,19 +14,17 @@ const ResourcesAssetPath& InventorySystemPaths::Database() {
     return path;
 }
 
-void InventoryDatabase::Read(const nlohmann::json& data) {
+void InventoryDatabase::Read(const platform::AssetReader& r) {
     inventories.clear();
-    const auto* list = platform::FindMember(data, "inventories");
-    if (!list || !list->is_array()) return;
-    for (const auto& entry : *list) {
-        if (!entry.is_object()) {
+    r.ForEachRecord("inventories", [this](const platform::AssetReader& entry) {
+        if (!entry.IsRecord()) {
             platform::Log::Error("[InventoryDatabase] An inventory is not a JSON object; it is left out.");
-            continue;
+            return;
         }
         auto inventory = std::make_unique<InventoryData>();
         inventory->Read(entry);
         inventories.push_back(std::move(inventory));
-    }
+    });
 }
 
 InventoryDatabase::Indexes& InventoryDatabase::State() {

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,7 +30,7 @@ class InventoryDatabase : public platform::Asset {
 public:
     std::vector<std::unique_ptr<InventoryData>> inventories;
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 
     // The database asset, loaded by its path when none is held (or the held one was destroyed); null,
     // logged, when it does not exist.

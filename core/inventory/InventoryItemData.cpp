@@ -6,9 +6,9 @@
 #include "core/inventory/InventoryData.h"
 #include "core/save/SaveManager.h"
 #include "core/time/NTimeManager.h"
+#include "platform/engine/AssetReader.h"
 #include "platform/render2d/Sprite.h"
 #include "platform/system/Culture.h"
-#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace Brackenfold::VuvodFramework::Inventory {
@@ -17,22 +17,24 @@ NH_REGISTER_ASSET(InventoryItemData);
 
 using StoredValues = InventoryItemStoredData::StoredValues;
 
-void InventoryItemData::Read(const nlohmann::json& data) {
-    using platform::Read;
-    multiplyIDAtCreationBy = Read<int32_t>(data, "multiplyIDAtCreationBy", multiplyIDAtCreationBy);
-    id = Read<int32_t>(data, "id", id);
-    localID = Read<int32_t>(data, "localID", localID);
-    uniqueID = Read<std::string>(data, "uniqueID", uniqueID);
-    dataName = Read<std::string>(data, "dataName", dataName);
-    if (const auto* stored = platform::FindMember(data, "storedData"); stored && stored->is_object())
-        storedData.SetStoredJsonSmVariableID(Read<std::string>(*stored, "storedJsonSmVariableID", storedData.StoredJsonSmVariableID()));
-    amountSmVariableID = Read<std::string>(data, "amountSmVariableID", amountSmVariableID);
-    hasDefaultValue = Read<bool>(data, "hasDefaultValue", hasDefaultValue);
-    defaultValue = Read<int32_t>(data, "defaultValue", defaultValue);
-    hasUnlimitedAmount = Read<bool>(data, "hasUnlimitedAmount", hasUnlimitedAmount);
-    topAmount = Read<int32_t>(data, "topAmount", topAmount);
-    description = Read<std::string>(data, "description", description);
-    icon = Read<std::string>(data, "icon", icon);
+void InventoryItemData::Read(const platform::AssetReader& r) {
+    r.Read("multiplyIDAtCreationBy", multiplyIDAtCreationBy);
+    r.Read("id", id);
+    r.Read("localID", localID);
+    r.Read("uniqueID", uniqueID);
+    r.Read("dataName", dataName);
+    r.ReadRecord("storedData", [this](const platform::AssetReader& stored) {
+        std::string variable = storedData.StoredJsonSmVariableID();
+        stored.Read("storedJsonSmVariableID", variable);
+        storedData.SetStoredJsonSmVariableID(std::move(variable));
+    });
+    r.Read("amountSmVariableID", amountSmVariableID);
+    r.Read("hasDefaultValue", hasDefaultValue);
+    r.Read("defaultValue", defaultValue);
+    r.Read("hasUnlimitedAmount", hasUnlimitedAmount);
+    r.Read("topAmount", topAmount);
+    r.Read("description", description);
+    r.Read("icon", icon);
     SetName(dataName);
     uniqueGUID.reset();
 }

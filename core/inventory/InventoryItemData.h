@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -49,7 +48,7 @@ public:
 
     InventoryItemData() { storedData.SetItemData(this); }
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 
     int32_t MultiplyIDAtCreationBy() const { return multiplyIDAtCreationBy; }
     int32_t ID() const { return id; }

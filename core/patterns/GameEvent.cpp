@@ -7,6 +7,9 @@ namespace VuvodFramework::Events {
 
 NH_REGISTER_ASSET(GameEvent);
 
+void GameEvent::RegisterListener(GameEventListener* listener) { _listeners.Register(listener); }
+void GameEvent::UnregisterListener(GameEventListener* listener) { _listeners.Unregister(listener); }
+
 void GameEvent::Send() {
     _listeners.ForEachLastFirst([](GameEventListener& listener) { listener.OnEventSend(); });
 }

@@ -12,8 +12,9 @@ class GameEventListener;
 // at it and respond when it is sent. The list is memory only and starts empty with each run.
 class GameEvent : public platform::Asset {
 public:
-    void RegisterListener(GameEventListener* listener) { _listeners.Register(listener); }
-    void UnregisterListener(GameEventListener* listener) { _listeners.Unregister(listener); }
+    // Defined where the listener type is complete, so this header stands alone.
+    void RegisterListener(GameEventListener* listener);
+    void UnregisterListener(GameEventListener* listener);
     // Calls every registered listener's OnEventSend, from the last registered to the first.
     virtual void Send();
     // Debugging aid: a separator line, then one line per listener.

@@ -1,6 +1,9 @@
 #include "core/save/OldSave.h"
 
 #include "core/save/SaveManager.h"
+#include <optional>
+
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/system/JsonGlue.h"
@@ -15,43 +18,38 @@ using platform::Preferences;
 
 namespace {
 
-std::vector<std::string> ReadKeys(const Json& object) {
+// Keys keep their places: one that is not a text reads as "".
+std::vector<std::string> ReadKeys(const platform::AssetReader& object) {
+    std::vector<std::optional<std::string>> read;
+    object.Read("m_keys", read);
     std::vector<std::string> keys;
-    if (const Json* k = platform::FindMember(object, "m_keys"); k && k->is_array())
-        for (const Json& e : *k) keys.push_back(e.is_string() ? e.get<std::string>() : std::string());
+    for (auto& k : read) keys.push_back(k.value_or(std::string()));
     return keys;
 }
 
-const Json* ReadValues(const Json& object) {
-    const Json* v = platform::FindMember(object, "m_values");
-    return v && v->is_array() ? v : nullptr;
-}
-
-OldSave::Database ReadDatabase(const Json& root) {
+// The legacy database, from the mapping asset or from the player's legacy save.
+OldSave::Database ReadDatabase(const platform::AssetReader& root) {
     OldSave::Database db;
-    const Json* base = platform::FindMember(root, "DataBase");
-    if (!base || !base->is_object()) return db;
-    db.m_keys = ReadKeys(*base);
-    if (const Json* values = ReadValues(*base)) {
-        for (const Json& mv : *values) {
+    root.ReadRecord("DataBase", [&db](const platform::AssetReader& base) {
+        db.m_keys = ReadKeys(base);
+        base.ForEachRecord("m_values", [&db](const platform::AssetReader& mv) {
             OldSave::MValue out;
-            const Json* col = mv.is_object() ? platform::FindMember(mv, "Collection") : nullptr;
-            if (col && col->is_object()) {
-                out.Collection.m_keys = ReadKeys(*col);
-                if (const Json* entries = ReadValues(*col))
-                    for (const Json& e : *entries) {
+            if (mv.IsRecord())
+                mv.ReadRecord("Collection", [&out](const platform::AssetReader& col) {
+                    out.Collection.m_keys = ReadKeys(col);
+                    col.ForEachRecord("m_values", [&out](const platform::AssetReader& e) {
                         OldSave::MValue2 v;
-                        if (e.is_object()) {
-                            v.Type = platform::Read<int32_t>(e, "Type", 0);
-                            v.defaultData = platform::Read<std::string>(e, "defaultData");
-                            v.idData = platform::Read<std::string>(e, "idData");
+                        if (e.IsRecord()) {
+                            e.Read("Type", v.Type);
+                            e.Read("defaultData", v.defaultData);
+                            e.Read("idData", v.idData);
                         }
                         out.Collection.m_values.push_back(std::move(v));
-                    }
-            }
+                    });
+                });
             db.m_values.push_back(std::move(out));
-        }
-    }
+        });
+    });
     return db;
 }
 
@@ -69,7 +67,7 @@ void LogUnmapped(const char* what, const std::string& collection, const std::str
 
 }  // namespace
 
-void OldSave::Read(const nlohmann::json& data) { DataBase = ReadDatabase(data); }
+void OldSave::Read(const platform::AssetReader& reader) { DataBase = ReadDatabase(reader); }
 
 std::string OldSave::ToJson() const {
     OrderedJson collections = OrderedJson::array();
@@ -92,7 +90,8 @@ bool OldSaveParser::OnParse(std::string_view json, const OldSave& oldSaveCollect
         return false;
     }
     OldSave document;
-    document.DataBase = ReadDatabase(*root);
+    // The player's text is read as it comes: what it lacks or holds in another form reads as empty.
+    document.DataBase = ReadDatabase(platform::AssetReader(*root, nullptr).Quietly());
     // The player's whole save is not logged: its size and shape tell what was read.
     Log::Info("JSON: " + TextSummary(json));
     Log::Info("Save: " + std::to_string(document.DataBase.m_keys.size()) + " collections");

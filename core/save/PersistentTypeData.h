@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -132,9 +132,8 @@ PersistentValue AsPlain(const T& v) {
 
 [[noreturn]] void ThrowJsonError(std::string_view text, std::string_view what);
 
-// The JSON text of a record, as the engine writes records (an object of its fields). J is the JSON type,
-// left dependent so this header only needs the forward declaration; users of records include the JSON
-// header to give their types to_json and from_json.
+// The JSON text of a record, as the engine writes records (an object of its fields). Record types give
+// nlohmann their to_json and from_json (the engine's values have theirs in EngineValueJson.h).
 // Fields keep their declaration order where the type's to_json supports the ordered JSON type.
 template <typename T, typename Ordered = nlohmann::ordered_json, typename J = nlohmann::json>
 std::string RecordToJson(const T& value) {

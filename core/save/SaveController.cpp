@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "core/save/SaveManager.h"
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/Preferences.h"
-#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
 #include "platform/engine/Preferences.h"
@@ -14,7 +14,6 @@
 namespace Brackenfold::VuvodFramework {
 
 using platform::Guid;
-using platform::Json;
 
 namespace {
 
@@ -33,13 +32,15 @@ DebounceState& Debounce() {
     return state;
 }
 
+// An enumeration by value or by name; the fallback for anything else.
 template <typename E>
-E ReadEnum(const Json& item, std::string_view key, E fallback, std::optional<E> (*byName)(std::string_view)) {
-    const Json* m = platform::FindMember(item, key);
-    if (!m) return fallback;
-    if (m->is_number_integer()) return static_cast<E>(m->get<int32_t>());
-    if (m->is_string() && byName)
-        if (auto e = byName(m->get<std::string>())) return *e;
+E ReadEnum(const platform::AssetReader& item, std::string_view key, E fallback, std::optional<E> (*byName)(std::string_view)) {
+    const platform::AssetReader quiet = item.Quietly();
+    int32_t value = 0;
+    std::string name;
+    if (item.Kind(key) == platform::FieldKind::Number && quiet.Read(key, value)) return static_cast<E>(value);
+    if (byName && quiet.Read(key, name))
+        if (auto e = byName(name)) return *e;
     return fallback;
 }
 
@@ -56,36 +57,40 @@ std::optional<VarOwner> OwnerByName(std::string_view name) {
 
 }  // namespace
 
-void SaveController::Read(const nlohmann::json& data) {
-    initialDate = platform::Read<int64_t>(data, "initialDate", 0);
+void SaveController::Read(const platform::AssetReader& r) {
+    initialDate = 0;
+    r.Read("initialDate", initialDate);
     Variables.clear();
-    if (const Json* vars = platform::FindMember(data, "Variables"); vars && vars->is_array()) {
-        for (const Json& item : *vars) {
-            if (!item.is_object()) continue;
-            auto v = std::make_unique<VariableBase>();
-            v->idVariable = platform::Read<std::string>(item, "idVariable");
-            v->nameVariable = platform::Read<std::string>(item, "nameVariable");
-            v->description = platform::Read<std::string>(item, "description");
-            v->nameCollection = platform::Read<std::string>(item, "nameCollection");
-            v->owner = ReadEnum<VarOwner>(item, "owner", VarOwner::System, &OwnerByName);
-            v->idType = ReadEnum<TypeData>(item, "idType", TypeData::Int, &PersistentTypeData::FromName);
-            v->defaultValue = platform::Read<std::string>(item, "defaultValue");
-            if (!Guid::TryParse(v->idVariable)) {
-                platform::Log::Error("[SaveManager] The variable definition \"" + v->FullPath() + "\" has no valid GUID (\"" +
-                                     v->idVariable + "\"); it was left out.");
-                continue;
-            }
-            Variables.push_back(std::move(v));
+    r.ForEachRecord("Variables", [this](const platform::AssetReader& item) {
+        if (!item.IsRecord()) return;
+        auto v = std::make_unique<VariableBase>();
+        item.Read("idVariable", v->idVariable);
+        item.Read("nameVariable", v->nameVariable);
+        item.Read("description", v->description);
+        item.Read("nameCollection", v->nameCollection);
+        v->owner = ReadEnum<VarOwner>(item, "owner", VarOwner::System, &OwnerByName);
+        v->idType = ReadEnum<TypeData>(item, "idType", TypeData::Int, &PersistentTypeData::FromName);
+        item.Read("defaultValue", v->defaultValue);
+        if (!Guid::TryParse(v->idVariable)) {
+            platform::Log::Error("[SaveManager] The variable definition \"" + v->FullPath() + "\" has no valid GUID (\"" +
+                                 v->idVariable + "\"); it was left out.");
+            return;
         }
-    }
+        Variables.push_back(std::move(v));
+    });
+    // The collections: {"Collections": {"Collections": [...]}}, or the list itself.
     Collections.Collections.clear();
-    const Json* cols = platform::FindMember(data, "Collections");
-    if (cols && cols->is_object()) cols = platform::FindMember(*cols, "Collections");
-    if (cols && cols->is_array())
-        for (const Json& item : *cols)
-            if (item.is_object())
-                Collections.Collections.emplace_back(platform::Read<std::string>(item, "nameCollection"),
-                                                     platform::Read<std::string>(item, "description"));
+    auto readCollections = [this](const platform::AssetReader& owner) {
+        owner.ForEachRecord("Collections", [this](const platform::AssetReader& item) {
+            if (!item.IsRecord()) return;
+            std::string name, description;
+            item.Read("nameCollection", name);
+            item.Read("description", description);
+            Collections.Collections.emplace_back(std::move(name), std::move(description));
+        });
+    };
+    if (r.Kind("Collections") == platform::FieldKind::Record) r.ReadRecord("Collections", readCollections);
+    else readCollections(r);
 }
 
 void SaveController::RebuildIndexes() {

@@ -34,7 +34,7 @@ public:
     SaveController() = default;
     // Reads {"initialDate", "Variables": [definition...], "Collections": {"Collections": [collection...]}}.
     // A definition whose GUID text does not parse is logged and left out.
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 
     // Stores the text of a GUID (replacing its record or appending one), sets the changed flag and restarts
     // the debounce timer; the first unsaved change also starts the longest wait.

@@ -1,6 +1,6 @@
 #include "core/save/VariableRecords.h"
 
-#include "platform/system/JsonGlue.h"
+#include "platform/engine/AssetReader.h"
 
 namespace Brackenfold::VuvodFramework {
 
@@ -22,13 +22,15 @@ VariableRev VariableRev::FromDisk(const VariableDisk& disk) {
                        platform::Guid::TryParse(disk.idVariable).value_or(platform::Guid()));
 }
 
-void VariableDisk::Read(const nlohmann::json& data) {
-    idVariable = platform::Read<std::string>(data, "idVariable");
-    variableName = platform::Read<std::string>(data, "variableName");
-    defaultValue = platform::Read<std::string>(data, "defaultValue");
-    typeData = static_cast<TypeData>(platform::Read<int32_t>(data, "typeData", 0));
-    collectionName = platform::Read<std::string>(data, "collectionName");
-    description = platform::Read<std::string>(data, "description");
+void VariableDisk::Read(const platform::AssetReader& r) {
+    r.Read("idVariable", idVariable);
+    r.Read("variableName", variableName);
+    r.Read("defaultValue", defaultValue);
+    int32_t type = 0;
+    r.Read("typeData", type);
+    typeData = static_cast<TypeData>(type);
+    r.Read("collectionName", collectionName);
+    r.Read("description", description);
 }
 
 size_t VariableDisk::GetHashCode() const {

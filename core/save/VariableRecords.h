@@ -103,7 +103,7 @@ struct VariableDisk : platform::Asset {
         description = std::move(desc);
         idVariable = id.ToString();
     }
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
     bool operator==(const VariableDisk& o) const {
         return idVariable == o.idVariable && variableName == o.variableName && defaultValue == o.defaultValue && typeData == o.typeData &&
                collectionName == o.collectionName && description == o.description;

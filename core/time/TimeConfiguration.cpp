@@ -1,24 +1,14 @@
 #include "core/time/TimeConfiguration.h"
 
+#include <optional>
+
+#include "platform/engine/AssetReader.h"
 #include "platform/system/Convert.h"
-#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace Brackenfold::TimeManager {
-namespace {
 
 using platform::Color;
-using platform::Json;
-
-Color ReadColor(const Json& item, std::string_view key, Color fallback) {
-    const Json* c = platform::FindMember(item, key);
-    if (!c || !c->is_object()) return fallback;
-    return Color(platform::Read<float>(*c, "r", fallback.r), platform::Read<float>(*c, "g", fallback.g),
-                 platform::Read<float>(*c, "b", fallback.b), platform::Read<float>(*c, "a", fallback.a));
-}
-
-}  // namespace
-
 NH_REGISTER_ASSET(TimeConfiguration);
 
 std::shared_ptr<TimeManagementUI> TimeManagementUIDictionary::Find(eDayPeriods period) const {
@@ -74,35 +64,42 @@ int TimeConfiguration::GetCurrentTimePeriod(platform::DateTime referenceTime) co
     return m % dayDuration;
 }
 
-void TimeConfiguration::Read(const nlohmann::json& data) {
-    minuteDuration = platform::Read<int>(data, "minuteDuration", minuteDuration);
-    hourDurationInMinutes = platform::Read<int>(data, "hourDurationInMinutes", hourDurationInMinutes);
-    dayDuration = platform::Read<int>(data, "dayDuration", dayDuration);
-    if (const Json* names = platform::FindMember(data, "dayPeriodNames"); names && names->is_array()) {
+void TimeConfiguration::Read(const platform::AssetReader& r) {
+    r.Read("minuteDuration", minuteDuration);
+    r.Read("hourDurationInMinutes", hourDurationInMinutes);
+    r.Read("dayDuration", dayDuration);
+    // Names that are not texts are left out.
+    if (std::vector<std::optional<std::string>> names; r.Kind("dayPeriodNames") == platform::FieldKind::List) {
+        r.Read("dayPeriodNames", names);
         dayPeriodNames.clear();
-        for (const Json& n : *names)
-            if (n.is_string()) dayPeriodNames.push_back(n.get<std::string>());
+        for (auto& n : names)
+            if (n) dayPeriodNames.push_back(std::move(*n));
     }
     colorByPeriod.Clear();
-    const Json* periods = platform::FindMember(data, "colorByPeriod");
-    if (!periods || !periods->is_object()) return;
-    const Json* keys = platform::FindMember(*periods, "keys");
-    const Json* values = platform::FindMember(*periods, "values");
-    if (!keys || !keys->is_array() || !values || !values->is_array()) return;
-    if (keys->size() != values->size())
-        platform::Log::Error("[TimeConfiguration] \"" + ResourcePath() + "\" has " + std::to_string(keys->size()) +
-                             " day periods but " + std::to_string(values->size()) + " entries; the unmatched ones were left out.");
-    for (size_t i = 0; i < keys->size() && i < values->size(); ++i) {
-        const Json& k = (*keys)[i];
-        const Json& v = (*values)[i];
-        if (!k.is_number_integer() || !v.is_object()) continue;
-        TimeManagementUI entry;
-        entry.periodColor = ReadColor(v, "periodColor", entry.periodColor);
-        entry.textColor = ReadColor(v, "textColor", entry.textColor);
-        entry.blocksOnDay = platform::Read<int>(v, "blocksOnDay", entry.blocksOnDay);
-        entry.ownerPeriod = static_cast<eDayPeriods>(platform::Read<int>(v, "ownerPeriod", 0));
-        colorByPeriod.Set(static_cast<eDayPeriods>(k.get<int>()), entry);
-    }
+    // Parallel lists of period keys and entries; a pair whose key is not a number or whose entry is not a
+    // record is left out.
+    r.ReadRecord("colorByPeriod", [this, &r](const platform::AssetReader& periods) {
+        if (periods.Kind("keys") != platform::FieldKind::List || periods.Kind("values") != platform::FieldKind::List) return;
+        std::vector<std::optional<int>> keys;
+        periods.Read("keys", keys);
+        std::vector<std::optional<TimeManagementUI>> entries;
+        periods.ForEachRecord("values", [&entries](const platform::AssetReader& v) {
+            std::optional<TimeManagementUI>& entry = entries.emplace_back();
+            if (!v.IsRecord()) return;
+            entry.emplace();
+            v.Read("periodColor", entry->periodColor);
+            v.Read("textColor", entry->textColor);
+            v.Read("blocksOnDay", entry->blocksOnDay);
+            int owner = 0;
+            v.Read("ownerPeriod", owner);
+            entry->ownerPeriod = static_cast<eDayPeriods>(owner);
+        });
+        if (keys.size() != entries.size())
+            platform::Log::Error("[TimeConfiguration] \"" + std::string(r.Path()) + "\" has " + std::to_string(keys.size()) +
+                                 " day periods but " + std::to_string(entries.size()) + " entries; the unmatched ones were left out.");
+        for (size_t i = 0; i < keys.size() && i < entries.size(); ++i)
+            if (keys[i] && entries[i]) colorByPeriod.Set(static_cast<eDayPeriods>(*keys[i]), *entries[i]);
+    });
 }
 
 }  // namespace Brackenfold::TimeManager

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,7 +65,7 @@ public:
     // 2000-01-01, so an earlier date gives zero or a negative block.
     int GetCurrentTimePeriod(platform::DateTime referenceTime) const;
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 }  // namespace Brackenfold::TimeManager

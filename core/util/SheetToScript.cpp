@@ -1,22 +1,39 @@
 #include "core/util/SheetToScript.h"
 
-#include "platform/system/JsonGlue.h"
+#include "platform/engine/AssetReader.h"
 
 namespace VuvodFramework {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(sheet, name, gid, enabled, guid)
-
-void SheetToScript::Read(const nlohmann::json& data) {
-    sheetURL = platform::Read<std::string>(data, "sheetURL");
-    sheets = platform::Read<std::vector<sheet>>(data, "sheets");
+void SheetToScript::Read(const platform::AssetReader& r) {
+    r.Read("sheetURL", sheetURL);
+    r.ForEachRecord("sheets", [this](const platform::AssetReader& s) {
+        if (!s.IsRecord()) return;
+        sheet& entry = sheets.emplace_back();
+        s.Read("name", entry.name);
+        s.Read("gid", entry.gid);
+        s.Read("enabled", entry.enabled);
+        s.Read("guid", entry.guid);
+    });
 }
 
-void arrayTest::Read(const nlohmann::json& data) {
-    level = platform::Read<std::vector<int32_t>>(data, "level");
-    gacha_Monedas_Min = platform::Read<std::vector<int32_t>>(data, "gacha_Monedas_Min");
-    gacha_Monedas_Max = platform::Read<std::vector<int32_t>>(data, "gacha_Monedas_Max");
-    if (auto it = data.find("dad"); it != data.end() && it->is_object()) it->get_to(dad);
-    if (auto it = data.find("test"); it != data.end() && it->is_object()) it->get_to(test);
+void arrayTest::Read(const platform::AssetReader& r) {
+    r.Read("level", level);
+    r.Read("gacha_Monedas_Min", gacha_Monedas_Min);
+    r.Read("gacha_Monedas_Max", gacha_Monedas_Max);
+    r.ReadRecord("dad", [this](const platform::AssetReader& d) {
+        d.Read("innerList", dad.innerList);
+        d.Read("rank", dad.rank);
+        d.Read("rows", dad.rows);
+        d.Read("columns", dad.columns);
+    });
+    // Keys and values that do not pair up throw here, and the loader refuses the asset.
+    r.ReadRecord("test", [this](const platform::AssetReader& t) {
+        test.keys.clear();
+        test.values.clear();
+        t.Read("keys", test.keys);
+        t.Read("values", test.values);
+        test.OnAfterDeserialize();
+    });
 }
 
 NH_REGISTER_ASSET(SheetToScript);

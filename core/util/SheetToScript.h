@@ -34,7 +34,7 @@ public:
     std::string sheetURL;
     std::vector<sheet> sheets;
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 // Sample values of the import.
@@ -47,7 +47,7 @@ public:
     VuvodSerializableDictionary<int32_t, std::string> test;
 
     // A dictionary whose keys and values do not pair up fails the read (the asset is refused).
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 // Field markers: show a text field as a date and time, or as a JSON document.

@@ -1,10 +1,10 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
+#include "platform/engine/AssetReader.h"
 #include "platform/system/Convert.h"
-#include "platform/system/JsonGlue.h"
 
 namespace platform {
 
@@ -19,10 +19,13 @@ std::unique_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSecon
     return clip;
 }
 
-void AudioClip::Read(const nlohmann::json& data) {
-    _length = std::max(0.0f, platform::Read<float>(data, "length", 0.0f));
-    _frequency = std::max(1, platform::Read<int>(data, "frequency", 44100));
-    _channels = std::max(1, platform::Read<int>(data, "channels", 2));
+void AudioClip::Read(const AssetReader& r) {
+    r.Read("length", _length);
+    r.Read("frequency", _frequency);
+    r.Read("channels", _channels);
+    _length = std::max(0.0f, _length);
+    _frequency = std::max(1, _frequency);
+    _channels = std::max(1, _channels);
 }
 
 int AudioClip::samples() const { return SaturatingCast<int>(std::floor(static_cast<double>(_length) * _frequency)); }

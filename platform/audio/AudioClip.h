@@ -13,7 +13,7 @@ class AudioClip : public Asset {
 public:
     static std::unique_ptr<AudioClip> Create(std::string name, float lengthSeconds, int frequency = 44100, int channels = 2);
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const AssetReader& reader) override;
     float length() const { return _length; }
     int frequency() const { return _frequency; }
     int channels() const { return _channels; }

@@ -1,8 +1,10 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
-#include "platform/system/JsonGlue.h"
+#include "platform/engine/AssetReader.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -26,31 +28,40 @@ AudioMixer::AudioMixer() { Mixers().push_back(this); }
 AudioMixer::~AudioMixer() { std::erase(Mixers(), this); }
 const std::vector<AudioMixer*>& AudioMixer::All() { return Mixers(); }
 
-void AudioMixer::Read(const nlohmann::json& data) {
-    if (auto it = data.find("groups"); it != data.end() && it->is_array())
-        for (const auto& g : *it)
-            if (g.is_object()) AddGroup(platform::Read<std::string>(g, "name"), platform::Read<std::string>(g, "parent"));
+void AudioMixer::Read(const AssetReader& r) {
+    r.ForEachRecord("groups", [this](const AssetReader& g) {
+        if (!g.IsRecord()) return;
+        std::string name, parent;
+        g.Read("name", name);
+        g.Read("parent", parent);
+        AddGroup(std::move(name), parent);
+    });
     // Values that are not numbers (or beyond float range) are logged and left out.
     using Values = std::map<std::string, float, std::less<>>;
-    auto readValues = [this](const nlohmann::json& object, const std::string& where) {
+    auto readValues = [this](const AssetReader& object, const std::string& where) {
         Values values;
-        for (const auto& [name, value] : object.items()) {
-            if (auto v = NumberAs<float>(value, true)) values[name] = *v;
+        for (const std::string& name : object.Keys()) {
+            double v = 0;
+            if (object.Kind(name) == FieldKind::Number && object.Read(name, v) && std::fabs(v) <= std::numeric_limits<float>::max())
+                values[name] = static_cast<float>(v);
             else Log::Error("[AudioMixer] The value of \"" + name + "\" in " + where + " of the mixer \"" + Name() + "\" is not a number; it was left out.");
         }
         return values;
     };
-    if (auto it = data.find("parameters"); it != data.end() && it->is_object())
-        for (auto& [name, value] : readValues(*it, "the parameters")) AddParameter(name, value);
-    if (auto it = data.find("snapshots"); it != data.end() && it->is_array()) {
-        for (const auto& s : *it) {
-            if (!s.is_object()) continue;
-            const std::string name = platform::Read<std::string>(s, "name");
-            const auto v = s.find("values");
-            AddSnapshot(name, v != s.end() && v->is_object() ? readValues(*v, "the snapshot \"" + name + "\"") : Values{});
-        }
-    }
-    _updateMode = platform::Read<std::string>(data, "updateMode", "Normal") == "UnscaledTime" ? AudioMixerUpdateMode::UnscaledTime : AudioMixerUpdateMode::Normal;
+    r.ReadRecord("parameters", [&](const AssetReader& p) {
+        for (auto& [name, value] : readValues(p, "the parameters")) AddParameter(name, value);
+    });
+    r.ForEachRecord("snapshots", [&](const AssetReader& s) {
+        if (!s.IsRecord()) return;
+        std::string name;
+        s.Read("name", name);
+        Values values;
+        s.ReadRecord("values", [&](const AssetReader& v) { values = readValues(v, "the snapshot \"" + name + "\""); });
+        AddSnapshot(name, std::move(values));
+    });
+    std::string mode = "Normal";
+    r.Read("updateMode", mode);
+    _updateMode = mode == "UnscaledTime" ? AudioMixerUpdateMode::UnscaledTime : AudioMixerUpdateMode::Normal;
     // The first snapshot is where the mixer starts.
     if (!_snapshots.empty())
         for (auto& [name, value] : _snapshots.front()->_values)

@@ -53,7 +53,7 @@ public:
     AudioMixer();
     ~AudioMixer() override;
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const AssetReader& reader) override;
     // Builds a mixer in code (tests and generated content).
     void AddGroup(std::string name, std::string_view parentName = {});
     void AddParameter(std::string name, float value);

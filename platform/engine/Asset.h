@@ -17,10 +17,9 @@ class AssetReader;
 
 class Asset : public Object {
 public:
-    // Reads the asset's fields. Types that reference other assets override the reader form; the default
-    // hands the whole JSON object ("type" included) to the plain form.
-    virtual void Read(const AssetReader& reader);
-    virtual void Read(const nlohmann::json& data) {}
+    // Reads the asset's fields (its file's, "type" included) through the typed reads of the reader. Types
+    // with no fields keep the default, which reads nothing.
+    virtual void Read(const AssetReader& reader) {}
     const std::string& ResourcePath() const { return _resourcePath; }
     const std::string& AssetType() const { return _assetType; }
 
@@ -54,7 +53,7 @@ public:
 // A JSON file without a registered type; the data as read.
 class JsonAsset : public Asset {
 public:
-    void Read(const nlohmann::json& data) override;
+    void Read(const AssetReader& reader) override;
     const nlohmann::json& Data() const;
     ~JsonAsset() override;
     JsonAsset();

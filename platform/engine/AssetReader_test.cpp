@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/Component.h"
@@ -105,6 +107,78 @@ TEST(AssetReaderTest, AbsentOrMistypedFieldsKeepTheirDefaults) {
     EXPECT_EQ(lists->costs[1].amount, 1);
     EXPECT_EQ(lists->costs[2].currency, "Soft");
     EXPECT_TRUE(log.ContainsSubstring("names the missing asset \"A/None\""));
+}
+
+TEST(AssetReaderTest, EachMistypedFieldIsLoggedOnceNamingItAndItsAsset) {
+    testkit::World world;
+    world.AddAsset("M/Wrong", R"({"type":"TestEntry","title":5,"price":"x","weight":null,"catalog":7})");
+    world.AddAsset("M/Fine", R"({"type":"TestEntry","title":"Bench","price":3})");
+    testkit::LogCapture log;
+    auto* wrong = Resources::Load<TestEntry>("M/Wrong");
+    ASSERT_NE(wrong, nullptr);
+    EXPECT_EQ(wrong->title, "untitled");
+    EXPECT_EQ(wrong->price, 7);
+    EXPECT_EQ(wrong->weight, 0.5);  // null is no value: the default stands, quietly
+    EXPECT_EQ(wrong->catalog, nullptr);
+    EXPECT_EQ(log.Lines(LogLevel::Error),
+              (std::vector<std::string>{"[Resources] The field \"title\" of \"M/Wrong\" is not a text; its default is kept.",
+                                        "[Resources] The field \"price\" of \"M/Wrong\" is not a number; its default is kept.",
+                                        "[Resources] The field \"catalog\" of \"M/Wrong\" is not a resource path; its default is kept."}));
+
+    // Well-formed and absent fields say nothing.
+    log.Clear();
+    auto* fine = Resources::Load<TestEntry>("M/Fine");
+    EXPECT_EQ(fine->title, "Bench");
+    EXPECT_EQ(fine->price, 3);
+    EXPECT_TRUE(log.Lines(LogLevel::Error).empty());
+}
+
+// The reads added for assets whose fields take more than one form.
+struct ShapesProbe : Asset {
+    std::vector<std::string> keys;
+    FieldKind kindOfMode = FieldKind::Absent;
+    Color tint = Color::white(), shade = Color::black(), badColor = Color::white();
+    std::vector<Vector2> segments{{9, 9}};
+    std::vector<std::optional<std::string>> names;
+    std::vector<std::optional<int>> days;
+    std::vector<std::string> elements;
+    void Read(const AssetReader& r) override {
+        r.ReadRecord("values", [this](const AssetReader& v) { keys = v.Keys(); });
+        kindOfMode = r.Kind("mode");
+        r.Read("tint", tint);
+        r.Read("shade", shade);
+        r.Read("badColor", badColor);
+        r.Read("segments", segments);
+        r.Read("names", names);
+        r.Read("days", days);
+        r.ForEachRecord("mixed", [this](const AssetReader& e) { elements.push_back(e.IsRecord() ? e.Text() : "-"); });
+    }
+};
+NH_REGISTER_ASSET(ShapesProbe);
+
+TEST(AssetReaderTest, KindsNamesColoursAndListsOfPlainValues) {
+    testkit::World world;
+    world.AddAsset("S/Probe", R"({"type":"ShapesProbe","values":{"b":1,"a":2},"mode":"Greater",
+        "tint":{"r":0.5,"a":0.25},"shade":"#FF000080","badColor":{"r":"red"},
+        "segments":[[1,2],[3]],"names":["Day",4,"Night"],"days":[1,"x",3],"mixed":["x",{"type":"Open"}]})");
+    testkit::LogCapture log;
+    auto* p = Resources::Load<ShapesProbe>("S/Probe");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->keys, (std::vector<std::string>{"a", "b"}));  // name order
+    EXPECT_EQ(p->kindOfMode, FieldKind::Text);
+    EXPECT_EQ(p->tint, Color(0.5f, 1, 1, 0.25f));  // a missing channel keeps its value
+    EXPECT_EQ(p->shade, Color(1, 0, 0, 128 / 255.0f));
+    EXPECT_EQ(p->badColor, Color::white());
+    EXPECT_EQ(p->segments, (std::vector<Vector2>{{9, 9}}));  // one bad pair refuses the list
+    EXPECT_EQ(p->names, (std::vector<std::optional<std::string>>{"Day", std::nullopt, "Night"}));  // places kept
+    EXPECT_EQ(p->days, (std::vector<std::optional<int>>{1, std::nullopt, 3}));
+    EXPECT_EQ(p->elements, (std::vector<std::string>{"-", R"({"type":"Open"})"}));
+    const std::vector<std::string> lines = log.Lines(LogLevel::Error);
+    for (const char* field : {"badColor", "segments", "names", "days"})
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+                      return l.find("\"" + std::string(field) + "\" of \"S/Probe\"") != std::string::npos;
+                  }), 1) << field;
+    EXPECT_EQ(lines.size(), 4u);
 }
 
 TEST(AssetReaderTest, CloneCopiesTheRecordsAndLeavesTheOriginal) {

@@ -10,7 +10,8 @@ namespace platform {
 // A stored object tree to instantiate: {"type": "Template", "root": {object}}.
 class GameObjectTemplate : public Asset {
 public:
-    void Read(const nlohmann::json& data) override;
+    // The object tree stays as data: the scene builder reads it on each Instantiate.
+    void Read(const AssetReader& reader) override;
     const std::shared_ptr<const nlohmann::json>& Root() const { return _root; }
     // The root object's name.
     std::string RootName() const;

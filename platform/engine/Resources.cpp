@@ -66,7 +66,7 @@ std::optional<std::pair<std::string, bool>> Source(const std::string& p) {
 }
 }  // namespace
 
-void JsonAsset::Read(const nlohmann::json& data) { *_data = data; }
+void JsonAsset::Read(const AssetReader& reader) { *_data = reader.Fields(); }
 const nlohmann::json& JsonAsset::Data() const { return *_data; }
 JsonAsset::JsonAsset() : _data(std::make_unique<nlohmann::json>()) {}
 JsonAsset::~JsonAsset() = default;
@@ -147,8 +147,6 @@ Asset* Resources::Load(std::string_view path) {
     }
     return raw;
 }
-
-void Asset::Read(const AssetReader& reader) { Read(reader.Fields()); }
 
 std::unique_ptr<Asset> Asset::Clone() const {
     if (!_source) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObjectTemplate.h"
 #include "platform/engine/Resources.h"
@@ -165,9 +166,9 @@ GameObject* SceneBuilder::BuildTree(const std::shared_ptr<const json>& node, Tra
 
 NH_REGISTER_ASSET_AS(GameObjectTemplate, "Template");
 
-void GameObjectTemplate::Read(const json& data) {
-    if (data.contains("root") && data["root"].is_object()) _root = std::make_shared<const json>(data["root"]);
-    else _root = std::make_shared<const json>(data);
+void GameObjectTemplate::Read(const AssetReader& r) {
+    const json* root = r.Kind("root") == FieldKind::Record ? r.Raw("root") : &r.Fields();
+    _root = std::make_shared<const json>(*root);
 }
 
 std::string GameObjectTemplate::RootName() const {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
@@ -82,7 +83,8 @@ void Animator::BuildLayers() {
                     Log::Error("[Animator] The state behaviour \"" + entry.type + "\" of state \"" + state.name + "\" is not known.", Name());
                     continue;
                 }
-                b->Read(nlohmann::json::parse(entry.data, nullptr, false));
+                const nlohmann::json fields = nlohmann::json::parse(entry.data, nullptr, false);
+                b->Read(AssetReader(fields, _controller));
                 list.push_back(std::move(b));
             }
             layer.behaviours.push_back(std::move(list));

@@ -1,12 +1,13 @@
 #include "platform/render2d/AnimatorController.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
+#include <optional>
 
+#include "platform/engine/AssetReader.h"
 #include "platform/render2d/Animator.h"
 #include "platform/render2d/StateMachineBehaviour.h"
 #include "platform/render2d/RuntimeAssets.h"
-#include "platform/system/JsonGlue.h"
+#include "platform/system/Convert.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -37,133 +38,127 @@ int AnimatorControllerLayer::FindState(int hash) const {
 }
 
 namespace {
-bool ReadMode(const nlohmann::json& j, AnimatorConditionMode& out) {
+bool ModeByName(const std::string& name, AnimatorConditionMode& out) {
     static const std::map<std::string, AnimatorConditionMode> modes = {
         {"If", AnimatorConditionMode::If},         {"IfNot", AnimatorConditionMode::IfNot},
         {"Greater", AnimatorConditionMode::Greater}, {"Less", AnimatorConditionMode::Less},
         {"Equals", AnimatorConditionMode::Equals}, {"NotEqual", AnimatorConditionMode::NotEqual}};
-    if (!j.is_string()) return false;
-    auto it = modes.find(j.get<std::string>());
+    auto it = modes.find(name);
     if (it == modes.end()) return false;
     out = it->second;
     return true;
 }
+
+// A record's text field, read quietly: its absence is a fault the caller logs in its own words.
+bool Named(const AssetReader& r, std::string_view key, std::string& out) { return r.IsRecord() && r.Quietly().Read(key, out); }
 }  // namespace
 
-void AnimatorController::Read(const nlohmann::json& data) {
+void AnimatorController::Read(const AssetReader& r) {
     parameters.clear();
     layers.clear();
     auto fail = [&](const std::string& what) { Log::Error("[AnimatorController] In an animator controller" + AssetWhere(*this) + ", " + what); };
-    if (data.contains("parameters") && data["parameters"].is_array()) {
-        for (const auto& p : data["parameters"]) {
-            if (!p.is_object() || !p.contains("name") || !p["name"].is_string()) {
-                fail("a parameter has no name; skipped.");
-                continue;
-            }
-            AnimatorControllerParameter param;
-            param.name = p["name"].get<std::string>();
-            param.nameHash = Animator::StringToHash(param.name);
-            std::string type = platform::Read<std::string>(p, "type", "Float");
-            if (type == "Float") param.type = AnimatorControllerParameterType::Float;
-            else if (type == "Int") param.type = AnimatorControllerParameterType::Int;
-            else if (type == "Bool") param.type = AnimatorControllerParameterType::Bool;
-            else if (type == "Trigger") param.type = AnimatorControllerParameterType::Trigger;
-            else {
-                fail("the parameter \"" + param.name + "\" has the unknown type \"" + type + "\"; skipped.");
-                continue;
-            }
-            if (p.contains("default")) {
-                const auto& d = p["default"];
-                if (d.is_boolean()) param.defaultBool = d.get<bool>();
-                else if (d.is_number()) {
-                    param.defaultFloat = platform::ToFloat(d);
-                    param.defaultInt = SaturatingCast<int>(d.get<double>());
-                }
-            }
-            parameters.push_back(std::move(param));
+    r.ForEachRecord("parameters", [&](const AssetReader& p) {
+        AnimatorControllerParameter param;
+        if (!Named(p, "name", param.name)) {
+            fail("a parameter has no name; skipped.");
+            return;
         }
-    }
-    if (!data.contains("layers") || !data["layers"].is_array()) return;
-    for (const auto& l : data["layers"]) {
-        if (!l.is_object()) continue;
+        param.nameHash = Animator::StringToHash(param.name);
+        std::string type = "Float";
+        p.Read("type", type);
+        if (type == "Float") param.type = AnimatorControllerParameterType::Float;
+        else if (type == "Int") param.type = AnimatorControllerParameterType::Int;
+        else if (type == "Bool") param.type = AnimatorControllerParameterType::Bool;
+        else if (type == "Trigger") param.type = AnimatorControllerParameterType::Trigger;
+        else {
+            fail("the parameter \"" + param.name + "\" has the unknown type \"" + type + "\"; skipped.");
+            return;
+        }
+        // The default is a boolean or a number, whatever the parameter's type.
+        if (p.Kind("default") == FieldKind::Bool) p.Read("default", param.defaultBool);
+        else if (double d = 0; p.Kind("default") == FieldKind::Number && p.Read("default", d)) {
+            p.Read("default", param.defaultFloat);
+            param.defaultInt = SaturatingCast<int>(d);
+        }
+        parameters.push_back(std::move(param));
+    });
+    r.ForEachRecord("layers", [&](const AssetReader& l) {
+        if (!l.IsRecord()) return;
         AnimatorControllerLayer layer;
-        layer.name = platform::Read<std::string>(l, "name", "Base Layer");
-        if (l.contains("weight") && l["weight"].is_number()) layer.defaultWeight = platform::ToFloat(l["weight"]);
-        const nlohmann::json empty = nlohmann::json::array();
-        const auto& states = l.contains("states") && l["states"].is_array() ? l["states"] : empty;
-        for (const auto& s : states) {
+        l.Read("name", layer.name);
+        l.Read("weight", layer.defaultWeight);
+        l.ForEachRecord("states", [&](const AssetReader& s) {
             AnimatorState state;
-            if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
+            if (!Named(s, "name", state.name)) {
                 fail("a state of layer \"" + layer.name + "\" has no name; skipped.");
-                continue;
+                return;
             }
-            state.name = s["name"].get<std::string>();
             state.nameHash = Animator::StringToHash(state.name);
             state.fullPathHash = Animator::StringToHash(layer.name + "." + state.name);
-            if (s.contains("length") && s["length"].is_number()) state.length = platform::ToFloat(s["length"]);
-            if (s.contains("speed") && s["speed"].is_number()) state.speed = platform::ToFloat(s["speed"]);
-            state.loop = platform::Read<bool>(s, "loop", false);
-            if (s.contains("behaviours") && s["behaviours"].is_array())
-                for (const auto& b : s["behaviours"]) {
-                    if (b.is_string()) state.behaviours.push_back({b.get<std::string>(), "{}"});
-                    else if (b.is_object() && b.contains("type") && b["type"].is_string())
-                        state.behaviours.push_back({b["type"].get<std::string>(), b.dump()});
-                    else fail("a behaviour of state \"" + state.name + "\" has no type; skipped.");
-                }
+            s.Read("length", state.length);
+            s.Read("speed", state.speed);
+            s.Read("loop", state.loop);
+            // A behaviour is its type name, or a record with its type and its own fields.
+            std::vector<std::optional<std::string>> names;
+            s.Quietly().Read("behaviours", names);
+            size_t i = 0;
+            s.ForEachRecord("behaviours", [&](const AssetReader& b) {
+                std::string type;
+                if (i < names.size() && names[i]) state.behaviours.push_back({*names[i], "{}"});
+                else if (Named(b, "type", type)) state.behaviours.push_back({type, b.Text()});
+                else fail("a behaviour of state \"" + state.name + "\" has no type; skipped.");
+                ++i;
+            });
             layer.states.push_back(std::move(state));
-        }
+        });
         // Transitions name their destinations, so they are read once every state is known.
-        auto readTransitions = [&](const nlohmann::json& list, std::vector<AnimatorStateTransition>& out, const std::string& from) {
-            if (!list.is_array()) return;
-            for (const auto& t : list) {
-                if (!t.is_object() || !t.contains("to") || !t["to"].is_string()) {
+        auto readTransitions = [&](const AssetReader& owner, std::string_view key, std::vector<AnimatorStateTransition>& out, const std::string& from) {
+            owner.ForEachRecord(key, [&](const AssetReader& t) {
+                std::string to;
+                if (!Named(t, "to", to)) {
                     fail("a transition from \"" + from + "\" has no destination; skipped.");
-                    continue;
+                    return;
                 }
                 AnimatorStateTransition tr;
-                tr.destination = layer.FindState(Animator::StringToHash(t["to"].get<std::string>()));
+                tr.destination = layer.FindState(Animator::StringToHash(to));
                 if (tr.destination < 0) {
-                    fail("a transition from \"" + from + "\" goes to the unknown state \"" + t["to"].get<std::string>() + "\"; skipped.");
-                    continue;
+                    fail("a transition from \"" + from + "\" goes to the unknown state \"" + to + "\"; skipped.");
+                    return;
                 }
-                if (t.contains("exitTime") && t["exitTime"].is_number()) {
-                    tr.hasExitTime = true;
-                    tr.exitTime = platform::ToFloat(t["exitTime"]);
-                }
+                tr.hasExitTime = t.Read("exitTime", tr.exitTime);
                 bool ok = true;
-                if (t.contains("conditions") && t["conditions"].is_array())
-                    for (const auto& c : t["conditions"]) {
-                        AnimatorCondition cond;
-                        if (!c.is_object() || !c.contains("parameter") || !c["parameter"].is_string() ||
-                            !ReadMode(c.value("mode", nlohmann::json("If")), cond.mode)) {
-                            ok = false;
-                            break;
-                        }
-                        cond.parameter = c["parameter"].get<std::string>();
-                        if (c.contains("threshold") && c["threshold"].is_number()) cond.threshold = platform::ToFloat(c["threshold"]);
-                        tr.conditions.push_back(std::move(cond));
+                t.ForEachRecord("conditions", [&](const AssetReader& c) {
+                    AnimatorCondition cond;
+                    std::string mode = "If";
+                    if (!ok || !Named(c, "parameter", cond.parameter) || (c.Has("mode") && !c.Quietly().Read("mode", mode)) || !ModeByName(mode, cond.mode)) {
+                        ok = false;
+                        return;
                     }
+                    c.Read("threshold", cond.threshold);
+                    tr.conditions.push_back(std::move(cond));
+                });
                 if (!ok) {
                     fail("a condition of a transition from \"" + from + "\" is malformed; skipped.");
-                    continue;
+                    return;
                 }
                 out.push_back(std::move(tr));
-            }
+            });
         };
         size_t si = 0;
-        for (const auto& s : states) {
-            if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) continue;
-            if (s.contains("transitions")) readTransitions(s["transitions"], layer.states[si].transitions, layer.states[si].name);
+        l.ForEachRecord("states", [&](const AssetReader& s) {
+            std::string name;
+            if (!Named(s, "name", name)) return;
+            readTransitions(s, "transitions", layer.states[si].transitions, layer.states[si].name);
             ++si;
-        }
-        if (l.contains("anyStateTransitions")) readTransitions(l["anyStateTransitions"], layer.anyStateTransitions, "Any State");
-        if (l.contains("defaultState") && l["defaultState"].is_string()) {
-            int d = layer.FindState(Animator::StringToHash(l["defaultState"].get<std::string>()));
-            if (d < 0) fail("the default state \"" + l["defaultState"].get<std::string>() + "\" does not exist.");
+        });
+        readTransitions(l, "anyStateTransitions", layer.anyStateTransitions, "Any State");
+        if (std::string name; l.Kind("defaultState") == FieldKind::Text && l.Read("defaultState", name)) {
+            int d = layer.FindState(Animator::StringToHash(name));
+            if (d < 0) fail("the default state \"" + name + "\" does not exist.");
             else layer.defaultState = d;
         }
         layers.push_back(std::move(layer));
-    }
+    });
 }
 
 }  // namespace platform

@@ -73,7 +73,7 @@ class AnimatorController : public Asset {
 public:
     std::vector<AnimatorControllerParameter> parameters;
     std::vector<AnimatorControllerLayer> layers;
-    void Read(const nlohmann::json& data) override;
+    void Read(const AssetReader& reader) override;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
@@ -19,13 +20,11 @@ public:
         gCalls.push_back(label + ".exit");
         if (s.IsName("close")) a.Play("hidden");  // a behaviour may start another state
     }
-    void Read(const nlohmann::json& data) override;
+    void Read(const AssetReader& r) override { r.Read("label", label); }
 };
 NH_REGISTER_STATE_BEHAVIOUR(LinkProbe);
 }  // namespace
 
-#include <nlohmann/json.hpp>
-void LinkProbe::Read(const nlohmann::json& data) { label = data.value("label", label); }
 
 namespace {
 struct AnimatorTest : ::testing::Test {

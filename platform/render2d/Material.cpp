@@ -1,11 +1,9 @@
 #include "platform/render2d/Material.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/Resources.h"
 #include "platform/render2d/RuntimeAssets.h"
 #include "platform/render2d/Texture2D.h"
-#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -74,35 +72,37 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
     return it == _textureTransforms.end() ? Vector2::zero() : Vector2(it->second.z, it->second.w);
 }
 
-void Material::Read(const nlohmann::json& data) {
-    if (data.contains("shader") && data["shader"].is_string()) _shader = data["shader"].get<std::string>();
-    if (!data.contains("properties")) return;
-    if (!data["properties"].is_object()) {
-        Log::Error("[Material] The properties of a material" + AssetWhere(*this) + " are not an object.");
-        return;
-    }
-    for (const auto& [name, value] : data["properties"].items()) {
-        _declared.insert(name);
-        if (value.is_number()) {
-            SetFloat(name, platform::ToFloat(value));
-        } else if (value.is_null()) {
-            SetTexture(name, nullptr);
-        } else if (value.is_string()) {
-            std::string text = value.get<std::string>();
+void Material::Read(const AssetReader& r) {
+    r.Read("shader", _shader);
+    if (!r.Has("properties")) return;
+    // Each property is read by the form its value has; a malformed one is logged here, once.
+    const bool isRecord = r.Quietly().ReadRecord("properties", [this](const AssetReader& properties) {
+        const AssetReader quiet = properties.Quietly();
+        for (const std::string& name : properties.Keys()) {
+            _declared.insert(name);
+            float f = 0;
+            std::string text;
+            std::vector<float> v;
             Color c;
-            if (!text.empty() && text[0] == '#') {
-                if (Color::TryParseHtml(text, c)) SetColor(name, c);
-                else Log::Error("[Material] The colour \"" + text + "\" of " + name + " in a material" + AssetWhere(*this) + " is malformed.");
-            } else {
-                SetTexture(name, Resources::Load<Texture2D>(text));
+            switch (properties.Kind(name)) {
+                case FieldKind::Number:
+                    quiet.Read(name, f);
+                    SetFloat(name, f);
+                    break;
+                case FieldKind::Null: SetTexture(name, nullptr); break;
+                case FieldKind::Text:
+                    quiet.Read(name, text);
+                    if (text.empty() || text[0] != '#') SetTexture(name, Resources::Load<Texture2D>(text));
+                    else if (quiet.Read(name, c)) SetColor(name, c);
+                    else Log::Error("[Material] The colour \"" + text + "\" of " + name + " in a material" + AssetWhere(*this) + " is malformed.");
+                    break;
+                default:
+                    if (quiet.Read(name, v) && v.size() == 4) SetVector(name, {v[0], v[1], v[2], v[3]});
+                    else Log::Error("[Material] The value of " + name + " in a material" + AssetWhere(*this) + " is not a number, colour, texture or vector.");
             }
-        } else if (value.is_array() && value.size() == 4 && value[0].is_number() && value[1].is_number() && value[2].is_number() &&
-                   value[3].is_number()) {
-            SetVector(name, {platform::ToFloat(value[0]), platform::ToFloat(value[1]), platform::ToFloat(value[2]), platform::ToFloat(value[3])});
-        } else {
-            Log::Error("[Material] The value of " + name + " in a material" + AssetWhere(*this) + " is not a number, colour, texture or vector.");
         }
-    }
+    });
+    if (!isRecord) Log::Error("[Material] The properties of a material" + AssetWhere(*this) + " are not an object.");
 }
 
 }  // namespace platform

@@ -53,7 +53,7 @@ public:
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color c) { SetColor("_Color", c); }
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const AssetReader& reader) override;
 
 private:
     struct Value {

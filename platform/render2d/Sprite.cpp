@@ -1,12 +1,10 @@
 #include "platform/render2d/Sprite.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/Resources.h"
 #include "platform/render2d/RuntimeAssets.h"
 #include "platform/render2d/SpriteAtlas.h"
 #include "platform/render2d/Texture2D.h"
-#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -54,39 +52,38 @@ Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixel
     return RuntimeAssets::Keep(std::move(s));
 }
 
-bool Sprite::ReadFields(const nlohmann::json& d, std::string& error) {
-    auto nums = [](const nlohmann::json& j, size_t n) {
-        if (!j.is_array() || j.size() != n) return false;
-        for (const auto& e : j)
-            if (!e.is_number()) return false;
-        return true;
+bool Sprite::ReadFields(const AssetReader& entry, const AssetReader* defaults, std::string& error) {
+    auto from = [&](std::string_view key) -> const AssetReader& { return !entry.Has(key) && defaults && defaults->Has(key) ? *defaults : entry; };
+    // The malformed fields below are logged once, with the sprite.
+    auto numbers = [](const AssetReader& r, std::string_view key, size_t n, std::vector<float>& out) {
+        return r.Quietly().Read(key, out) && out.size() == n;
     };
-    if (d.contains("texture") && d["texture"].is_string()) {
-        _texture = Resources::Load<Texture2D>(d["texture"].get<std::string>());
-        if (_texture) _rect = {0, 0, static_cast<float>(_texture->width), static_cast<float>(_texture->height)};
+    if (from("texture").Has("texture") && from("texture").ReadAsset("texture", _texture) && _texture)
+        _rect = {0, 0, static_cast<float>(_texture->width), static_cast<float>(_texture->height)};
+    std::vector<float> v;
+    if (entry.Has("rect")) {
+        if (!numbers(entry, "rect", 4, v)) { error = "its rect is not [x, y, width, height]"; return false; }
+        _rect = {v[0], v[1], v[2], v[3]};
     }
-    if (d.contains("rect")) {
-        if (!nums(d["rect"], 4)) { error = "its rect is not [x, y, width, height]"; return false; }
-        _rect = {platform::ToFloat(d["rect"][0]), platform::ToFloat(d["rect"][1]), platform::ToFloat(d["rect"][2]), platform::ToFloat(d["rect"][3])};
+    if (entry.Has("pivot")) {
+        if (!numbers(entry, "pivot", 2, v)) { error = "its pivot is not [x, y]"; return false; }
+        _pivot = {v[0], v[1]};
     }
-    if (d.contains("pivot")) {
-        if (!nums(d["pivot"], 2)) { error = "its pivot is not [x, y]"; return false; }
-        _pivot = {platform::ToFloat(d["pivot"][0]), platform::ToFloat(d["pivot"][1])};
-    }
-    if (d.contains("pixelsPerUnit")) {
-        if (!d["pixelsPerUnit"].is_number() || platform::ToFloat(d["pixelsPerUnit"]) <= 0) {
+    if (const AssetReader& r = from("pixelsPerUnit"); r.Has("pixelsPerUnit")) {
+        float ppu = 0;
+        if (!r.Quietly().Read("pixelsPerUnit", ppu) || ppu <= 0) {
             error = "its pixels per unit are not a positive number";
             return false;
         }
-        _pixelsPerUnit = platform::ToFloat(d["pixelsPerUnit"]);
+        _pixelsPerUnit = ppu;
     }
     MakeQuad();
     return true;
 }
 
-void Sprite::Read(const nlohmann::json& data) {
+void Sprite::Read(const AssetReader& r) {
     std::string error;
-    if (!ReadFields(data, error)) Log::Error("[Sprite] A sprite" + AssetWhere(*this) + " is malformed: " + error + ".");
+    if (!ReadFields(r, nullptr, error)) Log::Error("[Sprite] A sprite" + AssetWhere(*this) + " is malformed: " + error + ".");
 }
 
 Sprite* Sprite::Find(std::string_view path) {

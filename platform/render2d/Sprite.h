@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,10 +42,11 @@ public:
     // ("Atlases/Guests[Fox]"). Null (logged) when there is none.
     static Sprite* Find(std::string_view path);
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const AssetReader& reader) override;
     // Fills a sprite from an atlas entry or a sprite file (not its name: a file names its sprite, an
-    // atlas entry its own); false when malformed.
-    bool ReadFields(const nlohmann::json& data, std::string& error);
+    // atlas entry its own); a texture or pixels per unit the entry lacks comes from `defaults` (the
+    // atlas's) when given. False, with the reason, when malformed.
+    bool ReadFields(const AssetReader& entry, const AssetReader* defaults, std::string& error);
 
 private:
     friend class SpriteAtlas;

@@ -1,7 +1,6 @@
 #include "platform/render2d/SpriteAtlas.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/engine/AssetReader.h"
 #include "platform/render2d/RuntimeAssets.h"
 #include "platform/system/Log.h"
 
@@ -33,31 +32,28 @@ void SpriteAtlas::Add(std::unique_ptr<Sprite> sprite) {
     _sprites.push_back(std::move(sprite));
 }
 
-void SpriteAtlas::Read(const nlohmann::json& data) {
+void SpriteAtlas::Read(const AssetReader& r) {
     _sprites.clear();
-    if (!data.contains("sprites") || !data["sprites"].is_array()) {
+    if (r.Kind("sprites") != FieldKind::List) {
         Log::Error("[SpriteAtlas] A sprite atlas" + AssetWhere(*this) + " has no list of sprites.");
         return;
     }
-    for (const auto& entry : data["sprites"]) {
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+    r.ForEachRecord("sprites", [&](const AssetReader& entry) {
+        std::string name;
+        if (!entry.IsRecord() || !entry.Quietly().Read("name", name)) {
             Log::Error("[SpriteAtlas] A sprite of a sprite atlas" + AssetWhere(*this) + " has no name; skipped.");
-            continue;
+            return;
         }
         // The atlas's texture and pixels per unit are the defaults of its sprites.
-        nlohmann::json merged = entry;
-        for (const char* key : {"texture", "pixelsPerUnit"})
-            if (!merged.contains(key) && data.contains(key)) merged[key] = data[key];
         auto sprite = std::make_unique<Sprite>();
-        sprite->SetName(entry["name"].get<std::string>());
+        sprite->SetName(name);
         std::string error;
-        if (!sprite->ReadFields(merged, error)) {
-            Log::Error("[SpriteAtlas] The sprite \"" + entry["name"].get<std::string>() + "\" of a sprite atlas" + AssetWhere(*this) +
-                       " is malformed: " + error + "; skipped.");
-            continue;
+        if (!sprite->ReadFields(entry, &r, error)) {
+            Log::Error("[SpriteAtlas] The sprite \"" + name + "\" of a sprite atlas" + AssetWhere(*this) + " is malformed: " + error + "; skipped.");
+            return;
         }
         Add(std::move(sprite));
-    }
+    });
 }
 
 }  // namespace platform

@@ -20,7 +20,7 @@ public:
     std::vector<Sprite*> GetSprites() const;
     bool CanBindTo(const Sprite* sprite) const;
     void Add(std::unique_ptr<Sprite> sprite);
-    void Read(const nlohmann::json& data) override;
+    void Read(const AssetReader& reader) override;
 
 private:
     std::vector<std::unique_ptr<Sprite>> _sprites;

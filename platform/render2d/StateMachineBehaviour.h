@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 namespace platform {
 
 class Animator;
+class AssetReader;
 struct AnimatorStateInfo;
 
 // Code placed on an animator state, told when the state is entered, updated and left. Each animator
@@ -20,8 +20,9 @@ public:
     virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {}
     virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {}
     virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {}
-    // The fields given with the behaviour in the controller's data (the whole entry).
-    virtual void Read(const nlohmann::json& data) {}
+    // The fields given with the behaviour in the controller's data (the whole entry), read as the
+    // controller's own.
+    virtual void Read(const AssetReader& reader) {}
     const std::string& TypeName() const { return _typeName; }
 
 private:

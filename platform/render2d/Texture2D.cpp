@@ -1,16 +1,15 @@
 #include "platform/render2d/Texture2D.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/engine/AssetReader.h"
 #include "platform/render2d/RuntimeAssets.h"
 
 namespace platform {
 
 NH_REGISTER_ASSET(Texture2D);
 
-void Texture2D::Read(const nlohmann::json& data) {
-    if (data.contains("width") && data["width"].is_number_integer()) width = data["width"].get<int>();
-    if (data.contains("height") && data["height"].is_number_integer()) height = data["height"].get<int>();
+void Texture2D::Read(const AssetReader& r) {
+    r.Read("width", width);
+    r.Read("height", height);
 }
 
 Texture2D* Texture2D::Create(int w, int h, std::string name) {

@@ -10,7 +10,7 @@ class Texture2D : public Asset {
 public:
     int width = 0;
     int height = 0;
-    void Read(const nlohmann::json& data) override;
+    void Read(const AssetReader& reader) override;
     // A texture made while running, owned by the world.
     static Texture2D* Create(int width, int height, std::string name = "Texture");
     Vector2 texelSize() const { return {width > 0 ? 1.0f / width : 0, height > 0 ? 1.0f / height : 0}; }

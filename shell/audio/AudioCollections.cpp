@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneReader.h"
@@ -44,19 +45,21 @@ AudioClip* BaseAudioCollection::clipByName(std::string_view value) const {
     return nullptr;
 }
 
-void BaseAudioCollection::Read(const nlohmann::json& d) {
-    if (d.contains("audioGroup") && d["audioGroup"].is_number_integer()) audioGroup = static_cast<ACollectionGroup>(d["audioGroup"].get<int>());
-    if (d.contains("volume") && d["volume"].is_number()) volume = platform::ToFloat(d["volume"]);
-    if (d.contains("spatialBlend") && d["spatialBlend"].is_number()) spatialBlend = platform::ToFloat(d["spatialBlend"]);
-    if (d.contains("priority") && d["priority"].is_number_integer()) priority = d["priority"].get<int>();
+void BaseAudioCollection::Read(const platform::AssetReader& r) {
+    r.Read("audioGroup", audioGroup);
+    r.Read("volume", volume);
+    r.Read("spatialBlend", spatialBlend);
+    r.Read("priority", priority);
+    // A missing clip keeps its place as none; entries that are not paths are left out.
+    std::vector<std::optional<std::string>> paths;
+    r.Read("audioClips", paths);
     audioClips.clear();
-    if (d.contains("audioClips") && d["audioClips"].is_array())
-        for (const auto& p : d["audioClips"]) {
-            if (!p.is_string()) continue;
-            AudioClip* clip = platform::Resources::Load<AudioClip>(p.get<std::string>());
-            if (!clip) platform::Log::Warning("[AudioCollection] The clip \"" + p.get<std::string>() + "\" of \"" + ResourcePath() + "\" is missing.");
-            audioClips.emplace_back(clip);
-        }
+    for (const auto& p : paths) {
+        if (!p) continue;
+        AudioClip* clip = platform::Resources::Load<AudioClip>(*p);
+        if (!clip) platform::Log::Warning("[AudioCollection] The clip \"" + *p + "\" of \"" + ResourcePath() + "\" is missing.");
+        audioClips.emplace_back(clip);
+    }
 }
 
 AudioClip* MusicCollection::GetMusicByName(const std::string& name) const {

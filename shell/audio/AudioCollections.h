@@ -30,7 +30,7 @@ public:
     // The first clip of exactly that name; null for an empty list or name.
     platform::AudioClip* clipByName(std::string_view value) const;
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 class AudioCollection : public BaseAudioCollection {};
@@ -43,11 +43,11 @@ public:
 };
 
 // The storable dictionaries of the audio and dialogue data.
-using StringAudioSerializableDictionary = VuvodFramework::VuvodSerializableDictionary<ACollectionType, platform::Ref<AudioCollection>>;
-using StringAudioCollectionDictionary = VuvodFramework::VuvodSerializableDictionary<std::string, platform::Ref<AudioCollection>>;
-using StringAudioClipDictionary = VuvodFramework::VuvodSerializableDictionary<std::string, platform::Ref<platform::AudioClip>>;
-using IntVariablesDictionary = VuvodFramework::VuvodSerializableDictionary<std::string, platform::dialogue::IntegerData>;
-using FloatVariablesDictionary = VuvodFramework::VuvodSerializableDictionary<std::string, platform::dialogue::FloatData>;
+using StringAudioSerializableDictionary = ::VuvodFramework::VuvodSerializableDictionary<ACollectionType, platform::Ref<AudioCollection>>;
+using StringAudioCollectionDictionary = ::VuvodFramework::VuvodSerializableDictionary<std::string, platform::Ref<AudioCollection>>;
+using StringAudioClipDictionary = ::VuvodFramework::VuvodSerializableDictionary<std::string, platform::Ref<platform::AudioClip>>;
+using IntVariablesDictionary = ::VuvodFramework::VuvodSerializableDictionary<std::string, platform::dialogue::IntegerData>;
+using FloatVariablesDictionary = ::VuvodFramework::VuvodSerializableDictionary<std::string, platform::dialogue::FloatData>;
 
 // Collections by kind and by name, filled in the scene: {"_audioCollection": {"keys": [0], "values":
 // ["Audio/Miaus"]}, "audioCollectionsDictionary": {"keys": ["ui"], "values": ["Audio/Ui"]}}.

@@ -1,9 +1,9 @@
 #include "shell/audio/AudioDatabase.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/assets/Addressables.h"
 #include "platform/system/JsonGlue.h"
+#include "platform/engine/AssetReader.h"
+#include "platform/engine/Engine.h"
 #include "platform/system/Log.h"
 #include "platform/system/TextCase.h"
 
@@ -17,91 +17,95 @@ NH_REGISTER_ASSET(AudioDatabase);
 
 namespace {
 
-platform::Vector3 ReadVector3(const nlohmann::json& data, std::string_view key) {
-    const auto* v = platform::FindMember(data, key);
-    if (!v) return {};
-    if (v->is_array() && v->size() == 3 && (*v)[0].is_number() && (*v)[1].is_number() && (*v)[2].is_number())
-        return {platform::ToFloat((*v)[0]), platform::ToFloat((*v)[1]), platform::ToFloat((*v)[2])};
-    if (v->is_object()) return {platform::Read<float>(*v, "x"), platform::Read<float>(*v, "y"), platform::Read<float>(*v, "z")};
-    return {};
+// A position: [x, y, z] or {"x", "y", "z"}.
+platform::Vector3 ReadVector3(const platform::AssetReader& r, std::string_view key) {
+    platform::Vector3 v{};
+    std::vector<float> xyz;
+    if (r.Kind(key) == platform::FieldKind::Record) {
+        r.ReadRecord(key, [&v](const platform::AssetReader& p) {
+            p.Read("x", v.x);
+            p.Read("y", v.y);
+            p.Read("z", v.z);
+        });
+    } else if (r.Has(key) && r.Quietly().Read(key, xyz) && xyz.size() == 3) {
+        v = {xyz[0], xyz[1], xyz[2]};
+    } else if (r.Has(key)) {
+        r.Mistyped(key, "[x, y, z] or {\"x\", \"y\", \"z\"}");
+    }
+    return v;
 }
 
 // The clip reference: the key text, or {"guid": key}.
-platform::AssetReferenceT<platform::AudioClip> ReadClipReference(const nlohmann::json& data) {
-    const auto* v = platform::FindMember(data, "audioClip");
-    if (!v) return {};
-    if (v->is_string()) return platform::AssetReferenceT<platform::AudioClip>(v->get<std::string>());
-    if (v->is_object()) return platform::AssetReferenceT<platform::AudioClip>(platform::Read<std::string>(*v, "guid"));
-    return {};
+platform::AssetReferenceT<platform::AudioClip> ReadClipReference(const platform::AssetReader& r) {
+    std::string key;
+    if (r.Kind("audioClip") == platform::FieldKind::Record) r.ReadRecord("audioClip", [&key](const platform::AssetReader& c) { c.Read("guid", key); });
+    else if (!r.Read("audioClip", key)) return {};
+    return platform::AssetReferenceT<platform::AudioClip>(key);
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) { return platform::ToLowerInvariant(a) == platform::ToLowerInvariant(b); }
 
 }  // namespace
 
-void AudioPropertiesSO::Read(const nlohmann::json& data) {
-    id = platform::Read<int>(data, "id", id);
-    localID = platform::Read<int>(data, "localID", localID);
-    uniqueID = platform::Read<std::string>(data, "uniqueID", uniqueID);
-    dataName = platform::Read<std::string>(data, "dataName", dataName);
-    volume = platform::Read<float>(data, "volume", volume);
-    fadeTime = platform::Read<float>(data, "fadeTime", fadeTime);
-    duration = platform::Read<float>(data, "duration", duration);
-    audioClip = ReadClipReference(data);
-    audioAddressableGuid = platform::Read<std::string>(data, "audioAddressableGuid", audioAddressableGuid);
-    audioPath = platform::Read<std::string>(data, "audioPath", audioPath);
-    audioPosition = ReadVector3(data, "audioPosition");
-    spatialBlend = platform::Read<float>(data, "spatialBlend", spatialBlend);
-    pitch = platform::Read<float>(data, "pitch", pitch);
-    decrement = platform::Read<float>(data, "decrement", decrement);
-    delay = platform::Read<float>(data, "delay", delay);
-    startTime = platform::Read<float>(data, "startTime", startTime);
-    isLoop = platform::Read<bool>(data, "isLoop", isLoop);
-    priority = platform::Read<int>(data, "priority", priority);
-    fadeExit = platform::Read<bool>(data, "fadeExit", fadeExit);
-    minDistance = platform::Read<float>(data, "minDistance", minDistance);
-    maxDistance = platform::Read<float>(data, "maxDistance", maxDistance);
+void AudioPropertiesSO::Read(const platform::AssetReader& r) {
+    r.Read("id", id);
+    r.Read("localID", localID);
+    r.Read("uniqueID", uniqueID);
+    r.Read("dataName", dataName);
+    r.Read("volume", volume);
+    r.Read("fadeTime", fadeTime);
+    r.Read("duration", duration);
+    audioClip = ReadClipReference(r);
+    r.Read("audioAddressableGuid", audioAddressableGuid);
+    r.Read("audioPath", audioPath);
+    audioPosition = ReadVector3(r, "audioPosition");
+    r.Read("spatialBlend", spatialBlend);
+    r.Read("pitch", pitch);
+    r.Read("decrement", decrement);
+    r.Read("delay", delay);
+    r.Read("startTime", startTime);
+    r.Read("isLoop", isLoop);
+    r.Read("priority", priority);
+    r.Read("fadeExit", fadeExit);
+    r.Read("minDistance", minDistance);
+    r.Read("maxDistance", maxDistance);
     // The group by value (0, 1) or by name ("SFX", "MUSIC").
-    if (const auto* g = platform::FindMember(data, "collectionGroup")) {
-        if (g->is_number_integer()) collectionGroup = g->get<int>() == 1 ? ACollectionGroup::MUSIC : ACollectionGroup::SFX;
-        else if (g->is_string()) collectionGroup = g->get<std::string>() == "MUSIC" ? ACollectionGroup::MUSIC : ACollectionGroup::SFX;
-    }
+    if (int group = 0; r.Kind("collectionGroup") == platform::FieldKind::Number && r.Read("collectionGroup", group))
+        collectionGroup = group == 1 ? ACollectionGroup::MUSIC : ACollectionGroup::SFX;
+    else if (std::string name; r.Read("collectionGroup", name))
+        collectionGroup = name == "MUSIC" ? ACollectionGroup::MUSIC : ACollectionGroup::SFX;
 }
 
-void AudioFoldersSO::Read(const nlohmann::json& data) {
-    id = platform::Read<int>(data, "id", id);
-    uniqueID = platform::Read<std::string>(data, "uniqueID", uniqueID);
-    dataName = platform::Read<std::string>(data, "dataName", dataName);
+void AudioFoldersSO::Read(const platform::AssetReader& r) {
+    r.Read("id", id);
+    r.Read("uniqueID", uniqueID);
+    r.Read("dataName", dataName);
     audios.clear();
-    const auto* list = platform::FindMember(data, "audios");
-    if (!list || !list->is_array()) return;
-    for (const auto& entry : *list) {
-        if (!entry.is_object()) {
+    r.ForEachRecord("audios", [this](const platform::AssetReader& entry) {
+        if (!entry.IsRecord()) {
             platform::Log::Error("[AudioDatabase] An entry of the folder \"" + dataName + "\" is not a JSON object; it is left out.");
-            continue;
+            return;
         }
         auto audio = std::make_unique<AudioPropertiesSO>();
         audio->Read(entry);
         audio->SetName(audio->dataName);
         audio->parentFolder = this;
         audios.push_back(std::move(audio));
-    }
+    });
 }
 
-void AudioDatabase::Read(const nlohmann::json& data) {
+void AudioDatabase::Read(const platform::AssetReader& r) {
     audioFolders.clear();
-    const auto* list = platform::FindMember(data, "audioFolders");
-    if (!list || !list->is_array()) return;
-    for (const auto& entry : *list) {
-        if (!entry.is_object()) {
+    r.ForEachRecord("audioFolders", [this](const platform::AssetReader& entry) {
+        if (!entry.IsRecord()) {
             platform::Log::Error("[AudioDatabase] A folder is not a JSON object; it is left out.");
-            continue;
+            return;
         }
         auto folder = std::make_unique<AudioFoldersSO>();
         folder->Read(entry);
         folder->SetName(folder->dataName);
         audioFolders.push_back(std::move(folder));
-    }
+    });
 }
 
 void AudioDatabase::ResetForNewWorld() { assetInstance = nullptr; }

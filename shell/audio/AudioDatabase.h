@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +21,7 @@ class AudioFoldersSO;
 // when it plays it. `dataName` must equal the clip's asset name: voices are matched to entries by clip name.
 class AudioPropertiesSO : public platform::Asset {
 public:
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 
     int ID() const { return id; }
     int LocalID() const { return localID; }
@@ -80,7 +79,7 @@ public:
 // A named folder of entries ("SFX", "Music", ...).
 class AudioFoldersSO : public platform::Asset {
 public:
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 
     int ID() const { return id; }
     const std::string& UniqueID() const { return uniqueID; }
@@ -100,7 +99,7 @@ public:
 // Content: {"type": "AudioDatabase", "audioFolders": [{"id", "uniqueID", "dataName", "audios": [entry...]}]}
 class AudioDatabase : public platform::Asset {
 public:
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 
     std::vector<std::unique_ptr<AudioFoldersSO>> audioFolders;
 

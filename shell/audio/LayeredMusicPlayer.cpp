@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/system/JsonGlue.h"
@@ -18,12 +19,9 @@ namespace Fennmoor::Nookhaven::Audio {
 NH_REGISTER_ASSET(MusicLayer);
 NH_REGISTER_COMPONENT(LayeredMusicPlayer);
 
-void MusicLayer::Read(const nlohmann::json& data) {
-    LayerName = platform::Read<std::string>(data, "LayerName", LayerName);
-    SegmentsActive.clear();
-    if (const auto* list = platform::FindMember(data, "SegmentsActive"); list && list->is_array())
-        for (const auto& v : *list)
-            if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) SegmentsActive.push_back({platform::ToFloat(v[0]), platform::ToFloat(v[1])});
+void MusicLayer::Read(const platform::AssetReader& r) {
+    r.Read("LayerName", LayerName);
+    r.Read("SegmentsActive", SegmentsActive);
 }
 
 std::vector<std::string> MusicVariant::GetLayers() const {
@@ -77,7 +75,7 @@ void LayeredMusicPlayer::Deserialize(platform::SceneReader& reader) {
                     } else if (l.is_object()) {
                         // An inline layer, kept as a runtime asset of this player.
                         auto layer = std::make_unique<MusicLayer>();
-                        layer->Read(l);
+                        layer->Read(platform::AssetReader(l, layer.get()).Quietly());  // quiet, as scene data is
                         layer->SetName(layer->LayerName);
                         variant->Layers.push_back(layer.get());
                         variant->OwnedLayers.push_back(std::move(layer));

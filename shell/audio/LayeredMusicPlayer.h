@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,7 @@ namespace Fennmoor::Nookhaven::Audio {
 // One layer of a piece: the audio-database entry whose clip it is.
 class MusicLayer : public platform::Asset {
 public:
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
     std::string LayerName;
     // Authored with the layer; the player does not read it.
     std::vector<platform::Vector2> SegmentsActive;

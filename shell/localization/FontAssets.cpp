@@ -1,6 +1,6 @@
 #include "shell/localization/FontAssets.h"
 
-#include "platform/system/JsonGlue.h"
+#include "platform/engine/AssetReader.h"
 #include "platform/system/TextCase.h"
 
 namespace Lexmere {
@@ -21,12 +21,12 @@ int FontMaterialPack::GetMaterialIndex(std::string_view name) const {
     return 0;
 }
 
-void SdfFontAsset::Read(const nlohmann::json& data) {
-    characters = platform::DecodeUtf8(platform::Read<std::string>(data, "characters"));
+void SdfFontAsset::Read(const platform::AssetReader& r) {
+    std::string text;
+    r.Read("characters", text);
+    characters = platform::DecodeUtf8(text);
 }
 
-void FontMaterialPack::Read(const nlohmann::json& data) {
-    materials = platform::Read<std::vector<std::string>>(data, "materials");
-}
+void FontMaterialPack::Read(const platform::AssetReader& r) { r.Read("materials", materials); }
 
 }  // namespace Lexmere

@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,7 @@ class SdfFontAsset : public platform::Asset {
 public:
     std::u32string characters;
     bool HasCharacter(char32_t c) const { return characters.find(c) != std::u32string::npos; }
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 // The font materials made for one font, by material name (the names the rich-text elements carry).
@@ -30,7 +29,7 @@ public:
     // The index of the first material whose name contains `name`, or 0.
     int GetMaterialIndex(std::string_view name) const;
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 // The name a text element gets for a font asset ("" for none).

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/system/JsonGlue.h"
+#include "platform/engine/AssetReader.h"
 #include "platform/system/Log.h"
 #include "shell/localization/LanguageObject.h"
 #include "shell/localization/Localization.h"
@@ -82,19 +82,20 @@ bool IndexObject::AddKey(std::string key) {
 
 bool IndexObject::IsLineBreak(std::string_view text) { return text == "\r" || text == "\n"; }
 
-void IndexObject::Read(const nlohmann::json& data) {
-    using platform::Read;
-    Keys = Read<std::vector<std::string>>(data, "Keys");
+void IndexObject::Read(const platform::AssetReader& r) {
+    r.Read("Keys", Keys);
     Language.clear();
-    if (const auto* list = platform::FindMember(data, "Language"); list && list->is_array()) {
-        for (const auto& d : *list) {
-            if (!d.is_object()) continue;
-            Language.push_back({Read<std::string>(d, "languageCode"), Read<std::string>(d, "languageHeader"),
-                                Read<std::string>(d, "languageEnName"), Read<std::string>(d, "languageOrig"),
-                                Read<std::string>(d, "languageDirection"), Read<std::string>(d, "fontTTF"),
-                                Read<std::string>(d, "fontSdf")});
-        }
-    }
+    r.ForEachRecord("Language", [this](const platform::AssetReader& d) {
+        if (!d.IsRecord()) return;
+        LanguageDefinition& l = Language.emplace_back();
+        d.Read("languageCode", l.languageCode);
+        d.Read("languageHeader", l.languageHeader);
+        d.Read("languageEnName", l.languageEnName);
+        d.Read("languageOrig", l.languageOrig);
+        d.Read("languageDirection", l.languageDirection);
+        d.Read("fontTTF", l.fontTTF);
+        d.Read("fontSdf", l.fontSdf);
+    });
 }
 
 }  // namespace Lexmere

@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,7 +51,7 @@ public:
     // A single CR or LF, or the platform's newline.
     static bool IsLineBreak(std::string_view text);
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 }  // namespace Lexmere

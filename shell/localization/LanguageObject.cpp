@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "platform/system/JsonGlue.h"
+#include "platform/engine/AssetReader.h"
 #include "platform/system/TextCase.h"
 
 namespace Lexmere {
@@ -28,17 +28,16 @@ std::string LanguageObject::GetAllCharacters() const {
     return out;
 }
 
-void LanguageObject::Read(const nlohmann::json& data) {
-    using platform::Read;
-    index = Read<int>(data, "index");
-    languageCode = Read<std::string>(data, "languageCode");
-    languageHeader = Read<std::string>(data, "languageHeader");
-    language = Read<std::string>(data, "language");
-    languageOrig = Read<std::string>(data, "languageOrig");
-    languageDirection = Read<std::string>(data, "languageDirection");
-    fontTTF = Read<std::string>(data, "fontTTF");
-    fontSdf = Read<std::string>(data, "fontSdf");
-    Values = Read<std::vector<std::string>>(data, "Values");
+void LanguageObject::Read(const platform::AssetReader& r) {
+    r.Read("index", index);
+    r.Read("languageCode", languageCode);
+    r.Read("languageHeader", languageHeader);
+    r.Read("language", language);
+    r.Read("languageOrig", languageOrig);
+    r.Read("languageDirection", languageDirection);
+    r.Read("fontTTF", fontTTF);
+    r.Read("fontSdf", fontSdf);
+    r.Read("Values", Values);
 }
 
 }  // namespace Lexmere

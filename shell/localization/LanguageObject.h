@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +32,7 @@ public:
     // Edit-time builder.
     void addText(std::string text) { Values.push_back(std::move(text)); }
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 }  // namespace Lexmere

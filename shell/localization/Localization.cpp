@@ -5,9 +5,10 @@
 #include <unordered_set>
 
 #include "core/save/SaveManager.h"
+#include "platform/engine/AssetReader.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
-#include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/Regex.h"
 #include "platform/system/TextCase.h"
@@ -459,37 +460,38 @@ std::string Localization::BreakWithInvisibleSpaces(std::string_view text, int ma
 
 // ---- data ----
 
-void Localization::Read(const nlohmann::json& data) {
-    using platform::Read;
-    _paths.currentSdfFont = Read<std::string>(data, "CurrentSdfFont");
-    _paths.currentFont = Read<std::string>(data, "CurrentFont");
-    _paths.currentFontMaterial = Read<std::string>(data, "CurrentFontMaterial");
-    _paths.fallbackSdfFont = Read<std::string>(data, "FallbackSdfFont");
-    _paths.fallbackFont = Read<std::string>(data, "FallbackFont");
-    _paths.fallbackFontMaterial = Read<std::string>(data, "FallbackFontMaterial");
-    _paths.index = Read<std::string>(data, "indexLanguage");
-    _paths.fallbackLanguageObject = Read<std::string>(data, "fallbackLanguageObject");
-    _paths.parameters = Read<std::string>(data, "parametersFile");
-    _paths.selectedLanguageObject = Read<std::string>(data, "selectedLanguageObject");
-    supportedLanguages = Read<std::vector<int>>(data, "supportedLanguages");
-    selectedLanguage = Read<int>(data, "selectedLanguage", selectedLanguage);
-    fallbackLanguage = Read<int>(data, "fallbackLanguage", fallbackLanguage);
-    localizeName = Read<bool>(data, "localizeName", localizeName);
-    ResOSVars = Read<std::vector<std::string>>(data, "ResOSVars", ResOSVars);
-    ResOSTitleVars = Read<std::vector<std::string>>(data, "ResOSTitleVars", ResOSTitleVars);
-    ResOSvarsUse = Read<std::vector<int>>(data, "ResOSvarsUse", ResOSvarsUse);
+void Localization::Read(const platform::AssetReader& r) {
+    r.Read("CurrentSdfFont", _paths.currentSdfFont);
+    r.Read("CurrentFont", _paths.currentFont);
+    r.Read("CurrentFontMaterial", _paths.currentFontMaterial);
+    r.Read("FallbackSdfFont", _paths.fallbackSdfFont);
+    r.Read("FallbackFont", _paths.fallbackFont);
+    r.Read("FallbackFontMaterial", _paths.fallbackFontMaterial);
+    r.Read("indexLanguage", _paths.index);
+    r.Read("fallbackLanguageObject", _paths.fallbackLanguageObject);
+    r.Read("parametersFile", _paths.parameters);
+    r.Read("selectedLanguageObject", _paths.selectedLanguageObject);
+    r.Read("supportedLanguages", supportedLanguages);
+    r.Read("selectedLanguage", selectedLanguage);
+    r.Read("fallbackLanguage", fallbackLanguage);
+    r.Read("localizeName", localizeName);
+    r.Read("ResOSVars", ResOSVars);
+    r.Read("ResOSTitleVars", ResOSTitleVars);
+    r.Read("ResOSvarsUse", ResOSvarsUse);
     customDocument.clear();
-    if (const auto* documents = platform::FindMember(data, "customDocument"); documents && documents->is_array()) {
-        for (const auto& d : *documents) {
-            if (!d.is_object()) continue;
-            LocalizationDocument document{Read<std::string>(d, "docsId"), {}, Read<bool>(d, "downloadOnStart")};
-            if (const auto* sheets = platform::FindMember(d, "sheets"); sheets && sheets->is_array())
-                for (const auto& s : *sheets)
-                    if (s.is_object())
-                        document.sheets.push_back({Read<std::string>(s, "name"), Read<std::string>(s, "gid"), Read<bool>(s, "enabled", true)});
-            customDocument.push_back(std::move(document));
-        }
-    }
+    r.ForEachRecord("customDocument", [this](const platform::AssetReader& d) {
+        if (!d.IsRecord()) return;
+        LocalizationDocument& document = customDocument.emplace_back();
+        d.Read("docsId", document.docsId);
+        d.Read("downloadOnStart", document.downloadOnStart);
+        d.ForEachRecord("sheets", [&document](const platform::AssetReader& s) {
+            if (!s.IsRecord()) return;
+            LocalizationSheet& sheet = document.sheets.emplace_back();
+            s.Read("name", sheet.name);
+            s.Read("gid", sheet.gid);
+            s.Read("enabled", sheet.enabled);
+        });
+    });
 }
 
 }  // namespace Lexmere

@@ -1,6 +1,5 @@
 #pragma once
 #include <concepts>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -139,7 +138,7 @@ public:
     // Raised after SelectLanguage (code) changed the selection.
     static platform::Event<>& OnLanguageChanged();
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 
 private:
     static std::string GetText(std::string_view key, bool onlyFalback, const std::vector<std::string>& variables);

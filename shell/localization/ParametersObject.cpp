@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/system/JsonGlue.h"
+#include "platform/engine/AssetReader.h"
 
 namespace Lexmere {
 
@@ -23,12 +23,11 @@ void ParametersObject::assignParameter(int index, std::string_view name, std::st
     row[column] = std::move(value);
 }
 
-void ParametersObject::Read(const nlohmann::json& data) {
-    keys = platform::Read<std::vector<std::string>>(data, "keys");
+void ParametersObject::Read(const platform::AssetReader& r) {
+    r.Read("keys", keys);
     parameters.clear();
-    if (const auto* rows = platform::FindMember(data, "parameters"); rows && rows->is_array())
-        for (const auto& row : *rows)
-            parameters.push_back({row.is_object() ? platform::Read<std::vector<std::string>>(row, "parameters") : std::vector<std::string>{}});
+    // A row that is not a record keeps its place, empty.
+    r.ForEachRecord("parameters", [this](const platform::AssetReader& row) { row.Read("parameters", parameters.emplace_back().parameters); });
 }
 
 }  // namespace Lexmere

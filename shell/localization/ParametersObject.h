@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,7 @@ public:
     // Sets a cell when the name is a parameter name and the row exists.
     void assignParameter(int index, std::string_view name, std::string value);
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 }  // namespace Lexmere

@@ -1,34 +1,23 @@
 #include "shell/startup/BasicSetupData.h"
 
-#include <nlohmann/json.hpp>
-
-#include "platform/engine/Resources.h"
-#include "platform/system/JsonGlue.h"
+#include "platform/engine/AssetReader.h"
 
 namespace Brackenfold::VuvodFramework {
 
-namespace {
-platform::GameObjectTemplate* TemplateAt(const nlohmann::json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || !it->is_string() || it->get<std::string>().empty()) return nullptr;
-    return platform::Resources::Load<platform::GameObjectTemplate>(it->get<std::string>());
-}
-}  // namespace
-
-void BasicSetupData::Read(const nlohmann::json& data) {
-    gameName = platform::Read<std::string>(data, "gameName", gameName);
-    gameSplashTemplate = TemplateAt(data, "gameSplashTemplate");
-    showPopupsInNextScene = platform::Read<bool>(data, "showPopupsInNextScene", showPopupsInNextScene);
-    hideMFProgressBar = platform::Read<bool>(data, "hideMFProgressBar", hideMFProgressBar);
-    GDPR = TemplateAt(data, "GDPR");
-    NumericAgeGate = TemplateAt(data, "NumericAgeGate");
-    AttPrePrompt = TemplateAt(data, "AttPrePrompt");
-    androidTenjinSDKKey = platform::Read<std::string>(data, "androidTenjinSDKKey", androidTenjinSDKKey);
-    iosTenjinSDKKey = platform::Read<std::string>(data, "iosTenjinSDKKey", iosTenjinSDKKey);
-    GADApplicationIdentifier = platform::Read<std::string>(data, "GADApplicationIdentifier", GADApplicationIdentifier);
-    isGlobalAudience = platform::Read<bool>(data, "isGlobalAudience", isGlobalAudience);
-    admobRating = static_cast<AdmobContentRating>(platform::Read<int>(data, "admobRating", static_cast<int>(admobRating)));
-    ESRBVerified = platform::Read<bool>(data, "ESRBVerified", ESRBVerified);
+void BasicSetupData::Read(const platform::AssetReader& r) {
+    r.Read("gameName", gameName);
+    r.ReadAsset("gameSplashTemplate", gameSplashTemplate);
+    r.Read("showPopupsInNextScene", showPopupsInNextScene);
+    r.Read("hideMFProgressBar", hideMFProgressBar);
+    r.ReadAsset("GDPR", GDPR);
+    r.ReadAsset("NumericAgeGate", NumericAgeGate);
+    r.ReadAsset("AttPrePrompt", AttPrePrompt);
+    r.Read("androidTenjinSDKKey", androidTenjinSDKKey);
+    r.Read("iosTenjinSDKKey", iosTenjinSDKKey);
+    r.Read("GADApplicationIdentifier", GADApplicationIdentifier);
+    r.Read("isGlobalAudience", isGlobalAudience);
+    r.Read("admobRating", admobRating);
+    r.Read("ESRBVerified", ESRBVerified);
 }
 
 NH_REGISTER_ASSET_AS(BasicSetupData, "BasicSetupData");

@@ -31,7 +31,7 @@ public:
     AdmobContentRating admobRating = AdmobContentRating::Teen;
     bool ESRBVerified = false;
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 }  // namespace Brackenfold::VuvodFramework

@@ -1,9 +1,10 @@
 #include "shell/startup/CrossPromoDates.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/time/NTimeManager.h"
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/Preferences.h"
 #include "platform/system/DeviceClock.h"
 
@@ -19,11 +20,13 @@ bool CrossPromoDates::IsAvailable() const {
     return std::find(showDaysAfterFirstLaunch.begin(), showDaysAfterFirstLaunch.end(), days) != showDaysAfterFirstLaunch.end();
 }
 
-void CrossPromoDates::Read(const nlohmann::json& data) {
+void CrossPromoDates::Read(const platform::AssetReader& r) {
+    // Days that are not numbers are left out.
+    std::vector<std::optional<int>> days;
+    r.Read("showDaysAfterFirstLaunch", days);
     showDaysAfterFirstLaunch.clear();
-    if (auto it = data.find("showDaysAfterFirstLaunch"); it != data.end() && it->is_array())
-        for (const auto& d : *it)
-            if (d.is_number_integer()) showDaysAfterFirstLaunch.push_back(d.get<int>());
+    for (const auto& d : days)
+        if (d) showDaysAfterFirstLaunch.push_back(*d);
 }
 
 NH_REGISTER_ASSET_AS(CrossPromoDates, "CrossPromoDates");

@@ -17,7 +17,7 @@ public:
     // game clock's time are listed.
     bool IsAvailable() const;
 
-    void Read(const nlohmann::json& data) override;
+    void Read(const platform::AssetReader& reader) override;
 };
 
 }  // namespace Brackenfold::VuvodFramework
