@@ -90,8 +90,9 @@ bool OldSaveParser::OnParse(std::string_view json, const OldSave& oldSaveCollect
         return false;
     }
     OldSave document;
-    // The player's text is read as it comes: what it lacks or holds in another form reads as empty.
-    document.DataBase = ReadDatabase(platform::AssetReader(*root, nullptr).Quietly());
+    // The player's text is read as it comes: what it lacks or holds in another form reads as empty, and its
+    // member names match ignoring letter case, as older versions read it.
+    document.DataBase = ReadDatabase(platform::AssetReader(*root, nullptr).Quietly().AnyCase());
     // The player's whole save is not logged: its size and shape tell what was read.
     Log::Info("JSON: " + TextSummary(json));
     Log::Info("Save: " + std::to_string(document.DataBase.m_keys.size()) + " collections");

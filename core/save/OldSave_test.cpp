@@ -144,3 +144,13 @@ TEST_F(OldSaveTest, TheFileWrittenByTheMigrationHoldsTheMigratedValues) {
     EXPECT_NE(Stored().find("Old name"), std::string::npos);
     Preferences::SetStore(nullptr);
 }
+
+TEST_F(OldSaveTest, TheLegacyDocumentsMemberNamesMatchIgnoringLetterCase) {
+    // Older versions read the player's legacy text without regard to the letter case of its member names.
+    Preferences::SetString("Collection",
+                           "{\"database\":{\"M_KEYS\":[\"Economy\"],\"m_Values\":[{\"collection\":{\"m_keys\":[\"Coins\"],"
+                           "\"m_values\":[{\"type\":0,\"DefaultData\":\"75\",\"iddata\":\"\"}]}}]}}");
+    SaveManager::Initialize();
+    EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 75);
+    EXPECT_FALSE(Preferences::HasKey("Collection"));
+}

@@ -33,6 +33,9 @@ public:
     std::string Text() const;
     // The same reader without the report of mistyped fields, for readers that log a fault of their own.
     AssetReader Quietly() const;
+    // The same reader matching member names ignoring letter case (an exact match wins), for texts written
+    // by older versions of the game that were read that way.
+    AssetReader AnyCase() const;
 
     void Mistyped(std::string_view key, std::string_view expected) const override;
     // Reads a list of records of type R, each with R::Read(const AssetReader&); absent keeps the list.

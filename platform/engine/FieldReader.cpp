@@ -74,7 +74,8 @@ Asset* LoadNamed(const std::string& path, std::string_view key) {
 const json* FieldReader::Raw(std::string_view key) const {
     if (!_fields.is_object()) return nullptr;
     auto it = _fields.find(key);
-    return it == _fields.end() ? nullptr : &*it;
+    if (it != _fields.end()) return &*it;
+    return _anyCase ? FindMember(_fields, key) : nullptr;
 }
 bool FieldReader::Has(std::string_view key) const { return Raw(key) != nullptr; }
 
@@ -236,6 +237,12 @@ AssetReader AssetReader::Quietly() const {
     return quiet;
 }
 
+AssetReader AssetReader::AnyCase() const {
+    AssetReader any(*this);
+    any._anyCase = true;
+    return any;
+}
+
 void AssetReader::Mistyped(std::string_view key, std::string_view expected) const {
     if (_quiet) return;
     Log::Error("[Resources] The field \"" + std::string(key) + "\" of \"" + std::string(Path()) + "\" is not " + std::string(expected) +
@@ -247,6 +254,7 @@ bool AssetReader::ReadRecord(std::string_view key, const std::function<void(cons
     if (!Checked(j && j->is_object(), key, "a record")) return false;
     AssetReader record(*j, _asset);
     record._quiet = _quiet;
+    record._anyCase = _anyCase;
     fn(record);
     return true;
 }
@@ -256,6 +264,7 @@ bool AssetReader::ForEachRecord(std::string_view key, const std::function<void(c
     for (const json& e : *Raw(key)) {
         AssetReader element(e, _asset);
         element._quiet = _quiet;
+        element._anyCase = _anyCase;
         fn(element);
     }
     return true;

@@ -112,6 +112,8 @@ protected:
     bool ReadAssetPath(std::string_view key, Asset*& out) const;
     void LogWrongAsset(std::string_view key, const Asset* asset) const;
     const nlohmann::json& _fields;
+    // Member names match ignoring letter case (an exact match wins), as the player's older stored texts need.
+    bool _anyCase = false;
 
 private:
     bool ReadAssetPaths(std::string_view key, std::vector<Asset*>& out) const;
