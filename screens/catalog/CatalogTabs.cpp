@@ -52,13 +52,25 @@ void CatalogTabNotifier::Deserialize(platform::SceneReader& r) { r.Read("_showWh
 
 // ---- validators ----
 
+namespace {
+// The hotel, when it has a zone at that index (a tab past the hotel's zones names none).
+HotelController* HotelWithZone(int index) {
+    if (!HotelController::IsInstanceAvailable()) return nullptr;
+    HotelController* hotel = HotelController::Instance();
+    if (index < 0 || !hotel->Zones() || index >= static_cast<int>(hotel->Zones()->Zones().size())) return nullptr;
+    return hotel;
+}
+}  // namespace
+
 bool ZoneUnlockedTabValidator::IsValid(int index) {
-    return HotelController::IsInstanceAvailable() && HotelController::Instance()->IsZoneUnlocked(index);
+    HotelController* hotel = HotelWithZone(index);
+    return hotel && hotel->IsZoneUnlocked(index);
 }
 
 bool ZoneUnlockedTabClickValidator::IsValid(int index) {
-    if (HotelController::IsInstanceAvailable() && HotelController::Instance()->IsZoneUnlocked(index)) return true;
-    ZoneData* zone = HotelController::IsInstanceAvailable() ? HotelController::Instance()->GetZoneData(index) : nullptr;
+    HotelController* hotel = HotelWithZone(index);
+    if (hotel && hotel->IsZoneUnlocked(index)) return true;
+    ZoneData* zone = hotel ? hotel->GetZoneData(index) : nullptr;
     Patterns::EventBus::EventBus::Instance().PublishEvent(this, Events::Gameplay::ZoneLockedTriggered(zone));
     return false;
 }
