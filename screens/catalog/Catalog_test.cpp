@@ -6,9 +6,12 @@
 #include "core/patterns/EventBus.h"
 #include "economy/currencies/EconomyManager.h"
 #include "economy/products/GameProduct.h"
+#include "economy/products/ProductTestSupport.h"
 #include "economy/products/UnlockData.h"
+#include "economy/rewards/RewardData.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZoneData.h"
+#include "economy/zones/ZonesGroup.h"
 #include "hotel/events/GameplayEvents.h"
 #include "platform/assets/Addressables.h"
 #include "platform/engine/AssetReader.h"
@@ -23,6 +26,7 @@
 #include "screens/catalog/CatalogTabController.h"
 #include "screens/catalog/CatalogTabHeader.h"
 #include "screens/catalog/CatalogTabNotifier.h"
+#include "screens/catalog/CatalogTabValidator.h"
 #include "screens/catalog/DrawableView.h"
 #include "screens/catalog/ProductCatalogViewItem.h"
 #include "screens/catalog/ProductsCatalogView.h"
@@ -69,15 +73,38 @@ constexpr const char* kTile = R"({"type": "Template", "root": {"name": "Tile",
                {"name": "Need", "components": [{"type": "ReputationAvailableView", "_txtRequiredReputation": "./Text", "_showLevel": true}],
                 "children": [{"name": "Text", "components": [{"type": "Text"}]}]},
                {"name": "Rewards", "components": [{"type": "RewardableView", "_rewards": ["./A", "./B"]}],
-                "children": [{"name": "A", "components": [{"type": "RewardPayoutView", "_txtAmount": "./T"}],
-                              "children": [{"name": "T", "components": [{"type": "Text"}]}]},
-                             {"name": "B", "components": [{"type": "RewardPayoutView", "_txtAmount": "./T"}],
-                              "children": [{"name": "T", "components": [{"type": "Text"}]}]}]}]}})";
+                "children": [{"name": "A", "components": [{"type": "RewardPayoutView", "_txtAmount": "./T", "_soloIcon": "./S"}],
+                              "children": [{"name": "T", "components": [{"type": "Text"}]}, {"name": "S", "components": [{"type": "Image"}]}]},
+                             {"name": "B", "components": [{"type": "RewardPayoutView", "_txtAmount": "./T", "_soloIcon": "./S"}],
+                              "children": [{"name": "T", "components": [{"type": "Text"}]}, {"name": "S", "components": [{"type": "Image"}]}]}]}]}})";
 
 constexpr const char* kHeader = R"({"type": "Template", "root": {"name": "Header",
   "components": [{"type": "CatalogTabHeader", "_tabNotifier": "./Dot", "_tabOnState": {"StateContainer": "./On"},
                   "_tabOffState": {"StateContainer": "./Off"}}],
   "children": [{"name": "On"}, {"name": "Off"}, {"name": "Dot", "components": [{"type": "CatalogTabNotifier"}]}]}})";
+
+// A header whose tab is a zone: locked icon, and a click refused while the zone is locked.
+constexpr const char* kZoneHeader = R"({"type": "Template", "root": {"name": "Header",
+  "components": [{"type": "CatalogTabHeader", "_clickValidator": "./Click", "_tabUnlockedValidator": "./Unlocked",
+                  "_lockedIcon": "./Locked", "_tabOnState": {"StateContainer": "./On"}, "_tabOffState": {"StateContainer": "./Off"}}],
+  "children": [{"name": "On"}, {"name": "Off"}, {"name": "Locked", "active": false},
+               {"name": "Unlocked", "components": [{"type": "ZoneUnlockedTabValidator"}]},
+               {"name": "Click", "components": [{"type": "ZoneUnlockedTabClickValidator"}]}]}})";
+
+// The catalog screen over a group, its headers made from a template, one page for every tab.
+std::string ScreenScene(const std::string& group, const std::string& header, const std::string& more = "") {
+    return R"({"type": "Scene", "objects": [)" + more + R"(
+          {"name": "Economy", "components": [{"type": "EconomyManager", "_progressionData": {"_progression": [0, 10, 50, 100, 400, 900]}}]},
+          {"name": "Screen", "components": [{"type": "CatalogTabController", "_catalogsGroup": {"asset": ")" + group + R"("},
+              "_autoPopulate": true, "_headersParent": "./Headers", "_tabHeaderTemplate": ")" + header + R"(",
+              "_tabDatas": [{"Index": -1, "Catalog": "./Page", "TabContainer": "./Page"}]}],
+           "children": [{"name": "Headers"},
+                        {"name": "Page", "components": [{"type": "ProductsCatalogView", "_grid": "./Grid", "_clickAction": "./Click"}],
+                         "children": [{"name": "Grid", "components": [{"type": "CustomGrid", "_columns": 2, "_rowsParent": "./Rows",
+                                                                      "_itemTemplate": "Test/Tile", "_rowTemplate": "Test/Row"}],
+                                       "children": [{"name": "Rows"}]},
+                                      {"name": "Click", "components": [{"type": "CatalogItemClickAction"}]}]}]}]})";
+}
 
 struct CatalogTest : ::testing::Test {
     testkit::World world;
@@ -98,18 +125,18 @@ struct CatalogTest : ::testing::Test {
         world.AddAsset("Test/Hidden", R"({"type": "ProductsCatalogData", "_isForUI": false, "_products": ["Test/P3"]})");
         world.AddAsset("Test/Third", R"({"type": "ProductsCatalogData", "_catalogName": "Third", "_products": ["Test/P4", "", "Test/P5", "Test/P6"]})");
         world.AddAsset("Test/Group", R"({"type": "CatalogGroup", "_catalogs": ["Test/First", "Test/Hidden", "Test/Third"]})");
-        world.AddAsset("Scenes/Catalog", R"({"type": "Scene", "objects": [
-          {"name": "Economy", "components": [{"type": "EconomyManager", "_progressionData": {"_progression": [0, 10, 50, 100, 400, 900]}}]},
-          {"name": "Screen", "components": [{"type": "CatalogTabController", "_catalogsGroup": {"asset": "Test/Group"},
-              "_autoPopulate": true, "_headersParent": "./Headers", "_tabHeaderTemplate": "Test/Header",
-              "_tabDatas": [{"Index": -1, "Catalog": "./Page", "TabContainer": "./Page"}]}],
-           "children": [{"name": "Headers"},
-                        {"name": "Page", "components": [{"type": "ProductsCatalogView", "_grid": "./Grid", "_clickAction": "./Click"}],
-                         "children": [{"name": "Grid", "components": [{"type": "CustomGrid", "_columns": 2, "_rowsParent": "./Rows",
-                                                                      "_itemTemplate": "Test/Tile", "_rowTemplate": "Test/Row"}],
-                                       "children": [{"name": "Rows"}]},
-                                      {"name": "Click", "components": [{"type": "CatalogItemClickAction"}]}]}]}]})");
-        SceneManager::LoadSceneNow("Catalog");
+        world.AddAsset("Scenes/Catalog", ScreenScene("Test/Group", "Test/Header"));
+        // The zones' furniture: Meadow open with the first catalog, Riverside locked with the third.
+        world.AddAsset("Test/ZoneHeader", kZoneHeader);
+        world.AddAsset("Test/Meadow", R"({"type": "ZoneData", "_unlockData": {"_isUnlockedByDefault": true}, "_furnitureCatalog": "Test/First"})");
+        world.AddAsset("Test/Riverside", R"({"type": "ZoneData", "_furnitureCatalog": "Test/Third"})");
+        world.AddAsset("Test/Zones", R"({"type": "ZonesGroup", "_zones": ["Test/Meadow", "Test/Riverside"]})");
+        world.AddAsset("Scenes/ZoneCatalog", ScreenScene("Test/Zones", "Test/ZoneHeader", R"(
+          {"name": "Hotel", "components": [{"type": "HotelController", "_zones": "Test/Zones", "_defaultZone": "Test/Meadow"}]},)"));
+        Open("Catalog");
+    }
+    void Open(const std::string& scene) {
+        SceneManager::LoadSceneNow(scene);
         world.Step();
         GameObject* screen = GameObject::Find("Screen");
         tabs = screen->GetComponent<CatalogTabController>();
@@ -170,6 +197,51 @@ TEST_F(CatalogTest, RepopulatedTabsReuseTheirHeadersAndOneClickSelectsOnce) {
     EXPECT_EQ(changes, 1);
 }
 
+std::vector<std::pair<IEventPublisher*, ZoneData*>> gLockedZones;
+void OnZoneLocked(IEventPublisher* publisher, const Events::Gameplay::ZoneLockedTriggered& m) { gLockedZones.emplace_back(publisher, m.Zone); }
+
+TEST_F(CatalogTest, ALockedZonesTabIsSelectableByCodeButAClickOnItOnlySaysTheZoneIsLocked) {
+    Open("ZoneCatalog");
+    ASSERT_EQ(tabs->TabHeaders().size(), 2u);
+    auto* riverside = Resources::Load<ZoneData>("Test/Riverside");
+    std::vector<int> changes;
+    tabs->TabChanged.AddListener([&](int i) { changes.push_back(i); });
+    gLockedZones.clear();
+    EventBus::Instance().SubscribeListener<Events::Gameplay::ZoneLockedTriggered>(&OnZoneLocked);
+
+    struct Case {
+        int tab;
+        bool locked;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.tab);
+        CatalogTabHeader* header = tabs->TabHeaders()[static_cast<size_t>(c.tab)].Get();
+        EXPECT_EQ(header->transform()->Find("Locked")->gameObject()->activeSelf(), c.locked);
+
+        tabs->SelectTab(c.tab);  // by code: a locked icon blocks nothing
+        EXPECT_EQ(tabs->CurrentTab(), header);
+        EXPECT_EQ(changes.back(), c.tab);
+
+        tabs->SelectTab(1 - c.tab);
+        const auto shown = Shown();
+        changes.clear();
+        header->OnTabClicked();
+        if (c.locked) {
+            EXPECT_TRUE(changes.empty()) << "the click selects nothing";
+            EXPECT_EQ(Shown(), shown);
+            EXPECT_FALSE(header->IsOn());
+            ASSERT_EQ(gLockedZones.size(), 1u);
+            EXPECT_EQ(gLockedZones[0].second, riverside);
+            EXPECT_EQ(gLockedZones[0].first, dynamic_cast<IEventPublisher*>(header->transform()->Find("Click")->gameObject()->GetComponent<ZoneUnlockedTabClickValidator>()));
+        } else {
+            EXPECT_EQ(changes, std::vector<int>{c.tab});
+            EXPECT_TRUE(gLockedZones.empty());
+        }
+    }
+    EventBus::Instance().UnsubscribeListener<Events::Gameplay::ZoneLockedTriggered>(&OnZoneLocked);
+    EXPECT_EQ(Shown(), (std::vector<ICatalogable*>{Product(0), Product(1), Product(2)})) << "Meadow's page stayed";
+}
+
 TEST_F(CatalogTest, ATileIgnoresClicksBelowTheNeededReputationAndARebindForgetsTheOldProduct) {
     ProductCatalogViewItem* tile = page->Items()[0];
     int clicks = 0;
@@ -212,18 +284,38 @@ TEST_F(CatalogTest, AnIconThatLoadsAfterARebindIsReleasedAndNeverShown) {
 
 TEST_F(CatalogTest, RewardsFillTheSlotsInOrderAndTheNeededLevelCountsFromOne) {
     ProductCatalogViewItem* tile = page->Items()[0];
-    RewardData reward;
-    for (double amount : {10.0, 20.0, 30.0}) {
-        RewardPayout payout;
-        payout.CurrencyType = CurrencyType::SoftCurrency;
-        payout.Amount = amount;
-        reward.Payouts().push_back(payout);
-    }
+    world.AddAsset("Test/Guest", R"({"type": "NormalGuestData", "_happySprite": "Icons/A"})");
+    world.AddAsset("Test/Manager", R"({"type": "CharacterData", "_happySprite": "Icons/B"})");
     auto* rewards = tile->transform()->Find("Rewards")->gameObject()->GetComponent<RewardableView>();
-    rewards->LoadRewardData(&reward);
-    EXPECT_EQ(tile->transform()->Find("Rewards/A/T")->gameObject()->GetComponent<Text>()->text(), "10");
-    EXPECT_EQ(tile->transform()->Find("Rewards/B/T")->gameObject()->GetComponent<Text>()->text(), "20");
-    EXPECT_TRUE(tile->transform()->Find("Rewards/B/T")->gameObject()->activeSelf()) << "the third payout shows nowhere, no character either";
+    // What a slot shows: nothing (hidden), its amount, or the character's sprite.
+    auto slot = [&](const char* name) -> std::string {
+        Transform* s = tile->transform()->Find(std::string("Rewards/") + name);
+        if (!s->gameObject()->activeSelf()) return "-";
+        const bool amount = s->Find("T")->gameObject()->activeSelf(), character = s->Find("S")->gameObject()->activeSelf();
+        if (amount == character) return "both or neither";
+        if (amount) return s->Find("T")->gameObject()->GetComponent<Text>()->text();
+        Sprite* sprite = s->Find("S")->gameObject()->GetComponent<Image>()->sprite();
+        return sprite == Resources::Load("Icons/A") ? "guest" : sprite == Resources::Load("Icons/B") ? "manager" : "?";
+    };
+    struct Case {
+        std::string reward;
+        std::string a, b;
+    };
+    const std::string pay = R"({"CurrencyType": 0, "Amount": )";
+    const std::vector<Case> cases = {
+        {R"({"_payouts": [)" + pay + "10}, " + pay + "20}, " + pay + R"(30}], "_normalGuest": "Test/Guest"})", "10", "20"},  // no character
+        {R"({"_payouts": [)" + pay + R"(10}], "_normalGuest": "Test/Guest", "_unlockedManager": "Test/Manager"})", "10", "guest"},
+        {R"({"_normalGuest": "Test/Guest", "_unlockedManager": "Test/Manager"})", "guest", "manager"},
+        {R"({"_unlockedManager": "Test/Manager"})", "manager", "-"},
+        {R"({"_payouts": [)" + pay + R"(10}]})", "10", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        const RewardData reward = producttest::ReadRecord<RewardData>(c.reward);
+        rewards->LoadRewardData(&reward);
+        EXPECT_EQ(slot("A"), c.a);
+        EXPECT_EQ(slot("B"), c.b);
+    }
 
     // Needing the reputation of level index 4 shows the fifth level.
     ASSERT_EQ(EconomyManager::Instance()->Progression().GetLevelByProgress(400), 4);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,13 @@
 #include "economy/cooldowns/RushCooldownView.h"
 #include "economy/currencies/EconomyManager.h"
 #include "economy/currencies/EconomyMessages.h"
+#include "economy/characters/CharacterData.h"
+#include "economy/furniture/FurnitureData.h"
+#include "economy/furniture/FurnitureSkinData.h"
 #include "economy/products/GameProduct.h"
+#include "economy/recipes/RecipeData.h"
+#include "economy/rewards/RewardsManager.h"
+#include "economy/zones/ZoneData.h"
 #include "hotel/events/ViewEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -171,14 +178,137 @@ TEST_F(PurchaseTest, EnablingTheButtonRefreshesItsLookAndADisabledOneIsLeftAlone
 class PricedProduct : public GameProduct {};
 NH_REGISTER_ASSET(PricedProduct);
 
-TEST_F(PurchaseTest, AFailingTilePriceReportsItsPriceAndCurrency) {
+// What a message of the purchase road brought: its publisher, the product it names (as the whole
+// object, so products seen through different bases compare), or the price of a failure.
+struct Heard {
+    IEventPublisher* publisher;
+    const void* product;
+    CurrencyType currency = CurrencyType::None;
+    double amount = 0;
+};
+Heard Of(IEventPublisher* p, const ConfirmFurniturePurchase& m) { return {p, dynamic_cast<const void*>(m.Skin)}; }
+Heard Of(IEventPublisher* p, const ConfirmFoodServicePurchase& m) { return {p, dynamic_cast<const void*>(m.Recipe)}; }
+Heard Of(IEventPublisher* p, const ConfirmFoodServiceUpgrade& m) { return {p, dynamic_cast<const void*>(m.Recipe)}; }
+Heard Of(IEventPublisher* p, const ConfirmWorkerPurchase& m) { return {p, dynamic_cast<const void*>(m.Worker)}; }
+Heard Of(IEventPublisher* p, const ConfirmWorkerUpgrage& m) { return {p, dynamic_cast<const void*>(m.Worker)}; }
+Heard Of(IEventPublisher* p, const ConfirmGuestPurchaseRequested& m) { return {p, dynamic_cast<const void*>(m.Guest)}; }
+Heard Of(IEventPublisher* p, const PurchaseFailed& m) { return {p, nullptr, m.CurrencyType, m.Amount}; }
+
+template <typename M>
+struct Ear {
+    static inline std::vector<Heard> heard;
+    static void On(IEventPublisher* p, const M& m) { heard.push_back(Of(p, m)); }
+};
+// Every message of type M that `act` makes.
+template <typename M>
+std::vector<Heard> Hear(const std::function<void()>& act) {
+    Ear<M>::heard.clear();
+    EventBus::Instance().SubscribeListener<M>(&Ear<M>::On);
+    act();
+    EventBus::Instance().UnsubscribeListener<M>(&Ear<M>::On);
+    return Ear<M>::heard;
+}
+
+// The products of the purchase road, each with its price.
+void AddProducts(testkit::World& world) {
     world.AddAsset("Test/Priced", R"({"type": "PricedProduct", "_purchaseData": {"_price": 300, "_currencyType": 1}})");
-    auto* product = dynamic_cast<PricedProduct*>(Resources::Load("Test/Priced"));
-    auto* action = GameObject::Find("Actions")->GetComponent<NotEnoughMoneyAction>();
-    action->Action(product);
-    EXPECT_EQ(gFailed, 1);
-    EXPECT_EQ(gLastFailed.CurrencyType, CurrencyType::HardCurrency);
-    EXPECT_EQ(gLastFailed.Amount, 300);
+    world.AddAsset("Test/Recipe", R"({"type": "RecipeData", "_purchaseData": {"_price": 40, "_currencyType": 0}})");
+    world.AddAsset("Test/Worker", R"({"type": "CharacterData", "_purchaseData": {"_price": 25, "_currencyType": 1}})");
+    world.AddAsset("Test/Skin", R"({"type": "FurnitureSkinData", "_purchaseData": {"_price": 50, "_currencyType": 0},
+                                    "_reputationData": {"_reputationIncrease": 7}})");
+    world.AddAsset("Test/PlainSkin", R"({"type": "FurnitureSkinData", "_purchaseData": {"_price": 10, "_currencyType": 0}})");
+    world.AddAsset("Test/LooseSkin", R"({"type": "FurnitureSkinData", "_reputationData": {"_reputationIncrease": 5}})");
+    world.AddAsset("Test/Slot", R"({"type": "FurnitureData", "_skins": ["Test/Skin", "Test/PlainSkin"]})");
+    world.AddAsset("Test/Zone", R"({"type": "ZoneData"})");
+}
+IPurchaseable* Purchasable(const std::string& path) { return dynamic_cast<IPurchaseable*>(Resources::Load(path)); }
+PurchasableAction* AddAction(const char* type) { return dynamic_cast<PurchasableAction*>(GameObject::Find("Actions")->AddComponent(type)); }
+
+TEST_F(PurchaseTest, EachActionOfThePurchaseRoadPublishesItsRequestWithTheProductOrTheFailedPrice) {
+    AddProducts(world);
+    struct Case {
+        const char* action;
+        const char* product;
+        std::vector<Heard> (*hear)(const std::function<void()>&);
+        bool namesProduct;  // false: the message names none, the product not being of the kind asked for
+        CurrencyType currency = CurrencyType::None;
+        double amount = 0;
+    };
+    const std::vector<Case> cases = {
+        {"FurnitureEnoughMoneyAction", "Test/Skin", &Hear<ConfirmFurniturePurchase>, true},
+        {"FoodPurchaseEnoughMoney", "Test/Recipe", &Hear<ConfirmFoodServicePurchase>, true},
+        {"FoodUpgradeEnoughMoney", "Test/Recipe", &Hear<ConfirmFoodServiceUpgrade>, true},
+        {"WorkerPurchaseEnoughMoney", "Test/Worker", &Hear<ConfirmWorkerPurchase>, true},
+        {"WorkerUpgradeEnoughtMoney", "Test/Worker", &Hear<ConfirmWorkerUpgrage>, true},
+        {"GuestsEnoughMoneyAction", "Test/Worker", &Hear<ConfirmGuestPurchaseRequested>, true},
+        {"FoodPurchaseEnoughMoney", "Test/Worker", &Hear<ConfirmFoodServicePurchase>, false},
+        {"WorkerPurchaseEnoughMoney", "Test/Recipe", &Hear<ConfirmWorkerPurchase>, false},
+        {"NotEnoughMoneyAction", "Test/Priced", &Hear<PurchaseFailed>, false, CurrencyType::HardCurrency, 300},
+        {"NotEnoughMoneyAction", "Test/Recipe", &Hear<PurchaseFailed>, false, CurrencyType::SoftCurrency, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " on " + c.product);
+        PurchasableAction* action = AddAction(c.action);
+        ASSERT_NE(action, nullptr);
+        IPurchaseable* product = Purchasable(c.product);
+        ASSERT_NE(product, nullptr);
+        const std::vector<Heard> heard = c.hear([&] { action->Action(product); });
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].publisher, dynamic_cast<IEventPublisher*>(action));
+        EXPECT_EQ(heard[0].product, c.namesProduct ? dynamic_cast<const void*>(product) : nullptr);
+        EXPECT_EQ(heard[0].currency, c.currency);
+        EXPECT_EQ(heard[0].amount, c.amount);
+    }
+}
+
+TEST_F(PurchaseTest, TheSkinActionBuysTheSkinOnItsFurnitureAndItsReputationFliesToTheCounter) {
+    AddProducts(world);
+    world.AddAsset("Scenes/Purchase", std::string(kScene).insert(std::string(kScene).rfind("]}"), R"(,
+      {"name": "Origin", "transform": {"position": [3, 4, 0]}}, {"name": "Applied", "components": [{"type": "FurnitureSkinPurchased", "_spawnOrigin": "Origin"}]})"));
+    SceneManager::LoadSceneNow("Purchase");
+    world.Step();
+    economy = EconomyManager::Instance();
+    auto* apply = GameObject::Find("Applied")->GetComponent<FurnitureSkinPurchased>();
+    auto* slot = Resources::Load<FurnitureData>("Test/Slot");
+    slot->Initialize(nullptr);
+    auto* skin = Resources::Load<FurnitureSkinData>("Test/Skin");
+    RewardsManager* rewards = RewardsManager::Instance();
+    const double reputation = economy->Reputation();
+    ASSERT_GE(reputation, 0);
+
+    apply->Action(skin);
+    EXPECT_TRUE(skin->UnlockData().IsUnlocked());
+    EXPECT_TRUE(slot->UnlockData().IsUnlocked()) << "bought on its furniture";
+    EXPECT_GT(rewards->PendingPieces(), 0u) << "the reputation is on its way";
+    world.StepSeconds(2);
+    EXPECT_EQ(rewards->PendingPieces(), 0u);
+    EXPECT_EQ(economy->Reputation(), reputation + 7);
+
+    // A skin without reputation claims nothing; one without its furniture, and another product, change nothing.
+    auto* plain = Resources::Load<FurnitureSkinData>("Test/PlainSkin");
+    apply->Action(plain);
+    EXPECT_TRUE(plain->UnlockData().IsUnlocked());
+    EXPECT_EQ(rewards->PendingPieces(), 0u);
+    auto* loose = Resources::Load<FurnitureSkinData>("Test/LooseSkin");
+    apply->Action(loose);
+    apply->Action(Purchasable("Test/Recipe"));
+    apply->Action(nullptr);
+    EXPECT_FALSE(loose->UnlockData().IsUnlocked());
+    EXPECT_EQ(rewards->PendingPieces(), 0u);
+    EXPECT_EQ(economy->Reputation(), reputation + 7);
+}
+
+TEST_F(PurchaseTest, TheZoneActionUnlocksABoughtZoneAndNothingElse) {
+    AddProducts(world);
+    PurchasableAction* action = AddAction("ZonePurchasedAction");
+    auto* zone = Resources::Load<ZoneData>("Test/Zone");
+    auto* recipe = Resources::Load<RecipeData>("Test/Recipe");
+    action->Action(recipe);
+    action->Action(nullptr);
+    EXPECT_FALSE(recipe->UnlockData().IsUnlocked());
+    ASSERT_FALSE(zone->UnlockData().IsUnlocked());
+    action->Action(zone);
+    EXPECT_TRUE(zone->UnlockData().IsUnlocked());
 }
 
 }  // namespace
