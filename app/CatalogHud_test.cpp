@@ -10,6 +10,7 @@
 #include "economy/furniture/FurnitureData.h"
 #include "economy/furniture/FurnitureSkinData.h"
 #include "economy/products/ProductRecords.h"
+#include "economy/products/UnlockData.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZoneData.h"
 #include "hotel/zones/HotelController.h"
@@ -138,6 +139,54 @@ TEST(CatalogHudTest, EachHudButtonOpensItsCatalogAndItsCloseButtonClosesIt) {
         world.StepSeconds(1);
         EXPECT_FALSE(popups->IsAnyPopupOpen());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A furniture tile's red dot follows the wallet: off while no skin of it is affordable, on once one is.
+TEST(CatalogHudTest, AFurnitureTilesDotLightsOnceASkinOfItIsAffordable) {
+    testkit::World world;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    EconomyManager* economy = EconomyManager::Instance();
+    economy->SubstractCurrency(economy->SoftCurrency(), CurrencyType::SoftCurrency);
+    economy->SubstractCurrency(economy->HardCurrency(), CurrencyType::HardCurrency);
+    TapOn(GameObject::Find("Canvas/Hud/FurnitureButton"));
+    world.StepSeconds(1);
+    auto* page = Vuvod::PopUp()->Top()->GetComponentInChildren<View::ProductsCatalogView>();
+    ASSERT_NE(page, nullptr);
+
+    // The first tile whose cheapest discovered, locked skin costs coins.
+    View::ProductCatalogViewItem* tile = nullptr;
+    double cheapest = 0;
+    for (View::ProductCatalogViewItem* item : page->Items()) {
+        auto* slot = dynamic_cast<FurnitureData*>(item->CurrentProduct());
+        if (!slot) continue;
+        cheapest = 0;
+        bool onlyCoins = true;
+        for (FurnitureSkinData* skin : slot->Skins()) {
+            if (skin->UnlockData().IsUnlocked() || !skin->IsAvailable() || skin->UnlockData().Status() == Data::AvailableStatus::Locked) continue;
+            onlyCoins = onlyCoins && skin->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency && skin->PurchaseData().Price() > 0;
+            if (cheapest == 0 || skin->PurchaseData().Price() < cheapest) cheapest = skin->PurchaseData().Price();
+        }
+        if (onlyCoins && cheapest > 0) {
+            tile = item;
+            break;
+        }
+    }
+    ASSERT_NE(tile, nullptr) << "the current zone offers a skin for coins";
+    Transform* dotAt = tile->transform()->Find("Notify/Dot");
+    ASSERT_NE(dotAt, nullptr) << "the tile template has its red dot";
+    GameObject* dot = dotAt->gameObject();
+    EXPECT_FALSE(dot->activeSelf()) << "nothing affordable with an empty wallet";
+    economy->AddCurrency(cheapest - 1, CurrencyType::SoftCurrency);
+    EXPECT_FALSE(dot->activeSelf()) << "one coin short";
+    economy->AddCurrency(1, CurrencyType::SoftCurrency);
+    EXPECT_TRUE(dot->activeSelf());
+    economy->SubstractCurrency(1, CurrencyType::SoftCurrency);
+    EXPECT_FALSE(dot->activeSelf());
 }
 
 }  // namespace
