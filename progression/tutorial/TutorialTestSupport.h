@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the tutorial tests: a tutorial manager asset of chosen blocks with their save definitions,
 // installed as content overrides of a test world, and the analytics events the tutorial sends.
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,11 @@ public:
     struct Event {
         std::string name;
         std::vector<std::pair<std::string, std::string>> parameters;
+        bool operator==(const Event&) const = default;
+        friend void PrintTo(const Event& e, std::ostream* os) {
+            *os << e.name;
+            for (const auto& [k, v] : e.parameters) *os << " " << k << "=" << v;
+        }
     };
     AnalyticsLog() {
         Sink::Install({[](const std::string& name) { Events().push_back({name, {}}); },
