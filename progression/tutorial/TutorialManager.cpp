@@ -140,13 +140,12 @@ TutorialManager* TutorialManager::GetInstance() {
             if (!state.blocks.emplace(block.key, &block).second)
                 platform::Log::Error(std::string(kTag) + "Two tutorial blocks have the key " + TutorialKeyName(block.key) + "; the first is used.");
         }
-    }
-    if (!TutorialManagerController::Instance()) {
-        // A block left running when the app last stopped starts again from its beginning.
-        for (TutorialBlock& block : state.asset->blocks)
+        // A block left running when the app last stopped starts again from its beginning. Only at the
+        // run's first use: a controller made again later (its scene was unloaded) leaves running blocks be.
+        for (TutorialBlock& block : loaded->blocks)
             if (block.Triggered()) block.triggeredState.Set(false);
-        TutorialManagerController::CreateInstance();
     }
+    if (!TutorialManagerController::Instance()) TutorialManagerController::CreateInstance();
     return state.asset.Get();
 }
 

@@ -108,6 +108,15 @@ TEST_F(TutorialManagerTest, ABlockLeftRunningAtQuitWaitsAtTheNextStart) {
     EXPECT_TRUE(TutorialManager::Triggered(A));
 }
 
+TEST_F(TutorialManagerTest, AControllerMadeAgainLaterLeavesARunningBlockRunning) {
+    ASSERT_TRUE(TutorialManager::Trigger(A));
+    Object::DestroyImmediate(Brackenfold::TutorialManagerController::Instance()->gameObject());
+    EXPECT_TRUE(TutorialManager::Triggered(A));
+    ASSERT_NE(Brackenfold::TutorialManagerController::Instance(), nullptr) << "made again";
+    ASSERT_TRUE(TutorialManager::Finish(A));
+    EXPECT_EQ(TutorialManager::LastFinishedBlock(), TutorialManager::Blocks().at(A));
+}
+
 TEST_F(TutorialManagerTest, FinishOfAWaitingBlockRefusesAndForceFinishRunsItsCallbacks) {
     int finished = 0;
     TutorialManager::Blocks().at(C)->onFinish.Subscribe([&] { ++finished; });
