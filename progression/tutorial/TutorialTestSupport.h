@@ -15,7 +15,7 @@ namespace tutorialtest {
 
 using Brackenfold::TutorialKeys;
 
-struct BlockSpec {
+struct BlockEntry {
     TutorialKeys key;
     TutorialKeys prerequisite = TutorialKeys::None;
 };
@@ -24,7 +24,7 @@ struct BlockSpec {
 inline std::string FlagGuid(TutorialKeys key, int type) { return producttest::Id('f', static_cast<int>(key) * 2 + type); }
 
 // "Others/TutorialManager" with the blocks in order and a Bool variable of "Tutorial" for each flag.
-inline void InstallManager(platform::testkit::World& world, const std::vector<BlockSpec>& blocks) {
+inline void InstallManager(platform::testkit::World& world, const std::vector<BlockEntry>& blocks) {
     producttest::Content content;
     std::string list;
     for (size_t i = 0; i < blocks.size(); ++i) {
