@@ -7,6 +7,8 @@ void InstallPlatform();
 
 // The services InstallPlatform installs, one per facility.
 void InstallApplication();
+void InstallDevice();
+void InstallNetwork();
 void InstallInput();
 void InstallAddressables();
 void InstallPhysics2D();

@@ -1,14 +1,15 @@
 // Every new world starts with the device's defaults: no dialogs, toasts, shares, links, notifications
-// or clipboard text, default facts and reachability, the default data folder and random source.
+// or clipboard text, no installed apps, default facts and reachability, the default data folder and random source.
 #include "platform/device/Clipboard.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/InstalledApps.h"
 #include "platform/device/Links.h"
 #include "platform/device/NativeDialogs.h"
 #include "platform/device/Network.h"
 #include "platform/device/Notifications.h"
 #include "platform/device/PersistentData.h"
 #include "platform/device/ShareSheet.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/Install.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/SecureRandom.h"
 
@@ -17,6 +18,7 @@ namespace {
 void ResetDevice(Engine&) {
     Clipboard::Reset();
     DeviceInfo::Reset();
+    InstalledApps::Reset();
     Links::Reset();
     NativeDialogs::Reset();
     Network::Reset();
@@ -25,6 +27,9 @@ void ResetDevice(Engine&) {
     SecureRandom::SetSource({});
     ShareSheet::Reset();
 }
-NH_STATIC_INIT([] { Engine::RegisterWorldSetup(ResetDevice); });
 }  // namespace
 }  // namespace platform::device
+
+namespace platform {
+void InstallDevice() { Engine::RegisterWorldSetup(device::ResetDevice); }
+}  // namespace platform
