@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     const AppOptions& options = *parsed;
+    options.ApplyToPlatform();
     if (options.help) {
         fmt::print("{}", AppOptions::Usage());
         return kOk;
