@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Time.h"
+#include "platform/net/HostPolicy.h"
 
 #ifndef NH_DEFAULT_CONTENT_DIR
 #define NH_DEFAULT_CONTENT_DIR "content"
@@ -22,7 +23,7 @@ constexpr double kMinFixedStep = 1e-4;
 // The raw texts of the options that need checks of their own; numbers are read here, strictly, so that
 // "1,5", "0x10", "nan" or "2s" are refused instead of read as something else.
 struct RawOptions {
-    std::string seconds, fixedStep, age, consent, utcOffset, seed;
+    std::string seconds, fixedStep, age, consent, utcOffset, seed, serviceHost;
 };
 
 bool AllDigits(std::string_view text) {
@@ -91,6 +92,10 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
         ->type_name("accept|decline");
     cli.add_option("--seed", raw.seed, "fix the game's random draws to repeat a run, a whole number (default: new every run)")
         ->type_name("N");
+    cli.add_option("--service-host", raw.serviceHost,
+                   "point every online service at this host, http[s]://HOST[:PORT] (default: each service's own); "
+                   "outside the loopback range only where the content allows outside hosts")
+        ->type_name("URL");
     cli.add_flag("--verbose", o.verbose, "show the game's debug lines too");
     cli.add_option("--log", o.logFile, "also write every log line, debug lines included, to FILE")->type_name("FILE");
     cli.add_flag("--stats", o.stats, "also print the wall time from start to the first game frame and the peak memory");
@@ -142,6 +147,12 @@ std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
         if (!n) return fmt::format("--utc-offset needs hours from -14:00 to +14:00 such as 9 or -3:30, got \"{}\"", raw.utcOffset);
         o.utcOffsetMinutes = *n;
     }
+    if (cli.count("--service-host")) {
+        std::string why;
+        auto origin = platform::net::HostPolicy::ParseServiceHost(raw.serviceHost, why);
+        if (!origin) return fmt::format("--service-host {}, got \"{}\"", why, raw.serviceHost);
+        o.serviceHost = *origin;
+    }
     if (cli.count("--seed")) {
         auto n = ParseWhole(raw.seed);
         if (!n) return fmt::format("--seed needs a whole number of up to nine digits, got \"{}\"", raw.seed);
@@ -164,6 +175,8 @@ std::string AppOptions::DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/nookhaven";
     return ".nookhaven-data";
 }
+
+void AppOptions::ApplyToPlatform() const { platform::net::HostPolicy::SetServiceHost(serviceHost); }
 
 std::string AppOptions::Usage() {
     AppOptions o = Defaults();

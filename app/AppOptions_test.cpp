@@ -104,3 +104,15 @@ TEST(AppOptions, RefusesWithOneLineReason) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }
+
+TEST(AppOptions, ServiceHosts) {
+    EXPECT_EQ(Parsed({}).serviceHost, "");
+    EXPECT_EQ(Parsed({"--service-host", "http://127.0.0.1:8080"}).serviceHost, "http://127.0.0.1:8080");
+    EXPECT_EQ(Parsed({"--service-host=https://Fake.Test/"}).serviceHost, "https://fake.test:443");
+    for (std::string bad : {"", "127.0.0.1:8080", "ftp://h", "http://h/api", "http://h:99999", "http://u:p@h"}) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse({"--service-host", bad}, error)) << bad;
+        EXPECT_NE(error.find("--service-host"), std::string::npos) << error;
+        EXPECT_NE(error.find("\"" + bad + "\""), std::string::npos) << error;
+    }
+}

@@ -20,7 +20,7 @@ endfunction()
 
 # Usage errors: one line, the option named, "try --help", exit 2.
 foreach(args "--seconds;1,5" "--fixed-step;5;--seconds;10" "--fixed-step;0.000000001;--seconds;1" "--realtime;--seconds;3"
-             "--bogus" "--age=0" "--data=")
+             "--bogus" "--age=0" "--data=" "--service-host;127.0.0.1:8080" "--service-host=http://h/api")
   expect_run("usage ${args}" 2 "^nookhaven: [^\n]+; try --help\n$" ${args})
 endforeach()
 
@@ -55,6 +55,10 @@ if(NOT log MATCHES "\\[debug\\] Analytic: OnOpenApp" OR NOT log MATCHES "nookhav
   message(FATAL_ERROR "the log file lacks the debug lines or the summary:\n${log}")
 endif()
 expect_run("verbose run" 0 "\\[debug\\] Analytic: OnOpenApp" --fresh --utc-offset 0 --verbose)
+
+# The summary names the service host and the host policy (the content keeps outside hosts refused).
+expect_run("service host" 0 "nookhaven: services: host http://127.0.0.1:9, outside hosts refused \\(loopback only\\)"
+           --fresh --utc-offset 0 --seconds 1 --service-host http://127.0.0.1:9)
 
 # The version is the content's own.
 file(READ "${CONTENT}/GameVersion.txt" version)

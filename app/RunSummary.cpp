@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Time.h"
+#include "platform/net/HostPolicy.h"
 
 namespace nookhaven {
 
@@ -25,6 +26,8 @@ void RunSummary::ReadStored() {
     playerAge = Preferences::HasKey("PlayerAge") && age != kNoAge ? std::optional<int>(age) : std::nullopt;
     const std::string type = Preferences::GetString("UserType", "");
     userType = type.empty() ? std::nullopt : std::optional<std::string>(type);
+    serviceHost = platform::net::HostPolicy::ServiceHost();
+    remoteHostsAllowed = platform::net::HostPolicy::AllowRemoteHosts();
 }
 
 std::vector<std::string> RunSummary::Lines() const {
@@ -46,6 +49,9 @@ std::vector<std::string> RunSummary::Lines() const {
                                     "special visitors {}, repelled {}",
                                     inn->guestsServed, inn->coinsEarned, inn->reputationEarned, economy->playerLevel,
                                     inn->specialVisitors, inn->visitorsRepelled));
+    lines.push_back(fmt::format("nookhaven: services: host {}, outside hosts {}",
+                                serviceHost.empty() ? "each service's own" : serviceHost,
+                                remoteHostsAllowed ? "allowed" : "refused (loopback only)"));
     if (stats)
         lines.push_back(fmt::format("nookhaven: stats: boot to the first game frame {}, peak memory {:.1f} MB",
                                     stats->bootSeconds ? fmt::format("{:.3f} s", *stats->bootSeconds) : std::string("not reached"),

@@ -35,6 +35,8 @@ struct RunSummary {
         int visitorsRepelled = 0;    // of them, those tapped away before their time was up
     };
     std::optional<Inn> inn;                   // none when no economy manager ran
+    std::string serviceHost;                  // where every service was pointed ("" : each service's own)
+    bool remoteHostsAllowed = false;          // whether requests could leave the loopback interface
     std::string dataDir;
     struct Stats {
         std::optional<double> bootSeconds;  // wall time from the start to the first frame of the game scene
@@ -42,7 +44,7 @@ struct RunSummary {
     };
     std::optional<Stats> stats;               // only with --stats
 
-    // Fills the stored values from the preferences.
+    // Fills the stored values from the preferences, and the service host and host policy in force.
     void ReadStored();
     std::vector<std::string> Lines() const;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Preferences.h"
+#include "platform/net/HostPolicy.h"
 #include "platform/testing/World.h"
 
 using nookhaven::RunSummary;
@@ -22,6 +23,7 @@ TEST(RunSummary, NamesWhatItPrintsAndSaysNotSetForPlaceholders) {
                                  "nookhaven: scene: none, next session: not set, player age: not set, user type: not set",
                                  "nookhaven: wallets: soft currency 0, hard currency 0, ad tickets 0",
                                  "nookhaven: economy: not started",
+                                 "nookhaven: services: host each service's own, outside hosts refused (loopback only)",
                                  "nookhaven: data folder: d",
                              }));
 
@@ -42,10 +44,15 @@ TEST(RunSummary, NamesWhatItPrintsAndSaysNotSetForPlaceholders) {
     EXPECT_EQ(lines[2], "nookhaven: scene: Game, next session: 2, player age: 30, user type: EU");
     done.economy = RunSummary::Economy{4, 15, 1};
     EXPECT_EQ(done.Lines()[4], "nookhaven: economy: zones 4, reputation 15, player level 1");
-    EXPECT_EQ(done.Lines().size(), 6u);  // the inn is told only once it has been watched
+    EXPECT_EQ(done.Lines().size(), 7u);  // the inn is told only once it has been watched
     done.inn = RunSummary::Inn{28, 56, 5, 3, 2};
     EXPECT_EQ(done.Lines()[5],
               "nookhaven: inn: guests served 28, coins earned 56, reputation earned 5, player level 1, special visitors 3, repelled 2");
+
+    platform::net::HostPolicy::SetServiceHost("http://127.0.0.1:8080");
+    done.ReadStored();
+    platform::net::HostPolicy::SetServiceHost("");
+    EXPECT_EQ(done.Lines()[6], "nookhaven: services: host http://127.0.0.1:8080, outside hosts refused (loopback only)");
 }
 
 TEST(RunSummary, TellsTheStatsBeforeTheDataFolderOnlyWhenAsked) {

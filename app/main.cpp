@@ -285,6 +285,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "nookhaven: {}; try --help\n", error);
         return kUsage;
     }
+    parsed->ApplyToPlatform();
     if (parsed->help) {
         fmt::print("{}", AppOptions::Usage());
         return kOk;

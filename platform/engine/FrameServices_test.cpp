@@ -12,6 +12,7 @@ namespace {
 TEST(FrameServicesTest, PlatformServicesRunInTheWrittenOrder) {
     EXPECT_EQ(FrameServices::Describe(), (std::vector<std::string>{
                                              "Input 10 input",
+                                             "SceneLoads 5 application",
                                              "SceneLoads 10 addressables",
                                              "FixedStep 10 physics bodies",
                                              "AfterFixedStep 10 physics triggers",
