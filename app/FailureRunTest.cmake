@@ -19,7 +19,7 @@ function(expect_run label status pattern)
 endfunction()
 
 # Usage errors: one line, the option named, "try --help", exit 2.
-foreach(args "--seconds;1,5" "--fixed-step;5;--seconds;10" "--realtime;--seconds;3" "--bogus" "--age=0")
+foreach(args "--seconds;1,5" "--fixed-step;5;--seconds;10" "--realtime;--seconds;3" "--bogus" "--age=0" "--screenshot=")
   expect_run("usage ${args}" 2 "^nookhaven: [^\n]+; try --help\n$" ${args})
 endforeach()
 
@@ -54,6 +54,10 @@ if(NOT log MATCHES "\\[debug\\] Analytic: OnOpenApp" OR NOT log MATCHES "nookhav
   message(FATAL_ERROR "the log file lacks the debug lines or the summary:\n${log}")
 endif()
 expect_run("verbose run" 0 "\\[debug\\] Analytic: OnOpenApp" --fresh --utc-offset 0 --verbose)
+
+# A screenshot that cannot be written: the run ends with the reason and exit 1, after its save.
+expect_run("screenshot folder is a file" 1 "the screenshot \"${WORK}/a-file/inn.png\" could not be written: .*Not a directory"
+           --fresh --utc-offset 0 --screenshot "${WORK}/a-file/inn.png")
 
 # The version is the content's own.
 file(READ "${CONTENT}/GameVersion.txt" version)

@@ -23,6 +23,12 @@ PixelBuffer& ScreenBuffer() {
     return screen;
 }
 int64_t gCompositions = 0;
+std::vector<FrameBuffer::DrawnRect>& ScreenDrawn() {
+    static std::vector<FrameBuffer::DrawnRect> drawn;
+    return drawn;
+}
+// Where Compose notes the renderers it drew (the screen's composition only).
+std::vector<FrameBuffer::DrawnRect>* gNoting = nullptr;
 
 // Source over destination, in 8-bit channels.
 inline void Blend(Color32& dst, Color32 src) {
@@ -65,6 +71,7 @@ void DrawRenderer(PixelBuffer& out, const Camera& camera, const SpriteRenderer& 
     const auto [ax, bx] = Span(x0, x1, left, right);
     const auto [ay, by] = Span(y0, y1, bottom, top);
     if (ax >= bx || ay >= by) return;
+    if (gNoting) gNoting->push_back({r.gameObject()->Name(), FrameBuffer::RectInt{ax, ay, bx - ax, by - ay}});
     const Color32 tint = Color32::From(r.color());
     const Sprite* sprite = r.sprite();
     const Texture2D* texture = sprite ? sprite->texture() : nullptr;
@@ -104,7 +111,10 @@ const PixelBuffer& FrameBuffer::Screen() {
     PixelBuffer& screen = ScreenBuffer();
     const int64_t frame = Time::frameCount();
     if (screen.composedFrame != frame || screen.width != platform::Screen::width() || screen.height != platform::Screen::height()) {
+        ScreenDrawn().clear();
+        gNoting = &ScreenDrawn();
         Compose(screen, platform::Screen::width(), platform::Screen::height(), nullptr);
+        gNoting = nullptr;
         screen.composedFrame = frame;
     }
     return screen;
@@ -155,9 +165,11 @@ void FrameBuffer::Compose(PixelBuffer& out, int width, int height, const RenderT
 }
 
 int64_t FrameBuffer::Compositions() { return gCompositions; }
+const std::vector<FrameBuffer::DrawnRect>& FrameBuffer::ScreenRectangles() { return ScreenDrawn(); }
 
 void FrameBuffer::Reset() {
     ScreenBuffer() = {};
+    ScreenDrawn().clear();
     gCompositions = 0;
     RenderTexture::SetActive(nullptr);
 }
