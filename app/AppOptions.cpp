@@ -98,6 +98,8 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
         ->type_name("URL");
     cli.add_flag("--verbose", o.verbose, "show the game's debug lines too");
     cli.add_option("--log", o.logFile, "also write every log line, debug lines included, to FILE")->type_name("FILE");
+    cli.add_option("--screenshot", o.screenshotFile, "write the run's last frame to FILE, a PNG of the screen's size")
+        ->type_name("FILE");
     cli.add_flag("--stats", o.stats, "also print the wall time from start to the first game frame and the peak memory");
     cli.add_flag("--version", o.version, "print the game's version and exit");
     cli.footer("Exit status: 0 when the run went well, 1 when it failed (content, data folder, log file, save), "
@@ -106,6 +108,7 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
 
 // The checks CLI11 does not do; "" when all is well.
 std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
+    if (cli.count("--screenshot") && o.screenshotFile.empty()) return "--screenshot needs the name of the PNG file to write";
     if (o.fresh && cli.count("--data")) return "--fresh makes a new data folder and cannot be given with --data";
     // An empty folder would put the stored preferences at the filesystem's root.
     if (cli.count("--data") && o.dataDir.empty()) return "--data needs a folder, got an empty text";

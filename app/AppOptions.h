@@ -22,6 +22,7 @@ struct AppOptions {
     std::string serviceHost;
     bool verbose = false;    // debug lines on the console too
     std::string logFile;     // every line, debug ones included, also goes here ("" for none)
+    std::string screenshotFile;  // the run's last frame as PNG ("" for none)
     bool stats = false;      // the summary also tells the boot time and the peak memory
     bool help = false;
     bool version = false;

@@ -17,7 +17,7 @@ AppOptions Parsed(const Args& args) {
 
 TEST(AppOptions, ReadsEveryOptionInBothForms) {
     const AppOptions o = Parsed({"--content", "c", "--data=d", "--seconds", "2.5", "--fixed-step=0.02", "--age", "12",
-                                 "--consent=decline", "--utc-offset", "-3:30", "--verbose", "--log", "run.log", "--seed", "42"});
+                                 "--consent=decline", "--utc-offset", "-3:30", "--verbose", "--log", "run.log", "--seed", "42", "--screenshot", "inn.png"});
     EXPECT_EQ(o.contentDir, "c");
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
@@ -28,6 +28,7 @@ TEST(AppOptions, ReadsEveryOptionInBothForms) {
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.logFile, "run.log");
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.screenshotFile, "inn.png");
     EXPECT_FALSE(o.realtime);
 
     const AppOptions defaults = Parsed({});

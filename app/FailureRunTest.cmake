@@ -20,7 +20,7 @@ endfunction()
 
 # Usage errors: one line, the option named, "try --help", exit 2.
 foreach(args "--seconds;1,5" "--fixed-step;5;--seconds;10" "--fixed-step;0.000000001;--seconds;1" "--realtime;--seconds;3"
-             "--bogus" "--age=0" "--data=" "--service-host;127.0.0.1:8080" "--service-host=http://h/api")
+             "--bogus" "--age=0" "--data=" "--service-host;127.0.0.1:8080" "--service-host=http://h/api" "--screenshot=")
   expect_run("usage ${args}" 2 "^nookhaven: [^\n]+; try --help\n$" ${args})
 endforeach()
 
@@ -59,6 +59,10 @@ expect_run("verbose run" 0 "\\[debug\\] Analytic: OnOpenApp" --fresh --utc-offse
 # The summary names the service host and the host policy (the content keeps outside hosts refused).
 expect_run("service host" 0 "nookhaven: services: host http://127.0.0.1:9, outside hosts refused \\(loopback only\\)"
            --fresh --utc-offset 0 --seconds 1 --service-host http://127.0.0.1:9)
+
+# A screenshot that cannot be written: the run ends with the reason and exit 1, after its save.
+expect_run("screenshot folder is a file" 1 "the screenshot \"${WORK}/a-file/inn.png\" could not be written: .*Not a directory"
+           --fresh --utc-offset 0 --screenshot "${WORK}/a-file/inn.png")
 
 # The version is the content's own.
 file(READ "${CONTENT}/GameVersion.txt" version)

@@ -30,6 +30,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SimulatedTime.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Screen.h"
+#include "platform/render2d/FrameBuffer.h"
+#include "platform/render2d/Texture2D.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/DeviceClock.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
@@ -245,8 +249,29 @@ nookhaven::RunSummary Summarize(const Run& run) {
     return summary;
 }
 
+// With --screenshot: the screen as the last frame drew it, written as PNG; the reason when it could not be.
+std::string WriteScreenshot(const Run& run) {
+    const std::string& path = run.options.screenshotFile;
+    if (path.empty()) return {};
+    const int width = Screen::width(), height = Screen::height();
+    Texture2D* shot = Texture2D::Create(width, height, TextureFormat::RGB24, false, "Screenshot");
+    shot->ReadPixels(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
+    for (const FrameBuffer::DrawnRect& drawn : FrameBuffer::ScreenRectangles())
+        Log::Debug(fmt::format("[Screenshot] drew \"{}\" at {} {} size {} {}", drawn.name, drawn.pixels.x, drawn.pixels.y,
+                               drawn.pixels.width, drawn.pixels.height));
+    const std::vector<uint8_t> png = shot->EncodeToPNG();
+    Object::DestroyImmediate(shot);
+    std::string error = png.empty() ? "the frame could not be encoded" : "";
+    if (error.empty() && WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), error)) {
+        Say(stdout, fmt::format("screenshot: the last frame, {} x {}, written to \"{}\"", width, height, path));
+        return {};
+    }
+    return fmt::format("the screenshot \"{}\" could not be written: {}", path, error);
+}
+
 // Ends the world with a last save, prints the summary and fails when the save could not be written.
 int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
+    const std::string screenshotError = WriteScreenshot(run);
     nookhaven::RunSummary summary = Summarize(run);
     nookhaven::HeadlessPlayer::Remember();
     Engine::Get().Quit();
@@ -265,6 +290,7 @@ int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
         return Fail(fmt::format("the stored preferences could not be saved to \"{}\"{}; the next run starts as a new player",
                                 run.prefsPath, why.empty() ? "" : " (" + why + ")"));
     }
+    if (!screenshotError.empty()) return Fail(screenshotError);
     if (gLogFile) {
         Log::RemoveSink(gLogSink);
         std::fclose(gLogFile);

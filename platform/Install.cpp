@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/physics2d/LayerMask.h"
+#include "platform/render2d/FrameBuffer.h"
 #include "platform/render2d/RuntimeAssets.h"
 #include "platform/render2d/SortingLayer.h"
 #include "platform/ui/Canvas.h"
@@ -42,6 +43,8 @@ void InstallPlatform() {
     // The project's layer and sorting-layer lists are read again from the new world's content.
     Engine::RegisterWorldSetup("LayerMask", [](Engine&) { LayerMask::Reload(); });
     Engine::RegisterWorldSetup("RuntimeAssets", [](Engine&) { RuntimeAssets::Clear(); });
+    // No frame of the last world is read, and no render texture of it is the active target.
+    Engine::RegisterWorldSetup("FrameBuffer", [](Engine&) { FrameBuffer::Reset(); });
     Engine::RegisterWorldSetup("SortingLayer", [](Engine&) { SortingLayer::Reload(); });
     // Canvases sort by the project's sorting layers, the list renderers use.
     Engine::RegisterWorldSetup("Canvas", [](Engine&) {
