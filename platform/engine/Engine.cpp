@@ -78,25 +78,69 @@ void Engine::Reset() {
 
 int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook, int order) {
     int id = _nextHookId++;
-    // Kept sorted by phase and order; equal ones keep the order they were added in.
-    auto at = std::upper_bound(_hooks.begin(), _hooks.end(), std::make_pair(phase, order),
-                               [](const std::pair<FramePhase, int>& key, const Hook& h) {
-                                   return key.first != h.phase ? key.first < h.phase : key.second < h.order;
-                               });
-    _hooks.insert(at, {id, phase, order, std::move(hook)});
+    Hook h{id, phase, order, std::move(hook)};
+    // The list is not changed under a running pass: the pass walks it in place.
+    if (_runningHooks > 0) _addedHooks.push_back(std::move(h));
+    else InsertHook(std::move(h));
     return id;
 }
 
+int Engine::AddPhaseHookUntilDone(FramePhase phase, std::function<bool()> hook, int order) {
+    auto id = std::make_shared<int>(0);
+    *id = AddPhaseHook(phase, [this, id, hook = std::move(hook)] {
+        if (hook()) RemovePhaseHook(*id);
+    }, order);
+    return *id;
+}
+
+void Engine::InsertHook(Hook hook) {
+    // Kept sorted by phase and order; equal ones keep the order they were added in.
+    auto at = std::upper_bound(_hooks.begin(), _hooks.end(), std::make_pair(hook.phase, hook.order),
+                               [](const std::pair<FramePhase, int>& key, const Hook& h) {
+                                   return key.first != h.phase ? key.first < h.phase : key.second < h.order;
+                               });
+    _hooks.insert(at, std::move(hook));
+}
+
 void Engine::RemovePhaseHook(int id) {
-    std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+    if (_runningHooks == 0) {
+        std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+        return;
+    }
+    // A hook may be removing itself: its function lives until the pass is over.
+    for (Hook& h : _hooks)
+        if (h.id == id) {
+            h.removed = true;
+            _hooksRemoved = true;
+        }
+    std::erase_if(_addedHooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::SettleHooks() {
+    if (_hooksRemoved) {
+        std::erase_if(_hooks, [](const Hook& h) { return h.removed; });
+        _hooksRemoved = false;
+    }
+    if (_addedHooks.empty()) return;
+    auto added = std::move(_addedHooks);
+    _addedHooks.clear();
+    for (Hook& h : added) InsertHook(std::move(h));
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    auto hooks = _hooks;
-    for (auto& h : hooks) {
-        if (h.phase != phase) continue;
+    auto first = std::lower_bound(_hooks.begin(), _hooks.end(), phase, [](const Hook& h, FramePhase p) { return h.phase < p; });
+    struct Running {
+        Engine& e;
+        explicit Running(Engine& engine) : e(engine) { ++e._runningHooks; }
+        ~Running() {
+            if (--e._runningHooks == 0) e.SettleHooks();
+        }
+    } running(*this);
+    // By index: the list keeps its size and places while it runs (additions and removals wait).
+    for (size_t i = static_cast<size_t>(first - _hooks.begin()); i < _hooks.size() && _hooks[i].phase == phase; ++i) {
+        if (_hooks[i].removed) continue;
         try {
-            h.fn();
+            _hooks[i].fn();
         } catch (const std::exception& e) {
             Log::Error(std::string("[Engine] A frame hook failed: ") + e.what());
         }

@@ -30,8 +30,11 @@ public:
     TimeState& TimeData() { return _time; }
     RoutineScheduler& Routines() { return _routines; }
     // A hook of this world only (installed frame services come from FrameServices); runs after the
-    // services of its phase whose order is not higher.
+    // services of its phase whose order is not higher. Hooks may be added and removed from a hook: one
+    // added joins from the next run of its phase, one removed runs no more (not even later in that run).
     int AddPhaseHook(FramePhase phase, std::function<void()> hook, int order = 1000);
+    // A hook that runs until it says it is done (returns true), then removes itself.
+    int AddPhaseHookUntilDone(FramePhase phase, std::function<bool()> hook, int order = 1000);
     void RemovePhaseHook(int id);
 
     // ---- application ----
@@ -155,8 +158,14 @@ private:
         FramePhase phase;
         int order;
         std::function<void()> fn;
+        bool removed = false;  // removed while hooks ran: erased once they are done
     };
-    std::vector<Hook> _hooks;
+    void InsertHook(Hook hook);
+    void SettleHooks();
+    std::vector<Hook> _hooks;       // by phase, then order, then the order they were added in
+    std::vector<Hook> _addedHooks;  // added while hooks ran
+    int _runningHooks = 0;          // depth of RunHooks
+    bool _hooksRemoved = false;
     int _nextHookId = 1;
     int _nextSceneHandle = 2;
     int _activeScene = 0;
