@@ -3,6 +3,7 @@
 #include "platform/Install.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -392,6 +393,7 @@ struct Facts {
     float lo[2], hi[2];   // its bounds, padded so that rounding never drops a pair Overlap would keep
     bool bounded;          // false when a bound is not a number: such a collider is paired with every other
     int id;                // the collider's instance id
+    bool listens;          // it has trigger handlers: a contact neither side hears is not kept
 };
 
 void Bound(Facts& f) {
@@ -407,52 +409,95 @@ void Bound(Facts& f) {
     }
 }
 
-// Calls `visit(i, j)` (i < j, by index into `facts`) for the pairs whose bounds overlap and of which one
-// at least is a trigger, in no particular order. Sort and sweep along the axis the colliders spread
-// most on; colliders without bounds are paired with all.
+// Whether two colliders' bounds overlap (the padded bounds: a pair Overlap keeps always passes).
+bool BoundsMeet(const Facts& a, const Facts& b) {
+    return a.lo[0] <= b.hi[0] && b.lo[0] <= a.hi[0] && a.lo[1] <= b.hi[1] && b.lo[1] <= a.hi[1];
+}
+
+// Whether a contact of the two could be heard: one is a trigger, and one has a trigger handler.
+bool MayPair(const Facts& a, const Facts& b) { return (a.trigger || b.trigger) && (a.listens || b.listens); }
+
+// Calls `visit(i, j)` (i < j, by index into `facts`) for the pairs whose bounds overlap, of which one at
+// least is a trigger and one at least has a handler to hear it, each pair once and in no particular
+// order. A uniform grid with cells the size of a typical collider: each collider goes into the cells its
+// bounds cover, and two colliders are paired in the first cell they share, so a crowd costs what its
+// neighbours do. Colliders that would cover many cells are tested against all the others, and those
+// without bounds are paired with all.
 template <typename Visit>
 void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
-    std::vector<uint32_t> order, unbounded;
-    order.reserve(facts.size());
-    float spread[2] = {0, 0};
+    const uint32_t n = static_cast<uint32_t>(facts.size());
+    auto add = [&visit](uint32_t a, uint32_t b) { visit(std::min(a, b), std::max(a, b)); };
+    std::vector<uint32_t> bounded, unbounded, large;
+    bounded.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) (facts[i].bounded ? bounded : unbounded).push_back(i);
+    // The cell: the median of the colliders' larger sides, so that most cover one to four cells.
+    float cell = 1;
+    if (!bounded.empty()) {
+        std::vector<float> sides;
+        sides.reserve(bounded.size());
+        for (uint32_t i : bounded) sides.push_back(std::max(facts[i].hi[0] - facts[i].lo[0], facts[i].hi[1] - facts[i].lo[1]));
+        auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
+        std::nth_element(sides.begin(), middle, sides.end());
+        if (std::isfinite(*middle) && *middle > 0) cell = *middle;
+    }
+    constexpr double kMaxSpan = 4;  // cells along an axis, beyond which a collider is tested against all
+    struct Entry {
+        int64_t x, y;  // the cell
+        uint32_t i;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(bounded.size() * 2);
+    auto cellOf = [cell](float v) { return static_cast<int64_t>(std::floor(static_cast<double>(v) / cell)); };
+    for (uint32_t i : bounded) {
+        const Facts& f = facts[i];
+        const double spanX = (static_cast<double>(f.hi[0]) - f.lo[0]) / cell, spanY = (static_cast<double>(f.hi[1]) - f.lo[1]) / cell;
+        if (!(spanX < kMaxSpan && spanY < kMaxSpan) || !(std::fabs(f.lo[0]) < 1e15f && std::fabs(f.lo[1]) < 1e15f)) {
+            large.push_back(i);
+            continue;
+        }
+        for (int64_t x = cellOf(f.lo[0]); x <= cellOf(f.hi[0]); ++x)
+            for (int64_t y = cellOf(f.lo[1]); y <= cellOf(f.hi[1]); ++y) entries.push_back({x, y, i});
+    }
+    // The entries by cell, through buckets of a hash of the cell (counting sort: linear in the entries).
+    const size_t buckets = std::max<size_t>(16, std::bit_ceil(entries.size()));
+    auto bucketOf = [buckets](const Entry& e) {
+        const uint64_t h = static_cast<uint64_t>(e.x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(e.y) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<size_t>((h ^ (h >> 29)) & (buckets - 1));
+    };
+    std::vector<uint32_t> starts(buckets + 1, 0);
+    for (const Entry& e : entries) ++starts[bucketOf(e) + 1];
+    for (size_t b = 1; b <= buckets; ++b) starts[b] += starts[b - 1];
+    std::vector<Entry> byCell(entries.size());
     {
-        float lo[2] = {Physics2D::Infinity, Physics2D::Infinity}, hi[2] = {-Physics2D::Infinity, -Physics2D::Infinity};
-        for (uint32_t i = 0; i < facts.size(); ++i) {
-            if (!facts[i].bounded) {
-                unbounded.push_back(i);
-                continue;
-            }
-            order.push_back(i);
-            for (int axis = 0; axis < 2; ++axis) {
-                lo[axis] = std::min(lo[axis], facts[i].lo[axis]);
-                hi[axis] = std::max(hi[axis], facts[i].hi[axis]);
+        std::vector<uint32_t> at(starts.begin(), starts.end() - 1);
+        for (const Entry& e : entries) byCell[at[bucketOf(e)]++] = e;
+    }
+    for (size_t b = 0; b < buckets; ++b)
+        for (uint32_t p = starts[b]; p < starts[b + 1]; ++p) {
+            const Entry& e = byCell[p];
+            const Facts& f = facts[e.i];
+            for (uint32_t q = p + 1; q < starts[b + 1]; ++q) {
+                const Entry& o = byCell[q];
+                if (o.x != e.x || o.y != e.y || o.i == e.i) continue;  // another cell in the bucket
+                const Facts& g = facts[o.i];
+                if (!MayPair(f, g) || !BoundsMeet(f, g)) continue;
+                // Only in the first cell both cover.
+                if (std::max(cellOf(f.lo[0]), cellOf(g.lo[0])) != e.x || std::max(cellOf(f.lo[1]), cellOf(g.lo[1])) != e.y) continue;
+                add(e.i, o.i);
             }
         }
-        for (int axis = 0; axis < 2; ++axis) spread[axis] = hi[axis] - lo[axis];
-    }
-    const int axis = spread[1] > spread[0] ? 1 : 0, other = 1 - axis;
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return facts[a].lo[axis] < facts[b].lo[axis]; });
-    auto add = [&visit](uint32_t a, uint32_t b) { visit(std::min(a, b), std::max(a, b)); };
-    // The colliders whose span along the axis may still reach the next one: triggers and solid ones apart,
-    // since two solid colliders never make a contact.
-    std::vector<uint32_t> triggers, solids;
-    auto sweep = [&](std::vector<uint32_t>& open, const Facts& f, uint32_t i) {
-        std::erase_if(open, [&](uint32_t o) { return facts[o].hi[axis] < f.lo[axis]; });
-        for (uint32_t o : open)
-            if (facts[o].lo[other] <= f.hi[other] && f.lo[other] <= facts[o].hi[other]) add(o, i);
-    };
-    for (uint32_t i : order) {
-        const Facts& f = facts[i];
-        sweep(triggers, f, i);
-        if (f.trigger) sweep(solids, f, i);
-        (f.trigger ? triggers : solids).push_back(i);
+    std::vector<bool> isLarge(large.empty() ? 0 : n, false);
+    for (uint32_t i : large) {
+        isLarge[i] = true;  // a pair of two large colliders is added once, from the earlier of them
+        for (uint32_t j : bounded)
+            if (j != i && !isLarge[j] && MayPair(facts[i], facts[j]) && BoundsMeet(facts[i], facts[j])) add(i, j);
     }
     for (size_t u = 0; u < unbounded.size(); ++u)
-        for (uint32_t j = 0; j < facts.size(); ++j) {
+        for (uint32_t j = 0; j < n; ++j) {
             const uint32_t i = unbounded[u];
             // A pair of two unbounded colliders is added once, from the earlier of them.
             if (j == i || (!facts[j].bounded && j < i)) continue;
-            if (facts[i].trigger || facts[j].trigger) add(i, j);
+            if (MayPair(facts[i], facts[j])) add(i, j);
         }
 }
 
@@ -468,7 +513,8 @@ void Physics2D::UpdateTriggers() {
     std::vector<Facts> facts;
     facts.reserve(all.size());
     for (Collider2D* c : all) {
-        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true, c->GetInstanceID()});
+        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true, c->GetInstanceID(),
+                         !c->TriggerHandlers().empty()});
         Bound(facts.back());
     }
     // The contacts of this pass, by key; those already in contact keep their entries (and the order of
