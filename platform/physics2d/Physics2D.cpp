@@ -419,10 +419,10 @@ bool MayPair(const Facts& a, const Facts& b) { return (a.trigger || b.trigger) &
 
 // Calls `visit(i, j)` (i < j, by index into `facts`) for the pairs whose bounds overlap, of which one at
 // least is a trigger and one at least has a handler to hear it, each pair once and in no particular
-// order. A uniform grid with cells the size of a typical collider: each collider goes into the cells its
-// bounds cover, and two colliders are paired in the first cell they share, so a crowd costs what its
-// neighbours do. Colliders that would cover many cells are tested against all the others, and those
-// without bounds are paired with all.
+// order. A uniform grid with cells twice a typical collider's size: each collider goes into the cell of
+// its lower corner, and is paired with those of its own cell and of the four neighbours after it, so a
+// crowd costs what its neighbours do. Colliders larger than a cell are tested against all the others,
+// and those without bounds are paired with all.
 template <typename Visit>
 void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
     const uint32_t n = static_cast<uint32_t>(facts.size());
@@ -430,61 +430,82 @@ void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
     std::vector<uint32_t> bounded, unbounded, large;
     bounded.reserve(n);
     for (uint32_t i = 0; i < n; ++i) (facts[i].bounded ? bounded : unbounded).push_back(i);
-    // The cell: the median of the colliders' larger sides, so that most cover one to four cells.
+    auto side = [&facts](uint32_t i) { return std::max(facts[i].hi[0] - facts[i].lo[0], facts[i].hi[1] - facts[i].lo[1]); };
     float cell = 1;
     if (!bounded.empty()) {
         std::vector<float> sides;
         sides.reserve(bounded.size());
-        for (uint32_t i : bounded) sides.push_back(std::max(facts[i].hi[0] - facts[i].lo[0], facts[i].hi[1] - facts[i].lo[1]));
+        for (uint32_t i : bounded) sides.push_back(side(i));
         auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
         std::nth_element(sides.begin(), middle, sides.end());
-        if (std::isfinite(*middle) && *middle > 0) cell = *middle;
+        if (std::isfinite(*middle) && *middle > 0) cell = *middle * 2;
     }
-    constexpr double kMaxSpan = 4;  // cells along an axis, beyond which a collider is tested against all
     struct Entry {
-        int64_t x, y;  // the cell
+        uint64_t key;  // the cell, as one number
+        int64_t x, y;
         uint32_t i;
     };
+    auto keyOf = [](int64_t x, int64_t y) { return static_cast<uint64_t>(x) << 32 ^ static_cast<uint64_t>(y & 0xffffffff); };
     std::vector<Entry> entries;
-    entries.reserve(bounded.size() * 2);
-    auto cellOf = [cell](float v) { return static_cast<int64_t>(std::floor(static_cast<double>(v) / cell)); };
+    entries.reserve(bounded.size());
     for (uint32_t i : bounded) {
         const Facts& f = facts[i];
-        const double spanX = (static_cast<double>(f.hi[0]) - f.lo[0]) / cell, spanY = (static_cast<double>(f.hi[1]) - f.lo[1]) / cell;
-        if (!(spanX < kMaxSpan && spanY < kMaxSpan) || !(std::fabs(f.lo[0]) < 1e15f && std::fabs(f.lo[1]) < 1e15f)) {
+        const double x = std::floor(static_cast<double>(f.lo[0]) / cell), y = std::floor(static_cast<double>(f.lo[1]) / cell);
+        // Larger than a cell (with a margin for rounding), or so far out that the cell is no whole number of 32
+        // bits: tested against all.
+        if (!(side(i) <= cell * 0.99f) || !(std::fabs(x) < 2e9 && std::fabs(y) < 2e9)) {
             large.push_back(i);
             continue;
         }
-        for (int64_t x = cellOf(f.lo[0]); x <= cellOf(f.hi[0]); ++x)
-            for (int64_t y = cellOf(f.lo[1]); y <= cellOf(f.hi[1]); ++y) entries.push_back({x, y, i});
+        const auto cx = static_cast<int64_t>(x), cy = static_cast<int64_t>(y);
+        entries.push_back({keyOf(cx, cy), cx, cy, i});
     }
-    // The entries by cell, through buckets of a hash of the cell (counting sort: linear in the entries).
-    const size_t buckets = std::max<size_t>(16, std::bit_ceil(entries.size()));
-    auto bucketOf = [buckets](const Entry& e) {
-        const uint64_t h = static_cast<uint64_t>(e.x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(e.y) * 0xC2B2AE3D27D4EB4Full;
-        return static_cast<size_t>((h ^ (h >> 29)) & (buckets - 1));
+    // The cells, each with its colliders: a hash table of cell runs over the entries sorted by cell.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    struct Run {
+        uint64_t key;
+        uint32_t from, to;
     };
-    std::vector<uint32_t> starts(buckets + 1, 0);
-    for (const Entry& e : entries) ++starts[bucketOf(e) + 1];
-    for (size_t b = 1; b <= buckets; ++b) starts[b] += starts[b - 1];
-    std::vector<Entry> byCell(entries.size());
-    {
-        std::vector<uint32_t> at(starts.begin(), starts.end() - 1);
-        for (const Entry& e : entries) byCell[at[bucketOf(e)]++] = e;
+    std::vector<Run> runs;
+    for (uint32_t p = 0; p < entries.size();) {
+        uint32_t q = p + 1;
+        while (q < entries.size() && entries[q].key == entries[p].key) ++q;
+        runs.push_back({entries[p].key, p, q});
+        p = q;
     }
-    for (size_t b = 0; b < buckets; ++b)
-        for (uint32_t p = starts[b]; p < starts[b + 1]; ++p) {
-            const Entry& e = byCell[p];
-            const Facts& f = facts[e.i];
-            for (uint32_t q = p + 1; q < starts[b + 1]; ++q) {
-                const Entry& o = byCell[q];
-                if (o.x != e.x || o.y != e.y || o.i == e.i) continue;  // another cell in the bucket
-                const Facts& g = facts[o.i];
-                if (!MayPair(f, g) || !BoundsMeet(f, g)) continue;
-                // Only in the first cell both cover.
-                if (std::max(cellOf(f.lo[0]), cellOf(g.lo[0])) != e.x || std::max(cellOf(f.lo[1]), cellOf(g.lo[1])) != e.y) continue;
-                add(e.i, o.i);
-            }
+    const size_t slots = std::bit_ceil(std::max<size_t>(16, runs.size() * 2));
+    std::vector<int32_t> table(slots, -1);
+    auto slotOf = [slots](uint64_t key) {
+        const uint64_t h = key * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>((h ^ (h >> 31)) & (slots - 1));
+    };
+    for (size_t r = 0; r < runs.size(); ++r) {
+        size_t at = slotOf(runs[r].key);
+        while (table[at] >= 0) at = (at + 1) & (slots - 1);
+        table[at] = static_cast<int32_t>(r);
+    }
+    auto find = [&](int64_t x, int64_t y) -> const Run* {
+        const uint64_t key = keyOf(x, y);
+        for (size_t at = slotOf(key); table[at] >= 0; at = (at + 1) & (slots - 1))
+            if (runs[static_cast<size_t>(table[at])].key == key) return &runs[static_cast<size_t>(table[at])];
+        return nullptr;
+    };
+    auto pairWith = [&](const Entry& e, const Run& run, uint32_t from) {
+        const Facts& f = facts[e.i];
+        for (uint32_t q = from; q < run.to; ++q) {
+            const Facts& g = facts[entries[q].i];
+            if (MayPair(f, g) && BoundsMeet(f, g)) add(e.i, entries[q].i);
+        }
+    };
+    // A collider no larger than a cell reaches only the next cell on each axis: its own cell's later
+    // colliders, then the cells right, above-left, above and above-right of it.
+    constexpr int64_t kNeighbours[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (const Run& run : runs)
+        for (uint32_t p = run.from; p < run.to; ++p) {
+            const Entry& e = entries[p];
+            pairWith(e, run, p + 1);
+            for (const auto& d : kNeighbours)
+                if (const Run* next = find(e.x + d[0], e.y + d[1])) pairWith(e, *next, next->from);
         }
     std::vector<bool> isLarge(large.empty() ? 0 : n, false);
     for (uint32_t i : large) {
