@@ -507,11 +507,37 @@ void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
             for (const auto& d : kNeighbours)
                 if (const Run* next = find(e.x + d[0], e.y + d[1])) pairWith(e, *next, next->from);
         }
-    std::vector<bool> isLarge(large.empty() ? 0 : n, false);
-    for (uint32_t i : large) {
-        isLarge[i] = true;  // a pair of two large colliders is added once, from the earlier of them
-        for (uint32_t j : bounded)
-            if (j != i && !isLarge[j] && MayPair(facts[i], facts[j]) && BoundsMeet(facts[i], facts[j])) add(i, j);
+    // A large collider meets the others whose lower corner lies in its bounds grown by a cell down and to
+    // the left: the cells of that range that hold any, looked up one by one or found among the held ones,
+    // whichever are fewer. Two large ones are tested with each other.
+    for (size_t l = 0; l < large.size(); ++l) {
+        const uint32_t i = large[l];
+        const Facts& f = facts[i];
+        for (size_t m = l + 1; m < large.size(); ++m)
+            if (MayPair(f, facts[large[m]]) && BoundsMeet(f, facts[large[m]])) add(i, large[m]);
+        auto cellRange = [cell](float lo, float hi, double& from, double& to) {
+            from = std::floor((static_cast<double>(lo) - cell) / cell);
+            to = std::floor(static_cast<double>(hi) / cell);
+        };
+        double x0, x1, y0, y1;
+        cellRange(f.lo[0], f.hi[0], x0, x1);
+        cellRange(f.lo[1], f.hi[1], y0, y1);
+        const double cells = (x1 - x0 + 1) * (y1 - y0 + 1);
+        if (cells <= static_cast<double>(runs.size())) {
+            for (auto x = static_cast<int64_t>(x0); x <= static_cast<int64_t>(x1); ++x)
+                for (auto y = static_cast<int64_t>(y0); y <= static_cast<int64_t>(y1); ++y)
+                    if (const Run* run = find(x, y))
+                        for (uint32_t q = run->from; q < run->to; ++q)
+                            if (MayPair(f, facts[entries[q].i]) && BoundsMeet(f, facts[entries[q].i])) add(i, entries[q].i);
+        } else {
+            for (const Run& run : runs) {
+                const Entry& first = entries[run.from];
+                const auto x = static_cast<double>(first.x), y = static_cast<double>(first.y);
+                if (x < x0 || x > x1 || y < y0 || y > y1) continue;
+                for (uint32_t q = run.from; q < run.to; ++q)
+                    if (MayPair(f, facts[entries[q].i]) && BoundsMeet(f, facts[entries[q].i])) add(i, entries[q].i);
+            }
+        }
     }
     for (size_t u = 0; u < unbounded.size(); ++u)
         for (uint32_t j = 0; j < n; ++j) {
