@@ -58,6 +58,10 @@ struct World {
     bool hitTriggers = true;
     uint32_t ignore[32] = {0};
     Contacts contacts;  // sorted by the two colliders' instance ids
+    // Each collider's contacts as of the last pass (indexes into `contacts`), grouped by the collider's
+    // place in that pass (Collider2D::_passIndex): a collider leaving reads its own, not every key.
+    std::vector<uint32_t> contactsOf, contactsStart;
+    uint64_t pass = 0;
     static inline bool gone = false;  // at exit, colliders freed after the world find nothing to leave
 };
 
@@ -636,6 +640,28 @@ void Physics2D::UpdateTriggers() {
     for (const Contact& c : ended) CountContacts(c.a, c.b, -1);
     for (const Contact& c : started) CountContacts(c.a, c.b, 1);
     W().contacts = std::move(next);
+    {
+        // Passes are numbered over every world, so a collider's number never matches a pass it was not in.
+        static uint64_t passes = 0;
+        World& w = W();
+        w.pass = ++passes;
+        w.contactsStart.assign(all.size() + 1, 0);
+        for (const Found& f : now) {
+            ++w.contactsStart[f.i + 1];
+            ++w.contactsStart[f.j + 1];
+        }
+        for (size_t r = 1; r < w.contactsStart.size(); ++r) w.contactsStart[r] += w.contactsStart[r - 1];
+        w.contactsOf.resize(now.size() * 2);
+        std::vector<uint32_t> at(w.contactsStart.begin(), w.contactsStart.end() - 1);
+        for (uint32_t k = 0; k < now.size(); ++k) {
+            w.contactsOf[at[now[k].i]++] = k;
+            w.contactsOf[at[now[k].j]++] = k;
+        }
+        for (uint32_t i = 0; i < all.size(); ++i) {
+            all[i]->_pass = w.pass;
+            all[i]->_passIndex = i;
+        }
+    }
     for (const Contact& c : ended) Deliver(c, false);
     for (const Contact& c : started) Deliver(c, true);
 }
@@ -672,16 +698,25 @@ void Physics2D::Unregister(Collider2D* c, bool tell) {
     // Its contacts end now, while both sides still exist. They stay listed, marked ended, until the next
     // pass drops them: that keeps this a read of the keys alone.
     const auto side = static_cast<uint32_t>(Packed({0, c->GetInstanceID()}));  // its half of a key
-    Contacts& contacts = W().contacts;
+    World& w = W();
+    Contacts& contacts = w.contacts;
     std::vector<Contact> ended;
-    for (size_t k = 0; k < contacts.keys.size() && static_cast<int>(ended.size()) < c->_contactCount; ++k) {
+    auto end = [&](size_t k) {
         const uint64_t key = contacts.keys[k];
-        if (static_cast<uint32_t>(key) != side && static_cast<uint32_t>(key >> 32) != side) continue;
+        if (static_cast<uint32_t>(key) != side && static_cast<uint32_t>(key >> 32) != side) return false;
         Contact& entry = contacts.sides[k];
-        if (entry.ended) continue;
+        if (entry.ended) return true;
         entry.ended = true;
         ended.push_back(entry);
-    }
+        return true;
+    };
+    // Its contacts of the last pass, where it was in it; else (never expected) a read of every key.
+    bool listed = c->_pass == w.pass && c->_passIndex + 1 < w.contactsStart.size();
+    if (listed)
+        for (uint32_t at = w.contactsStart[c->_passIndex]; listed && at < w.contactsStart[c->_passIndex + 1]; ++at)
+            listed = w.contactsOf[at] < contacts.keys.size() && end(w.contactsOf[at]);
+    if (!listed)
+        for (size_t k = 0; k < contacts.keys.size() && static_cast<int>(ended.size()) < c->_contactCount; ++k) end(k);
     for (const Contact& e : ended) CountContacts(e.a, e.b, -1);
     if (tell)
         for (const Contact& e : ended) Deliver(e, false);
