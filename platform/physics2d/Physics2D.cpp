@@ -431,14 +431,21 @@ template <typename Visit>
 void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
     const uint32_t n = static_cast<uint32_t>(facts.size());
     auto add = [&visit](uint32_t a, uint32_t b) { visit(std::min(a, b), std::max(a, b)); };
-    std::vector<uint32_t> bounded, unbounded, large;
+    // The pass's working lists keep their room from one pass to the next (the pass runs on the main thread).
+    static struct {
+        std::vector<uint32_t> bounded, unbounded, large;
+        std::vector<float> sides;
+    } scratch;
+    auto& [bounded, unbounded, large, sides] = scratch;
+    bounded.clear();
+    unbounded.clear();
+    large.clear();
     bounded.reserve(n);
     for (uint32_t i = 0; i < n; ++i) (facts[i].bounded ? bounded : unbounded).push_back(i);
     auto side = [&facts](uint32_t i) { return std::max(facts[i].hi[0] - facts[i].lo[0], facts[i].hi[1] - facts[i].lo[1]); };
     float cell = 1;
     if (!bounded.empty()) {
-        std::vector<float> sides;
-        sides.reserve(bounded.size());
+        sides.clear();
         for (uint32_t i : bounded) sides.push_back(side(i));
         auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
         std::nth_element(sides.begin(), middle, sides.end());
@@ -450,8 +457,8 @@ void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
         uint32_t i;
     };
     auto keyOf = [](int64_t x, int64_t y) { return static_cast<uint64_t>(x) << 32 ^ static_cast<uint64_t>(y & 0xffffffff); };
-    std::vector<Entry> entries;
-    entries.reserve(bounded.size());
+    static std::vector<Entry> entries;
+    entries.clear();
     for (uint32_t i : bounded) {
         const Facts& f = facts[i];
         const double x = std::floor(static_cast<double>(f.lo[0]) / cell), y = std::floor(static_cast<double>(f.lo[1]) / cell);
@@ -470,7 +477,8 @@ void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
         uint64_t key;
         uint32_t from, to;
     };
-    std::vector<Run> runs;
+    static std::vector<Run> runs;
+    runs.clear();
     for (uint32_t p = 0; p < entries.size();) {
         uint32_t q = p + 1;
         while (q < entries.size() && entries[q].key == entries[p].key) ++q;
@@ -478,7 +486,8 @@ void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
         p = q;
     }
     const size_t slots = std::bit_ceil(std::max<size_t>(16, runs.size() * 2));
-    std::vector<int32_t> table(slots, -1);
+    static std::vector<int32_t> table;
+    table.assign(slots, -1);
     auto slotOf = [slots](uint64_t key) {
         const uint64_t h = key * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>((h ^ (h >> 31)) & (slots - 1));
