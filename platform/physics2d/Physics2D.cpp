@@ -397,7 +397,14 @@ struct Facts {
     float lo[2], hi[2];   // its bounds, padded so that rounding never drops a pair Overlap would keep
     bool bounded;          // false when a bound is not a number: such a collider is paired with every other
     int id;                // the collider's instance id
-    bool listens;          // it has trigger handlers: a contact neither side hears is not kept
+    Collider2D* collider;
+    // Whether it has trigger handlers (a contact neither side hears is not kept): found when first asked in
+    // the pass, since finding them again after a change anywhere costs a look at its components.
+    mutable int8_t listens = -1;
+    bool Listens() const {
+        if (listens < 0) listens = collider->TriggerHandlers().empty() ? 0 : 1;
+        return listens != 0;
+    }
 };
 
 void Bound(Facts& f) {
@@ -419,7 +426,7 @@ bool BoundsMeet(const Facts& a, const Facts& b) {
 }
 
 // Whether a contact of the two could be heard: one is a trigger, and one has a trigger handler.
-bool MayPair(const Facts& a, const Facts& b) { return (a.trigger || b.trigger) && (a.listens || b.listens); }
+bool MayPair(const Facts& a, const Facts& b) { return (a.trigger || b.trigger) && (a.Listens() || b.Listens()); }
 
 // Calls `visit(i, j)` (i < j, by index into `facts`) for the pairs whose bounds overlap, of which one at
 // least is a trigger and one at least has a handler to hear it, each pair once and in no particular
@@ -447,16 +454,24 @@ void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
     if (!bounded.empty()) {
         sides.clear();
         for (uint32_t i : bounded) sides.push_back(side(i));
+        // Twice the median side, or the side nine in ten colliders stay within when larger: few are then
+        // tested against all.
         auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
         std::nth_element(sides.begin(), middle, sides.end());
         if (std::isfinite(*middle) && *middle > 0) cell = *middle * 2;
+        auto most = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() * 9 / 10);
+        std::nth_element(middle, most, sides.end());
+        if (std::isfinite(*most) && *most > cell) cell = *most * 1.02f;
     }
     struct Entry {
         uint64_t key;  // the cell, as one number
         int64_t x, y;
         uint32_t i;
     };
-    auto keyOf = [](int64_t x, int64_t y) { return static_cast<uint64_t>(x) << 32 ^ static_cast<uint64_t>(y & 0xffffffff); };
+    // Cells (within 32 bits) as one number in the order of x, then y.
+    auto keyOf = [](int64_t x, int64_t y) {
+        return static_cast<uint64_t>(x + 0x80000000ll) << 32 | static_cast<uint64_t>(y + 0x80000000ll);
+    };
     static std::vector<Entry> entries;
     entries.clear();
     for (uint32_t i : bounded) {
@@ -521,35 +536,22 @@ void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
                 if (const Run* next = find(e.x + d[0], e.y + d[1])) pairWith(e, *next, next->from);
         }
     // A large collider meets the others whose lower corner lies in its bounds grown by a cell down and to
-    // the left: the cells of that range that hold any, looked up one by one or found among the held ones,
-    // whichever are fewer. Two large ones are tested with each other.
+    // the left: the entries of that range of columns (one stretch of the entries, which are in the order
+    // of x, then y), those of its rows tested. Two large ones are tested with each other.
     for (size_t l = 0; l < large.size(); ++l) {
         const uint32_t i = large[l];
         const Facts& f = facts[i];
         for (size_t m = l + 1; m < large.size(); ++m)
             if (MayPair(f, facts[large[m]]) && BoundsMeet(f, facts[large[m]])) add(i, large[m]);
-        auto cellRange = [cell](float lo, float hi, double& from, double& to) {
-            from = std::floor((static_cast<double>(lo) - cell) / cell);
-            to = std::floor(static_cast<double>(hi) / cell);
-        };
-        double x0, x1, y0, y1;
-        cellRange(f.lo[0], f.hi[0], x0, x1);
-        cellRange(f.lo[1], f.hi[1], y0, y1);
-        const double cells = (x1 - x0 + 1) * (y1 - y0 + 1);
-        if (cells <= static_cast<double>(runs.size())) {
-            for (auto x = static_cast<int64_t>(x0); x <= static_cast<int64_t>(x1); ++x)
-                for (auto y = static_cast<int64_t>(y0); y <= static_cast<int64_t>(y1); ++y)
-                    if (const Run* run = find(x, y))
-                        for (uint32_t q = run->from; q < run->to; ++q)
-                            if (MayPair(f, facts[entries[q].i]) && BoundsMeet(f, facts[entries[q].i])) add(i, entries[q].i);
-        } else {
-            for (const Run& run : runs) {
-                const Entry& first = entries[run.from];
-                const auto x = static_cast<double>(first.x), y = static_cast<double>(first.y);
-                if (x < x0 || x > x1 || y < y0 || y > y1) continue;
-                for (uint32_t q = run.from; q < run.to; ++q)
-                    if (MayPair(f, facts[entries[q].i]) && BoundsMeet(f, facts[entries[q].i])) add(i, entries[q].i);
-            }
+        auto column = [cell](float v) { return std::clamp(std::floor(static_cast<double>(v) / cell), -2.1e9, 2.1e9); };
+        const double x0 = column(f.lo[0] - cell), x1 = column(f.hi[0]), y0 = column(f.lo[1] - cell), y1 = column(f.hi[1]);
+        if (!(x0 <= x1) || !(y0 <= y1)) continue;  // bounds out of every cell (not numbers)
+        const uint64_t from = keyOf(static_cast<int64_t>(x0), -0x80000000ll), to = keyOf(static_cast<int64_t>(x1), 0x7fffffffll);
+        auto first = std::lower_bound(entries.begin(), entries.end(), from, [](const Entry& e, uint64_t key) { return e.key < key; });
+        for (auto e = first; e != entries.end() && e->key <= to; ++e) {
+            const auto y = static_cast<double>(e->y);
+            if (y < y0 || y > y1) continue;
+            if (MayPair(f, facts[e->i]) && BoundsMeet(f, facts[e->i])) add(i, e->i);
         }
     }
     for (size_t u = 0; u < unbounded.size(); ++u)
@@ -573,8 +575,7 @@ void Physics2D::UpdateTriggers() {
     std::vector<Facts> facts;
     facts.reserve(all.size());
     for (Collider2D* c : all) {
-        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true, c->GetInstanceID(),
-                         !c->TriggerHandlers().empty()});
+        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true, c->GetInstanceID(), c});
         Bound(facts.back());
     }
     // The contacts of this pass, by key; those already in contact keep their entries (and the order of
