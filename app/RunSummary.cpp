@@ -69,9 +69,11 @@ double PeakMemoryMb() {
 std::shared_ptr<StartupWatch> StartupWatch::Install() {
     auto watch = std::make_shared<StartupWatch>();
     watch->_sessionsAtStart = platform::Preferences::GetInt("MySessions", kSessionsDefault);
-    platform::Engine::Get().AddPhaseHook(platform::FramePhase::EndOfFrame, [watch] {
-        if (!watch->_finishedAt && platform::Preferences::GetInt("MySessions", kSessionsDefault) != watch->_sessionsAtStart)
-            watch->_finishedAt = platform::Time::timeAsDouble();
+    // Done, and gone from the frame, once the start-up is over.
+    platform::Engine::Get().AddPhaseHookUntilDone(platform::FramePhase::EndOfFrame, [watch] {
+        if (platform::Preferences::GetInt("MySessions", kSessionsDefault) == watch->_sessionsAtStart) return false;
+        watch->_finishedAt = platform::Time::timeAsDouble();
+        return true;
     });
     return watch;
 }
