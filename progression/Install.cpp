@@ -6,6 +6,8 @@
 #include "platform/engine/Engine.h"
 #include "progression/statistics/PlayerSessionInfo.h"
 #include "progression/statistics/StatisticsController.h"
+#include "progression/tracker/QuestDatabase.h"
+#include "progression/tracker/QuestManager.h"
 #include "progression/tutorial/NHTutorialControllerBase.h"
 
 // The progression has no frame service of its own. It answers what the economy and the hotel ask of it and
@@ -24,4 +26,8 @@ void InstallProgression() {
     });
     platform::Engine::RegisterWorldSetup("PlayerSessionInfo", [](platform::Engine&) { PlayerSessionInfo::DayChanged.Clear(); });
     platform::Engine::RegisterWorldSetup("NHTutorialControllerBase", [](platform::Engine&) { NHTutorialControllerBase::ClearRegistry(); });
+    platform::Engine::RegisterWorldSetup("QuestManager", [](platform::Engine&) {
+        Brackenfold::VuvodFramework::Quests::QuestManager::ResetEvents();
+        Brackenfold::VuvodFramework::Quests::QuestDatabase::Reset();
+    });
 }
