@@ -4,6 +4,7 @@
 
 #include "economy/rewards/ProgressionServices.h"
 #include "platform/engine/Engine.h"
+#include "progression/pass/PassSystemManager.h"
 #include "progression/statistics/PlayerSessionInfo.h"
 #include "progression/statistics/StatisticsController.h"
 #include "progression/tracker/QuestDatabase.h"
@@ -30,4 +31,5 @@ void InstallProgression() {
         Brackenfold::VuvodFramework::Quests::QuestManager::ResetEvents();
         Brackenfold::VuvodFramework::Quests::QuestDatabase::Reset();
     });
+    platform::Engine::RegisterWorldSetup("PassSystemManager", [](platform::Engine&) { Brackenfold::PassSystem::PassSystemManager::ResetEvents(); });
 }
