@@ -4,8 +4,11 @@
 
 #include "economy/rewards/ProgressionServices.h"
 #include "platform/engine/Engine.h"
+#include "progression/pass/PassSystemManager.h"
 #include "progression/statistics/PlayerSessionInfo.h"
 #include "progression/statistics/StatisticsController.h"
+#include "progression/tracker/QuestDatabase.h"
+#include "progression/tracker/QuestManager.h"
 #include "progression/tutorial/NHTutorialControllerBase.h"
 
 // The progression has no frame service of its own. It answers what the economy and the hotel ask of it and
@@ -24,4 +27,9 @@ void InstallProgression() {
     });
     platform::Engine::RegisterWorldSetup("PlayerSessionInfo", [](platform::Engine&) { PlayerSessionInfo::DayChanged.Clear(); });
     platform::Engine::RegisterWorldSetup("NHTutorialControllerBase", [](platform::Engine&) { NHTutorialControllerBase::ClearRegistry(); });
+    platform::Engine::RegisterWorldSetup("QuestManager", [](platform::Engine&) {
+        Brackenfold::VuvodFramework::Quests::QuestManager::ResetEvents();
+        Brackenfold::VuvodFramework::Quests::QuestDatabase::Reset();
+    });
+    platform::Engine::RegisterWorldSetup("PassSystemManager", [](platform::Engine&) { Brackenfold::PassSystem::PassSystemManager::ResetEvents(); });
 }
