@@ -45,7 +45,7 @@ function(expect_sessions label expected)
   endif()
 endfunction()
 
-run_app(first out --utc-offset 0)
+run_app(first out --utc-offset 0 --verbose)
 expect_in_order(first "${out}"
   "[SplashScreenController] The logo animation has ended; the game scene loads in the background."
   "[SplashScreenController] The GDPR notice is shown."
@@ -64,7 +64,8 @@ expect_in_order(first "${out}"
   "nookhaven: scene: Game, next session: 2, player age: 30, user type: EU")
 expect_absent(first "${out}" "did not land")
 expect_sessions(first 2)
-# The analytics backend starts once the game scene runs and receives the opening event first.
+# The analytics backend starts once the game scene runs and receives the opening event first (its line is
+# a debug line).
 expect_in_order(first "${out}"
   "Firebase Analitics Initialized"
   "Analytic: OnOpenApp Data: "
@@ -97,7 +98,7 @@ file(REMOVE_RECURSE "${DATA}")
 
 file(MAKE_DIRECTORY "${DATA}")
 file(WRITE "${DATA}/preferences.json" [=[{"PlayerAge": {"type": "int", "value": 12}}]=])
-run_app(minor out --utc-offset 0)
+run_app(minor out --utc-offset 0 --verbose)
 expect_in_order(minor "${out}"
   "[SplashScreenController] The start-up has finished"
   "nookhaven: analytics: events received by the backend 0, user tracking limited")

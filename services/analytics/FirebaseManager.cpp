@@ -41,7 +41,7 @@ void LogAtBackend(const std::string& eventName, const std::vector<AnalyticsParam
     backend.reserve(parameters.size());
     for (const auto& p : parameters) backend.push_back(p.ToBackend());
     BackendAnalytics::Get().LogEvent(eventName, std::move(backend));
-    Log::Info("Analytic: " + eventName + " Data: " + ParametersJson(parameters));
+    Log::Debug("Analytic: " + eventName + " Data: " + ParametersJson(parameters));
 }
 
 // Posts work to the main thread for a manager that may be gone by then.
@@ -162,6 +162,7 @@ void FirebaseManager::Deserialize(platform::SceneReader& reader) {
 }
 
 void FirebaseManager::Start() {
+    firebaseErrorHandler = std::make_unique<FirebaseErrorHandler>(this);
     firebaseAnalyticsManager = std::make_unique<FirebaseAnalyticsManager>();
     startingAppTime = platform::DateTime::Now();
     FirebaseAnalyticsManager::SendEngineAnalitics("AppStart");
@@ -434,6 +435,7 @@ void FirebaseManager::ResetStatics() {
     UserID.clear();
     tokenCM.clear();
     taskScheduler = nullptr;
+    FirebaseErrorHandler::ResetStatics();
 }
 
 NH_REGISTER_COMPONENT(FirebaseManager);

@@ -16,6 +16,7 @@
 #include "platform/system/Event.h"
 #include "platform/system/Task.h"
 #include "services/analytics/AnalyticsParameter.h"
+#include "services/analytics/FirebaseErrorHandler.h"
 
 namespace Brackenfold::CentrilizedManager {
 
@@ -80,6 +81,9 @@ public:
     void RaiseAuthOnSignInCancel(const void* sender) { AuthOnSignInCancel.Raise(sender); }
     void RaiseAuthOnSignInFailure(const void* sender) { AuthOnSignInFailure.Raise(sender); }
     void RaiseOnOnFailedMSG(const void* sender) { OnFailedMSG.Raise(sender); }
+
+    // The error handler made at start (null before).
+    FirebaseErrorHandler* GetFirebaseErrorHandler() const { return firebaseErrorHandler.get(); }
 
     static bool AnalyticsInitialized() { return analyticsInitialized; }
     static bool MessagingInitialized() { return messagingInitialized; }
@@ -158,6 +162,7 @@ private:
     void FollowFinishedTuto();
 
     std::unique_ptr<FirebaseAnalyticsManager> firebaseAnalyticsManager;
+    std::unique_ptr<FirebaseErrorHandler> firebaseErrorHandler;
     platform::Coroutine tokenRequest;
     static inline platform::Port<CheatsRedeemer> _cheatsRedeemer{"RemoteCheats", "qa", "pushed cheats are not redeemed"};
 

@@ -251,3 +251,44 @@ TEST_F(FirebaseTest, ThePushTokenIsKeptWholeAndLoggedByItsStartOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FirebaseTest, SignInErrorsGetTheirMessagesAndNotifications) {
+    using Brackenfold::CentrilizedManager::FirebaseErrorHandler;
+    using sdk::AuthError;
+    auto* manager = Manager();
+    world.Step(3);
+    FirebaseErrorHandler* handler = manager->GetFirebaseErrorHandler();
+    ASSERT_NE(handler, nullptr);
+    int failedMessages = 0, cancels = 0, failures = 0, secondLogins = 0;
+    std::vector<std::string> deleted;
+    manager->OnFailedMSG.Subscribe([&](const void* sender) { failedMessages += sender == handler; });
+    manager->AuthOnSignInCancel.Subscribe([&](const void*) { ++cancels; });
+    manager->AuthOnSignInFailure.Subscribe([&](const void*) { ++failures; });
+    FirebaseErrorHandler::OnSecondLogin.Subscribe([&] { ++secondLogins; });
+    FirebaseErrorHandler::OnDeleteError.Subscribe([&](const std::string& name) { deleted.push_back(name); });
+
+    std::string msg = "before";
+    handler->FirebaseErrorMSG(AuthError::AccountExistsWithDifferentCredentials, msg);
+    EXPECT_EQ(msg, "PENDING LOCALIZATION: Ya existe la cuenta con credenciales diferentes");
+    EXPECT_EQ(FirebaseErrorHandler::errorMessage, msg);
+    msg = "kept";
+    handler->FirebaseErrorMSG(static_cast<AuthError>(99), msg);
+    EXPECT_EQ(msg, "kept") << "an unlisted code leaves the message";
+    ASSERT_FALSE(Sent().empty());
+    EXPECT_EQ(Sent().back(), "CloudException");
+    EXPECT_EQ(failedMessages, 2);
+    EXPECT_EQ(deleted.size(), 2u);
+
+    sdk::AuthResult cancelled{TaskStatus::Canceled, {}, AuthError::Cancelled, "canceled"};
+    handler->HandleServerCommunicationErrors(cancelled, "SignIn", msg);
+    sdk::AuthResult failed{TaskStatus::Faulted, {}, AuthError::WrongPassword, "wrong"};
+    handler->HandleServerCommunicationErrors(failed, "SignIn", msg);
+    handler->HandleServerCommunicationErrors(TaskResult<bool>::Success(true), "Delete", msg);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(secondLogins, 1);
+}
+
+}  // namespace
