@@ -7,6 +7,8 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Time.h"
 #include "platform/net/HostPolicy.h"
+#include "platform/sdk/BackendAnalytics.h"
+#include "platform/sdk/EngineAnalytics.h"
 
 namespace nookhaven {
 
@@ -28,6 +30,8 @@ void RunSummary::ReadStored() {
     userType = type.empty() ? std::nullopt : std::optional<std::string>(type);
     serviceHost = platform::net::HostPolicy::ServiceHost();
     remoteHostsAllowed = platform::net::HostPolicy::AllowRemoteHosts();
+    analyticsEvents = platform::sdk::BackendAnalytics::Get().Events().size();
+    userTrackingLimited = platform::sdk::EngineAnalytics::Get().UserTrackingLimited();
 }
 
 std::vector<std::string> RunSummary::Lines() const {
@@ -52,6 +56,8 @@ std::vector<std::string> RunSummary::Lines() const {
     lines.push_back(fmt::format("nookhaven: services: host {}, outside hosts {}",
                                 serviceHost.empty() ? "each service's own" : serviceHost,
                                 remoteHostsAllowed ? "allowed" : "refused (loopback only)"));
+    lines.push_back(fmt::format("nookhaven: analytics: events received by the backend {}, user tracking {}", analyticsEvents,
+                                userTrackingLimited ? "limited" : "not limited"));
     if (stats)
         lines.push_back(fmt::format("nookhaven: stats: boot to the first game frame {}, peak memory {:.1f} MB",
                                     stats->bootSeconds ? fmt::format("{:.3f} s", *stats->bootSeconds) : std::string("not reached"),

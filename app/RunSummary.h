@@ -37,6 +37,8 @@ struct RunSummary {
     std::optional<Inn> inn;                   // none when no economy manager ran
     std::string serviceHost;                  // where every service was pointed ("" : each service's own)
     bool remoteHostsAllowed = false;          // whether requests could leave the loopback interface
+    size_t analyticsEvents = 0;               // the events the analytics backend received
+    bool userTrackingLimited = false;         // whether the engine's analytics limits user tracking (a minor)
     std::string dataDir;
     struct Stats {
         std::optional<double> bootSeconds;  // wall time from the start to the first frame of the game scene
@@ -44,7 +46,8 @@ struct RunSummary {
     };
     std::optional<Stats> stats;               // only with --stats
 
-    // Fills the stored values from the preferences, and the service host and host policy in force.
+    // Fills the stored values from the preferences, the service host and host policy in force, and what
+    // the analytics backend received.
     void ReadStored();
     std::vector<std::string> Lines() const;
 };
