@@ -53,6 +53,11 @@ std::optional<StoreProduct> InAppStore::Product(const std::string& productId) co
     return StoreProduct{productId, {}, {}, true};
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// GCC 12 reports an overlapping copy inside std::string's own code that cannot happen (-Wrestrict, Release only).
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void InAppStore::PurchaseProduct(const std::string& productId, Success onSuccess, Failure onFailure) {
     Record("PurchaseProduct", {productId});
     StoreProduct record{productId, {}, {}, false};
@@ -90,6 +95,9 @@ void InAppStore::PurchaseProduct(const std::string& productId, Success onSuccess
         if (onSuccess) onSuccess(record);
     }, answer.delaySeconds);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void InAppStore::SetCallbackThread(CallbackThread thread) {
     std::lock_guard lock(_mutex);
