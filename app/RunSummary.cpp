@@ -42,10 +42,10 @@ std::vector<std::string> RunSummary::Lines() const {
                                           economy->reputation, economy->playerLevel)
                             : std::string("nookhaven: economy: not started"));
     if (inn && economy)
-        lines.push_back(fmt::format("nookhaven: inn: guests served {}, coins earned {:.0f}, reputation earned {:.0f}, player level {}, "
-                                    "special visitors {}, repelled {}",
-                                    inn->guestsServed, inn->coinsEarned, inn->reputationEarned, economy->playerLevel,
-                                    inn->specialVisitors, inn->visitorsRepelled));
+        lines.push_back(fmt::format("nookhaven: inn: guests served {}, coins collected {:.0f}, coins spent {:.0f}, purchases {}, "
+                                    "reputation earned {:.0f}, player level {}, special visitors {}, repelled {}",
+                                    inn->guestsServed, inn->coinsCollected, inn->coinsSpent, inn->purchases, inn->reputationEarned,
+                                    economy->playerLevel, inn->specialVisitors, inn->visitorsRepelled));
     if (stats)
         lines.push_back(fmt::format("nookhaven: stats: boot to the first game frame {}, peak memory {:.1f} MB",
                                     stats->bootSeconds ? fmt::format("{:.3f} s", *stats->bootSeconds) : std::string("not reached"),

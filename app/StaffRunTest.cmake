@@ -42,8 +42,9 @@ if(NOT managers EQUAL 1 OR NOT bought EQUAL 1 OR NOT hired EQUAL 1 OR NOT servic
 endif()
 
 run_inn(second 2)
-if(NOT managers EQUAL 0 OR NOT bought EQUAL 0 OR NOT hired EQUAL 0)
-  message(FATAL_ERROR "the second run put ${managers} managers to work, bought ${bought} and hired ${hired}:\n${stdout}")
+# (It may buy more furniture with what the inn brought in.)
+if(NOT managers EQUAL 0 OR NOT hired EQUAL 0)
+  message(FATAL_ERROR "the second run put ${managers} managers to work and hired ${hired}:\n${stdout}")
 endif()
 file(READ "${DATA}/preferences.json" prefs)
 string(FIND "${prefs}" "EatingZone_01" at)
