@@ -6,7 +6,7 @@ file(MAKE_DIRECTORY "${DATA}")
 
 # Each run fixes its random draws (guests arrive in random cycles, and an unlucky draw can leave the inn
 # empty for minutes), so the runs are the same every time.
-set(previous 150)
+set(previous 0)
 set(seed 0)
 foreach(run first second)
   math(EXPR seed "${seed} + 1")
@@ -32,7 +32,7 @@ foreach(run first second)
   if(NOT stdout MATCHES "nookhaven: wallets: soft currency ([0-9]+),")
     message(FATAL_ERROR "${run} run told no wallets:\n${stdout}")
   endif()
-  # The wallet goes on from the last run's (a new player's 150 coins on the first) by what came in and out.
+  # The wallet goes on from the last run's (a new player's empty one on the first) by what came in and out.
   set(wallet ${CMAKE_MATCH_1})
   math(EXPR expected "${previous} + ${collected} - ${spent}")
   if(NOT wallet EQUAL expected)

@@ -6,13 +6,12 @@ set(soft 6f1d2c3a-8b4e-4f5a-9c7d-0e1f2a3b4c5d)
 set(hard 7a2e3d4b-9c5f-4a6b-8d7e-1f2a3b4c5d6e)
 # Each case: a name, the JSON of the wallet's "value" (escaped for the preferences file's string) and the
 # soft currency the run must show.
-# A wallet set aside starts again from the new player's 150 coins; a negative one is clamped to 0.
 set(cases
-  "word|\\\"abc\\\"|150"
-  "nan|\\\"NaN\\\"|150"
-  "infinity|\\\"Infinity\\\"|150"
+  "word|\\\"abc\\\"|0"
+  "nan|\\\"NaN\\\"|0"
+  "infinity|\\\"Infinity\\\"|0"
   "negative|\\\"-500\\\"|0"
-  "object|{\\\"a\\\":1}|150")
+  "object|{\\\"a\\\":1}|0")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)
