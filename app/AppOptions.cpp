@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -106,14 +107,67 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
                "2 for a usage error.");
 }
 
+// An example of each option in use, for the messages that refuse one.
+struct OptionExample {
+    const char* name;
+    const char* example;  // null for a flag, which takes no value
+};
+constexpr OptionExample kExamples[] = {
+    {"--content", "--content ./content"}, {"--data", "--data ~/nookhaven-data"}, {"--fresh", nullptr},
+    {"--seconds", "--seconds 600"},       {"--realtime", nullptr},            {"--fixed-step", "--fixed-step 0.02"},
+    {"--utc-offset", "--utc-offset -3:30"}, {"--age", "--age 30"},            {"--consent", "--consent decline"},
+    {"--seed", "--seed 7"},               {"--verbose", nullptr},             {"--log", "--log run.log"},
+    {"--stats", nullptr},                 {"--version", nullptr},             {"--help", nullptr},
+    {"--service-host", "--service-host http://127.0.0.1:8080"}, {"--screenshot", "--screenshot inn.png"},
+};
+
+// The option a message of the parser names ("--data: ..."), or "".
+std::string NamedOption(const std::string& text) {
+    if (!text.starts_with("--")) return {};
+    const size_t end = text.find_first_of(": =");
+    return text.substr(0, end);
+}
+
+// The app's own sentence for an error of the command-line parser, naming the option and an example; every
+// message of the parser goes through here, so none reaches the user in the parser's words.
+std::string ParseErrorText(const CLI::ParseError& e, const std::vector<std::string>& args) {
+    const std::string what = e.what();
+    const std::string name = NamedOption(what);
+    for (const OptionExample& option : kExamples) {
+        if (name != option.name) continue;
+        const bool twice = std::count(args.begin(), args.end(), name) > 1 ||
+                           std::count_if(args.begin(), args.end(), [&](const std::string& a) { return a.starts_with(name + "="); }) > 1;
+        if (!option.example) return fmt::format("{} takes no value; give it alone, for example nookhaven {}", name, name);
+        if (twice) return fmt::format("{} is given more than once; give it once, for example {}", name, option.example);
+        return fmt::format("{} needs one value after it, for example {}", name, option.example);
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+        // The first argument nobody took, as the user typed it.
+        for (const std::string& arg : args) {
+            const std::string optionName = arg.substr(0, arg.find('='));
+            const bool isKnown = std::any_of(std::begin(kExamples), std::end(kExamples),
+                                             [&](const OptionExample& o) { return optionName == o.name; });
+            if (isKnown) continue;
+            if (arg.starts_with("-"))
+                return fmt::format("{} is not an option of nookhaven, for example --seconds 600", arg);
+        }
+        for (const std::string& arg : args)
+            if (!arg.starts_with("-"))
+                return fmt::format("\"{}\" is not an option: every value follows its option, for example --seconds 600", arg);
+    }
+    return "the command line cannot be read; --help lists the options, for example nookhaven --seconds 600";
+}
+
 // The checks CLI11 does not do; "" when all is well.
 std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
-    if (cli.count("--screenshot") && o.screenshotFile.empty()) return "--screenshot needs the name of the PNG file to write";
-    if (o.fresh && cli.count("--data")) return "--fresh makes a new data folder and cannot be given with --data";
+    if (cli.count("--screenshot") && o.screenshotFile.empty())
+        return "--screenshot needs the name of the PNG file to write, for example --screenshot inn.png";
+    if (o.fresh && cli.count("--data"))
+        return "--fresh makes a new data folder and cannot be given with --data; give one of them, for example --fresh";
     // An empty folder would put the stored preferences at the filesystem's root.
-    if (cli.count("--data") && o.dataDir.empty()) return "--data needs a folder, got an empty text";
+    if (cli.count("--data") && o.dataDir.empty()) return "--data needs a folder, such as --data ~/nookhaven-data, got an empty text";
     if (o.realtime && cli.count("--seconds"))
-        return "--realtime runs until interrupted and cannot be given with --seconds";
+        return "--realtime runs until interrupted and cannot be given with --seconds; give one of them, for example --seconds 600";
     if (cli.count("--seconds")) {
         auto n = ParseDecimal(raw.seconds);
         if (!n || !(*n > 0) || *n > kMaxSeconds)
@@ -127,22 +181,22 @@ std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
             return fmt::format("--fixed-step needs a positive number of seconds such as 0.02, got \"{}\"", raw.fixedStep);
         if (*n < kMinFixedStep)
             return fmt::format("--fixed-step {} is shorter than the shortest frame, {:g} s (the run would need more "
-                               "frames than it could step)",
+                               "frames than it could step); give one such as --fixed-step 0.02",
                                raw.fixedStep, kMinFixedStep);
         if (*n > most)
             return fmt::format("--fixed-step {} is longer than the engine's longest frame, {:.4g} s (the game would "
-                               "fall behind the simulated time)",
+                               "fall behind the simulated time); give one such as --fixed-step 0.02",
                                raw.fixedStep, most);
         o.fixedStep = *n;
     }
     if (cli.count("--age")) {
         auto n = ParseWhole(raw.age);
-        if (!n || *n < 1 || *n > 99) return fmt::format("--age needs a whole number from 1 to 99, got \"{}\"", raw.age);
+        if (!n || *n < 1 || *n > 99) return fmt::format("--age needs a whole number from 1 to 99 such as 30, got \"{}\"", raw.age);
         o.playerAge = *n;
     }
     if (cli.count("--consent")) {
         if (raw.consent != "accept" && raw.consent != "decline")
-            return fmt::format("--consent needs accept or decline, got \"{}\"", raw.consent);
+            return fmt::format("--consent needs accept or decline, such as --consent decline, got \"{}\"", raw.consent);
         o.acceptConsent = raw.consent == "accept";
     }
     if (cli.count("--utc-offset")) {
@@ -153,12 +207,12 @@ std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
     if (cli.count("--service-host")) {
         std::string why;
         auto origin = platform::net::HostPolicy::ParseServiceHost(raw.serviceHost, why);
-        if (!origin) return fmt::format("--service-host {}, got \"{}\"", why, raw.serviceHost);
+        if (!origin) return fmt::format("--service-host {}, for example --service-host http://127.0.0.1:8080, got \"{}\"", why, raw.serviceHost);
         o.serviceHost = *origin;
     }
     if (cli.count("--seed")) {
         auto n = ParseWhole(raw.seed);
-        if (!n) return fmt::format("--seed needs a whole number of up to nine digits, got \"{}\"", raw.seed);
+        if (!n) return fmt::format("--seed needs a whole number of up to nine digits such as 7, got \"{}\"", raw.seed);
         o.seed = static_cast<uint32_t>(*n);
     }
     return {};
@@ -202,7 +256,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         o.help = true;
         return o;
     } catch (const CLI::ParseError& e) {
-        error = e.what();
+        error = ParseErrorText(e, args);
         return std::nullopt;
     }
     error = Check(o, raw, cli);

@@ -87,6 +87,8 @@ TEST(AppOptions, RefusesWithOneLineReason) {
         {{"--data="}, "--data"},
         {{"--realtime", "--seconds", "3"}, "--realtime"},
         {{"--fresh", "--data", "d"}, "--fresh"},
+        {{"--fresh", "--data"}, "--data"},
+        {{"--data", "a", "--data", "b"}, "--data"},
         {{"--age", "0"}, "--age"},
         {{"--age", "100"}, "--age"},
         {{"--age", "3.0"}, "--age"},
@@ -103,6 +105,10 @@ TEST(AppOptions, RefusesWithOneLineReason) {
         EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
         EXPECT_NE(error.find(named), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        // The app's own sentence with an example, never the parser's text.
+        EXPECT_TRUE(error.find("such as") != std::string::npos || error.find("for example") != std::string::npos) << error;
+        for (const char* parserText : {"required", "received", "missing", "Extras", "not expected"})
+            EXPECT_EQ(error.find(parserText), std::string::npos) << error;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "economy/rewards/RewardsManager.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZoneData.h"
+#include "economy/zones/ZonesGroup.h"
 #include "hotel/drops/Drop.h"
 #include "hotel/guests/GuestController.h"
 #include "hotel/special/SpecialGuestController.h"
@@ -262,29 +263,60 @@ bool BuyManager(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor
     return false;
 }
 
-// The first skin on sale of the first furniture slot of the zone not owned yet, when the wallet covers it: paid,
-// given to its slot and shown there, and its reputation paid as a reward, as the purchase popup does.
+// The cheapest skin in coins on sale in the zone (the first skin of a slot not owned yet, or the next one of an
+// owned slot), when the wallet covers it: paid, given to its slot and shown there, and its reputation paid as a
+// reward, as the purchase popup does.
 bool BuyFurniture(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::ZoneData& zone) {
     using namespace Fennmoor::Nookhaven;
     ProductsCatalogData* catalog = zone.FurnitureCatalog();
     if (!catalog) return false;
+    FurnitureData* bestSlot = nullptr;
+    FurnitureSkinData* best = nullptr;
     for (ICatalogable* item : catalog->Products()) {
         auto* slot = dynamic_cast<FurnitureData*>(item);
-        if (!slot || slot->UnlockData().IsUnlocked()) continue;
+        if (!slot) continue;
+        // A slot's skins are on sale in order: the first one not owned.
         for (FurnitureSkinData* skin : slot->Skins()) {
-            if (skin->UnlockData().IsUnlocked() || !skin->CanBePurchased() || !skin->IsAvailable() ||
-                skin->UnlockData().Status() == Data::AvailableStatus::Locked)
-                continue;
-            const double price = skin->PurchaseData().Price();
-            const CurrencyType type = skin->PurchaseData().CurrencyType();
-            if (!economy.HasEnoughCurrency(price, type) || !economy.SpendCurrency(price, type)) return false;
-            slot->BuySkin(skin, true);
-            if (const double reputation = skin->ReputationData().ReputationIncrease(); reputation > 0)
-                RewardsManager::Instance()->ClaimReward(reputation, CurrencyType::Reputation, {0, 0}, 1);
-            ++s.inn.productsBought;
-            Log::Info("[HeadlessPlayer] Bought " + ItemName(*skin) + " for " + ItemName(*slot) + " for " + PriceText(price, type) + ".");
-            return true;
+            if (skin->UnlockData().IsUnlocked()) continue;
+            if (skin->CanBePurchased() && skin->IsAvailable() && skin->UnlockData().Status() != Data::AvailableStatus::Locked &&
+                skin->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency &&
+                (!best || skin->PurchaseData().Price() < best->PurchaseData().Price())) {
+                best = skin;
+                bestSlot = slot;
+            }
+            break;
         }
+    }
+    if (!best) return false;
+    const double price = best->PurchaseData().Price();
+    const CurrencyType type = best->PurchaseData().CurrencyType();
+    if (!economy.HasEnoughCurrency(price, type) || !economy.SpendCurrency(price, type)) return false;
+    bestSlot->BuySkin(best, true);
+    if (const double reputation = best->ReputationData().ReputationIncrease(); reputation > 0)
+        RewardsManager::Instance()->ClaimReward(reputation, CurrencyType::Reputation, {0, 0}, 1);
+    ++s.inn.productsBought;
+    Log::Info("[HeadlessPlayer] Bought " + ItemName(*best) + " for " + ItemName(*bestSlot) + " for " + PriceText(price, type) + ".");
+    return true;
+}
+
+// The next zone, once reputation has made it available: the player saves up for it (nothing else is bought
+// meanwhile) and, once the wallet covers it, opens it and goes there, as the zone tab's purchase does. True
+// while it saves up or when it bought.
+bool BuyNextZone(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
+    using namespace Fennmoor::Nookhaven;
+    ZonesGroup* zones = economy.Zones();
+    if (!zones) return false;
+    for (ZoneData* zone : zones->Zones()) {
+        if (!zone || zone->UnlockData().IsUnlocked()) continue;
+        if (zone->UnlockData().Status() == Data::AvailableStatus::Locked) return false;
+        const double price = zone->PurchaseData().Price();
+        const CurrencyType type = zone->PurchaseData().CurrencyType();
+        if (!economy.HasEnoughCurrency(price, type)) return true;
+        if (!economy.SpendCurrency(price, type)) return false;
+        zone->SetUnlocked();
+        hotel.SelectZone(zone);
+        Log::Info("[HeadlessPlayer] Opened the zone " + ItemName(*zone) + " for " + PriceText(price, type) + ".");
+        return true;
     }
     return false;
 }
@@ -324,6 +356,7 @@ void Shop(State& s) {
     WorkersController* workers = hotel->WorkersController();
     EconomyManager& economy = *EconomyManager::Instance();
     if (workers && BuyManager(s, economy, *workers)) return;
+    if (BuyNextZone(s, economy, *hotel)) return;
     if (ZoneData* zone = hotel->CurrentZone(); zone && BuyFurniture(s, economy, *zone)) return;
     if (workers && workers->StaffTeamController()) HireStaff(s, economy, *workers->StaffTeamController());
 }

@@ -49,10 +49,10 @@ std::vector<std::string> RunSummary::Lines() const {
                                           economy->reputation, economy->playerLevel)
                             : std::string("nookhaven: economy: not started"));
     if (inn && economy)
-        lines.push_back(fmt::format("nookhaven: inn: guests served {}, coins earned {:.0f}, reputation earned {:.0f}, player level {}, "
-                                    "special visitors {}, repelled {}",
-                                    inn->guestsServed, inn->coinsEarned, inn->reputationEarned, economy->playerLevel,
-                                    inn->specialVisitors, inn->visitorsRepelled));
+        lines.push_back(fmt::format("nookhaven: inn: guests served {}, coins collected {:.0f}, coins spent {:.0f}, purchases {}, "
+                                    "reputation earned {:.0f}, player level {}, special visitors {}, repelled {}",
+                                    inn->guestsServed, inn->coinsCollected, inn->coinsSpent, inn->purchases, inn->reputationEarned,
+                                    economy->playerLevel, inn->specialVisitors, inn->visitorsRepelled));
     lines.push_back(fmt::format("nookhaven: services: host {}, outside hosts {}",
                                 serviceHost.empty() ? "each service's own" : serviceHost,
                                 remoteHostsAllowed ? "allowed" : "refused (loopback only)"));

@@ -29,7 +29,9 @@ struct RunSummary {
     std::optional<Economy> economy;           // none when no economy manager ran
     struct Inn {
         int guestsServed = 0;        // guests that left the inn after their visit
-        double coinsEarned = 0;      // soft currency gained since the economy started
+        double coinsCollected = 0;   // soft currency that came into the wallet since the game scene took over
+        double coinsSpent = 0;       // and that went out of it
+        int purchases = 0;           // paid for: furniture skins, zones, managers and staff members hired
         double reputationEarned = 0;
         int specialVisitors = 0;     // special and unwanted visitors that came
         int visitorsRepelled = 0;    // of them, those tapped away before their time was up

@@ -48,9 +48,10 @@ TEST(RunSummary, NamesWhatItPrintsAndSaysNotSetForPlaceholders) {
     done.economy = RunSummary::Economy{4, 15, 1};
     EXPECT_EQ(done.Lines()[4], "nookhaven: economy: zones 4, reputation 15, player level 1");
     EXPECT_EQ(done.Lines().size(), 8u);  // the inn is told only once it has been watched
-    done.inn = RunSummary::Inn{28, 56, 5, 3, 2};
-    EXPECT_EQ(done.Lines()[5],
-              "nookhaven: inn: guests served 28, coins earned 56, reputation earned 5, player level 1, special visitors 3, repelled 2");
+    // Coins in and out are told apart: a run that bought for more than it collected spent, it did not earn less.
+    done.inn = RunSummary::Inn{28, 56, 66, 2, 5, 3, 2};
+    EXPECT_EQ(done.Lines()[5], "nookhaven: inn: guests served 28, coins collected 56, coins spent 66, purchases 2, reputation earned 5, "
+                               "player level 1, special visitors 3, repelled 2");
 
     platform::net::HostPolicy::SetServiceHost("http://127.0.0.1:8080");
     done.ReadStored();

@@ -93,6 +93,11 @@ std::string Join(const QueryFields& fields, bool form) {
 
 std::string Url::Parts::Origin() const { return scheme + "://" + host + ":" + std::to_string(port); }
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// GCC 12 reports an overlapping copy inside std::string's own code that cannot happen (-Wrestrict, Release only).
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::optional<Url::Parts> Url::Parse(std::string_view url) {
     Parts p;
     size_t sep = url.find("://");
@@ -124,6 +129,9 @@ std::optional<Url::Parts> Url::Parse(std::string_view url) {
     for (auto& c : p.host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return p;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 std::string Url::Escape(std::string_view text) { return EscapeWith(text, false); }
 std::string Url::EscapeForm(std::string_view text) { return EscapeWith(text, true); }

@@ -89,6 +89,11 @@ void InAppStore::SetProductDetails(const std::string& productId, std::string cat
     _details.emplace_back(productId, Details{std::move(catalogId), std::move(localizedPrice), std::move(isoCurrencyCode)});
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// GCC 12 reports an overlapping copy inside std::string's own code that cannot happen (-Wrestrict, Release only).
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void InAppStore::PurchaseProduct(const std::string& productId, Success onSuccess, Failure onFailure) {
     Record("PurchaseProduct", {productId});
     StoreProduct record{productId, {}, {}, false};
@@ -126,6 +131,9 @@ void InAppStore::PurchaseProduct(const std::string& productId, Success onSuccess
         if (onSuccess) onSuccess(record);
     }, answer.delaySeconds);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void InAppStore::SetCallbackThread(CallbackThread thread) {
     std::lock_guard lock(_mutex);
