@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "narrative/actors/ActorConfigurationHelper.h"
 #include "narrative/dates/NActivitiesAppearDates.h"
 #include "narrative/dialogue/VuvodMenuDialog.h"
 #include "platform/engine/Engine.h"
@@ -16,8 +17,11 @@ void InstallNarrative() {
         for (auto* dialog : platform::Engine::Get().FindObjectsOfType<Brackenfold::Skein::VuvodMenuDialog>(true)) dialogs.push_back(dialog);
         return dialogs;
     });
-    // The appear dates are read again from the save.
+    // The appear dates are read again from the save, and the actors' configuration indexes found again.
     platform::Engine::RegisterWorldSetup("NActivitiesAppearDates", [](platform::Engine&) {
         Brackenfold::NarrativeEngine::NActivitiesAppearDates::Reset();
+    });
+    platform::Engine::RegisterWorldSetup("ActorConfigurationHelper", [](platform::Engine&) {
+        Brackenfold::NarrativeEngine::Utils::ActorConfigurationHelper::Reset();
     });
 }
