@@ -9,6 +9,9 @@
 #include "narrative/dialogue/VuvodCharacter.h"
 #include "narrative/dialogue/VuvodFlowchart.h"
 #include "narrative/dialogue/VuvodMenuDialog.h"
+#include "narrative/dialogue/VuvodTAnimSayDialog.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "platform/dialogue/Block.h"
 #include "platform/dialogue/DialoguePorts.h"
 #include "platform/dialogue/MenuDialog.h"
@@ -153,6 +156,48 @@ TEST_F(NarrativeAssetsTest, StoppingTheLastFlowchartStopsItsChildrenToo) {
     NarrativeAssets::StopAllBlocksInLastFlowcharts();
     for (dialogue::Flowchart* f : all) EXPECT_FALSE(f->HasExecutingBlocks()) << f->gameObject()->Name();
     EXPECT_EQ(NarrativeAssets::LastFlowchart(), nullptr) << "forgotten";
+}
+
+}  // namespace
+
+namespace {
+
+// The authored dialogue content: the host, the typewriter default dialog, the menu and the welcome.
+struct AuthoredDialogueTest : ::testing::Test {
+    testkit::World world;
+    AuthoredDialogueTest() {
+        ResetNarrativeDialogueState();
+        InstallSayDialogLookup();
+    }
+    ~AuthoredDialogueTest() override {
+        dialogue::SayDialogLookup::Install(nullptr);
+        ResetNarrativeDialogueState();
+    }
+};
+
+TEST_F(AuthoredDialogueTest, TheHostSpeaksThroughItsOwnDialogAndTheWelcomeThroughTheTypewriter) {
+    testkit::LogCapture logs;
+    VuvodCharacter* host = NarrativeAssets::GetCharacter("Beatrix");
+    ASSERT_NE(host, nullptr);
+    EXPECT_NE(dynamic_cast<NHSayDialog*>(NarrativeAssets::GetSayDialogue(host->setSayDialog)), nullptr);
+    dialogue::SayDialog* typewriter = NarrativeAssets::GetSayDialogue("_DefaultSay_");
+    ASSERT_NE(dynamic_cast<VuvodTAnimSayDialog*>(typewriter), nullptr);
+
+    auto* menu = dynamic_cast<VuvodMenuDialog*>(NarrativeAssets::GetMenuDialog("Shop"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->CachedButtons().size(), 3u);
+    ASSERT_TRUE(menu->AddOption("Tea<price>5</price>", true, false, std::function<void()>{}));
+    Transform* option = menu->CachedButtons()[0]->transform();
+    EXPECT_EQ(option->Find("Label")->GetComponent<Text>()->text(), "Tea");
+    EXPECT_EQ(option->Find("Ammount/price")->GetComponent<Text>()->text(), "5");
+
+    VuvodFlowchart* welcome = NarrativeAssets::GetActiveFlowchart("InnWelcome");
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_TRUE(welcome->ExecuteBlock("Init"));
+    world.StepSeconds(0.5);
+    EXPECT_TRUE(typewriter->gameObject()->activeSelf());
+    EXPECT_NE(typewriter->StoryText()->text().find("Welcome"), std::string::npos);
+    EXPECT_EQ(logs.Count(LogLevel::Error), 0u);
 }
 
 }  // namespace
