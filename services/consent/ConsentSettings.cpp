@@ -3,7 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/sdk/ConsentForm.h"
-#include "platform/system/Log.h"
+#include "services/consent/PrivacyOptionsForm.h"
 
 using platform::sdk::ConsentForm;
 
@@ -12,9 +12,7 @@ void ConsentSettings::Awake() {
 }
 
 void ConsentSettings::OpenConsentSettings() {
-    ConsentForm::Get().ShowPrivacyOptionsForm([](const std::optional<platform::sdk::ConsentError>& error) {
-        if (error) platform::Log::Warning("[ConsentSettings] The privacy options could not be shown: " + error->message);
-    });
+    ShowPrivacyOptionsForm("[ConsentSettings] ");
 }
 
 void ConsentSettings::Deserialize(platform::SceneReader& reader) { reader.ReadRef("button", button); }

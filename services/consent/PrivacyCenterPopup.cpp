@@ -8,6 +8,7 @@
 #include "platform/system/Log.h"
 #include "services/consent/OptOutPopup.h"
 #include "services/consent/PrivacyLinks.h"
+#include "services/consent/PrivacyOptionsForm.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/startup/BasicSetupData.h"
 #include "shell/startup/Vuvod.h"
@@ -18,11 +19,7 @@ using platform::sdk::ConsentForm;
 using platform::sdk::ConsentStatus;
 
 namespace {
-void ShowPrivacyOptionsForm() {
-    ConsentForm::Get().ShowPrivacyOptionsForm([](const std::optional<platform::sdk::ConsentError>& error) {
-        if (error) platform::Log::Warning("[PrivacyCenterPopup] The privacy options could not be shown: " + error->message);
-    });
-}
+constexpr const char* kTag = "[PrivacyCenterPopup] ";
 }  // namespace
 
 void PrivacyCenterPopup::Awake() {
@@ -49,11 +46,11 @@ void PrivacyCenterPopup::OnEnable() {
 
 void PrivacyCenterPopup::OpenPrivacyOptions() {
     const ConsentStatus status = ConsentForm::Get().Status();
-    if (status == ConsentStatus::Obtained || status == ConsentStatus::Required) ShowPrivacyOptionsForm();
+    if (status == ConsentStatus::Obtained || status == ConsentStatus::Required) ::ShowPrivacyOptionsForm(kTag);
     else OpenCcpaPopup();
 }
 
-void PrivacyCenterPopup::OpenGDPRPopup() { ShowPrivacyOptionsForm(); }
+void PrivacyCenterPopup::OpenGDPRPopup() { ::ShowPrivacyOptionsForm(kTag); }
 
 void PrivacyCenterPopup::OpenCcpaPopup() {
     if (optOutPopup) optOutPopup->gameObject()->SetActive(true);
@@ -65,7 +62,7 @@ void PrivacyCenterPopup::OpenTermsOfService() { OpenURL(termsUrl); }
 
 void PrivacyCenterPopup::OpenURL(const std::string& url) {
     if (url.empty()) {
-        platform::Log::Warning("[PrivacyCenterPopup] No address is set for this page; nothing opens.");
+        platform::Log::Warning(std::string(kTag) + "No address is set for this page; nothing opens.");
         return;
     }
     platform::device::Links::Open(url);

@@ -9,17 +9,12 @@
 #include "platform/system/Log.h"
 #include "services/analytics/CCPA.h"
 #include "services/consent/PrivacyLinks.h"
+#include "services/consent/PrivacyOptionsForm.h"
 
 using platform::Preferences;
 using platform::device::NativeDialogs;
 using platform::sdk::ConsentForm;
 using platform::sdk::ConsentStatus;
-
-namespace {
-void LogFormError(const char* who, const std::optional<platform::sdk::ConsentError>& error) {
-    if (error) platform::Log::Warning(std::string(who) + "The privacy options could not be shown: " + error->message);
-}
-}  // namespace
 
 void ShowCCPAOrUMP::OnEnable() {
     const bool minor = CCPA::isMinor();
@@ -32,7 +27,7 @@ void ShowCCPAOrUMP::OnEnable() {
 }
 
 void ShowCCPAOrUMP::OpenPrivacyOptionsSettings() {
-    ConsentForm::Get().ShowPrivacyOptionsForm([](const auto& error) { LogFormError("[ShowCCPAOrUMP] ", error); });
+    ShowPrivacyOptionsForm("[ShowCCPAOrUMP] ");
 }
 
 std::string ShowCCPAOrUMP::DoNotSellMessage(const std::string& privacyPolicyUrl) {
