@@ -5,6 +5,9 @@
 #include "services/analytics/BFAnalyticsAdapter.h"
 #include "services/analytics/CCPA.h"
 #include "services/analytics/FirebaseManager.h"
+#include "services/analytics/SKANValueUpdater.h"
+#include "services/analytics/TenjinManager.h"
+#include "services/consent/PrivacyCenterController.h"
 #include "services/crosspromo/CrossPromoManager.h"
 #include "shell/popups/AnalyticsSink.h"
 #include "shell/popups/IAdsMediation.h"
@@ -37,6 +40,10 @@ void InstallServices() {
     Engine::RegisterWorldSetup("FirebaseManager", [](Engine&) { FirebaseManager::ResetStatics(); });
     // A minor's engine analytics limits user tracking from the first scene on.
     Engine::RegisterAfterFirstSceneLoad(&DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
+    Engine::RegisterWorldSetup("TenjinManager", [](Engine&) { TenjinManager::ResetStatics(); });
+    Engine::RegisterWorldSetup("SKANValueUpdater", [](Engine&) { SKANValueUpdater::ResetStatics(); });
+    Engine::RegisterWorldSetup("PrivacyCenterController",
+                               [](Engine&) { Brackenfold::CentrilizedManager::PrivacyCenter::PrivacyCenterController::ResetStatics(); });
 
     using BrackenfoldCrossPromo::CrossPromoManager;
     Brackenfold::VuvodFramework::CrossPromotion::Install([]() -> Brackenfold::VuvodFramework::CrossPromotion* {
