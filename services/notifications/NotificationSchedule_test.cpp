@@ -273,13 +273,19 @@ TEST(GameSceneNotifications, ThePauseOfANewGameLeavesTheRemindersOfTheInn) {
     testkit::LogCapture log;
     world.engine().SendApplicationPause(true);
     const auto scheduled = Notifications::Scheduled();
-    std::vector<std::string> bodies;
-    for (const auto& s : scheduled) bodies.push_back(s.notification.channelId);
-    EXPECT_EQ(bodies, std::vector<std::string>(scheduled.size(), "game_channel0"));
+    std::vector<std::string> channels;
+    for (const auto& s : scheduled) channels.push_back(s.notification.channelId);
+    EXPECT_EQ(channels, std::vector<std::string>(scheduled.size(), "game_channel0"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0u) << (log.Lines(LogLevel::Error).empty() ? "" : log.Lines(LogLevel::Error)[0]);
     ASSERT_EQ(scheduled.size(), 4u);
     EXPECT_EQ(scheduled[0].notification.fireTime, PauseTime() + TimeSpan::FromDays(1));
+    EXPECT_EQ(scheduled[3].notification.title, "The tip jar is full!") << "the reception's jar is watched";
     EXPECT_GT(scheduled[3].notification.fireTime, PauseTime());
+
+    world.engine().SendApplicationPause(false);
+    world.Step();
+    world.engine().SendApplicationPause(true);
+    EXPECT_EQ(Notifications::Scheduled().size(), 4u) << "one set pending after a pause, a resume and a pause";
 }
 
 }  // namespace
