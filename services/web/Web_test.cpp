@@ -1,7 +1,6 @@
 // The web request core over a loopback server, the rewards reply parser and the web host settings.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <future>
 #include <optional>
@@ -45,15 +44,6 @@ struct WebTest : ::testing::Test {
             });
         server.Handle("GET", "/missing", [](const LoopbackServer::Received&) { return LoopbackServer::Reply{404, "no such code"}; });
     }
-    // Steps frames until `done` holds, for at most ten seconds of real time.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step();
-        }
-        return true;
-    }
     HttpRequestCore::Callback Record(Seen& seen) {
         return [&seen](const HttpOperation& request) {
             ++seen.calls;
@@ -89,7 +79,7 @@ TEST_F(WebTest, EveryMethodReachesTheServerAndCallsBackOnceWithTheReply) {
     core->HTTPPATCH(Url("/echo"), HttpRequestCore::Sections{{"field", "value"}}, Record(patchMultipart));
     // Nothing is called back inside the call.
     EXPECT_EQ(bare.calls + query.calls + form.calls + multipart.calls + patch.calls + patchMultipart.calls, 0);
-    ASSERT_TRUE(StepUntil([&] { return bare.calls && query.calls && form.calls && multipart.calls && patch.calls && patchMultipart.calls; }));
+    ASSERT_TRUE(world.StepUntil([&] { return bare.calls && query.calls && form.calls && multipart.calls && patch.calls && patchMultipart.calls; }));
     world.Step(3);
 
     for (const Seen* s : {&bare, &query, &form, &multipart, &patch, &patchMultipart}) {
@@ -114,7 +104,7 @@ TEST_F(WebTest, EveryMethodReachesTheServerAndCallsBackOnceWithTheReply) {
 TEST_F(WebTest, AnErrorStatusReachesTheCallbackAsAProtocolErrorWithItsBody) {
     Seen seen;
     core->HTTPGET(Url("/missing"), Record(seen));
-    ASSERT_TRUE(StepUntil([&] { return seen.calls > 0; }));
+    ASSERT_TRUE(world.StepUntil([&] { return seen.calls > 0; }));
     EXPECT_EQ(seen.kind, HttpResultKind::ProtocolError);
     EXPECT_EQ(seen.status, 404);
     EXPECT_EQ(seen.body, "no such code");
@@ -131,7 +121,7 @@ TEST_F(WebTest, WithoutACallbackNothingIsSent) {
     // A request sent afterwards is the first the server sees.
     Seen seen;
     core->HTTPGET(Url("/echo"), Record(seen));
-    ASSERT_TRUE(StepUntil([&] { return seen.calls > 0; }));
+    ASSERT_TRUE(world.StepUntil([&] { return seen.calls > 0; }));
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
@@ -154,7 +144,7 @@ TEST_F(WebTest, ARequestWhoseOwnerIsDestroyedOrDeactivatedInFlightNeverCallsBack
         else owner->gameObject()->SetActive(false);
         world.Step();
         release.set_value();
-        ASSERT_TRUE(StepUntil([] { return HttpClient::InFlight() == 0; }));
+        ASSERT_TRUE(world.StepUntil([] { return HttpClient::InFlight() == 0; }));
         world.Step(5);
         EXPECT_EQ(seen.calls, 0);
         if (!destroy) {
