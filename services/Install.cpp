@@ -9,6 +9,7 @@
 #include "services/analytics/TenjinManager.h"
 #include "services/consent/PrivacyCenterController.h"
 #include "services/crosspromo/CrossPromoManager.h"
+#include "services/crosspromo/CrossPromotionState.h"
 #include "shell/popups/AnalyticsSink.h"
 #include "shell/popups/IAdsMediation.h"
 #include "shell/startup/ConsentState.h"
@@ -49,4 +50,6 @@ void InstallServices() {
     Brackenfold::VuvodFramework::CrossPromotion::Install([]() -> Brackenfold::VuvodFramework::CrossPromotion* {
         return CrossPromoManager::Instance();
     });
+    // The older cross-promotion's games list in memory and its listeners.
+    Engine::RegisterWorldSetup("CrossPromotionState", [](Engine&) { Brackenfold::CrossPromotion::CrossPromotionState::ResetStatics(); });
 }
