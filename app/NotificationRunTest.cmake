@@ -2,7 +2,7 @@
 # lists the reminders pending then: one set, three "come back" reminders a day apart and one for the reception's
 # tip jar. Two runs over one data folder each leave one set (nothing of the first piles up on the second); a
 # new player who enters the age 12 gets the same reminders (local ones send nothing out), while the analytics
-# backend still receives nothing. The pause, resume and pause of one session is the game scene's own test.
+# backend still receives nothing. A pause, a return and a pause of one session are in RunSummary_test.
 # Called by ctest with -DAPP=<executable> -DDATA=<folder>.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")

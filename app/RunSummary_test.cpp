@@ -4,6 +4,7 @@
 
 #include "platform/device/Notifications.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/net/HostPolicy.h"
 #include "platform/sdk/BackendAnalytics.h"
 #include "platform/sdk/EngineAnalytics.h"
@@ -92,6 +93,32 @@ TEST(RunSummary, ListsThePendingNotificationsByFireTimeInUniversalTime) {
                          "nookhaven: notification: \"Local\" at 2026-03-02 01:00:00Z, 2:30:00 after leaving",
                          "nookhaven: notification: \"Later\" at 2026-03-04 22:30:00Z, 72:00:00 after leaving",
                      }));
+}
+
+// The game scene as the app leaves it: after a pause, a return and a second pause one set is listed.
+TEST(RunSummary, TheGameSceneLeftTwiceListsOneSetOfReminders) {
+    using platform::DateTime;
+    platform::testkit::World world;
+    const DateTime left(2026, 3, 1, 10, 0, 0);
+    world.clock().SetUtc(left);
+    ASSERT_TRUE(platform::SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    world.engine().SendApplicationPause(true);
+    world.engine().SendApplicationPause(false);
+    world.Step();
+    world.engine().SendApplicationPause(true);
+    RunSummary summary;
+    summary.leftAt = left;
+    summary.ReadStored();
+    auto lines = summary.Lines();
+    lines.pop_back();  // the data folder
+    ASSERT_GE(lines.size(), 5u);
+    lines.erase(lines.begin(), lines.end() - 5);
+    ASSERT_EQ(lines[0], "nookhaven: notifications: 4 pending after the game went to the background");
+    EXPECT_TRUE(lines[1].starts_with("nookhaven: notification: \"The tip jar is full!\" at 2026-03-01 ")) << lines[1];
+    EXPECT_EQ(lines[2], "nookhaven: notification: \"Your guests miss you!\" at 2026-03-02 10:00:00Z, 24:00:00 after leaving");
+    EXPECT_EQ(lines[3], "nookhaven: notification: \"Your guests miss you!\" at 2026-03-03 10:00:00Z, 48:00:00 after leaving");
+    EXPECT_EQ(lines[4], "nookhaven: notification: \"Your guests miss you!\" at 2026-03-04 10:00:00Z, 72:00:00 after leaving");
 }
 
 TEST(RunSummary, TellsTheStatsBeforeTheDataFolderOnlyWhenAsked) {
