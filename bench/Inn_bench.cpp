@@ -124,9 +124,23 @@ struct Inn {
             queue->SetQueueSpots(std::move(spots));
         }
     }
-    int ActiveGuests() const {
+    // The guests' agents (pooled ones too), found again only after an object was made or destroyed: a look
+    // through the engine's index each frame would number the walk again each frame, as pooling moves guests
+    // every frame, and that is the benchmark's cost rather than the game's.
+    std::vector<platform::Ref<Wadewell::GuestController>> agents;
+    size_t agentsObjects = ~size_t(0);
+    uint64_t agentsDestroyed = ~uint64_t(0);
+    int ActiveGuests() {
+        platform::Engine& engine = platform::Engine::Get();
+        if (agentsObjects != engine.GameObjectCount() || agentsDestroyed != platform::Object::Destroyed()) {
+            agents.clear();
+            for (auto* g : engine.FindObjectsOfType<Wadewell::GuestController>(true)) agents.emplace_back(g);
+            agentsObjects = engine.GameObjectCount();
+            agentsDestroyed = platform::Object::Destroyed();
+        }
         int n = 0;
-        for (auto* g : platform::Engine::Get().FindObjectsOfType<Wadewell::GuestController>()) n += g->gameObject()->activeInHierarchy();
+        for (const auto& agent : agents)
+            if (const Wadewell::GuestController* g = agent.Get()) n += g->gameObject()->activeInHierarchy();
         return n;
     }
     // The spawner's own path without its room check: a pooled agent at a spawn point, given its data.
