@@ -3,8 +3,9 @@
 // BM_InnFrame/N: one frame of the authored inn holding N guests, sent in through the spawner's own path
 // (a pooled agent at a spawn point, given its data and started in the zone) and topped up to N every
 // frame. Reports "guests" (the mean number of active guests), "contacts" (the mean number of trigger
-// contacts: guests past the inn's room crowd its paths, so these grow faster than the guests) and
-// "us_per_guest". BM_InnFrameScaled/N: the same in the inn scaled up to hold N guests (every open zone
+// contacts: guests past the inn's room crowd its paths, so these grow faster than the guests), "colliders"
+// (the mean number of enabled colliders: the trigger pass sweeps below Physics2D::DefaultGridFrom of them
+// and uses its grid above) and "us_per_guest". BM_InnFrameScaled/N: the same in the inn scaled up to hold N guests (every open zone
 // takes them all and its reception has a spot for each, spaced so that waiting guests do not touch).
 // BM_InnFrameGrowth times 200 and 1000 guests side by side in one run, in the authored inn and in the
 // scaled one, and reports the ratio "t1000_over_t200" (5 is linear).
@@ -123,9 +124,23 @@ struct Inn {
             queue->SetQueueSpots(std::move(spots));
         }
     }
-    int ActiveGuests() const {
+    // The guests' agents (pooled ones too), found again only after an object was made or destroyed: a look
+    // through the engine's index each frame would number the walk again each frame, as pooling moves guests
+    // every frame, and that is the benchmark's cost rather than the game's.
+    std::vector<platform::Ref<Wadewell::GuestController>> agents;
+    size_t agentsObjects = ~size_t(0);
+    uint64_t agentsDestroyed = ~uint64_t(0);
+    int ActiveGuests() {
+        platform::Engine& engine = platform::Engine::Get();
+        if (agentsObjects != engine.GameObjectCount() || agentsDestroyed != platform::Object::Destroyed()) {
+            agents.clear();
+            for (auto* g : engine.FindObjectsOfType<Wadewell::GuestController>(true)) agents.emplace_back(g);
+            agentsObjects = engine.GameObjectCount();
+            agentsDestroyed = platform::Object::Destroyed();
+        }
         int n = 0;
-        for (auto* g : platform::Engine::Get().FindObjectsOfType<Wadewell::GuestController>()) n += g->gameObject()->activeInHierarchy();
+        for (const auto& agent : agents)
+            if (const Wadewell::GuestController* g = agent.Get()) n += g->gameObject()->activeInHierarchy();
         return n;
     }
     // The spawner's own path without its room check: a pooled agent at a spawn point, given its data.
@@ -153,7 +168,7 @@ double TimeFrame(Inn& inn, int guests) {
 void RunFrames(benchmark::State& state, Inn& inn, int n, int settle) {
     inn.TopUp(n);
     inn.Frames(settle);
-    double seen = 0, contacts = 0;
+    double seen = 0, contacts = 0, colliders = 0;
     const int64_t frame0 = platform::Engine::Get().TimeData().frameCount;
     const double fixed0 = platform::Engine::Get().TimeData().fixedTime;
     for (auto _ : state) {
@@ -161,11 +176,13 @@ void RunFrames(benchmark::State& state, Inn& inn, int n, int settle) {
         inn.TopUp(n);
         seen += inn.ActiveGuests();
         contacts += static_cast<double>(platform::Physics2D::TriggerContactCount());
+        colliders += static_cast<double>(platform::Physics2D::Colliders().size());
         state.ResumeTiming();
         inn.Frames(1);
     }
     state.counters["guests"] = seen / static_cast<double>(state.iterations());
     state.counters["contacts"] = contacts / static_cast<double>(state.iterations());
+    state.counters["colliders"] = colliders / static_cast<double>(state.iterations());
     const auto& t = platform::Engine::Get().TimeData();
     state.counters["frames_per_step"] = static_cast<double>(t.frameCount - frame0) / static_cast<double>(state.iterations());
     state.counters["fixed_per_step"] = (t.fixedTime - fixed0) / t.fixedDeltaTime / static_cast<double>(state.iterations());

@@ -491,17 +491,23 @@ void Engine::RemoveRoot(GameObject* root) {
 
 template <typename F>
 void Engine::ForEachBehaviour(F&& fn, bool needsStart, uint8_t skipInherited) {
-    if (_behavioursDirty) {
+    // In place, by index up to the count at the start: behaviours created meanwhile join at the end and
+    // wait for the next pass, and the dead are dropped only when no pass runs (their objects are freed
+    // after the frame, so a pointer of the list stays safe to test until then).
+    if (_behavioursDirty && _behaviourPasses == 0) {
         std::erase_if(_behaviours, [](Behaviour* b) { return !b->IsAlive(); });
         _behavioursDirty = false;
     }
-    std::vector<Ref<Behaviour>> snapshot;
-    snapshot.reserve(_behaviours.size());
-    for (Behaviour* b : _behaviours)
-        if (!(b->_inherits & skipInherited)) snapshot.emplace_back(b);
-    for (auto& ref : snapshot) {
-        Behaviour* b = ref.Get();
-        if (!b || !b->isActiveAndEnabled()) continue;
+    struct Pass {
+        int& depth;
+        explicit Pass(int& d) : depth(d) { ++depth; }
+        ~Pass() { --depth; }
+    } pass(_behaviourPasses);
+    const size_t count = _behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = _behaviours[i];
+        if (b->_inherits & skipInherited) continue;
+        if (!b->IsAlive() || !b->isActiveAndEnabled()) continue;
         if (needsStart && !b->_startCalled) continue;
         fn(b);
     }
@@ -582,7 +588,8 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::FreeDead() {
-    if (_graveyard.empty()) return;
+    // Never under a pass over the behaviours, which still holds pointers to the dead.
+    if (_graveyard.empty() || _behaviourPasses > 0) return;
     std::erase_if(_behaviours, [](Behaviour* b) { return !b->IsAlive(); });
     _behavioursDirty = false;
     auto dead = std::move(_graveyard);

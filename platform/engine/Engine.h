@@ -184,6 +184,7 @@ private:
     std::vector<Behaviour*> _behaviours;                  // creation order
     std::vector<Ref<Behaviour>> _awaitingStart;           // created and not started yet, in creation order
     bool _behavioursDirty = false;
+    int _behaviourPasses = 0;  // depth of ForEachBehaviour: the list is compacted only outside them
     std::vector<std::pair<Ref<Object>, double>> _destroyQueue;
     std::vector<std::unique_ptr<Object>> _graveyard;
     std::vector<SceneRecord> _scenes;

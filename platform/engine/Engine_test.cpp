@@ -98,6 +98,31 @@ TEST_F(EngineTest, ObjectsCreatedDuringAFrameStartNextFrame) {
     EXPECT_EQ(spawned->updates, 1);
 }
 
+// A pass over the behaviours runs over the list in place: one destroyed by an earlier Update is not
+// called, one created is called from the next frame, and a pass run from inside an Update (a pause sent)
+// leaves the outer pass's list whole.
+TEST_F(EngineTest, AnUpdateThatDestroysCreatesOrSendsAPauseLeavesThePassWhole) {
+    auto* first = GameObject::Create("First")->AddComponent<Recorder>();
+    auto* doomed = GameObject::Create("Doomed")->AddComponent<Recorder>();
+    auto* last = GameObject::Create("Last")->AddComponent<Recorder>();
+    world.Step();
+    Recorder* made = nullptr;
+    first->onUpdate = [&] {
+        if (made) return;
+        Object::DestroyImmediate(doomed->gameObject());
+        made = GameObject::Create("Made")->AddComponent<Recorder>();
+        Engine::Get().SendApplicationPause(true);
+    };
+    world.Step();
+    EXPECT_EQ(first->updates, 2);
+    EXPECT_EQ(last->updates, 2);
+    EXPECT_EQ(made->updates, 0);
+    world.Step();
+    EXPECT_EQ(first->updates, 3);
+    EXPECT_EQ(last->updates, 3);
+    EXPECT_EQ(made->updates, 1);
+}
+
 TEST_F(EngineTest, RefsAndDeferredAndDelayedDestroy) {
     GameObject* g = GameObject::Create("G");
     GameObject* child = GameObject::Create("Child", g->transform());

@@ -60,8 +60,11 @@ struct World {
     Contacts contacts;  // sorted by the two colliders' instance ids
     // Each collider's contacts as of the last pass (indexes into `contacts`), grouped by the collider's
     // place in that pass (Collider2D::_passIndex): a collider leaving reads its own, not every key.
+    // Listed when a collider first leaves after the pass (most passes see none leave).
     std::vector<uint32_t> contactsOf, contactsStart;
-    uint64_t pass = 0;
+    uint64_t pass = 0, listedPass = 0;
+    uint32_t passSize = 0;  // colliders in the pass
+    size_t gridFrom = Physics2D::DefaultGridFrom;
     static inline bool gone = false;  // at exit, colliders freed after the world find nothing to leave
 };
 
@@ -289,12 +292,37 @@ uint64_t Packed(std::pair<int, int> key) {
 
 }  // namespace
 
+// Each collider's contacts of the last pass, grouped by its place in the pass. Contacts already ended are
+// left out: a side of one may be freed.
+void Physics2D::ListContacts() {
+    World& w = W();
+    const Contacts& contacts = w.contacts;
+    w.contactsStart.assign(w.passSize + 1, 0);
+    for (const Contact& c : contacts.sides)
+        if (!c.ended) {
+            ++w.contactsStart[c.a->_passIndex + 1];
+            ++w.contactsStart[c.b->_passIndex + 1];
+        }
+    for (size_t r = 1; r < w.contactsStart.size(); ++r) w.contactsStart[r] += w.contactsStart[r - 1];
+    w.contactsOf.resize(w.contactsStart.back());
+    std::vector<uint32_t> at(w.contactsStart.begin(), w.contactsStart.end() - 1);
+    for (uint32_t k = 0; k < contacts.sides.size(); ++k)
+        if (const Contact& c = contacts.sides[k]; !c.ended) {
+            w.contactsOf[at[c.a->_passIndex]++] = k;
+            w.contactsOf[at[c.b->_passIndex]++] = k;
+        }
+    w.listedPass = w.pass;
+}
+
 // ---- settings ----
 
 Vector2 Physics2D::gravity() { return W().gravity; }
 void Physics2D::SetGravity(Vector2 g) { W().gravity = g; }
 bool Physics2D::queriesHitTriggers() { return W().hitTriggers; }
 void Physics2D::SetQueriesHitTriggers(bool v) { W().hitTriggers = v; }
+
+size_t Physics2D::gridFrom() { return W().gridFrom; }
+void Physics2D::SetGridFrom(size_t colliders) { W().gridFrom = colliders; }
 
 void Physics2D::IgnoreLayerCollision(int l1, int l2, bool ignore) {
     if (l1 < 0 || l1 >= 32 || l2 < 0 || l2 >= 32) {
@@ -392,7 +420,8 @@ struct Facts {
     bool trigger;
     GameObject* object;
     Rigidbody2D* body;
-    int layer;
+    uint32_t layerBit;     // its layer as a bit (none for a layer out of 0..31)
+    uint32_t ignores;      // the layers its layer makes no contacts with
     Shape2D shape;         // as IsTouching sees it
     float lo[2], hi[2];   // its bounds, padded so that rounding never drops a pair Overlap would keep
     bool bounded;          // false when a bound is not a number: such a collider is paired with every other
@@ -425,30 +454,56 @@ bool BoundsMeet(const Facts& a, const Facts& b) {
     return a.lo[0] <= b.hi[0] && b.lo[0] <= a.hi[0] && a.lo[1] <= b.hi[1] && b.lo[1] <= a.hi[1];
 }
 
-// Whether a contact of the two could be heard: one is a trigger, and one has a trigger handler.
-bool MayPair(const Facts& a, const Facts& b) { return (a.trigger || b.trigger) && (a.Listens() || b.Listens()); }
+// Whether the two could make a contact: one is a trigger. (Whether one has a handler to hear it is asked
+// last, of the pairs that overlap: finding a collider's handlers is the dearer test.)
+bool MayPair(const Facts& a, const Facts& b) { return a.trigger || b.trigger; }
 
-// Calls `visit(i, j)` (i < j, by index into `facts`) for the pairs whose bounds overlap, of which one at
-// least is a trigger and one at least has a handler to hear it, each pair once and in no particular
-// order. A uniform grid with cells twice a typical collider's size: each collider goes into the cell of
-// its lower corner, and is paired with those of its own cell and of the four neighbours after it, so a
-// crowd costs what its neighbours do. Colliders larger than a cell are tested against all the others,
-// and those without bounds are paired with all.
-template <typename Visit>
-void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
-    const uint32_t n = static_cast<uint32_t>(facts.size());
-    auto add = [&visit](uint32_t a, uint32_t b) { visit(std::min(a, b), std::max(a, b)); };
-    // The pass's working lists keep their room from one pass to the next (the pass runs on the main thread).
-    static struct {
-        std::vector<uint32_t> bounded, unbounded, large;
-        std::vector<float> sides;
-    } scratch;
-    auto& [bounded, unbounded, large, sides] = scratch;
-    bounded.clear();
-    unbounded.clear();
+// The broad phase: `visit(i, j)` (i < j, by index into `facts`) for the pairs of `bounded` colliders whose
+// bounds overlap, of which one at least is a trigger and one at least has a handler to hear it, each pair
+// once and in no particular order (the pass puts its contacts in key order after). Two ways, which find
+// the same pairs: a sort and sweep, cheapest for the few colliders of a normal inn, and a grid, which stays
+// linear in a crowd.
+
+// Sort and sweep along the axis the colliders spread most on. Two solid colliders never make a contact,
+// so triggers and solid ones are kept apart in the sweep.
+template <typename Add>
+void SweepPairs(const std::vector<Facts>& facts, std::vector<uint32_t>& order, Add&& add) {
+    float lo[2] = {Physics2D::Infinity, Physics2D::Infinity}, hi[2] = {-Physics2D::Infinity, -Physics2D::Infinity};
+    for (uint32_t i : order)
+        for (int axis = 0; axis < 2; ++axis) {
+            lo[axis] = std::min(lo[axis], facts[i].lo[axis]);
+            hi[axis] = std::max(hi[axis], facts[i].hi[axis]);
+        }
+    const int axis = hi[1] - lo[1] > hi[0] - lo[0] ? 1 : 0, other = 1 - axis;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return facts[a].lo[axis] < facts[b].lo[axis]; });
+    // The colliders whose span along the axis may still reach the next one.
+    static std::vector<uint32_t> triggers, solids;
+    triggers.clear();
+    solids.clear();
+    auto sweep = [&](std::vector<uint32_t>& open, const Facts& f, uint32_t i) __attribute__((always_inline)) {
+        std::erase_if(open, [&](uint32_t o) { return facts[o].hi[axis] < f.lo[axis]; });
+        // Every pair of the sweep has a trigger.
+        for (uint32_t o : open) {
+            const Facts& g = facts[o];
+            if (g.lo[other] <= f.hi[other] && f.lo[other] <= g.hi[other]) add(o, i);
+        }
+    };
+    for (uint32_t i : order) {
+        const Facts& f = facts[i];
+        sweep(triggers, f, i);
+        if (f.trigger) sweep(solids, f, i);
+        (f.trigger ? triggers : solids).push_back(i);
+    }
+}
+
+// A uniform grid with cells twice a typical collider's size: each collider goes into the cell of its lower
+// corner, and is paired with those of its own cell and of the four neighbours after it, so a crowd costs
+// what its neighbours do. Colliders larger than a cell meet the cells they reach.
+template <typename Add>
+void GridPairs(const std::vector<Facts>& facts, const std::vector<uint32_t>& bounded, Add&& add) {
+    static std::vector<uint32_t> large;
+    static std::vector<float> sides;
     large.clear();
-    bounded.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) (facts[i].bounded ? bounded : unbounded).push_back(i);
     auto side = [&facts](uint32_t i) { return std::max(facts[i].hi[0] - facts[i].lo[0], facts[i].hi[1] - facts[i].lo[1]); };
     float cell = 1;
     if (!bounded.empty()) {
@@ -554,6 +609,21 @@ void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
             if (MayPair(f, facts[e->i]) && BoundsMeet(f, facts[e->i])) add(i, e->i);
         }
     }
+}
+
+// Calls `visit(i, j)` (i < j) for the pairs the broad phase finds; those without bounds are paired with all.
+template <typename Visit>
+void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
+    const uint32_t n = static_cast<uint32_t>(facts.size());
+    auto add = [&visit](uint32_t a, uint32_t b) __attribute__((always_inline)) { visit(std::min(a, b), std::max(a, b)); };
+    // The pass's working lists keep their room from one pass to the next (the pass runs on the main thread).
+    static std::vector<uint32_t> bounded, unbounded;
+    bounded.clear();
+    unbounded.clear();
+    bounded.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) (facts[i].bounded ? bounded : unbounded).push_back(i);
+    if (bounded.size() < W().gridFrom) SweepPairs(facts, bounded, add);
+    else GridPairs(facts, bounded, add);
     for (size_t u = 0; u < unbounded.size(); ++u)
         for (uint32_t j = 0; j < n; ++j) {
             const uint32_t i = unbounded[u];
@@ -575,7 +645,10 @@ void Physics2D::UpdateTriggers() {
     std::vector<Facts> facts;
     facts.reserve(all.size());
     for (Collider2D* c : all) {
-        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true, c->GetInstanceID(), c});
+        const int layer = c->layer();
+        const bool inRange = layer >= 0 && layer < 32;
+        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), inRange ? 1u << layer : 0u, inRange ? W().ignore[layer] : 0u,
+                         c->WorldShape(), {}, {}, true, c->GetInstanceID(), c});
         Bound(facts.back());
     }
     // The contacts of this pass, by key; those already in contact keep their entries (and the order of
@@ -600,12 +673,14 @@ void Physics2D::UpdateTriggers() {
     std::vector<Ranked> found;
     found.reserve(W().contacts.keys.size() + W().contacts.keys.size() / 4 + 16);
     std::vector<uint32_t> loStarts(all.size() + 1, 0), hiStarts(all.size() + 1, 0);
-    CandidatePairs(facts, [&](uint32_t i, uint32_t j) {
+    // Called for every candidate pair: kept inline in the broad phase's loops.
+    CandidatePairs(facts, [&](uint32_t i, uint32_t j) __attribute__((always_inline)) {
         const Facts &fa = facts[i], &fb = facts[j];
         if (fa.object == fb.object) return;
         if (fa.body && fa.body == fb.body) return;
-        if (Physics2D::GetIgnoreLayerCollision(fa.layer, fb.layer)) return;
+        if (fa.ignores & fb.layerBit) return;
         if (!shapes::Overlap(fa.shape, fb.shape)) return;
+        if (!fa.Listens() && !fb.Listens()) return;  // a contact nobody hears is not kept
         const uint32_t lo = std::min(rank[i], rank[j]), hi = std::max(rank[i], rank[j]);
         found.push_back({lo, hi, i, j});
         ++loStarts[lo + 1];
@@ -655,18 +730,7 @@ void Physics2D::UpdateTriggers() {
         static uint64_t passes = 0;
         World& w = W();
         w.pass = ++passes;
-        w.contactsStart.assign(all.size() + 1, 0);
-        for (const Found& f : now) {
-            ++w.contactsStart[f.i + 1];
-            ++w.contactsStart[f.j + 1];
-        }
-        for (size_t r = 1; r < w.contactsStart.size(); ++r) w.contactsStart[r] += w.contactsStart[r - 1];
-        w.contactsOf.resize(now.size() * 2);
-        std::vector<uint32_t> at(w.contactsStart.begin(), w.contactsStart.end() - 1);
-        for (uint32_t k = 0; k < now.size(); ++k) {
-            w.contactsOf[at[now[k].i]++] = k;
-            w.contactsOf[at[now[k].j]++] = k;
-        }
+        w.passSize = static_cast<uint32_t>(all.size());
         for (uint32_t i = 0; i < all.size(); ++i) {
             all[i]->_pass = w.pass;
             all[i]->_passIndex = i;
@@ -721,6 +785,7 @@ void Physics2D::Unregister(Collider2D* c, bool tell) {
         return true;
     };
     // Its contacts of the last pass, where it was in it; else (never expected) a read of every key.
+    if (c->_pass == w.pass && w.listedPass != w.pass) ListContacts();
     bool listed = c->_pass == w.pass && c->_passIndex + 1 < w.contactsStart.size();
     if (listed)
         for (uint32_t at = w.contactsStart[c->_passIndex]; listed && at < w.contactsStart[c->_passIndex + 1]; ++at)

@@ -79,6 +79,12 @@ public:
     static void Simulate(float step);
     static void StepBodies(float step);
     static void UpdateTriggers();
+    // From how many colliders with bounds the trigger pass finds its pairs in a grid rather than by a sort
+    // and sweep (both find the same pairs; the sweep is the cheaper for the inn's ordinary crowds, the grid
+    // stays linear in a large one). Each world starts at DefaultGridFrom.
+    static constexpr size_t DefaultGridFrom = 400;
+    static size_t gridFrom();
+    static void SetGridFrom(size_t colliders);
 
     // Bookkeeping of colliders and bodies (their OnEnable/OnDisable call these). A collider freed while
     // still in the world (its OnDisable never ran) leaves it silently.
@@ -90,6 +96,8 @@ public:
 private:
     // Keeps each collider's count of the trigger contacts it is in.
     static void CountContacts(Collider2D* a, Collider2D* b, int by);
+    // Lists each collider's contacts of the last pass, for the colliders leaving before the next.
+    static void ListContacts();
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -143,8 +144,14 @@ std::vector<std::string> ExpectedPass(std::vector<Pair>& contacts) {
 // A crowd of boxes and circles, triggers and solid ones, moving, switched off and on: every pass sends
 // the messages that the walk over all pairs would, in its order. Among them: two colliders on one
 // object, two under one body, an ignored pair of layers, touching edges, a collider covering all the
-// others, one whose place is not a number and colliders that no handler hears.
-TEST_F(Physics2DTest, TriggerContactsOfACrowdMatchTheWalkOverAllPairs) {
+// others, one whose place is not a number and colliders that no handler hears. Both broad phases: the
+// grid (from 0 colliders) and the sort and sweep (below any count).
+struct Physics2DCrowdTest : Physics2DTest, ::testing::WithParamInterface<size_t> {};
+INSTANTIATE_TEST_SUITE_P(BroadPhases, Physics2DCrowdTest, ::testing::Values(size_t{0}, SIZE_MAX),
+                         [](const auto& info) { return info.param == 0 ? "Grid" : "Sweep"; });
+
+TEST_P(Physics2DCrowdTest, TriggerContactsOfACrowdMatchTheWalkOverAllPairs) {
+    Physics2D::SetGridFrom(GetParam());
     std::mt19937 rng(4811);
     std::uniform_real_distribution<float> place(-6, 6), size(0.2f, 2.5f), coin(0, 1);
     std::vector<std::string>& log = gContacts;
