@@ -64,6 +64,12 @@ expect_in_order(first "${out}"
   "nookhaven: start-up: finished at"
   "nookhaven: scene: Game, next session: 2, player age: 30, user type: EU")
 expect_absent(first "${out}" "did not land")
+# No cross-promotion service is reachable: its fetch fails once and the start-up goes on without it.
+string(REGEX MATCHALL "\\[CrossPromo\\] API Error: " api_errors "${out}")
+list(LENGTH api_errors api_error_count)
+if(NOT api_error_count EQUAL 1)
+  message(FATAL_ERROR "first run: \"[CrossPromo] API Error: \" logged ${api_error_count} times, expected once:\n${out}")
+endif()
 expect_sessions(first 2)
 # The analytics backend starts once the game scene runs and receives the opening event first (its line is
 # a debug line).

@@ -79,6 +79,13 @@ SEEDS = {
         '{"data": {"games": [{"id": 1, "name": "A"}]}, "errors": [{"message": "partial", "path": ["games", 0]}]}',
         '{"data": null, "errors": [{"message": "denied"}]}',
     ],
+    "crosspromo_config": [
+        '{"data": {"application": {"id": "nh", "spacingLength": 30, "crossSale": [{"id": "tidemoor", "name": "Tidemoor",'
+        ' "googleId": "com.maker.tidemoor", "weight": 2, "impressionUrl": "", "clickUrl": "",'
+        ' "media": [{"filename": "p.png", "imageSize": "INTERSTITIAL_PORTRAIT_1536x2048", "enabled": true},'
+        ' {"filename": "../x.png", "imageSize": "ICON_128x128", "enabled": false}]}]}, "cdnUrl": "http://127.0.0.1/media/"}}',
+        '{"data": {"application": null, "cdnUrl": ""}}',
+    ],
     "csv": ['key,en,es\r\nHELLO,"Hello, you","Hola"\nQUOTE,"say ""hi""",\n\n  INDENTED,a,b\r'],
     "product_records": [
         '{"CurrentLevel":1,"NumOfSales":4.0}',

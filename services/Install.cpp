@@ -50,6 +50,7 @@ void InstallServices() {
     Brackenfold::VuvodFramework::CrossPromotion::Install([]() -> Brackenfold::VuvodFramework::CrossPromotion* {
         return CrossPromoManager::Instance();
     });
+    Engine::RegisterWorldSetup("CrossPromoManager", [](Engine&) { CrossPromoManager::ResetStatics(); });
     // The older cross-promotion's games list in memory and its listeners.
     Engine::RegisterWorldSetup("CrossPromotionState", [](Engine&) { Brackenfold::CrossPromotion::CrossPromotionState::ResetStatics(); });
 }

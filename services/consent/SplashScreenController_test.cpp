@@ -17,6 +17,8 @@
 #include "services/consent/AgeGateNumpad.h"
 #include "services/consent/GDPRPopUp.h"
 #include "services/crosspromo/CrossPromoItem.h"
+#include "services/crosspromo/CrossPromoTesting.h"
+#include "platform/device/PersistentData.h"
 #include "shell/startup/LoadSplashPopupsController.h"
 #include "shell/startup/SplashScreenController.h"
 #include "shell/view/AnimationEnd.h"
@@ -286,12 +288,25 @@ TEST_F(SplashTest, ShowPopupsInNextSceneRunsTheStepsInTheGameScene) {
 struct SplashPromotionTest : SplashTest {
     int raised = 0;
     EventHandle raises;
+    testkit::TempDir data;
     SplashPromotionTest() {
+        device::PersistentData::SetPath(data.path());
         Preferences::SetInt("HasShownGDPR", 1);
         Preferences::SetInt("TutorialFinished", 1);
         raises = SplashScreenController::OnStartLoading.Subscribe([this] { ++raised; });
     }
-    ~SplashPromotionTest() override { SplashScreenController::OnStartLoading.Unsubscribe(raises); }
+    ~SplashPromotionTest() override {
+        SplashScreenController::OnStartLoading.Unsubscribe(raises);
+        device::PersistentData::SetPath("");
+    }
+    // A stored configuration and its downloaded portrait picture: ready as soon as the manager wakes.
+    void PromotionReady() {
+        using namespace BrackenfoldCrossPromo::testing;
+        StoreConfig(Config("http://127.0.0.1:9/", {App("tidemoor", 1, {{"p.png", "INTERSTITIAL_PORTRAIT_1536x2048"},
+                                                                         {"l.png", "INTERSTITIAL_LANDSCAPE_2048x1536"}})}));
+        StorePicture("tidemoor", "p.png");
+        StorePicture("tidemoor", "l.png");
+    }
     // The promotion item under the splash's holder while it shows, else null.
     BrackenfoldCrossPromo::CrossPromoItem* Shown() {
         SplashScreenController* splash = Controller();
@@ -304,13 +319,13 @@ struct SplashPromotionTest : SplashTest {
 TEST_F(SplashPromotionTest, AReadyPromotionHoldsTheStartUpUntilThePlayerClosesIt) {
     Settings(R"(,"isGlobalAudience":true)");
     Preferences::SetInt("MySessions", 6);
-    sdk::CrossPromotion::Get().SetAdReady(true);
+    PromotionReady();
     Boot();
     SplashScreenController* splash = Controller();
     ASSERT_TRUE(StepUntil([&] { return Shown() != nullptr; }));
     EXPECT_TRUE(log.ContainsSubstring("The full-screen cross-promotion was asked for: shown."));
     EXPECT_EQ(raised, 1) << "signalled right after the call";
-    EXPECT_EQ(sdk::CrossPromotion::Get().Calls().Count("ReportImpression"), 1u);
+    EXPECT_TRUE(log.ContainsSubstring("[CrossPromo] showing ad of size "));
     ASSERT_FLOAT_EQ(splash->progressBar->fillAmount(), 0.5f) << "the consent steps' bound, before the first wait";
     world.StepSeconds(0.35);
     EXPECT_FLOAT_EQ(splash->progressBar->fillAmount(), 0.6f) << "kept within [0.6, 1] while it shows";
@@ -331,7 +346,7 @@ TEST_F(SplashPromotionTest, InTheGameSceneTheCloseSignalsTheConsentRunner) {
     Settings(R"(,"isGlobalAudience":true,"showPopupsInNextScene":true)");
     Preferences::SetString("CP_OverrideDays", "0");
     Preferences::SetFloat("CP_OverrideProb", 1);
-    sdk::CrossPromotion::Get().SetAdReady(true);
+    PromotionReady();
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Shown() != nullptr; }));
     auto* runner = world.engine().FindObjectOfType<LoadSplashPopupsController>();

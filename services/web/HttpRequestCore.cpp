@@ -74,16 +74,9 @@ void HttpRequestCore::Start(HttpRequest request, Callback action) {
     StartCoroutine(Call(std::move(request), std::move(action)));
 }
 
-namespace {
-// Held by the routine: when the routine is stopped with its component before the reply came, the
-// request is aborted, so its connection ends and nothing is delivered.
-struct AbortUnlessFinished {
-    std::shared_ptr<HttpOperation> operation;
-    ~AbortUnlessFinished() {
-        if (operation && !operation->Done()) HttpClient::Abort(operation);
-    }
-};
-}  // namespace
+AbortUnlessFinished::~AbortUnlessFinished() {
+    if (operation && !operation->Done()) HttpClient::Abort(operation);
+}
 
 platform::Routine HttpRequestCore::Call(HttpRequest request, Callback action) {
     AbortUnlessFinished guard{HttpClient::Send(std::move(request))};

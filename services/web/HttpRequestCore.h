@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,13 @@
 #include "platform/net/Url.h"
 
 namespace Brackenfold::Http {
+
+// Held by a routine that waits for a request: when the routine is stopped with its component before the
+// reply came, the request is aborted, so its connection ends and nothing is delivered.
+struct AbortUnlessFinished {
+    std::shared_ptr<platform::net::HttpOperation> operation;
+    ~AbortUnlessFinished();
+};
 
 // The HTTP client component of the maker's own services (code redemption, the older cross-promotion's
 // games list, the QA server). Each request runs as a routine of this component and hands the finished
