@@ -66,6 +66,9 @@ TEST(AppCrossPromo, TheStartUpShowsTheServedPromotionAndTheNextRunUsesTheStoredC
     ASSERT_NE(shown, std::string::npos) << second;
     EXPECT_LT(second.find("[SplashScreenController] The advertising consent form has closed"), shown) << second;
     EXPECT_NE(second.find("The full-screen cross-promotion was asked for: shown."), std::string::npos) << second;
+    // The player closes it with its close control, and the start-up goes on to the game.
+    EXPECT_NE(second.find("[HeadlessPlayer] A promotion of another game is shown: closing it."), std::string::npos) << second;
+    EXPECT_NE(second.find("[SplashScreenController] The start-up has finished: \"MySessions\" is 4."), std::string::npos) << second;
     EXPECT_EQ(Count(server, "POST", "/graphql"), 1) << "the stored configuration is used";
     EXPECT_EQ(Count(server, "GET", "/media/tidemoor/p.png"), 1) << "the stored picture is used";
 }

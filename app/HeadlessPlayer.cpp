@@ -30,6 +30,7 @@
 #include "platform/input/Input.h"
 #include "platform/sdk/ConsentForm.h"
 #include "platform/system/Log.h"
+#include "services/crosspromo/CrossPromoItem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "services/consent/AgeGateNumpad.h"
@@ -62,7 +63,7 @@ struct State {
     double nextWatch = 0;  // game time of the next look over the scene's guests and visitors
     platform::Ref<platform::Button> lastButton;
     int tapsOnLast = 0;
-    bool gdprLogged = false, ageLogged = false;
+    bool gdprLogged = false, ageLogged = false, promoLogged = false;
     // The start-up's screens are looked for until the session count moves on.
     int sessionsAtStart = kSessionsDefault;
     bool startupOver = false;
@@ -395,6 +396,17 @@ bool AnswerStartup(State& s) {
         s.gdprLogged = true;
         Tap(s, accept, "the GDPR notice");
         return true;
+    }
+    // A promotion of another game: the player closes it with its own close control.
+    for (auto* promo : platform::Engine::Get().FindObjectsOfType<BrackenfoldCrossPromo::CrossPromoItem>()) {
+        if (!promo->IsShowing()) continue;
+        for (auto* button : promo->GetComponentsInChildren<platform::Button>()) {
+            if (button->gameObject()->Name() != "Close") continue;
+            if (!s.promoLogged) Log::Info("[HeadlessPlayer] A promotion of another game is shown: closing it.");
+            s.promoLogged = true;
+            Tap(s, button, "the promotion's close control");
+            return true;
+        }
     }
     AgeGateNumpad* gate = platform::Engine::Get().FindObjectOfType<AgeGateNumpad>();
     if (!gate) return false;
