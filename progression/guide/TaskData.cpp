@@ -1,5 +1,6 @@
 #include "progression/guide/TaskData.h"
 
+#include "core/inventory/InventoryDatabase.h"
 #include "core/inventory/InventoryItemData.h"
 #include "economy/characters/CharacterData.h"
 #include "economy/currencies/EconomyManager.h"
@@ -39,11 +40,21 @@ FurnitureSkinData* TaskData::RequiredSkin() const {
     return nullptr;
 }
 
-bool TaskData::IsClaimed() const { return _inventoryItem && _inventoryItem->IsUnlocked(); }
+Brackenfold::VuvodFramework::Inventory::InventoryItemData* TaskData::InventoryItem() const {
+    if (!_item) _item = Brackenfold::VuvodFramework::Inventory::InventoryDatabase::GetItemByName(_inventoryItem);
+    if (!_item && !std::exchange(_itemReported, true))
+        platform::Log::Error("[TaskData] The task \"" + Name() + "\" names no inventory item \"" + _inventoryItem + "\"; it stays unclaimed.");
+    return _item.Get();
+}
+
+bool TaskData::IsClaimed() const {
+    auto* item = InventoryItem();
+    return item && item->IsUnlocked();
+}
 
 void TaskData::Claim() {
-    if (_inventoryItem)
-        _inventoryItem->SetAmount(1);
+    if (auto* item = InventoryItem())
+        item->SetAmount(1);
     else
         platform::Log::Error("[TaskData] The task \"" + Name() + "\" has no inventory item; its claim is not kept.");
 }
@@ -112,7 +123,7 @@ void TaskData::SetDrawableData(const Data::DrawableData&) {
 }
 
 void TaskData::Read(const platform::AssetReader& r) {
-    r.ReadAsset("_inventoryItem", _inventoryItem);
+    r.Read("_inventoryItem", _inventoryItem);
     platform::ReadSprite(r, "ProgressBarSprite", _progressBarSprite);
     r.Read("ShowDrawable", _showDrawable);
     r.Read("OverrideDrawable", _overrideDrawable);

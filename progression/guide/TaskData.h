@@ -20,14 +20,15 @@ using View::TaskType;
 // One task of the to-do guide: what to do (a count of a session statistic, or a product to buy), its
 // reward, and the inventory item that records its claim (claimed while the item is unlocked).
 //
-// Content: {"type": "TaskData", "_inventoryItem": item path, "ProgressBarSprite": sprite path,
+// Content: {"type": "TaskData", "_inventoryItem": the item's name in the inventory database, "ProgressBarSprite": sprite path,
 // "ShowDrawable": true, "OverrideDrawable": false, "_taskDrawable": {drawable record}, "_taskTitle",
 // "_taskDescription" (localization keys), "_rewardType", "_isDynamicReward", "_rewardAmount", "_taskType",
 // "_requiredAmount", "_requiredManager", "_requiredZone", "_requiredRecipe", "_requiredFurniture" (asset
 // paths), "_requiredSkin": index into the furniture's runtime skins}.
 class TaskData : public platform::Asset, public View::ITodoTask, public IDrawable {
 public:
-    Brackenfold::VuvodFramework::Inventory::InventoryItemData* InventoryItem() const { return _inventoryItem.Get(); }
+    // The item named `_inventoryItem` in the inventory database; null (logged once) when there is none.
+    Brackenfold::VuvodFramework::Inventory::InventoryItemData* InventoryItem() const;
     const std::string& TaskTitle() const override { return _taskTitle; }
     const std::string& TaskDescription() const { return _taskDescription; }
     CurrencyType RewardType() const { return _rewardType; }
@@ -73,7 +74,9 @@ public:
     void Read(const platform::AssetReader& reader) override;
 
 private:
-    platform::Ref<Brackenfold::VuvodFramework::Inventory::InventoryItemData> _inventoryItem;
+    std::string _inventoryItem;
+    mutable platform::Ref<Brackenfold::VuvodFramework::Inventory::InventoryItemData> _item;
+    mutable bool _itemReported = false;
     platform::Ref<platform::Sprite> _progressBarSprite;
     bool _showDrawable = true;
     bool _overrideDrawable = false;
