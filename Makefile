@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?= --seconds 600
 
-.PHONY: run test build build-app configure deps bench clean
+.PHONY: run test build build-app configure deps bench bench-build clean
 
 # Builds the game alone (no test binaries) and runs it.
 run: build-app
@@ -25,7 +25,13 @@ configure: deps
 deps:
 	@scripts/install-deps
 
-bench: deps
+# Builds the benchmarks (Release) and runs them from the repository root; the goals they are read
+# against are printed at the end (BENCH_ARGS, e.g. --benchmark_filter=Inn, chooses what runs).
+# bench-build builds them only (CI, so that they cannot rot).
+bench: bench-build
+	build/bench/bench/nh_bench $(BENCH_ARGS)
+
+bench-build: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 

@@ -1,11 +1,13 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fmt/format.h>
 
 #include "platform/engine/Time.h"
+#include "platform/net/HostPolicy.h"
 
 #ifndef NH_DEFAULT_CONTENT_DIR
 #define NH_DEFAULT_CONTENT_DIR "content"
@@ -22,7 +24,7 @@ constexpr double kMinFixedStep = 1e-4;
 // The raw texts of the options that need checks of their own; numbers are read here, strictly, so that
 // "1,5", "0x10", "nan" or "2s" are refused instead of read as something else.
 struct RawOptions {
-    std::string seconds, fixedStep, age, consent, utcOffset, seed;
+    std::string seconds, fixedStep, age, consent, utcOffset, seed, serviceHost;
 };
 
 bool AllDigits(std::string_view text) {
@@ -91,21 +93,81 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
         ->type_name("accept|decline");
     cli.add_option("--seed", raw.seed, "fix the game's random draws to repeat a run, a whole number (default: new every run)")
         ->type_name("N");
+    cli.add_option("--service-host", raw.serviceHost,
+                   "point every online service at this host, http[s]://HOST[:PORT] (default: each service's own); "
+                   "outside the loopback range only where the content allows outside hosts")
+        ->type_name("URL");
     cli.add_flag("--verbose", o.verbose, "show the game's debug lines too");
     cli.add_option("--log", o.logFile, "also write every log line, debug lines included, to FILE")->type_name("FILE");
+    cli.add_option("--screenshot", o.screenshotFile, "write the run's last frame to FILE, a PNG of the screen's size")
+        ->type_name("FILE");
     cli.add_flag("--stats", o.stats, "also print the wall time from start to the first game frame and the peak memory");
     cli.add_flag("--version", o.version, "print the game's version and exit");
     cli.footer("Exit status: 0 when the run went well, 1 when it failed (content, data folder, log file, save), "
                "2 for a usage error.");
 }
 
+// An example of each option in use, for the messages that refuse one.
+struct OptionExample {
+    const char* name;
+    const char* example;  // null for a flag, which takes no value
+};
+constexpr OptionExample kExamples[] = {
+    {"--content", "--content ./content"}, {"--data", "--data ~/nookhaven-data"}, {"--fresh", nullptr},
+    {"--seconds", "--seconds 600"},       {"--realtime", nullptr},            {"--fixed-step", "--fixed-step 0.02"},
+    {"--utc-offset", "--utc-offset -3:30"}, {"--age", "--age 30"},            {"--consent", "--consent decline"},
+    {"--seed", "--seed 7"},               {"--verbose", nullptr},             {"--log", "--log run.log"},
+    {"--stats", nullptr},                 {"--version", nullptr},             {"--help", nullptr},
+    {"--service-host", "--service-host http://127.0.0.1:8080"}, {"--screenshot", "--screenshot inn.png"},
+};
+
+// The option a message of the parser names ("--data: ..."), or "".
+std::string NamedOption(const std::string& text) {
+    if (!text.starts_with("--")) return {};
+    const size_t end = text.find_first_of(": =");
+    return text.substr(0, end);
+}
+
+// The app's own sentence for an error of the command-line parser, naming the option and an example; every
+// message of the parser goes through here, so none reaches the user in the parser's words.
+std::string ParseErrorText(const CLI::ParseError& e, const std::vector<std::string>& args) {
+    const std::string what = e.what();
+    const std::string name = NamedOption(what);
+    for (const OptionExample& option : kExamples) {
+        if (name != option.name) continue;
+        const bool twice = std::count(args.begin(), args.end(), name) > 1 ||
+                           std::count_if(args.begin(), args.end(), [&](const std::string& a) { return a.starts_with(name + "="); }) > 1;
+        if (!option.example) return fmt::format("{} takes no value; give it alone, for example nookhaven {}", name, name);
+        if (twice) return fmt::format("{} is given more than once; give it once, for example {}", name, option.example);
+        return fmt::format("{} needs one value after it, for example {}", name, option.example);
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+        // The first argument nobody took, as the user typed it.
+        for (const std::string& arg : args) {
+            const std::string optionName = arg.substr(0, arg.find('='));
+            const bool isKnown = std::any_of(std::begin(kExamples), std::end(kExamples),
+                                             [&](const OptionExample& o) { return optionName == o.name; });
+            if (isKnown) continue;
+            if (arg.starts_with("-"))
+                return fmt::format("{} is not an option of nookhaven, for example --seconds 600", arg);
+        }
+        for (const std::string& arg : args)
+            if (!arg.starts_with("-"))
+                return fmt::format("\"{}\" is not an option: every value follows its option, for example --seconds 600", arg);
+    }
+    return "the command line cannot be read; --help lists the options, for example nookhaven --seconds 600";
+}
+
 // The checks CLI11 does not do; "" when all is well.
 std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
-    if (o.fresh && cli.count("--data")) return "--fresh makes a new data folder and cannot be given with --data";
+    if (cli.count("--screenshot") && o.screenshotFile.empty())
+        return "--screenshot needs the name of the PNG file to write, for example --screenshot inn.png";
+    if (o.fresh && cli.count("--data"))
+        return "--fresh makes a new data folder and cannot be given with --data; give one of them, for example --fresh";
     // An empty folder would put the stored preferences at the filesystem's root.
-    if (cli.count("--data") && o.dataDir.empty()) return "--data needs a folder, got an empty text";
+    if (cli.count("--data") && o.dataDir.empty()) return "--data needs a folder, such as --data ~/nookhaven-data, got an empty text";
     if (o.realtime && cli.count("--seconds"))
-        return "--realtime runs until interrupted and cannot be given with --seconds";
+        return "--realtime runs until interrupted and cannot be given with --seconds; give one of them, for example --seconds 600";
     if (cli.count("--seconds")) {
         auto n = ParseDecimal(raw.seconds);
         if (!n || !(*n > 0) || *n > kMaxSeconds)
@@ -119,22 +181,22 @@ std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
             return fmt::format("--fixed-step needs a positive number of seconds such as 0.02, got \"{}\"", raw.fixedStep);
         if (*n < kMinFixedStep)
             return fmt::format("--fixed-step {} is shorter than the shortest frame, {:g} s (the run would need more "
-                               "frames than it could step)",
+                               "frames than it could step); give one such as --fixed-step 0.02",
                                raw.fixedStep, kMinFixedStep);
         if (*n > most)
             return fmt::format("--fixed-step {} is longer than the engine's longest frame, {:.4g} s (the game would "
-                               "fall behind the simulated time)",
+                               "fall behind the simulated time); give one such as --fixed-step 0.02",
                                raw.fixedStep, most);
         o.fixedStep = *n;
     }
     if (cli.count("--age")) {
         auto n = ParseWhole(raw.age);
-        if (!n || *n < 1 || *n > 99) return fmt::format("--age needs a whole number from 1 to 99, got \"{}\"", raw.age);
+        if (!n || *n < 1 || *n > 99) return fmt::format("--age needs a whole number from 1 to 99 such as 30, got \"{}\"", raw.age);
         o.playerAge = *n;
     }
     if (cli.count("--consent")) {
         if (raw.consent != "accept" && raw.consent != "decline")
-            return fmt::format("--consent needs accept or decline, got \"{}\"", raw.consent);
+            return fmt::format("--consent needs accept or decline, such as --consent decline, got \"{}\"", raw.consent);
         o.acceptConsent = raw.consent == "accept";
     }
     if (cli.count("--utc-offset")) {
@@ -142,9 +204,15 @@ std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
         if (!n) return fmt::format("--utc-offset needs hours from -14:00 to +14:00 such as 9 or -3:30, got \"{}\"", raw.utcOffset);
         o.utcOffsetMinutes = *n;
     }
+    if (cli.count("--service-host")) {
+        std::string why;
+        auto origin = platform::net::HostPolicy::ParseServiceHost(raw.serviceHost, why);
+        if (!origin) return fmt::format("--service-host {}, for example --service-host http://127.0.0.1:8080, got \"{}\"", why, raw.serviceHost);
+        o.serviceHost = *origin;
+    }
     if (cli.count("--seed")) {
         auto n = ParseWhole(raw.seed);
-        if (!n) return fmt::format("--seed needs a whole number of up to nine digits, got \"{}\"", raw.seed);
+        if (!n) return fmt::format("--seed needs a whole number of up to nine digits such as 7, got \"{}\"", raw.seed);
         o.seed = static_cast<uint32_t>(*n);
     }
     return {};
@@ -164,6 +232,8 @@ std::string AppOptions::DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/nookhaven";
     return ".nookhaven-data";
 }
+
+void AppOptions::ApplyToPlatform() const { platform::net::HostPolicy::SetServiceHost(serviceHost); }
 
 std::string AppOptions::Usage() {
     AppOptions o = Defaults();
@@ -186,7 +256,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         o.help = true;
         return o;
     } catch (const CLI::ParseError& e) {
-        error = e.what();
+        error = ParseErrorText(e, args);
         return std::nullopt;
     }
     error = Check(o, raw, cli);

@@ -18,8 +18,11 @@ struct AppOptions {
     std::optional<int> utcOffsetMinutes;
     // Fixes the game's random draws, so a run can be repeated; none: a new draw every run.
     std::optional<uint32_t> seed;
+    // The host every online service is pointed at, as "scheme://host:port" ("": each service's own).
+    std::string serviceHost;
     bool verbose = false;    // debug lines on the console too
     std::string logFile;     // every line, debug ones included, also goes here ("" for none)
+    std::string screenshotFile;  // the run's last frame as PNG ("" for none)
     bool stats = false;      // the summary also tells the boot time and the peak memory
     bool help = false;
     bool version = false;
@@ -31,6 +34,8 @@ struct AppOptions {
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();
     static std::string DefaultDataDir();
+    // Hands the options the platform keeps for the whole run to it (the service host).
+    void ApplyToPlatform() const;
 };
 
 }  // namespace nookhaven

@@ -17,7 +17,7 @@ AppOptions Parsed(const Args& args) {
 
 TEST(AppOptions, ReadsEveryOptionInBothForms) {
     const AppOptions o = Parsed({"--content", "c", "--data=d", "--seconds", "2.5", "--fixed-step=0.02", "--age", "12",
-                                 "--consent=decline", "--utc-offset", "-3:30", "--verbose", "--log", "run.log", "--seed", "42"});
+                                 "--consent=decline", "--utc-offset", "-3:30", "--verbose", "--log", "run.log", "--seed", "42", "--screenshot", "inn.png"});
     EXPECT_EQ(o.contentDir, "c");
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
@@ -28,6 +28,7 @@ TEST(AppOptions, ReadsEveryOptionInBothForms) {
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.logFile, "run.log");
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.screenshotFile, "inn.png");
     EXPECT_FALSE(o.realtime);
 
     const AppOptions defaults = Parsed({});
@@ -86,6 +87,8 @@ TEST(AppOptions, RefusesWithOneLineReason) {
         {{"--data="}, "--data"},
         {{"--realtime", "--seconds", "3"}, "--realtime"},
         {{"--fresh", "--data", "d"}, "--fresh"},
+        {{"--fresh", "--data"}, "--data"},
+        {{"--data", "a", "--data", "b"}, "--data"},
         {{"--age", "0"}, "--age"},
         {{"--age", "100"}, "--age"},
         {{"--age", "3.0"}, "--age"},
@@ -102,5 +105,21 @@ TEST(AppOptions, RefusesWithOneLineReason) {
         EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
         EXPECT_NE(error.find(named), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        // The app's own sentence with an example, never the parser's text.
+        EXPECT_TRUE(error.find("such as") != std::string::npos || error.find("for example") != std::string::npos) << error;
+        for (const char* parserText : {"required", "received", "missing", "Extras", "not expected"})
+            EXPECT_EQ(error.find(parserText), std::string::npos) << error;
+    }
+}
+
+TEST(AppOptions, ServiceHosts) {
+    EXPECT_EQ(Parsed({}).serviceHost, "");
+    EXPECT_EQ(Parsed({"--service-host", "http://127.0.0.1:8080"}).serviceHost, "http://127.0.0.1:8080");
+    EXPECT_EQ(Parsed({"--service-host=https://Fake.Test/"}).serviceHost, "https://fake.test:443");
+    for (std::string bad : {"", "127.0.0.1:8080", "ftp://h", "http://h/api", "http://h:99999", "http://u:p@h"}) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse({"--service-host", bad}, error)) << bad;
+        EXPECT_NE(error.find("--service-host"), std::string::npos) << error;
+        EXPECT_NE(error.find("\"" + bad + "\""), std::string::npos) << error;
     }
 }

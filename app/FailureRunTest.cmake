@@ -18,10 +18,11 @@ function(expect_run label status pattern)
   set(last_stderr "${stderr}" PARENT_SCOPE)
 endfunction()
 
-# Usage errors: one line, the option named, "try --help", exit 2.
+# Usage errors: one line of the app's own, the option named with an example, "try --help", exit 2.
 foreach(args "--seconds;1,5" "--fixed-step;5;--seconds;10" "--fixed-step;0.000000001;--seconds;1" "--realtime;--seconds;3"
-             "--bogus" "--age=0" "--data=")
-  expect_run("usage ${args}" 2 "^nookhaven: [^\n]+; try --help\n$" ${args})
+             "--bogus" "--age=0" "--data=" "--fresh;--data" "--seconds" "--service-host;127.0.0.1:8080"
+             "--service-host=http://h/api" "--screenshot=")
+  expect_run("usage ${args}" 2 "^nookhaven: [^\n]*--[a-z-]+[^\n]*(such as|for example) [^\n]+; try --help\n$" ${args})
 endforeach()
 
 # Content that cannot boot.
@@ -36,6 +37,17 @@ expect_run("broken boot scene" 1 "the boot scene \"Scenes/Splash\" could not be 
            --data "${WORK}/data-broken")
 if(EXISTS "${WORK}/data-broken/preferences.json")
   message(FATAL_ERROR "broken boot scene: a run that never started wrote the stored preferences")
+endif()
+
+# A game scene that cannot be read (a truncated copy): the splash stays, and the run fails instead of
+# reporting a start-up it never finished.
+file(COPY "${CONTENT}/" DESTINATION "${WORK}/truncated")
+file(READ "${CONTENT}/Scenes/Game.json" game LIMIT 4000)
+file(WRITE "${WORK}/truncated/Scenes/Game.json" "${game}")
+expect_run("truncated game scene" 1 "game never reached its game scene: \"Scenes/Game\" cannot be read"
+           --content "${WORK}/truncated" --fresh --utc-offset 0)
+if(last_stdout MATCHES "start-up: finished" OR NOT last_stdout MATCHES "start-up: not finished after")
+  message(FATAL_ERROR "truncated game scene: the start-up was reported finished\n${last_stdout}")
 endif()
 
 # A data folder that cannot be written: said at start with the system's reason, and exit 1 at the end.
@@ -55,6 +67,14 @@ if(NOT log MATCHES "\\[debug\\] Analytic: OnOpenApp" OR NOT log MATCHES "nookhav
   message(FATAL_ERROR "the log file lacks the debug lines or the summary:\n${log}")
 endif()
 expect_run("verbose run" 0 "\\[debug\\] Analytic: OnOpenApp" --fresh --utc-offset 0 --verbose)
+
+# The summary names the service host and the host policy (the content keeps outside hosts refused).
+expect_run("service host" 0 "nookhaven: services: host http://127.0.0.1:9, outside hosts refused \\(loopback only\\)"
+           --fresh --utc-offset 0 --seconds 1 --service-host http://127.0.0.1:9)
+
+# A screenshot that cannot be written: the run ends with the reason and exit 1, after its save.
+expect_run("screenshot folder is a file" 1 "the screenshot \"${WORK}/a-file/inn.png\" could not be written: .*Not a directory"
+           --fresh --utc-offset 0 --screenshot "${WORK}/a-file/inn.png")
 
 # The version is the content's own.
 file(READ "${CONTENT}/GameVersion.txt" version)

@@ -101,3 +101,19 @@ TEST(FramePacerTest, WithoutATargetFramesKeepThePlatformStep) {
     Engine::Reset();
     EXPECT_EQ(Application::targetFrameRate(), -1);
 }
+
+// Ten seconds at a target of 60 with real sleeps' late wakes and some work each frame: 600 frames, within 2 %.
+TEST(FramePacerTest, HoldsSixtyFramesASecondOverTenSeconds) {
+    testkit::World world;
+    Application::SetTargetFrameRate(60);
+    FakeTime time;
+    time.oversleep = 0.004;
+    FramePacer pacer(time.Clock());
+    const double start = time.now;
+    int frames = 0;
+    nookhaven::RunRealtime(pacer, 0.02, [&] { return time.now - start < 10; }, [&](double) {
+        ++frames;
+        time.now += 0.005;
+    });
+    EXPECT_NEAR(frames, 600, 600 * 0.02);
+}

@@ -14,6 +14,7 @@
 #include "economy/rewards/RewardsManager.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZoneData.h"
+#include "economy/zones/ZonesGroup.h"
 #include "hotel/drops/Drop.h"
 #include "hotel/guests/GuestController.h"
 #include "hotel/special/SpecialGuestController.h"
@@ -48,6 +49,10 @@ constexpr int kTapsBeforePress = 4;
 // Seconds of game time between two looks over the scene's guests and visitors.
 constexpr double kWatchInterval = 0.1;
 
+// The stored count of sessions, which the start-up moves on as it finishes, and its default.
+constexpr const char* kSessionsKey = "MySessions";
+constexpr int kSessionsDefault = 1;
+
 // Margin of the screen, in pixels, inside which a drop counts as in view.
 constexpr float kViewMargin = 40;
 
@@ -58,6 +63,9 @@ struct State {
     platform::Ref<platform::Button> lastButton;
     int tapsOnLast = 0;
     bool gdprLogged = false, ageLogged = false;
+    // The start-up's screens are looked for until the session count moves on.
+    int sessionsAtStart = kSessionsDefault;
+    bool startupOver = false;
     // The inn: the guests seen walking it, the economy's figures when it started, the next progress line.
     std::vector<platform::Ref<Wadewell::GuestController>> guests;
     std::vector<platform::Ref<Wadewell::SpecialGuestController>> visitors;
@@ -255,29 +263,60 @@ bool BuyManager(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor
     return false;
 }
 
-// The first skin on sale of the first furniture slot of the zone not owned yet, when the wallet covers it: paid,
-// given to its slot and shown there, and its reputation paid as a reward, as the purchase popup does.
+// The cheapest skin in coins on sale in the zone (the first skin of a slot not owned yet, or the next one of an
+// owned slot), when the wallet covers it: paid, given to its slot and shown there, and its reputation paid as a
+// reward, as the purchase popup does.
 bool BuyFurniture(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::ZoneData& zone) {
     using namespace Fennmoor::Nookhaven;
     ProductsCatalogData* catalog = zone.FurnitureCatalog();
     if (!catalog) return false;
+    FurnitureData* bestSlot = nullptr;
+    FurnitureSkinData* best = nullptr;
     for (ICatalogable* item : catalog->Products()) {
         auto* slot = dynamic_cast<FurnitureData*>(item);
-        if (!slot || slot->UnlockData().IsUnlocked()) continue;
+        if (!slot) continue;
+        // A slot's skins are on sale in order: the first one not owned.
         for (FurnitureSkinData* skin : slot->Skins()) {
-            if (skin->UnlockData().IsUnlocked() || !skin->CanBePurchased() || !skin->IsAvailable() ||
-                skin->UnlockData().Status() == Data::AvailableStatus::Locked)
-                continue;
-            const double price = skin->PurchaseData().Price();
-            const CurrencyType type = skin->PurchaseData().CurrencyType();
-            if (!economy.HasEnoughCurrency(price, type) || !economy.SpendCurrency(price, type)) return false;
-            slot->BuySkin(skin, true);
-            if (const double reputation = skin->ReputationData().ReputationIncrease(); reputation > 0)
-                RewardsManager::Instance()->ClaimReward(reputation, CurrencyType::Reputation, {0, 0}, 1);
-            ++s.inn.productsBought;
-            Log::Info("[HeadlessPlayer] Bought " + ItemName(*skin) + " for " + ItemName(*slot) + " for " + PriceText(price, type) + ".");
-            return true;
+            if (skin->UnlockData().IsUnlocked()) continue;
+            if (skin->CanBePurchased() && skin->IsAvailable() && skin->UnlockData().Status() != Data::AvailableStatus::Locked &&
+                skin->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency &&
+                (!best || skin->PurchaseData().Price() < best->PurchaseData().Price())) {
+                best = skin;
+                bestSlot = slot;
+            }
+            break;
         }
+    }
+    if (!best) return false;
+    const double price = best->PurchaseData().Price();
+    const CurrencyType type = best->PurchaseData().CurrencyType();
+    if (!economy.HasEnoughCurrency(price, type) || !economy.SpendCurrency(price, type)) return false;
+    bestSlot->BuySkin(best, true);
+    if (const double reputation = best->ReputationData().ReputationIncrease(); reputation > 0)
+        RewardsManager::Instance()->ClaimReward(reputation, CurrencyType::Reputation, {0, 0}, 1);
+    ++s.inn.productsBought;
+    Log::Info("[HeadlessPlayer] Bought " + ItemName(*best) + " for " + ItemName(*bestSlot) + " for " + PriceText(price, type) + ".");
+    return true;
+}
+
+// The next zone, once reputation has made it available: the player saves up for it (nothing else is bought
+// meanwhile) and, once the wallet covers it, opens it and goes there, as the zone tab's purchase does. True
+// while it saves up or when it bought.
+bool BuyNextZone(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
+    using namespace Fennmoor::Nookhaven;
+    ZonesGroup* zones = economy.Zones();
+    if (!zones) return false;
+    for (ZoneData* zone : zones->Zones()) {
+        if (!zone || zone->UnlockData().IsUnlocked()) continue;
+        if (zone->UnlockData().Status() == Data::AvailableStatus::Locked) return false;
+        const double price = zone->PurchaseData().Price();
+        const CurrencyType type = zone->PurchaseData().CurrencyType();
+        if (!economy.HasEnoughCurrency(price, type)) return true;
+        if (!economy.SpendCurrency(price, type)) return false;
+        zone->SetUnlocked();
+        hotel.SelectZone(zone);
+        Log::Info("[HeadlessPlayer] Opened the zone " + ItemName(*zone) + " for " + PriceText(price, type) + ".");
+        return true;
     }
     return false;
 }
@@ -317,6 +356,7 @@ void Shop(State& s) {
     WorkersController* workers = hotel->WorkersController();
     EconomyManager& economy = *EconomyManager::Instance();
     if (workers && BuyManager(s, economy, *workers)) return;
+    if (BuyNextZone(s, economy, *hotel)) return;
     if (ZoneData* zone = hotel->CurrentZone(); zone && BuyFurniture(s, economy, *zone)) return;
     if (workers && workers->StaffTeamController()) HireStaff(s, economy, *workers->StaffTeamController());
 }
@@ -345,9 +385,42 @@ void ReportStaff(State& s, double now) {
                                    s.inn.productsBought, s.inn.staffHired, s.inn.staffServices));
 }
 
+// Taps on the start-up's consent screens; false when none is shown.
+bool AnswerStartup(State& s) {
+    for (GDPRPopUp* gdpr : platform::Engine::Get().FindObjectsOfType<GDPRPopUp>()) {
+        if (!gdpr->IsGDPROn()) continue;
+        auto* accept = gdpr->GetComponentInChildren<platform::Button>();
+        if (!accept) continue;
+        if (!s.gdprLogged) Log::Info("[HeadlessPlayer] The GDPR notice is shown: tapping \"" + accept->gameObject()->Name() + "\".");
+        s.gdprLogged = true;
+        Tap(s, accept, "the GDPR notice");
+        return true;
+    }
+    AgeGateNumpad* gate = platform::Engine::Get().FindObjectOfType<AgeGateNumpad>();
+    if (!gate) return false;
+    if (!s.ageLogged) Log::Info("[HeadlessPlayer] The age gate is shown: entering the age " + std::to_string(s.choices.age) + ".");
+    s.ageLogged = true;
+    // The gate keeps the last two digits typed: type the age digit by digit, clearing anything else first.
+    const std::string digits = std::to_string(s.choices.age);
+    if (gate->ageInt == s.choices.age) {
+        if (gate->okButton) Tap(s, gate->okButton.Get(), "the age gate's OK");
+        return true;
+    }
+    const bool onTrack = gate->ageInt == 0 || (digits.size() == 2 && gate->ageInt == digits[0] - '0');
+    if (!onTrack) {
+        if (gate->backButton) Tap(s, gate->backButton.Get(), "the age gate's back key");
+        return true;
+    }
+    const char next = digits[gate->ageInt == 0 ? 0 : 1];
+    const size_t index = static_cast<size_t>(next - '0');
+    if (index < gate->numPadButtons.size() && gate->numPadButtons[index])
+        Tap(s, gate->numPadButtons[index].Get(), std::string("the digit ") + next);
+    return true;
+}
+
 void Play(State& s) {
     const double now = platform::Engine::Get().TimeData().unscaledTime;
-    // A look over the whole scene costs more than a frame of the inn: ten a second see every visit.
+    // Ten looks a second over the guests and visitors the engine keeps see every visit.
     if (const double time = platform::Engine::Get().TimeData().time; time >= s.nextWatch) {
         s.nextWatch = time + kWatchInterval;
         Watch(s);
@@ -360,40 +433,14 @@ void Play(State& s) {
     if (Pan(s)) return;
     if (now < s.nextTap) return;
     s.nextTap = now + kTapInterval;
-
-    for (GDPRPopUp* gdpr : platform::Engine::Get().FindObjectsOfType<GDPRPopUp>()) {
-        if (!gdpr->IsGDPROn()) continue;
-        auto* accept = gdpr->GetComponentInChildren<platform::Button>();
-        if (!accept) continue;
-        if (!s.gdprLogged) Log::Info("[HeadlessPlayer] The GDPR notice is shown: tapping \"" + accept->gameObject()->Name() + "\".");
-        s.gdprLogged = true;
-        Tap(s, accept, "the GDPR notice");
-        return;
-    }
-    AgeGateNumpad* gate = platform::Engine::Get().FindObjectOfType<AgeGateNumpad>();
-    if (!gate) {
+    // The consent screens are looked for only until the start-up has finished.
+    if (!s.startupOver && platform::Preferences::GetInt(kSessionsKey, kSessionsDefault) != s.sessionsAtStart) s.startupOver = true;
+    if (s.startupOver || !AnswerStartup(s)) {
         // A visitor first: an unwanted one scares guests away.
         if (!TapFirst<Wadewell::SpecialGuestController>(s)) TapFirst<Wadewell::Drop>(s);
-        return;
     }
-    if (!s.ageLogged) Log::Info("[HeadlessPlayer] The age gate is shown: entering the age " + std::to_string(s.choices.age) + ".");
-    s.ageLogged = true;
-    // The gate keeps the last two digits typed: type the age digit by digit, clearing anything else first.
-    const std::string digits = std::to_string(s.choices.age);
-    if (gate->ageInt == s.choices.age) {
-        if (gate->okButton) Tap(s, gate->okButton.Get(), "the age gate's OK");
-        return;
-    }
-    const bool onTrack = gate->ageInt == 0 || (digits.size() == 2 && gate->ageInt == digits[0] - '0');
-    if (!onTrack) {
-        if (gate->backButton) Tap(s, gate->backButton.Get(), "the age gate's back key");
-        return;
-    }
-    const char next = digits[gate->ageInt == 0 ? 0 : 1];
-    const size_t index = static_cast<size_t>(next - '0');
-    if (index < gate->numPadButtons.size() && gate->numPadButtons[index])
-        Tap(s, gate->numPadButtons[index].Get(), std::string("the digit ") + next);
 }
+
 }  // namespace
 
 void HeadlessPlayer::Install(const Choices& choices) {
@@ -412,6 +459,7 @@ void HeadlessPlayer::Install(const Choices& choices) {
     state->choices = choices;
     state->nextProgress = choices.progressEvery;
     state->nextStaffReport = choices.progressEvery;
+    state->sessionsAtStart = platform::Preferences::GetInt(kSessionsKey, kSessionsDefault);
     gState = state;
     // After Update and the tweens, like a player reacting to what this frame shows.
     engine.AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); }, 100);

@@ -11,9 +11,9 @@ namespace nookhaven {
 // the inn: it taps special visitors away and the coins and dirt guests leave, through injected touches
 // on the camera's view (dragging the view to one out of it), and counts the guests that leave the inn. It
 // also puts its managers and staff to work and buys what it can afford, as a player at the shop, manager
-// and recruit screens would: a manager on offer, the first skin of a furniture slot of the current zone not
-// owned yet, then a staff member at the staff team's price (its own idle ones first); and it counts the
-// orders the hired staff serve.
+// and recruit screens would: a manager on offer, the next zone once reputation opens it (saving up for it),
+// the cheapest skin in coins on sale in the current zone, then a staff member at the staff team's price (its
+// own idle ones first); and it counts the orders the hired staff serve.
 class HeadlessPlayer {
 public:
     struct Choices {

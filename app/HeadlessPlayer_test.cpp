@@ -31,6 +31,8 @@ TEST(HeadlessPlayerTest, DragsTheViewToACoinOutOfItAndTapsIt) {
     world.Step(2);
     GameObject::Find("CameraRig/VirtualCamera")->GetComponent<VirtualCamera>()->lens.OrthographicSize = 4.5f;
     world.Step(2);
+    // An empty wallet, so that the player buys nothing meanwhile.
+    EconomyManager::Instance()->AddCurrency(-EconomyManager::Instance()->SoftCurrency(), Fennmoor::Nookhaven::CurrencyType::SoftCurrency);
     Wadewell::Drop* coin = Wadewell::DropsManager::Instance()->DropPayment(7, {6, 14}, GameObject::Find("Inn/Zone00"));
     ASSERT_NE(coin, nullptr);
     const double before = EconomyManager::Instance()->SoftCurrency();

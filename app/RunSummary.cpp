@@ -6,6 +6,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Time.h"
+#include "platform/net/HostPolicy.h"
+#include "platform/sdk/BackendAnalytics.h"
+#include "platform/sdk/EngineAnalytics.h"
 
 namespace nookhaven {
 
@@ -25,6 +28,10 @@ void RunSummary::ReadStored() {
     playerAge = Preferences::HasKey("PlayerAge") && age != kNoAge ? std::optional<int>(age) : std::nullopt;
     const std::string type = Preferences::GetString("UserType", "");
     userType = type.empty() ? std::nullopt : std::optional<std::string>(type);
+    serviceHost = platform::net::HostPolicy::ServiceHost();
+    remoteHostsAllowed = platform::net::HostPolicy::AllowRemoteHosts();
+    analyticsEvents = platform::sdk::BackendAnalytics::Get().Events().size();
+    userTrackingLimited = platform::sdk::EngineAnalytics::Get().UserTrackingLimited();
 }
 
 std::vector<std::string> RunSummary::Lines() const {
@@ -42,10 +49,15 @@ std::vector<std::string> RunSummary::Lines() const {
                                           economy->reputation, economy->playerLevel)
                             : std::string("nookhaven: economy: not started"));
     if (inn && economy)
-        lines.push_back(fmt::format("nookhaven: inn: guests served {}, coins earned {:.0f}, reputation earned {:.0f}, player level {}, "
-                                    "special visitors {}, repelled {}",
-                                    inn->guestsServed, inn->coinsEarned, inn->reputationEarned, economy->playerLevel,
-                                    inn->specialVisitors, inn->visitorsRepelled));
+        lines.push_back(fmt::format("nookhaven: inn: guests served {}, coins collected {:.0f}, coins spent {:.0f}, purchases {}, "
+                                    "reputation earned {:.0f}, player level {}, special visitors {}, repelled {}",
+                                    inn->guestsServed, inn->coinsCollected, inn->coinsSpent, inn->purchases, inn->reputationEarned,
+                                    economy->playerLevel, inn->specialVisitors, inn->visitorsRepelled));
+    lines.push_back(fmt::format("nookhaven: services: host {}, outside hosts {}",
+                                serviceHost.empty() ? "each service's own" : serviceHost,
+                                remoteHostsAllowed ? "allowed" : "refused (loopback only)"));
+    lines.push_back(fmt::format("nookhaven: analytics: events received by the backend {}, user tracking {}", analyticsEvents,
+                                userTrackingLimited ? "limited" : "not limited"));
     if (stats)
         lines.push_back(fmt::format("nookhaven: stats: boot to the first game frame {}, peak memory {:.1f} MB",
                                     stats->bootSeconds ? fmt::format("{:.3f} s", *stats->bootSeconds) : std::string("not reached"),
@@ -63,9 +75,11 @@ double PeakMemoryMb() {
 std::shared_ptr<StartupWatch> StartupWatch::Install() {
     auto watch = std::make_shared<StartupWatch>();
     watch->_sessionsAtStart = platform::Preferences::GetInt("MySessions", kSessionsDefault);
-    platform::Engine::Get().AddPhaseHook(platform::FramePhase::EndOfFrame, [watch] {
-        if (!watch->_finishedAt && platform::Preferences::GetInt("MySessions", kSessionsDefault) != watch->_sessionsAtStart)
-            watch->_finishedAt = platform::Time::timeAsDouble();
+    // Done, and gone from the frame, once the start-up is over.
+    platform::Engine::Get().AddPhaseHookUntilDone(platform::FramePhase::EndOfFrame, [watch] {
+        if (platform::Preferences::GetInt("MySessions", kSessionsDefault) == watch->_sessionsAtStart) return false;
+        watch->_finishedAt = platform::Time::timeAsDouble();
+        return true;
     });
     return watch;
 }

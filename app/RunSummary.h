@@ -29,12 +29,18 @@ struct RunSummary {
     std::optional<Economy> economy;           // none when no economy manager ran
     struct Inn {
         int guestsServed = 0;        // guests that left the inn after their visit
-        double coinsEarned = 0;      // soft currency gained since the economy started
+        double coinsCollected = 0;   // soft currency that came into the wallet since the game scene took over
+        double coinsSpent = 0;       // and that went out of it
+        int purchases = 0;           // paid for: furniture skins, zones, managers and staff members hired
         double reputationEarned = 0;
         int specialVisitors = 0;     // special and unwanted visitors that came
         int visitorsRepelled = 0;    // of them, those tapped away before their time was up
     };
     std::optional<Inn> inn;                   // none when no economy manager ran
+    std::string serviceHost;                  // where every service was pointed ("" : each service's own)
+    bool remoteHostsAllowed = false;          // whether requests could leave the loopback interface
+    size_t analyticsEvents = 0;               // the events the analytics backend received
+    bool userTrackingLimited = false;         // whether the engine's analytics limits user tracking (a minor)
     std::string dataDir;
     struct Stats {
         std::optional<double> bootSeconds;  // wall time from the start to the first frame of the game scene
@@ -42,7 +48,8 @@ struct RunSummary {
     };
     std::optional<Stats> stats;               // only with --stats
 
-    // Fills the stored values from the preferences.
+    // Fills the stored values from the preferences, the service host and host policy in force, and what
+    // the analytics backend received.
     void ReadStored();
     std::vector<std::string> Lines() const;
 };

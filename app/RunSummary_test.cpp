@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Preferences.h"
+#include "platform/net/HostPolicy.h"
+#include "platform/sdk/BackendAnalytics.h"
+#include "platform/sdk/EngineAnalytics.h"
 #include "platform/testing/World.h"
 
 using nookhaven::RunSummary;
@@ -22,6 +25,8 @@ TEST(RunSummary, NamesWhatItPrintsAndSaysNotSetForPlaceholders) {
                                  "nookhaven: scene: none, next session: not set, player age: not set, user type: not set",
                                  "nookhaven: wallets: soft currency 0, hard currency 0, ad tickets 0",
                                  "nookhaven: economy: not started",
+                                 "nookhaven: services: host each service's own, outside hosts refused (loopback only)",
+                                 "nookhaven: analytics: events received by the backend 0, user tracking not limited",
                                  "nookhaven: data folder: d",
                              }));
 
@@ -42,10 +47,22 @@ TEST(RunSummary, NamesWhatItPrintsAndSaysNotSetForPlaceholders) {
     EXPECT_EQ(lines[2], "nookhaven: scene: Game, next session: 2, player age: 30, user type: EU");
     done.economy = RunSummary::Economy{4, 15, 1};
     EXPECT_EQ(done.Lines()[4], "nookhaven: economy: zones 4, reputation 15, player level 1");
-    EXPECT_EQ(done.Lines().size(), 6u);  // the inn is told only once it has been watched
-    done.inn = RunSummary::Inn{28, 56, 5, 3, 2};
-    EXPECT_EQ(done.Lines()[5],
-              "nookhaven: inn: guests served 28, coins earned 56, reputation earned 5, player level 1, special visitors 3, repelled 2");
+    EXPECT_EQ(done.Lines().size(), 8u);  // the inn is told only once it has been watched
+    // Coins in and out are told apart: a run that bought for more than it collected spent, it did not earn less.
+    done.inn = RunSummary::Inn{28, 56, 66, 2, 5, 3, 2};
+    EXPECT_EQ(done.Lines()[5], "nookhaven: inn: guests served 28, coins collected 56, coins spent 66, purchases 2, reputation earned 5, "
+                               "player level 1, special visitors 3, repelled 2");
+
+    platform::net::HostPolicy::SetServiceHost("http://127.0.0.1:8080");
+    done.ReadStored();
+    platform::net::HostPolicy::SetServiceHost("");
+    EXPECT_EQ(done.Lines()[6], "nookhaven: services: host http://127.0.0.1:8080, outside hosts refused (loopback only)");
+
+    platform::sdk::BackendAnalytics::Get().LogEvent("One");
+    platform::sdk::BackendAnalytics::Get().LogEvent("Two");
+    platform::sdk::EngineAnalytics::Get().LimitUserTracking();
+    done.ReadStored();
+    EXPECT_EQ(done.Lines()[7], "nookhaven: analytics: events received by the backend 2, user tracking limited");
 }
 
 TEST(RunSummary, TellsTheStatsBeforeTheDataFolderOnlyWhenAsked) {

@@ -1,6 +1,7 @@
 # Runs nookhaven twice over one fresh data folder: the first run must walk the whole start-up as a new
 # player, the second must find a returning one; then a new player far from Europe, who sees no GDPR
-# notice. The runs set the device's UTC offset, so the machine's time zone does not matter.
+# notice; then a stored minor, whose analytics backend never starts. The runs set the device's UTC offset,
+# so the machine's time zone does not matter.
 # Called by ctest with -DAPP=<executable> -DDATA=<folder>.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
@@ -44,7 +45,7 @@ function(expect_sessions label expected)
   endif()
 endfunction()
 
-run_app(first out --utc-offset 0)
+run_app(first out --utc-offset 0 --verbose)
 expect_in_order(first "${out}"
   "[SplashScreenController] The logo animation has ended; the game scene loads in the background."
   "[SplashScreenController] The GDPR notice is shown."
@@ -63,6 +64,16 @@ expect_in_order(first "${out}"
   "nookhaven: scene: Game, next session: 2, player age: 30, user type: EU")
 expect_absent(first "${out}" "did not land")
 expect_sessions(first 2)
+# The analytics backend starts once the game scene runs and receives the opening event first (its line is
+# a debug line).
+expect_in_order(first "${out}"
+  "Firebase Analitics Initialized"
+  "Analytic: OnOpenApp Data: "
+  "its ok: True"
+  "nookhaven: analytics: events received by the backend ")
+if(NOT out MATCHES "events received by the backend [1-9][0-9]*, user tracking not limited")
+  message(FATAL_ERROR "first run: the analytics backend received nothing:\n${out}")
+endif()
 
 run_app(second out --utc-offset +1)
 expect_in_order(second "${out}"
@@ -83,4 +94,13 @@ expect_in_order(far "${out}"
   "nookhaven: start-up: finished at"
   "nookhaven: scene: Game, next session: 2, player age: 30, user type: WW")
 expect_absent(far "${out}" "The GDPR notice is shown")
+file(REMOVE_RECURSE "${DATA}")
+
+file(MAKE_DIRECTORY "${DATA}")
+file(WRITE "${DATA}/preferences.json" [=[{"PlayerAge": {"type": "int", "value": 12}}]=])
+run_app(minor out --utc-offset 0 --verbose)
+expect_in_order(minor "${out}"
+  "[SplashScreenController] The start-up has finished"
+  "nookhaven: analytics: events received by the backend 0, user tracking limited")
+expect_absent(minor "${out}" "Firebase Analitics Initialized" "Analytic: " "its ok: ")
 file(REMOVE_RECURSE "${DATA}")

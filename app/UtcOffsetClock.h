@@ -13,6 +13,7 @@ public:
         : _base(std::move(base)), _offset(offset) {}
     platform::DateTime UtcNow() override { return _base->UtcNow(); }
     platform::DateTime Now() override { return _base->UtcNow() + _offset; }
+    platform::TimeSpan UtcOffset() override { return _offset; }
 
 private:
     std::shared_ptr<platform::IClockSource> _base;

@@ -19,6 +19,7 @@
 #include "app/AppOptions.h"
 #include "app/FramePacer.h"
 #include "app/HeadlessPlayer.h"
+#include "app/RunReport.h"
 #include "app/RunSummary.h"
 #include "app/UtcOffsetClock.h"
 #include "economy/currencies/EconomyManager.h"
@@ -30,6 +31,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SimulatedTime.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Screen.h"
+#include "platform/render2d/FrameBuffer.h"
+#include "platform/render2d/Texture2D.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/DeviceClock.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
@@ -86,6 +91,23 @@ int BootSceneIndex() {
     return 0;
 }
 
+// Why the game scene cannot take over ("" when its data reads): a run that never reached it fails with this
+// line instead of passing for one too short for the start-up.
+std::string GameSceneFault() {
+    std::string path;
+    for (int i = 0; i < SceneManager::sceneCountInBuildSettings(); ++i) {
+        const std::string candidate = SceneManager::ScenePathByBuildIndex(i);
+        if (candidate == kGameScene || candidate.ends_with(std::string("/") + kGameScene)) path = candidate;
+    }
+    if (path.empty()) return fmt::format("the game never reached its game scene: the content's \"BuildSettings\" lists no scene \"{}\"", kGameScene);
+    nlohmann::json scene;
+    if (!Resources::ReadJson(path, scene) || !scene.is_object())
+        return fmt::format("the game never reached its game scene: \"{}\" cannot be read from the content folder \"{}\" (the log "
+                           "above says why)",
+                           path, Resources::ContentRoot());
+    return {};
+}
+
 // Stops what the run started (worker threads, the world) without writing anything.
 void ShutDown() {
     Engine::Reset();
@@ -116,6 +138,9 @@ struct Run {
     std::string prefsPath;
     std::unique_ptr<SimulatedTime> simulated;
     std::shared_ptr<nookhaven::StartupWatch> startup;
+    std::shared_ptr<nookhaven::RunReport> report;
+    // Whether the game scene was ever the active one at the end of a frame.
+    std::shared_ptr<bool> gameSceneReached = std::make_shared<bool>(false);
     // With --stats: the wall time from the start to the end of the first frame of the game scene.
     std::shared_ptr<std::optional<double>> bootSeconds = std::make_shared<std::optional<double>>();
 };
@@ -186,11 +211,20 @@ void StartWorld(Run& run) {
         run.simulated = SimulatedTime::Install(startUtc, offset);
     else if (options.utcOffsetMinutes)
         DeviceClock::SetSource(std::make_shared<nookhaven::UtcOffsetClock>(DeviceClock::Source(), offset));
-    // A long simulated run tells how the inn is doing every five minutes of game time.
-    constexpr double kProgressEvery = 300;
-    nookhaven::HeadlessPlayer::Install({options.playerAge, options.acceptConsent, options.realtime ? 0 : kProgressEvery,
+    // The player's own lines on its staff every five game minutes of a simulated run.
+    constexpr double kPlayerReportEvery = 300;
+    nookhaven::HeadlessPlayer::Install({options.playerAge, options.acceptConsent, options.realtime ? 0 : kPlayerReportEvery,
                                         [](const std::string& line) { Say(stdout, line); }});
+    // How the inn is doing: every game minute of a simulated run, every ten seconds of a real-time one (the
+    // engine's real-time clock), and what happened to the player between.
+    constexpr double kStatusEveryGameSeconds = 60;
+    constexpr double kStatusEveryRealSeconds = 10;
+    run.report = nookhaven::RunReport::Install({options.realtime ? kStatusEveryRealSeconds : kStatusEveryGameSeconds, options.realtime,
+                                                [](const std::string& line) { Say(stdout, line); }});
     run.startup = nookhaven::StartupWatch::Install();
+    Engine::Get().AddPhaseHook(FramePhase::EndOfFrame, [reached = run.gameSceneReached] {
+        if (!*reached && SceneManager::GetActiveScene().IsValid() && SceneManager::GetActiveScene().name() == kGameScene) *reached = true;
+    });
     if (options.stats)
         Engine::Get().AddPhaseHook(FramePhase::EndOfFrame, [bootSeconds = run.bootSeconds, processStart = run.processStart] {
             if (!*bootSeconds && SceneManager::GetActiveScene().IsValid() && SceneManager::GetActiveScene().name() == kGameScene)
@@ -230,7 +264,8 @@ nookhaven::RunSummary Summarize(const Run& run) {
     nookhaven::RunSummary summary;
     summary.frames = Time::frameCount();
     summary.gameTime = Time::timeAsDouble();
-    summary.startupFinishedAt = run.startup->FinishedAt();
+    // The start-up is over only once the game scene has taken over.
+    if (*run.gameSceneReached) summary.startupFinishedAt = run.startup->FinishedAt();
     summary.scene = SceneManager::GetActiveScene().IsValid() ? SceneManager::GetActiveScene().name() : "";
     summary.dataDir = run.dataDir;
     using Fennmoor::Nookhaven::EconomyManager;
@@ -240,14 +275,38 @@ nookhaven::RunSummary Summarize(const Run& run) {
         summary.economy = nookhaven::RunSummary::Economy{economy->Zones() ? economy->Zones()->Zones().size() : 0,
                                                          economy->Reputation(), economy->Progression().CurrentLevel() + 1};
         const nookhaven::HeadlessPlayer::Inn inn = nookhaven::HeadlessPlayer::InnSoFar();
-        summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, inn.coinsEarned, inn.reputationEarned, inn.specialVisitors, inn.visitorsRepelled};
+        const nookhaven::RunReport::Totals totals = run.report->SoFar();
+        summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, totals.coinsCollected, totals.coinsSpent, totals.purchases,
+                                                 inn.reputationEarned, inn.specialVisitors, inn.visitorsRepelled};
     }
     return summary;
 }
 
+// With --screenshot: the screen as the last frame drew it, written as PNG; the reason when it could not be.
+std::string WriteScreenshot(const Run& run) {
+    const std::string& path = run.options.screenshotFile;
+    if (path.empty()) return {};
+    const int width = Screen::width(), height = Screen::height();
+    Texture2D* shot = Texture2D::Create(width, height, TextureFormat::RGB24, false, "Screenshot");
+    shot->ReadPixels(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
+    for (const FrameBuffer::DrawnRect& drawn : FrameBuffer::ScreenRectangles())
+        Log::Debug(fmt::format("[Screenshot] drew \"{}\" at {} {} size {} {}", drawn.name, drawn.pixels.x, drawn.pixels.y,
+                               drawn.pixels.width, drawn.pixels.height));
+    const std::vector<uint8_t> png = shot->EncodeToPNG();
+    Object::DestroyImmediate(shot);
+    std::string error = png.empty() ? "the frame could not be encoded" : "";
+    if (error.empty() && WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), error)) {
+        Say(stdout, fmt::format("screenshot: the last frame, {} x {}, written to \"{}\"", width, height, path));
+        return {};
+    }
+    return fmt::format("the screenshot \"{}\" could not be written: {}", path, error);
+}
+
 // Ends the world with a last save, prints the summary and fails when the save could not be written.
 int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
+    const std::string screenshotError = WriteScreenshot(run);
     nookhaven::RunSummary summary = Summarize(run);
+    const std::string sceneFault = *run.gameSceneReached ? std::string() : GameSceneFault();
     nookhaven::HeadlessPlayer::Remember();
     Engine::Get().Quit();
     const bool saved = Preferences::SaveIfChanged();
@@ -260,11 +319,13 @@ int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
         fmt::print("{}\n", line);
         if (gLogFile) fmt::print(gLogFile, "{}\n", line);
     }
+    if (!sceneFault.empty()) return Fail(sceneFault);
     if (!saved) {
         const std::string why = nookhaven::AppFolders::PrepareData(run.dataDir);
         return Fail(fmt::format("the stored preferences could not be saved to \"{}\"{}; the next run starts as a new player",
                                 run.prefsPath, why.empty() ? "" : " (" + why + ")"));
     }
+    if (!screenshotError.empty()) return Fail(screenshotError);
     if (gLogFile) {
         Log::RemoveSink(gLogSink);
         std::fclose(gLogFile);
@@ -285,6 +346,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "nookhaven: {}; try --help\n", error);
         return kUsage;
     }
+    parsed->ApplyToPlatform();
     if (parsed->help) {
         fmt::print("{}", AppOptions::Usage());
         return kOk;

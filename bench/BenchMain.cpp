@@ -3,6 +3,8 @@
 // scene's colliders before its callbacks, for one).
 #include <benchmark/benchmark.h>
 
+#include "bench/Goals.h"
+
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     platform::Log::SetConsoleLevel(platform::LogLevel::Error);
     platform::MainThread::SetCurrentAsMain();
     benchmark::RunSpecifiedBenchmarks();
+    nh::bench::PrintGoals();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,16 +1,18 @@
 // The walking grid's A* search on 64 x 64 and 256 x 256 grids with walls and blocks, beside
-// Boost.Graph's astar_search on the same cells, edges, heuristic and start/goal pairs.
+// Boost.Graph's astar_search on the same cells, edges and start/goal pairs.
 //
-// BM_GridAstar and BM_BoostAstar time one pass over all pairs each. BM_GridAstarVersusBoost times both
-// pair by pair in the same run and reports per pass "grid_us" and "boost_us", their ratio
-// "boost_over_grid" (and "boost_over_grid_found" over the pairs that have a path), how many pairs got
-// the same path cost from both ("same_cost" of "pairs"; "boost_lower" of the others are cheaper by
-// Boost) and the summed costs.
+// BM_GridAstar and BM_BoostAstar time one pass over all pairs each, with the game's heuristic.
+// BM_GridAstarVersusBoost/N/H times both pair by pair in the same run, with the game's Manhattan
+// heuristic on both sides (H = 0) or an octile one on both (H = 1), and reports per pass "grid_us" and
+// "boost_us", their ratio "boost_over_grid" (and "boost_over_grid_found" over the pairs that have a
+// path), how many pairs got the same path cost from both ("same_cost" of "pairs"; "boost_lower" of the
+// others are cheaper by Boost) and the summed costs.
 //
-// Path costs can differ: the Manhattan heuristic overestimates diagonal steps, so an A* result depends
-// on the order of equal picks and on whether closed nodes are reopened. The grid keeps the game's pick
-// order (f, then h, then the node added first) and never reopens; astar_search reopens closed
-// vertices and breaks ties its own way.
+// With Manhattan the costs can differ: it overestimates diagonal steps, so an A* result depends on the
+// order of equal picks and on whether closed nodes are reopened (the grid keeps the game's pick order and
+// never reopens; astar_search reopens closed vertices and breaks ties its own way). The octile estimate
+// never overestimates on this grid, so both searches find optimal paths and the costs agree on every
+// pair: that is the like-for-like comparison, and the one the goal reads. The game keeps its own heuristic.
 #include <benchmark/benchmark.h>
 
 #include <boost/graph/adjacency_list.hpp>
@@ -20,8 +22,11 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <fmt/format.h>
+#include <string>
 #include <vector>
 
+#include "bench/Goals.h"
 #include "hotel/navigation/AstarGrid.h"
 #include "hotel/navigation/NavigationTestScene.h"
 #include "platform/engine/SceneManager.h"
@@ -86,6 +91,20 @@ struct ManhattanToGoal : boost::astar_heuristic<Graph, float> {
     }
 };
 
+constexpr float kSqrt2 = 1.41421356f;
+// The octile distance: diagonal steps cost the square root of two, as the grid's do.
+float Octile(int dx, int dy) {
+    dx = std::abs(dx);
+    dy = std::abs(dy);
+    return static_cast<float>(std::max(dx, dy)) + (kSqrt2 - 1) * static_cast<float>(std::min(dx, dy));
+}
+float GridOctile(Cell a, Cell b) { return Octile(a.x - b.x, a.y - b.y); }
+
+struct OctileToGoal : boost::astar_heuristic<Graph, float> {
+    int width, gx, gy;
+    float operator()(Vertex v) const { return Octile(static_cast<int>(v) % width - gx, static_cast<int>(v) / width - gy); }
+};
+
 // One size's world: the scanned grid, the same cells as a Boost graph, and the pairs.
 struct Fixture {
     int n = 0;
@@ -130,21 +149,37 @@ struct Fixture {
         }
     }
 
+    std::optional<Bogstead::CellPath> GridPath(const std::pair<Cell, Cell>& p, bool octile) {
+        return octile ? grid->FindPathAStar(p.first, p.second, false, &GridOctile) : grid->FindPathAStar(p.first, p.second, false);
+    }
+
     // The path's cost, summed step by step as the search does; -1 without a path.
-    float GridCost(const std::pair<Cell, Cell>& p) {
-        auto path = grid->FindPathAStar(p.first, p.second, false);
+    float GridCost(const std::pair<Cell, Cell>& p, bool octile) {
+        auto path = GridPath(p, octile);
         if (!path) return -1;
         float cost = 0;
         for (size_t i = 1; i < path->size(); ++i) cost += Cell::Distance((*path)[i - 1], (*path)[i]);
         return cost;
     }
 
-    float BoostCost(const std::pair<Cell, Cell>& p) {
-        Vertex start = p.first.y * n + p.first.x, goal = p.second.y * n + p.second.x;
+    float BoostCost(const std::pair<Cell, Cell>& p, bool octile) {
+        if (octile) {
+            OctileToGoal h;
+            h.width = n;
+            h.gx = p.second.x;
+            h.gy = p.second.y;
+            return BoostSearch(p, h);
+        }
         ManhattanToGoal h;
         h.width = n;
         h.gx = p.second.x;
         h.gy = p.second.y;
+        return BoostSearch(p, h);
+    }
+
+    template <typename Heuristic>
+    float BoostSearch(const std::pair<Cell, Cell>& p, const Heuristic& h) {
+        Vertex start = p.first.y * n + p.first.x, goal = p.second.y * n + p.second.x;
         GoalVisitor visitor;
         visitor.goal = goal;
         try {
@@ -177,18 +212,19 @@ void BM_GridAstar(benchmark::State& state) {
 void BM_BoostAstar(benchmark::State& state) {
     Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        for (const auto& p : f.pairs) benchmark::DoNotOptimize(f.BoostCost(p));
+        for (const auto& p : f.pairs) benchmark::DoNotOptimize(f.BoostCost(p, false));
     state.SetItemsProcessed(state.iterations() * kPairs);
 }
 
 void BM_GridAstarVersusBoost(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    const bool octile = state.range(1) != 0;
     int same = 0, boostLower = 0;
     double gridCost = 0, boostCost = 0;
     std::vector<bool> found;
     for (const auto& p : f.pairs) {
-        float ours = f.GridCost(p), theirs = f.BoostCost(p);
+        float ours = f.GridCost(p, octile), theirs = f.BoostCost(p, octile);
         const bool equal = std::fabs(ours - theirs) <= 1e-4f * std::max(1.0f, theirs);
         same += equal;
         boostLower += !equal && theirs < ours;
@@ -202,9 +238,9 @@ void BM_GridAstarVersusBoost(benchmark::State& state) {
         double pass = 0;
         for (size_t i = 0; i < f.pairs.size(); ++i) {
             auto t0 = Clock::now();
-            benchmark::DoNotOptimize(f.grid->FindPathAStar(f.pairs[i].first, f.pairs[i].second, false));
+            benchmark::DoNotOptimize(f.GridPath(f.pairs[i], octile));
             auto t1 = Clock::now();
-            benchmark::DoNotOptimize(f.BoostCost(f.pairs[i]));
+            benchmark::DoNotOptimize(f.BoostCost(f.pairs[i], octile));
             auto t2 = Clock::now();
             double ours = std::chrono::duration<double>(t1 - t0).count(), theirs = std::chrono::duration<double>(t2 - t1).count();
             grid += ours;
@@ -228,12 +264,17 @@ void BM_GridAstarVersusBoost(benchmark::State& state) {
     state.counters["boost_lower"] = boostLower;  // of the pairs that differ, those where Boost's path is cheaper
     state.counters["grid_cost"] = gridCost;
     state.counters["boost_cost"] = boostCost;
+    if (octile) {
+        const std::string size = fmt::format("{0} x {0}", f.n);
+        nh::bench::Goal("A* at least twice as fast as Boost.Graph's, octile, " + size, "boost_over_grid", boost / grid, 2, true);
+        nh::bench::Goal("A* and Boost.Graph's path costs equal on every pair, octile, " + size, "pairs with equal costs", same, kPairs, true);
+    }
 }
 
 BENCHMARK(BM_GridAstar)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoostAstar)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GridAstarVersusBoost)->Arg(64)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridAstarVersusBoost)->Args({64, 0})->Args({64, 1})->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridAstar)->Arg(256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoostAstar)->Arg(256)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GridAstarVersusBoost)->Arg(256)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridAstarVersusBoost)->Args({256, 0})->Args({256, 1})->UseManualTime()->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -9,17 +9,25 @@
 // BM_InnFrameGrowth times 200 and 1000 guests side by side in one run, in the authored inn and in the
 // scaled one, and reports the ratio "t1000_over_t200" (5 is linear).
 //
-// BM_InnHour: game seconds per wall second ("x_real_time") for an hour of the default inn as the scene
-// plays it, and for the inn held at 200 guests (ten minutes of game time, to keep the run short).
+// BM_InnHour: game seconds per wall second ("x_real_time") and per second of the process's CPU time
+// ("x_real_time_per_cpu") for an hour of the default inn as the game scene plays it (loaded alone, no
+// player), and for the inn held at 200 guests (ten minutes of game time, to keep the run short).
+// BM_AppHour: the same figures for the app's own path, as `nookhaven --seed 7 --seconds 3600` runs it:
+// the boot scene and the whole start-up, the headless player, the start-up watch, simulated time and the
+// stored preferences in a file.
 //
-// BM_SaveWrite/N: N persistent variable records written through the save path (the save text, the
-// stored preferences and their file write), beside a bare nlohmann::json dump of the same records to a
-// file, written with the same durability (write, fsync, rename) and without ("bare"). Reports both
-// times and "save_over_dump" and "save_over_bare_dump".
+// BM_SaveWrite/N: N persistent variable records written through the save path, beside a bare
+// nlohmann::json dump of the same records to a file written with the same durability (write, fsync,
+// rename) and without ("bare"). Reports both times, "save_over_dump" and "save_over_bare_dump", and the
+// CPU time of building each text apart from its write ("save_text_cpu_us" for the save text and the
+// stored preferences' file text, "dump_text_cpu_us" for the dump, and "text_over_dump_text").
+//
+// The goals these figures are read against are printed after the runs (bench/Goals.h).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <memory>
@@ -28,6 +36,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/HeadlessPlayer.h"
+#include "app/RunSummary.h"
+#include "bench/Goals.h"
 #include "core/save/SaveText.h"
 #include "core/save/VariableBase.h"
 #include "economy/characters/NormalGuestData.h"
@@ -41,7 +52,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SimulatedTime.h"
+#include "platform/system/DeviceClock.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/Grid.h"
 #include "platform/physics2d/Physics2D.h"
@@ -50,6 +64,13 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// Seconds of CPU time the process has used (every thread).
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 using platform::TimeSpan;
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -191,29 +212,87 @@ void BM_InnFrameGrowth(benchmark::State& state) {
     state.counters["t200_us"] = t200 / runs * 1e6;
     state.counters["t1000_us"] = t1000 / runs * 1e6;
     state.counters["t1000_over_t200"] = t200 > 0 ? t1000 / t200 : 0;
+    if (scaled) {
+        nh::bench::Goal("scaled inn: a 1000-guest frame at most 5.5 times a 200-guest one", "t1000_over_t200", t200 > 0 ? t1000 / t200 : 0, 5.5, false);
+    } else {
+        nh::bench::Goal("authored inn: a 1000-guest frame at most 3 ms", "t1000_ms", t1000 / runs * 1e3, 3, false);
+    }
 }
 BENCHMARK(BM_InnFrameGrowth)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Game seconds per wall and per CPU second of a run.
+void ReportSpeed(benchmark::State& state, double game, double wall, double cpu) {
+    state.counters["game_seconds"] = game;
+    state.counters["cpu_seconds"] = cpu;
+    state.counters["x_real_time"] = wall > 0 ? game / wall : 0;
+    state.counters["x_real_time_per_cpu"] = cpu > 0 ? game / cpu : 0;
+}
 
 void BM_InnHour(benchmark::State& state) {
     const int held = static_cast<int>(state.range(0));
     const double seconds = held > 0 ? 600 : 3600;
-    double game = 0, wall = 0;
+    double game = 0, wall = 0, cpu = 0;
     for (auto _ : state) {
         Inn inn;
         auto t0 = Clock::now();
+        const double c0 = CpuSeconds();
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             if (held > 0) inn.TopUp(held);
             inn.Frames(1);
         }
         const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+        cpu += CpuSeconds() - c0;
         state.SetIterationTime(took);
         game += seconds;
         wall += took;
     }
-    state.counters["game_seconds"] = game;
-    state.counters["x_real_time"] = wall > 0 ? game / wall : 0;
+    ReportSpeed(state, game, wall, cpu);
+    if (held == 200) nh::bench::Goal("an inn held at 200 guests at least 200 times real time", "x_real_time_per_cpu", cpu > 0 ? game / cpu : 0, 200, true);
 }
 BENCHMARK(BM_InnHour)->Arg(0)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The boot scene named by the build settings, as the app finds it.
+std::string BootScene() {
+    nlohmann::json settings;
+    int index = 0;
+    if (platform::Resources::ReadJson("BuildSettings", settings) && settings.contains("bootScene") && settings["bootScene"].is_number_integer())
+        index = settings["bootScene"].get<int>();
+    return platform::SceneManager::ScenePathByBuildIndex(index);
+}
+
+// An hour as `nookhaven --seed 7 --seconds 3600` plays it: a new player's data folder, the seed, simulated
+// time, the headless player and the start-up watch, the boot scene, and frames of 1/60 s.
+void BM_AppHour(benchmark::State& state) {
+    constexpr double kSeconds = 3600, kStep = 1.0 / 60.0;
+    double game = 0, wall = 0, cpu = 0, startup = 0;
+    for (auto _ : state) {
+        platform::testkit::TempDir data;
+        auto t0 = Clock::now();
+        const double c0 = CpuSeconds();
+        platform::Engine::Reset();
+        platform::Random::InitState(7);
+        platform::Random::SeedNewGenerators(7);
+        platform::Preferences::SetStore(std::make_shared<platform::FilePreferenceStore>(data.File("preferences.json")));
+        auto simulated = platform::SimulatedTime::Install(platform::DeviceClock::UtcNow(), TimeSpan::FromMinutes(0));
+        nookhaven::HeadlessPlayer::Install({});
+        auto watch = nookhaven::StartupWatch::Install();
+        platform::SceneManager::LoadSceneNow(BootScene());
+        platform::Engine& engine = platform::Engine::Get();
+        while (engine.TimeData().unscaledTime + 1e-9 < kSeconds && !engine.QuitRequested()) simulated->Step(kStep);
+        const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+        cpu += CpuSeconds() - c0;
+        startup = watch->FinishedAt().value_or(-1);
+        platform::Engine::Reset();
+        platform::Preferences::SetStore(nullptr);
+        state.SetIterationTime(took);
+        game += kSeconds;
+        wall += took;
+    }
+    ReportSpeed(state, game, wall, cpu);
+    state.counters["startup_finished_at"] = startup;
+    nh::bench::Goal("the app's hour at least 3000 times real time per CPU second", "x_real_time_per_cpu", cpu > 0 ? game / cpu : 0, 3000, true);
+}
+BENCHMARK(BM_AppHour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 std::vector<Brackenfold::VuvodFramework::UserVariableBase> Records(int n) {
     std::vector<Brackenfold::VuvodFramework::UserVariableBase> records;
@@ -246,8 +325,19 @@ void BM_SaveWrite(benchmark::State& state) {
     auto store = std::make_shared<platform::FilePreferenceStore>(dir.File("preferences.json"));
     platform::Preferences::SetStore(store);
     const std::string dumpPath = dir.File("dump.json");
-    double save = 0, dump = 0, bare = 0;
+    double save = 0, dump = 0, bare = 0, saveText = 0, dumpText = 0;
     for (auto _ : state) {
+        // The text building's CPU time apart from the writes: the save text and the stored preferences'
+        // file text, against the dump's text.
+        {
+            const double c0 = CpuSeconds();
+            platform::Preferences::SetString("CollectionN", Brackenfold::VuvodFramework::SaveText::Write(records));
+            benchmark::DoNotOptimize(platform::FilePreferenceStore::WriteText(store->values));
+            const double c1 = CpuSeconds();
+            benchmark::DoNotOptimize(BareDump(records));
+            saveText += c1 - c0;
+            dumpText += CpuSeconds() - c1;
+        }
         auto t0 = Clock::now();
         platform::Preferences::SetString("CollectionN", Brackenfold::VuvodFramework::SaveText::Write(records));
         benchmark::DoNotOptimize(platform::Preferences::Save());
@@ -270,6 +360,9 @@ void BM_SaveWrite(benchmark::State& state) {
     state.counters["bare_dump_us"] = bare / runs * 1e6;
     state.counters["save_over_dump"] = dump > 0 ? save / dump : 0;
     state.counters["save_over_bare_dump"] = bare > 0 ? save / bare : 0;
+    state.counters["save_text_cpu_us"] = saveText / runs * 1e6;
+    state.counters["dump_text_cpu_us"] = dumpText / runs * 1e6;
+    state.counters["text_over_dump_text"] = dumpText > 0 ? saveText / dumpText : 0;
 }
 BENCHMARK(BM_SaveWrite)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }  // namespace

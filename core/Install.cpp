@@ -4,15 +4,18 @@
 #include "core/inventory/InventoryItemStoredDataInitializator.h"
 #include "core/patterns/AddressablesPool.h"
 #include "core/save/SaveManager.h"
+#include "core/util/AnalyticsHelper.h"
 #include "core/util/KeysFile.h"
 #include "core/util/VuvodRandom.h"
 #include "platform/engine/Engine.h"
 
 // The core's part of the frame table:
 //   Input  20 debug lines   timed debug lines expire
-// and the resets every new world starts with, in the order they run.
+// and the resets every new world starts with, in the order they run. Ports the core fills from the
+// platform: the engine's analytics behind AnalyticsHelper.
 void InstallCore() {
     ZQV_Framework::InstallDebugLineOverlay();
+    ZQV_Framework::EngineAnalyticsService::InstallPlatformService();
 
     using platform::Engine;
     namespace Inventory = Brackenfold::VuvodFramework::Inventory;

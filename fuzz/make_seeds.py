@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """Writes the seed corpora under FOLDER/<target>/: a few well-formed inputs per loader and, for each,
 variants with a wrong-typed value (5, 1e300, 4294967296, "x", [], {}, null, true; the stored records and the
-economy's graph also -1e300, 2147483647, -2147483648) in place of each member and element. fuzz/run makes them afresh before every run:  fuzz/make_seeds.py FOLDER"""
+economy's graph also -1e300, 2147483647, -2147483648) in place of each member and element; for the picture
+loader, small PNG and JPEG files, whole and cut short. fuzz/run makes them afresh before every run:
+fuzz/make_seeds.py FOLDER"""
+import base64
 import hashlib
 import json
 import os
 import shutil
+import struct
 import sys
+import zlib
 
 ROOT = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(ROOT, "..", "content")
@@ -106,6 +111,40 @@ SEEDS = {
 }
 
 
+def png(width, height, color_type, pixel):
+    """A small PNG (8 bits a channel; colour type 2 RGB or 6 RGBA), each pixel pixel(x, y) as bytes."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    rows = b"".join(b"\0" + b"".join(pixel(x, y) for x in range(width)) for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, color_type, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
+# An 8 x 6 baseline JPEG (libjpeg, quality 80).
+JPEG_8x6 = base64.b64decode(
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYn"
+    "KSopGR8tMC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgo"
+    "KCgoKCgoKCj/wAARCAAGAAgDASIAAhEBAxEB/8QAHwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/8QAtRAAAgEDAwIEAwUF"
+    "BAQAAAF9AQIDAAQRBRIhMUEGE1FhByJxFDKBkaEII0KxwRVS0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdISUpTVFVW"
+    "V1hZWmNkZWZnaGlqc3R1dnd4eXqDhIWGh4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi"
+    "4+Tl5ufo6erx8vP09fb3+Pn6/8QAHwEAAwEBAQEBAQEBAQAAAAAAAAECAwQFBgcICQoL/8QAtREAAgECBAQDBAcFBAQAAQJ3AAEC"
+    "AxEEBSExBhJBUQdhcRMiMoEIFEKRobHBCSMzUvAVYnLRChYkNOEl8RcYGRomJygpKjU2Nzg5OkNERUZHSElKU1RVVldYWVpjZGVm"
+    "Z2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPExcbHyMnK0tPU1dbX2Nna4uPk5ebn6Onq"
+    "8vP09fb3+Pn6/9oADAMBAAIRAxEAPwCn4W+Hln8nKflRRRXDjMfiPav32b8OZni/qUf3jP/Z"
+)
+
+# Binary seeds: pictures for the picture loader, whole and cut short.
+BINARY_SEEDS = {
+    "picture": [
+        png(3, 2, 6, lambda x, y: bytes([x * 80, y * 120, 7, 255 - x * 60])),
+        png(5, 4, 2, lambda x, y: bytes([x * 50, y * 60, (x + y) * 20])),
+        png(3, 2, 6, lambda x, y: bytes([x, y, 0, 0]))[:40],
+        JPEG_8x6,
+        JPEG_8x6[: len(JPEG_8x6) // 2],
+    ],
+}
+
+
 def paths(node, prefix=()):
     if isinstance(node, dict):
         for k, v in node.items():
@@ -155,6 +194,12 @@ def main():
                 data = v.encode("utf-8")
                 with open(os.path.join(folder, hashlib.sha1(data).hexdigest()[:16]), "wb") as f:
                     f.write(data)
+    for target, seeds in BINARY_SEEDS.items():
+        folder = os.path.join(corpus, target)
+        os.makedirs(folder)
+        for data in seeds:
+            with open(os.path.join(folder, hashlib.sha1(data).hexdigest()[:16]), "wb") as f:
+                f.write(data)
 
 
 if __name__ == "__main__":

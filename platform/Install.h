@@ -8,6 +8,7 @@ void InstallPlatform();
 
 // The services InstallPlatform installs, one per facility.
 void InstallApplication();
+void InstallNetwork();
 void InstallInput();
 void InstallAddressables();
 void InstallPhysics2D();

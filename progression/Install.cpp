@@ -6,8 +6,11 @@
 #include "platform/engine/Engine.h"
 #include "progression/ads/AdsControllerBridge.h"
 #include "progression/guide/TodoGuideSystem.h"
+#include "progression/pass/PassSystemManager.h"
 #include "progression/statistics/PlayerSessionInfo.h"
 #include "progression/statistics/StatisticsController.h"
+#include "progression/tracker/QuestDatabase.h"
+#include "progression/tracker/QuestManager.h"
 #include "progression/tutorial/NHTutorialControllerBase.h"
 
 // The progression has no frame service of its own. It answers what the economy and the hotel ask of it and
@@ -31,4 +34,9 @@ void InstallProgression() {
     platform::Engine::RegisterWorldSetup("PlayerSessionInfo", [](platform::Engine&) { PlayerSessionInfo::DayChanged.Clear(); });
     platform::Engine::RegisterWorldSetup("NHTutorialControllerBase", [](platform::Engine&) { NHTutorialControllerBase::ClearRegistry(); });
     platform::Engine::RegisterWorldSetup("AdsControllerBridge", [](platform::Engine&) { AdsControllerBridge::Reset(); });
+    platform::Engine::RegisterWorldSetup("QuestManager", [](platform::Engine&) {
+        Brackenfold::VuvodFramework::Quests::QuestManager::ResetEvents();
+        Brackenfold::VuvodFramework::Quests::QuestDatabase::Reset();
+    });
+    platform::Engine::RegisterWorldSetup("PassSystemManager", [](platform::Engine&) { Brackenfold::PassSystem::PassSystemManager::ResetEvents(); });
 }

@@ -82,12 +82,12 @@ TEST(InnTest, AGuestSentInVisitsTheMainZonePaysItsFoodBillAndATapOnTheCoinPays) 
     auto* drops = Wadewell::DropsManager::Instance();
     const auto& coins = drops->GetAllDrops("Zone00pay");
     ASSERT_FALSE(coins.empty());
-    // The starting skins add no extra income: the coin is the food bill.
-    EXPECT_EQ(EconomyManager::Instance()->CurrentExtraIncome(), 0);
+    // The starting campfire and tent add a coin each: the coin is the food bill and that extra income.
+    EXPECT_EQ(EconomyManager::Instance()->CurrentExtraIncome(), 2);
     EXPECT_GT(bill, 0);
     auto* coin = coins.front()->GetComponent<Wadewell::DroppedCurrency>();
     ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(coin->Amount(), bill);
+    EXPECT_EQ(coin->Amount(), bill + 2);
     const int dirt = drops->GetDropsCount("Zone00dirt");
     EXPECT_TRUE(dirt == 1 || dirt == 2) << dirt;
 

@@ -21,17 +21,22 @@ void InstallServices() {
     Brackenfold::CentrilizedManager::IAdsMediation::InstallSegments(&LevelPlayAds::CreateSegment);
 
     // The shell's tools report through the analytics facade and its backend sink.
+    using Brackenfold::CentrilizedManager::AnalyticsSink;
     using Brackenfold::CentrilizedManager::FirebaseManager;
-    Brackenfold::CentrilizedManager::AnalyticsSink::Install({
+    AnalyticsSink::Install({
         .sendEvent = &BFAnalyticsAdapter::SendEvent,
         .sendEventWithData = &BFAnalyticsAdapter::SendEvent,
         .sendEventTo = &BFAnalyticsAdapter::SendEventTo,
-        .sendEvents = &FirebaseManager::SendEvents,
+        .sendEvents = [](const std::string& eventName, const AnalyticsSink::Parameters& parameters) {
+            FirebaseManager::SendEvents(eventName, {parameters.begin(), parameters.end()});
+        },
         .analyticsInitialized = &FirebaseManager::AnalyticsInitialized,
     });
     // The start-up's consent question.
     Brackenfold::VuvodFramework::ConsentState::Install(&CCPA::isMinor);
     Engine::RegisterWorldSetup("FirebaseManager", [](Engine&) { FirebaseManager::ResetStatics(); });
+    // A minor's engine analytics limits user tracking from the first scene on.
+    Engine::RegisterAfterFirstSceneLoad(&DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
 
     using BrackenfoldCrossPromo::CrossPromoManager;
     Brackenfold::VuvodFramework::CrossPromotion::Install([]() -> Brackenfold::VuvodFramework::CrossPromotion* {

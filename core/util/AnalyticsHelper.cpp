@@ -9,25 +9,20 @@ std::shared_ptr<EngineAnalyticsService>& Slot() {
     static std::shared_ptr<EngineAnalyticsService> service;
     return service;
 }
-}  // namespace
 
-std::string_view ToString(AnalyticsResult result) {
-    switch (result) {
-        case AnalyticsResult::Ok: return "Ok";
-        case AnalyticsResult::NotInitialized: return "NotInitialized";
-        case AnalyticsResult::AnalyticsDisabled: return "AnalyticsDisabled";
-        case AnalyticsResult::TooManyItems: return "TooManyItems";
-        case AnalyticsResult::SizeLimitReached: return "SizeLimitReached";
-        case AnalyticsResult::TooManyRequests: return "TooManyRequests";
-        case AnalyticsResult::InvalidData: return "InvalidData";
-        case AnalyticsResult::UnsupportedPlatform: return "UnsupportedPlatform";
-    }
-    return "Unknown";
-}
+// The engine's analytics of the platform behind the helper's seam.
+class PlatformEngineAnalytics : public EngineAnalyticsService {
+public:
+    bool Enabled() const override { return platform::sdk::EngineAnalytics::Get().Enabled(); }
+    AnalyticsResult CustomEvent(std::string_view name) override { return platform::sdk::EngineAnalytics::Get().CustomEvent(name); }
+};
+}  // namespace
 
 void EngineAnalyticsService::Set(std::shared_ptr<EngineAnalyticsService> service) { Slot() = std::move(service); }
 
 std::shared_ptr<EngineAnalyticsService> EngineAnalyticsService::Current() { return Slot(); }
+
+void EngineAnalyticsService::InstallPlatformService() { Set(std::make_shared<PlatformEngineAnalytics>()); }
 
 void AnalyticsHelper::CustomEvent(std::string_view customEventName) {
     auto service = EngineAnalyticsService::Current();

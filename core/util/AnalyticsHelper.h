@@ -3,13 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdk/EngineAnalytics.h"
+
 namespace ZQV_Framework {
 
-// The result of sending an event to the engine's analytics service.
-enum class AnalyticsResult { Ok, NotInitialized, AnalyticsDisabled, TooManyItems, SizeLimitReached, TooManyRequests, InvalidData, UnsupportedPlatform };
-std::string_view ToString(AnalyticsResult result);
+// The result of sending an event to the engine's analytics service (the platform's).
+using platform::sdk::AnalyticsResult;
+using platform::sdk::ToString;
 
-// The engine's own analytics service. None is installed by default: the service reads as disabled.
+// The engine's own analytics service as the helper sees it. The core's install fills it with the
+// platform's service (platform/sdk/EngineAnalytics); with none set the service reads as disabled.
 class EngineAnalyticsService {
 public:
     virtual ~EngineAnalyticsService() = default;
@@ -18,6 +21,8 @@ public:
 
     static void Set(std::shared_ptr<EngineAnalyticsService> service);
     static std::shared_ptr<EngineAnalyticsService> Current();
+    // Fills the seam with the platform's engine analytics (from InstallCore).
+    static void InstallPlatformService();
 };
 
 class AnalyticsHelper {

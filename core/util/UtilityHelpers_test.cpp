@@ -188,15 +188,27 @@ TEST(AssetCreationArgsTest, HoldsACreationDescriptionAsset) {
 
 TEST(AnalyticsHelperTest, SendsOnlyWhenTheServiceIsEnabled) {
     testkit::LogCapture log;
+    EngineAnalyticsService::Set(nullptr);
     AnalyticsHelper::CustomEvent("NoService");
     auto service = std::make_shared<FakeAnalytics>();
     EngineAnalyticsService::Set(service);
     AnalyticsHelper::CustomEvent("Disabled");
     service->enabled = true;
     AnalyticsHelper::CustomEvent("LevelUp");
-    EngineAnalyticsService::Set(nullptr);
+    EngineAnalyticsService::InstallPlatformService();
     EXPECT_EQ(service->sent, std::vector<std::string>{"LevelUp"});
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"LevelUp - TooManyRequests"});
+}
+
+TEST(AnalyticsHelperTest, TheInstalledServiceIsThePlatformsEngineAnalytics) {
+    testkit::World world;
+    testkit::LogCapture log;
+    auto& engine = platform::sdk::EngineAnalytics::Get();
+    AnalyticsHelper::CustomEvent("TutorialStart");
+    engine.SetEnabled(false);
+    AnalyticsHelper::CustomEvent("Dropped");
+    EXPECT_EQ(engine.CustomEvents(), std::vector<std::string>{"TutorialStart"});
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"TutorialStart - Ok"});
 }
 
 TEST(EditorPathsTest, FindsTheFirstDirectoryWithThePartialPathDepthFirst) {

@@ -209,6 +209,15 @@ void AstarGrid::Reset(GridNode& node) {
 }
 
 std::optional<CellPath> AstarGrid::FindPathAStar(Cell start, Cell target, bool ignoreObstacles) {
+    return Search(start, target, ignoreObstacles, [](Cell a, Cell b) { return static_cast<float>(Heuristic(a, b)); });
+}
+
+std::optional<CellPath> AstarGrid::FindPathAStar(Cell start, Cell target, bool ignoreObstacles, CostEstimate estimate) {
+    return Search(start, target, ignoreObstacles, estimate);
+}
+
+template <typename Estimate>
+std::optional<CellPath> AstarGrid::Search(Cell start, Cell target, bool ignoreObstacles, Estimate estimate) {
     GridNode* startNode = GetNode(start);
     GridNode* goalNode = GetNode(target);
     if (!startNode || !goalNode) return std::nullopt;
@@ -239,7 +248,7 @@ std::optional<CellPath> AstarGrid::FindPathAStar(Cell start, Cell target, bool i
     uint32_t added = 0;
     startNode->parent = nullptr;  // a breadth-first search may have set it
     startNode->gCost = 0;
-    startNode->hCost = static_cast<float>(Heuristic(startNode->cellPos, goalNode->cellPos));
+    startNode->hCost = estimate(startNode->cellPos, goalNode->cellPos);
     startNode->_openOrder = ++added;
     _touched[_touchedCount++] = NodeIndex(*startNode);
     ++_openCount;
@@ -254,7 +263,7 @@ std::optional<CellPath> AstarGrid::FindPathAStar(Cell start, Cell target, bool i
             if (!((tentative < n.gCost) & (n._slot != GridNode::kClosed))) return;
             n.parent = current;
             n.gCost = tentative;
-            n.hCost = static_cast<float>(Heuristic(n.cellPos, target));
+            n.hCost = estimate(n.cellPos, target);
             // A node first added takes the next place in the open order and a new heap entry; one
             // added before keeps both. Written without branches: which it is cannot be predicted.
             const uint32_t index = NodeIndex(n);

@@ -59,6 +59,9 @@ public:
     // start or target is replaced by the nearest walkable cell around it, and the path then begins
     // with the blocked start and ends with the blocked target.
     std::optional<CellPath> FindPathAStar(Cell start, Cell target, bool ignoreObstacles);
+    // The same search with another estimate of the cost left to the target (Heuristic is the game's).
+    using CostEstimate = float (*)(Cell from, Cell to);
+    std::optional<CellPath> FindPathAStar(Cell start, Cell target, bool ignoreObstacles, CostEstimate estimate);
     // A breadth-first path; none when a cell is outside the grid or the target is not walkable.
     std::optional<CellPath> FindPathBFS(Cell start, Cell target, bool ignoreObstacles);
 
@@ -90,6 +93,8 @@ public:
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
+    template <typename Estimate>
+    std::optional<CellPath> Search(Cell start, Cell target, bool ignoreObstacles, Estimate estimate);
     int IndexOf(Cell cell) const;
     uint32_t NodeIndex(const GridNode& node) const;
     static void Reset(GridNode& node);

@@ -120,7 +120,7 @@ platform::Routine SpecialGuestsController::ShowVisitor(platform::Ref<SpecialGues
         co_return;
     }
     _leftHandle.Stop();  // dropped here: only the visitor shown now is followed
-    _leftHandle = Listen(visitor->Left, [this] { OnVisitorLeft(); });
+    _leftHandle = Listen(visitor->Left, [this, left = platform::Ref<SpecialGuestController>(visitor)] { OnVisitorLeft(left.Get()); });
     visitor->LoadData(data.Get());
     platform::Ref<SpecialGuestController> shown(visitor);
     while (shown && !shown->Visuals()) co_await platform::NextFrame{};
@@ -130,10 +130,11 @@ platform::Routine SpecialGuestsController::ShowVisitor(platform::Ref<SpecialGues
     if (shown->gameObject()->activeInHierarchy()) _currentSpecial = shown;
 }
 
-void SpecialGuestsController::OnVisitorLeft() {
+void SpecialGuestsController::OnVisitorLeft(SpecialGuestController* visitor) {
     _leftHandle.Stop();  // dropped here: a visitor is followed for its one stay (its holder goes back to the pool)
     _currentSpecial = nullptr;
     _lastTimeSpawned = platform::Time::realtimeSinceStartup();
+    if (visitor) VisitorLeft.Raise(*visitor);
 }
 
 void SpecialGuestsController::Deserialize(platform::SceneReader& r) {

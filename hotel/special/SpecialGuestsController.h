@@ -41,6 +41,10 @@ struct SpecialGuestInfo {
 // "_spawnConditions": [{"Visitor": special guest data asset, "Condition": {"asset": condition asset}}]}.
 class SpecialGuestsController : public platform::Behaviour, public Fennmoor::Patterns::EventBus::IEventPublisher {
 public:
+    // A visitor left the inn, tapped away or at the end of its time (its TimeExceeded tells which); raised as
+    // it leaves, its holder already back in the pool.
+    platform::Event<SpecialGuestController&> VisitorLeft;
+
     // The visitor in the inn now, or null.
     SpecialGuestController* CurrentSpecial() const { return _currentSpecial.Get(); }
     // When the last visitor left, in real seconds since start-up (0 before any).
@@ -62,7 +66,7 @@ private:
     platform::Routine Appearances();
     platform::Routine WaitGameSeconds(float seconds);
     platform::Routine ShowVisitor(platform::Ref<Fennmoor::Nookhaven::SpecialGuestData> data);
-    void OnVisitorLeft();
+    void OnVisitorLeft(SpecialGuestController* visitor);
 
     platform::Ref<Fennmoor::Nookhaven::ProductsCatalogData> _specialGuests;
     float _minSecondsToSpawn = 90;

@@ -1,7 +1,8 @@
 // Every new world starts with the device's defaults: no dialogs, toasts, shares, links, notifications
-// or clipboard text, default facts and reachability, the default data folder and random source.
+// or clipboard text, no installed apps, default facts and reachability, the default data folder and random source.
 #include "platform/device/Clipboard.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/InstalledApps.h"
 #include "platform/device/Links.h"
 #include "platform/device/NativeDialogs.h"
 #include "platform/device/Network.h"
@@ -17,6 +18,7 @@ namespace {
 void ResetDevice(Engine&) {
     Clipboard::Reset();
     DeviceInfo::Reset();
+    InstalledApps::Reset();
     Links::Reset();
     NativeDialogs::Reset();
     Network::Reset();

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/system/DateTime.h"
 #include "platform/system/Log.h"
 
 namespace platform::device {
@@ -13,6 +14,12 @@ struct Shown {
 std::mutex gMutex;
 std::vector<Shown> gDialogs;
 std::vector<Toast> gToasts;
+struct ShownPicker {
+    NativePicker picker;
+    std::function<void(int, int, int)> onDate;
+    std::function<void(int, int)> onTime;
+};
+std::vector<ShownPicker> gPickers;
 int gNextId = 1;
 
 int Add(NativeDialog d, std::vector<std::function<void()>> actions) {
@@ -37,6 +44,81 @@ int NativeDialogs::ShowTwoButtons(const std::string& title, const std::string& m
 void NativeDialogs::ShowToast(const std::string& text, ToastLength length) {
     std::lock_guard lock(gMutex);
     gToasts.push_back(Toast{text, length});
+}
+
+namespace {
+int AddPicker(NativePicker p, std::function<void(int, int, int)> onDate, std::function<void(int, int)> onTime) {
+    std::lock_guard lock(gMutex);
+    p.id = gNextId++;
+    gPickers.push_back(ShownPicker{p, std::move(onDate), std::move(onTime)});
+    return p.id;
+}
+}  // namespace
+
+int NativeDialogs::ShowDatePicker(int year, int month, int day, std::function<void(int, int, int)> onPicked) {
+    NativePicker p;
+    p.kind = NativePicker::Kind::Date;
+    p.year = year;
+    p.month = month;
+    p.day = day;
+    return AddPicker(p, std::move(onPicked), {});
+}
+
+int NativeDialogs::ShowTimePicker(int hour, int minute, std::function<void(int, int)> onPicked) {
+    NativePicker p;
+    p.kind = NativePicker::Kind::Time;
+    p.hour = hour;
+    p.minute = minute;
+    return AddPicker(p, {}, std::move(onPicked));
+}
+
+namespace {
+// The newest open picker (of a kind, when given); the caller holds the lock.
+ShownPicker* NewestOpen(std::optional<NativePicker::Kind> kind) {
+    for (auto it = gPickers.rbegin(); it != gPickers.rend(); ++it)
+        if (it->picker.open && (!kind || it->picker.kind == *kind)) return &*it;
+    return nullptr;
+}
+}  // namespace
+
+std::optional<NativePicker> NativeDialogs::OpenPicker() {
+    std::lock_guard lock(gMutex);
+    ShownPicker* p = NewestOpen(std::nullopt);
+    return p ? std::optional<NativePicker>(p->picker) : std::nullopt;
+}
+
+bool NativeDialogs::PickDate(int year, int month, int day) {
+    std::function<void(int, int, int)> action;
+    {
+        std::lock_guard lock(gMutex);
+        ShownPicker* p = NewestOpen(NativePicker::Kind::Date);
+        if (!p || !DateTime::IsValid(year, month, day)) return false;
+        p->picker.open = false;
+        action = p->onDate;
+    }
+    if (action) action(year, month, day);
+    return true;
+}
+
+bool NativeDialogs::PickTime(int hour, int minute) {
+    std::function<void(int, int)> action;
+    {
+        std::lock_guard lock(gMutex);
+        ShownPicker* p = NewestOpen(NativePicker::Kind::Time);
+        if (!p || hour < 0 || hour > 23 || minute < 0 || minute > 59) return false;
+        p->picker.open = false;
+        action = p->onTime;
+    }
+    if (action) action(hour, minute);
+    return true;
+}
+
+bool NativeDialogs::CancelPicker() {
+    std::lock_guard lock(gMutex);
+    ShownPicker* p = NewestOpen(std::nullopt);
+    if (!p) return false;
+    p->picker.open = false;
+    return true;
 }
 
 std::vector<NativeDialog> NativeDialogs::Dialogs() {
@@ -82,6 +164,7 @@ void NativeDialogs::Reset() {
     std::lock_guard lock(gMutex);
     gDialogs.clear();
     gToasts.clear();
+    gPickers.clear();
     gNextId = 1;
 }
 

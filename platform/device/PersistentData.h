@@ -5,7 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/DateTime.h"
+
 namespace platform::device {
+
+// A file of a listing and when it was made (UTC).
+struct FileEntry {
+    std::string path;
+    DateTime creationTimeUtc;
+};
 
 // The app's persistent data folder and small file helpers over it. The folder is the one set with
 // SetPath; by default the folder of the stored-preferences file (the app's --data folder), or, when
@@ -35,6 +43,12 @@ public:
     // Full paths of the entries of a folder, sorted by name; empty when it does not exist.
     static std::vector<std::string> ListFiles(std::string_view directory);
     static std::vector<std::string> ListDirectories(std::string_view directory);
+    // When a file was made, in UTC: its birth time where the file system keeps one, else its last write
+    // time; none (logged) when it cannot be read.
+    static std::optional<DateTime> GetCreationTimeUtc(std::string_view path);
+    // The files of a folder with their creation times, oldest first (by name among equal times); empty
+    // when it does not exist.
+    static std::vector<FileEntry> ListFilesByCreationTime(std::string_view directory);
 
 private:
     static std::string Resolve(std::string_view path);

@@ -104,25 +104,69 @@ void Engine::Reset() {
 
 int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook, int order) {
     int id = _nextHookId++;
-    // Kept sorted by phase and order; equal ones keep the order they were added in.
-    auto at = std::upper_bound(_hooks.begin(), _hooks.end(), std::make_pair(phase, order),
-                               [](const std::pair<FramePhase, int>& key, const Hook& h) {
-                                   return key.first != h.phase ? key.first < h.phase : key.second < h.order;
-                               });
-    _hooks.insert(at, {id, phase, order, std::move(hook)});
+    Hook h{id, phase, order, std::move(hook)};
+    // The list is not changed under a running pass: the pass walks it in place.
+    if (_runningHooks > 0) _addedHooks.push_back(std::move(h));
+    else InsertHook(std::move(h));
     return id;
 }
 
+int Engine::AddPhaseHookUntilDone(FramePhase phase, std::function<bool()> hook, int order) {
+    auto id = std::make_shared<int>(0);
+    *id = AddPhaseHook(phase, [this, id, hook = std::move(hook)] {
+        if (hook()) RemovePhaseHook(*id);
+    }, order);
+    return *id;
+}
+
+void Engine::InsertHook(Hook hook) {
+    // Kept sorted by phase and order; equal ones keep the order they were added in.
+    auto at = std::upper_bound(_hooks.begin(), _hooks.end(), std::make_pair(hook.phase, hook.order),
+                               [](const std::pair<FramePhase, int>& key, const Hook& h) {
+                                   return key.first != h.phase ? key.first < h.phase : key.second < h.order;
+                               });
+    _hooks.insert(at, std::move(hook));
+}
+
 void Engine::RemovePhaseHook(int id) {
-    std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+    if (_runningHooks == 0) {
+        std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+        return;
+    }
+    // A hook may be removing itself: its function lives until the pass is over.
+    for (Hook& h : _hooks)
+        if (h.id == id) {
+            h.removed = true;
+            _hooksRemoved = true;
+        }
+    std::erase_if(_addedHooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::SettleHooks() {
+    if (_hooksRemoved) {
+        std::erase_if(_hooks, [](const Hook& h) { return h.removed; });
+        _hooksRemoved = false;
+    }
+    if (_addedHooks.empty()) return;
+    auto added = std::move(_addedHooks);
+    _addedHooks.clear();
+    for (Hook& h : added) InsertHook(std::move(h));
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    auto hooks = _hooks;
-    for (auto& h : hooks) {
-        if (h.phase != phase) continue;
+    auto first = std::lower_bound(_hooks.begin(), _hooks.end(), phase, [](const Hook& h, FramePhase p) { return h.phase < p; });
+    struct Running {
+        Engine& e;
+        explicit Running(Engine& engine) : e(engine) { ++e._runningHooks; }
+        ~Running() {
+            if (--e._runningHooks == 0) e.SettleHooks();
+        }
+    } running(*this);
+    // By index: the list keeps its size and places while it runs (additions and removals wait).
+    for (size_t i = static_cast<size_t>(first - _hooks.begin()); i < _hooks.size() && _hooks[i].phase == phase; ++i) {
+        if (_hooks[i].removed) continue;
         try {
-            h.fn();
+            _hooks[i].fn();
         } catch (const std::exception& e) {
             Log::Error(std::string("[Engine] A frame hook failed: ") + e.what());
         }
@@ -147,6 +191,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* g = owned.get();
     _objects[g->GetInstanceID()] = std::move(owned);
+    IndexComponent(g->_transform);
     if (parent) {
         g->_transform->_parent = parent;
         parent->_children.push_back(g->_transform);
@@ -319,6 +364,75 @@ void Engine::VisitGameObjects(void (*visit)(GameObject*, void*), void* context, 
         for (GameObject* r : d->roots) VisitTree(r, visit, context, includeInactive);
 }
 
+// ---- the index of components by kind ----
+
+std::vector<Engine::Indexed>& Engine::IndexOf(Caster kind) const {
+    auto [it, added] = _index.try_emplace(kind);
+    if (added)
+        for (auto& [id, g] : _objects)
+            for (auto& c : g->_components)
+                if (c->IsAlive())
+                    if (void* cast = kind(c.get())) it->second.push_back({c.get(), cast, c->Life()});
+    return it->second;
+}
+
+void Engine::IndexComponent(Component* c) {
+    for (auto& [kind, list] : _index)
+        if (void* cast = kind(c)) list.push_back({c, cast, c->Life()});
+}
+
+void Engine::NumberTheWalk() const {
+    if (_numberedStructure == GameObject::StructureChanges() && _numberedChanges == _walkChanges) return;
+    const uint64_t numbering = ++_walkNumbered;
+    uint32_t next = 0;
+    VisitGameObjects([numbering, &next](GameObject* g) {
+        g->_walkNumbering = numbering;
+        g->_walkOrder = ++next;
+    }, true);
+    _numberedStructure = GameObject::StructureChanges();
+    _numberedChanges = _walkChanges;
+}
+
+void Engine::ForEachIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const {
+    std::vector<Indexed>& list = IndexOf(kind);
+    NumberTheWalk();
+    struct Found {
+        uint32_t order;
+        const Indexed* entry;
+    };
+    std::vector<Found> found;
+    bool dead = false;
+    for (const Indexed& e : list) {
+        if (!e.life->alive) {
+            dead = true;
+            continue;
+        }
+        const GameObject* g = e.component->gameObject();
+        if (g->_walkNumbering != _walkNumbered || (!includeInactive && !g->activeInHierarchy())) continue;
+        found.push_back({g->_walkOrder, &e});
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.order < b.order; });
+    // Components of one object in its component order.
+    for (size_t run = 0; run < found.size();) {
+        size_t end = run + 1;
+        while (end < found.size() && found[end].order == found[run].order) ++end;
+        if (end - run > 1) {
+            const auto& components = found[run].entry->component->gameObject()->_components;
+            auto at = [&components](const Indexed* e) {
+                return std::find_if(components.begin(), components.end(), [e](const auto& c) { return c.get() == e->component; }) - components.begin();
+            };
+            std::sort(found.begin() + static_cast<std::ptrdiff_t>(run), found.begin() + static_cast<std::ptrdiff_t>(end),
+                      [&at](const Found& a, const Found& b) { return at(a.entry) < at(b.entry); });
+        }
+        run = end;
+    }
+    std::vector<void*> out;
+    out.reserve(found.size());
+    for (const Found& f : found) out.push_back(f.entry->cast);
+    if (dead) std::erase_if(list, [](const Indexed& e) { return !e.life->alive; });
+    for (void* o : out) take(o, context);
+}
+
 // ---- scenes ----
 
 Engine::SceneRecord* Engine::FindScene(int handle) {
@@ -347,10 +461,12 @@ Engine::SceneRecord& Engine::NewScene(std::string name, std::string path, int bu
     r.buildIndex = buildIndex;
     r.loaded = true;
     _scenes.push_back(std::move(r));
+    ++_walkChanges;
     return _scenes.back();
 }
 
 void Engine::RemoveScene(int handle) {
+    ++_walkChanges;
     std::erase_if(_scenes, [handle](const SceneRecord& s) { return s.handle == handle; });
     if (_activeScene == handle) {
         auto loaded = LoadedScenes();
@@ -359,6 +475,7 @@ void Engine::RemoveScene(int handle) {
 }
 
 void Engine::AddRoot(GameObject* root, int sceneHandle) {
+    ++_walkChanges;
     SceneRecord* s = FindScene(sceneHandle);
     if (!s) s = FindScene(_activeScene);
     root->_sceneHandle = s->handle;
@@ -366,6 +483,7 @@ void Engine::AddRoot(GameObject* root, int sceneHandle) {
 }
 
 void Engine::RemoveRoot(GameObject* root) {
+    ++_walkChanges;
     for (auto& s : _scenes) std::erase(s.roots, root);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
@@ -30,8 +31,11 @@ public:
     TimeState& TimeData() { return _time; }
     RoutineScheduler& Routines() { return _routines; }
     // A hook of this world only (installed frame services come from FrameServices); runs after the
-    // services of its phase whose order is not higher.
+    // services of its phase whose order is not higher. Hooks may be added and removed from a hook: one
+    // added joins from the next run of its phase, one removed runs no more (not even later in that run).
     int AddPhaseHook(FramePhase phase, std::function<void()> hook, int order = 1000);
+    // A hook that runs until it says it is done (returns true), then removes itself.
+    int AddPhaseHookUntilDone(FramePhase phase, std::function<bool()> hook, int order = 1000);
     void RemovePhaseHook(int id);
 
     // ---- application ----
@@ -55,14 +59,14 @@ public:
     void ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
     // Whether ForEachGameObject (active objects only) reaches the object.
     bool Reaches(const GameObject* object) const;
+    // The live components of a kind on the objects ForEachGameObject reaches, in its order (components of
+    // one object in their order). Answered from an index of the kind's components, kept from its first use
+    // as components come and go, and ordered by a numbering of the walk taken again only after the tree
+    // changed (a parent, a component, a root, a sibling index or a scene).
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        VisitGameObjects([&](GameObject* g) {
-            for (auto& c : g->Components())
-                if (c->IsAlive())
-                    if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
-        }, includeInactive);
+        ForEachIndexed(&CastTo<T>, includeInactive, [](void* found, void* list) { static_cast<std::vector<T*>*>(list)->push_back(static_cast<T*>(found)); }, &out);
         return out;
     }
     template <typename T>
@@ -70,6 +74,8 @@ public:
         auto all = FindObjectsOfType<T>(includeInactive);
         return all.empty() ? nullptr : all.front();
     }
+    // A root list, a sibling index or a scene's being loaded changed: the order of the walk may have moved.
+    void WalkOrderChanged() { ++_walkChanges; }
     size_t GameObjectCount() const { return _objects.size(); }
 
     // While suspended, new components get no activation callbacks (used while building from data).
@@ -131,6 +137,27 @@ public:
     void Bury(std::unique_ptr<Object> dead);  // freed at the end of the frame
 
 private:
+    // ---- the index of components by kind ----
+    using Caster = void* (*)(Component*);
+    template <typename T>
+    static void* CastTo(Component* c) {
+        return CastComponent<T>(c);
+    }
+    struct Indexed {
+        Component* component;
+        void* cast;  // the component as the kind
+        std::shared_ptr<detail::ObjectLife> life;
+    };
+    void ForEachIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const;
+    std::vector<Indexed>& IndexOf(Caster kind) const;
+    void NumberTheWalk() const;
+    void IndexComponent(Component* c);
+    friend class GameObject;
+    mutable std::unordered_map<Caster, std::vector<Indexed>> _index;
+    uint64_t _walkChanges = 0;
+    mutable uint64_t _walkNumbered = 0;  // the walk numbering's count; objects numbered by an older one are not reached
+    mutable uint64_t _numberedStructure = ~uint64_t(0), _numberedChanges = ~uint64_t(0);
+
     // The walk of ForEachGameObject for visitors that change no hierarchy (no copies of child lists).
     template <typename F>
     void VisitGameObjects(F&& fn, bool includeInactive) const {
@@ -166,8 +193,14 @@ private:
         FramePhase phase;
         int order;
         std::function<void()> fn;
+        bool removed = false;  // removed while hooks ran: erased once they are done
     };
-    std::vector<Hook> _hooks;
+    void InsertHook(Hook hook);
+    void SettleHooks();
+    std::vector<Hook> _hooks;       // by phase, then order, then the order they were added in
+    std::vector<Hook> _addedHooks;  // added while hooks ran
+    int _runningHooks = 0;          // depth of RunHooks
+    bool _hooksRemoved = false;
     int _nextHookId = 1;
     int _nextSceneHandle = 2;
     int _activeScene = 0;

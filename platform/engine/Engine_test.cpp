@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -165,6 +166,77 @@ TEST_F(EngineTest, FindsObjectsInStableOrder) {
     d->transform()->SetAsFirstSibling();
     EXPECT_EQ(a->transform()->GetChild(0), d->transform());
     EXPECT_EQ(b->transform()->GetSiblingIndex(), 1);
+}
+
+namespace {
+// A second kind, on objects of its own and beside recorders.
+class Marker : public Behaviour {};
+
+// What the walk over every object finds of a kind, in its order.
+template <typename T>
+std::vector<T*> WalkFinds(bool includeInactive) {
+    std::vector<T*> out;
+    Engine::Get().ForEachGameObject([&](GameObject* g) {
+        for (T* t : g->GetComponents<T>()) out.push_back(t);
+    }, includeInactive);
+    return out;
+}
+}  // namespace
+
+// The index answers as the walk would, through parents, sibling indexes, roots, scenes, active flags,
+// components added and destroyed and objects destroyed, asked between any two changes.
+TEST_F(EngineTest, FoundObjectsFollowEveryChangeOfTheTreeInTheWalksOrder) {
+    std::mt19937 rng(5512);
+    auto pick = [&rng](size_t n) { return static_cast<size_t>(std::uniform_int_distribution<size_t>(0, n - 1)(rng)); };
+    std::vector<Ref<GameObject>> objects;
+    Scene other = SceneManager::CreateScene("Other");
+    for (int i = 0; i < 30; ++i) {
+        Transform* parent = objects.empty() || pick(4) == 0 ? nullptr : objects[pick(objects.size())]->transform();
+        GameObject* g = GameObject::Create("O" + std::to_string(i), parent);
+        if (pick(2)) g->AddComponent<Recorder>();
+        if (pick(3) == 0) g->AddComponent<Marker>();
+        objects.emplace_back(g);
+    }
+    auto check = [](int step) {
+        ASSERT_EQ(Engine::Get().FindObjectsOfType<Recorder>(), WalkFinds<Recorder>(false)) << "step " << step;
+        ASSERT_EQ(Engine::Get().FindObjectsOfType<Recorder>(true), WalkFinds<Recorder>(true)) << "step " << step;
+        ASSERT_EQ(Engine::Get().FindObjectsOfType<Marker>(), WalkFinds<Marker>(false)) << "step " << step;
+        ASSERT_EQ(Engine::Get().FindObjectsOfType<Behaviour>(true), WalkFinds<Behaviour>(true)) << "step " << step;
+    };
+    check(-1);
+    for (int step = 0; step < 400; ++step) {
+        std::erase_if(objects, [](const Ref<GameObject>& g) { return !g; });
+        if (objects.empty()) break;
+        GameObject* g = objects[pick(objects.size())].Get();
+        switch (pick(10)) {
+            case 0: {
+                GameObject* to = objects[pick(objects.size())].Get();
+                g->transform()->SetParent(to == g || to->transform()->IsChildOf(g->transform()) ? nullptr : to->transform());
+                break;
+            }
+            case 1: g->transform()->SetSiblingIndex(static_cast<int>(pick(4))); break;
+            case 2: g->SetActive(!g->activeSelf()); break;
+            case 3: g->AddComponent<Recorder>(); break;
+            case 4:
+                if (auto* r = g->GetComponent<Recorder>()) Object::DestroyImmediate(r);
+                break;
+            case 5:
+                if (pick(4) == 0) Object::DestroyImmediate(g);
+                break;
+            case 6: objects.emplace_back(GameObject::Create("New" + std::to_string(step), pick(2) ? g->transform() : nullptr)); break;
+            case 7:
+                if (!g->transform()->parent()) SceneManager::MoveGameObjectToScene(g, pick(2) ? other : SceneManager::GetActiveScene());
+                break;
+            case 8:
+                if (pick(8) == 0) Object::DontDestroyOnLoad(g);
+                break;
+            default: g->AddComponent<Marker>(); break;
+        }
+        if (step % 3 == 0) check(step);
+    }
+    SceneManager::UnloadSceneAsync(other);
+    world.Step();
+    check(1000);
 }
 
 // The active state is remembered between changes: every change above an object shows at once, each

@@ -12,6 +12,7 @@ namespace {
 TEST(FrameServicesTest, PlatformServicesRunInTheWrittenOrder) {
     EXPECT_EQ(FrameServices::Describe(), (std::vector<std::string>{
                                              "Input 10 input",
+                                             "SceneLoads 5 application",
                                              "SceneLoads 10 addressables",
                                              "FixedStep 10 physics bodies",
                                              "AfterFixedStep 10 physics triggers",
@@ -36,6 +37,34 @@ TEST(FrameServicesTest, WorldHooksRunByPhaseThenOrder) {
     e.RemovePhaseHook(id);
     world.Step();
     EXPECT_EQ(ran, (std::vector<std::string>{"input", "late-added first", "after tweens", "end"}));
+}
+
+// Hooks change the list while it runs: one removes itself and a later one, another adds a hook, and a hook
+// that is done goes away by itself.
+TEST(FrameServicesTest, HooksAddedAndRemovedWhileTheyRun) {
+    testkit::World world;
+    std::vector<std::string> ran;
+    Engine& e = world.engine();
+    int later = 0, self = 0;
+    self = e.AddPhaseHook(FramePhase::AfterUpdate, [&] {
+        ran.push_back("once");
+        e.RemovePhaseHook(self);
+        e.RemovePhaseHook(later);
+    });
+    e.AddPhaseHook(FramePhase::AfterUpdate, [&] {
+        ran.push_back("adder");
+        if (ran.size() < 3) e.AddPhaseHook(FramePhase::AfterUpdate, [&] { ran.push_back("added"); }, 1);
+    });
+    later = e.AddPhaseHook(FramePhase::AfterUpdate, [&] { ran.push_back("removed before it ran"); });
+    int countdown = 2;
+    e.AddPhaseHookUntilDone(FramePhase::EndOfFrame, [&] {
+        ran.push_back("until done");
+        return --countdown == 0;
+    });
+    world.Step();
+    world.Step();
+    world.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"once", "adder", "until done", "added", "adder", "until done", "added", "adder"}));
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (c->_typeName.empty()) c->_typeName = ComponentRegistry::NameOf(*c);
     _components.push_back(std::move(component));
     StructureChanged();
+    Engine::Get().IndexComponent(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Engine::Get().RegisterBehaviour(b);
         if (!Engine::Get().ActivationSuspended() && activeInHierarchy()) Lifecycle::Activate(b);
@@ -167,6 +168,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
             break;
         }
     if (t->_typeName.empty()) t->_typeName = ComponentRegistry::NameOf(*t);
+    Engine::Get().IndexComponent(t);
 }
 
 Scene GameObject::scene() const {
@@ -302,6 +304,7 @@ void Transform::SetSiblingIndex(int index) {
         roots.erase(it);
         index = std::clamp(index, 0, static_cast<int>(roots.size()));
         roots.insert(roots.begin() + index, g);
+        Engine::Get().WalkOrderChanged();
         Changed();
         return;
     }
@@ -311,6 +314,7 @@ void Transform::SetSiblingIndex(int index) {
     list->erase(it);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
+    Engine::Get().WalkOrderChanged();
     Changed();
 }
 

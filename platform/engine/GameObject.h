@@ -145,6 +145,9 @@ private:
     static inline uint64_t s_layerChanges = 0;
     mutable uint64_t _chainEpoch = 0;
     mutable bool _chainActive = false;
+    // Its place in the engine's last numbering of the walk over the scenes, and that numbering's count.
+    mutable uint32_t _walkOrder = 0;
+    mutable uint64_t _walkNumbering = 0;
 
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

@@ -1,7 +1,10 @@
 #include "platform/engine/MethodTable.h"
 
+#include <algorithm>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/system/Convert.h"
+#include "platform/system/Culture.h"
 #include "platform/system/Log.h"
 #include "platform/system/NumberFormat.h"
 
@@ -42,8 +45,48 @@ double ArgToDouble(const MethodArg& a) {
     return 0;
 }
 
+namespace {
+constexpr std::string_view kDateFormat = "yyyy-MM-dd HH:mm:ss.fffffff";
+}  // namespace
+
+DateTime ArgToDateTime(const MethodArg& a) {
+    if (auto* d = std::get_if<DateTime>(&a)) return *d;
+    if (auto* s = std::get_if<std::string>(&a))
+        if (auto parsed = DateTime::TryParse(*s, CultureInfo::Invariant())) return *parsed;
+    return DateTime::MinValue();
+}
+
+const char* ArgTypeName(ArgType type) {
+    switch (type) {
+        case ArgType::Bool: return "Bool";
+        case ArgType::Int: return "Int";
+        case ArgType::Float: return "Float";
+        case ArgType::Double: return "Double";
+        case ArgType::String: return "String";
+        case ArgType::Object: return "Object";
+        case ArgType::Value: return "Value";
+        case ArgType::DateTime: return "DateTime";
+    }
+    return "?";
+}
+
+std::optional<ArgType> ArgTypeOfValue(const MethodArg& a) {
+    switch (a.index()) {
+        case 1: return ArgType::Bool;
+        case 2: return ArgType::Int;
+        case 3: return ArgType::Float;
+        case 4: return ArgType::String;
+        case 5: return ArgType::Object;
+        case 6: return ArgType::Double;
+        case 7: return ArgType::Value;
+        case 8: return ArgType::DateTime;
+        default: return std::nullopt;
+    }
+}
+
 std::string ArgToString(const MethodArg& a) {
     if (auto* s = std::get_if<std::string>(&a)) return *s;
+    if (auto* t = std::get_if<DateTime>(&a)) return t->ToString(kDateFormat, CultureInfo::Invariant());
     if (auto* b = std::get_if<bool>(&a)) return ToString(*b);
     if (auto* i = std::get_if<int>(&a)) return ToString(*i);
     if (auto* f = std::get_if<float>(&a)) return ToString(*f);
@@ -52,6 +95,8 @@ std::string ArgToString(const MethodArg& a) {
 }
 
 void MethodTable::Register(Method method) {
+    static size_t registered = 0;
+    method.order = ++registered;
     std::string owner = method.owner, name = method.name;
     Table()[std::move(owner)].insert_or_assign(std::move(name), std::move(method));
 }
@@ -68,6 +113,65 @@ std::vector<const MethodTable::Method*> MethodTable::MethodsOf(std::string_view 
     if (auto o = Table().find(owner); o != Table().end())
         for (auto& [name, m] : o->second) out.push_back(&m);
     return out;
+}
+
+std::vector<const MethodTable::Method*> MethodTable::MethodsInRegistrationOrder(std::string_view owner) {
+    std::vector<const Method*> out = MethodsOf(owner);
+    std::sort(out.begin(), out.end(), [](const Method* a, const Method* b) { return a->order < b->order; });
+    return out;
+}
+
+namespace {
+MethodArg ZeroOf(ArgType type) {
+    switch (type) {
+        case ArgType::Bool: return false;
+        case ArgType::Int: return 0;
+        case ArgType::Float: return 0.0f;
+        case ArgType::Double: return 0.0;
+        case ArgType::String: return std::string();
+        case ArgType::Object: return static_cast<Object*>(nullptr);
+        case ArgType::DateTime: return DateTime::MinValue();
+        case ArgType::Value: break;
+    }
+    return {};
+}
+}  // namespace
+
+bool MethodTable::InvokeChecked(std::string_view owner, std::string_view name, Object* target, const std::vector<MethodArg>& args) {
+    const std::string what = "[MethodTable] " + std::string(owner) + "." + std::string(name);
+    const Method* m = Find(owner, name);
+    if (!m) {
+        Log::Error(what + " is not registered; nothing was called.");
+        return false;
+    }
+    if (args.size() != m->params.size()) {
+        Log::Error(what + " takes " + std::to_string(m->params.size()) + " argument(s), " + std::to_string(args.size()) +
+                   " were given; nothing was called.");
+        return false;
+    }
+    std::vector<MethodArg> call(args);
+    for (size_t i = 0; i < call.size(); ++i) {
+        const MethodParam& p = m->params[i];
+        const std::optional<ArgType> kind = ArgTypeOfValue(call[i]);
+        if (!kind) {
+            call[i] = ZeroOf(p.type);
+            continue;
+        }
+        if (*kind != p.type) {
+            Log::Error(what + ": argument " + std::to_string(i + 1) + " (" + p.name + ") must be " + ArgTypeName(p.type) + " (" +
+                       p.typeName + "), not " + ArgTypeName(*kind) + "; nothing was called.");
+            return false;
+        }
+    }
+    try {
+        if (m->invoke(target, call)) return true;
+        Log::Error(what + " refused its target or a value reference of another type; nothing was called.");
+    } catch (const std::exception& e) {
+        Log::Error(what + " failed: " + e.what());
+    } catch (...) {
+        Log::Error(what + " failed with an unknown exception.");
+    }
+    return false;
 }
 
 std::vector<const MethodTable::Method*> MethodTable::WithName(std::string_view name) {

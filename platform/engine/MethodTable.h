@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/system/DateTime.h"
+#include "platform/system/TypeName.h"
 
 namespace platform {
 
@@ -32,16 +35,25 @@ struct ValueRef {
 };
 
 // A value handed to a method called by name: from scene bindings, data hooks, cheats or dialogue calls.
-using MethodArg = std::variant<std::monostate, bool, int, float, std::string, Object*, double, ValueRef>;
+// An empty value (std::monostate) is "none": a call fills it with the parameter's default.
+using MethodArg = std::variant<std::monostate, bool, int, float, std::string, Object*, double, ValueRef, DateTime>;
 
 // The kinds of argument a method takes; Value is a reference to a game value (ValueRef).
-enum class ArgType { Bool, Int, Float, Double, String, Object, Value };
+enum class ArgType { Bool, Int, Float, Double, String, Object, Value, DateTime };
+const char* ArgTypeName(ArgType type);
+// The kind of a value; none for an empty one.
+std::optional<ArgType> ArgTypeOfValue(const MethodArg& value);
 
-// One parameter: its name, kind and the value used when a call leaves it out.
+// One parameter: its name, kind, the value used when a call leaves it out, and the name of its declared
+// type: "System.Boolean", "System.Int32", "System.Single", "System.Double", "System.String" and
+// "System.DateTime" for exactly bool, int, float, double, std::string and DateTime, else the C++ type's
+// full name ("long", "std::vector<int>", "Fennmoor::Nookhaven::Entry"), so that a listing can tell the
+// parameters it can offer. Filled at registration when left empty.
 struct MethodParam {
     std::string name;
     ArgType type = ArgType::Int;
     MethodArg defaultValue;
+    std::string typeName;
 };
 
 // Converts between argument kinds the way data binding does: numbers and bools into each other, text
@@ -49,7 +61,10 @@ struct MethodParam {
 bool ArgToBool(const MethodArg& a);
 int ArgToInt(const MethodArg& a);
 double ArgToDouble(const MethodArg& a);
+// Text forms are invariant: "True"/"False", '.' decimals, dates "yyyy-MM-dd HH:mm:ss.fffffff".
 std::string ArgToString(const MethodArg& a);
+// A date-time as it is, or text in the invariant forms; else the minimum date.
+DateTime ArgToDateTime(const MethodArg& a);
 inline Object* ArgToObject(const MethodArg& a) {
     auto* o = std::get_if<Object*>(&a);
     return o ? *o : nullptr;
@@ -69,15 +84,26 @@ template <typename A> bool Resolves(const MethodArg& a) {
 }
 template <typename A> decltype(auto) ArgAsParam(const MethodArg& a);
 template <typename V> constexpr ArgType ArgTypeOf() {
-    if constexpr (std::is_same_v<V, bool>) return ArgType::Bool;
+    if constexpr (std::is_same_v<V, DateTime>) return ArgType::DateTime;
+    else if constexpr (std::is_same_v<V, bool>) return ArgType::Bool;
     else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) return ArgType::Int;
     else if constexpr (std::is_same_v<V, float>) return ArgType::Float;
     else if constexpr (std::is_floating_point_v<V>) return ArgType::Double;
     else if constexpr (std::is_pointer_v<V>) return ArgType::Object;
     else return ArgType::String;
 }
+template <typename V> std::string DeclaredTypeName() {
+    if constexpr (std::is_same_v<V, bool>) return "System.Boolean";
+    else if constexpr (std::is_same_v<V, int>) return "System.Int32";
+    else if constexpr (std::is_same_v<V, float>) return "System.Single";
+    else if constexpr (std::is_same_v<V, double>) return "System.Double";
+    else if constexpr (std::is_same_v<V, std::string>) return "System.String";
+    else if constexpr (std::is_same_v<V, DateTime>) return "System.DateTime";
+    else return FullTypeName(typeid(V));
+}
 template <typename V> V ArgAs(const MethodArg& a) {
-    if constexpr (std::is_same_v<V, bool>) return ArgToBool(a);
+    if constexpr (std::is_same_v<V, DateTime>) return ArgToDateTime(a);
+    else if constexpr (std::is_same_v<V, bool>) return ArgToBool(a);
     else if constexpr (std::is_enum_v<V>) return static_cast<V>(ArgToInt(a));
     else if constexpr (std::is_integral_v<V>) return static_cast<V>(ArgToInt(a));
     else if constexpr (std::is_floating_point_v<V>) return static_cast<V>(ArgToDouble(a));
@@ -112,6 +138,7 @@ public:
         // Calls it on `target` (null for free functions) with one value per parameter. False when the
         // target is not of the method's type.
         std::function<bool(Object* target, const std::vector<MethodArg>& args)> invoke;
+        size_t order = 0;  // registration order, set by Register
     };
 
     static void Register(Method method);
@@ -141,6 +168,8 @@ public:
     static const Method* Find(std::string_view owner, std::string_view name);
     // Every method of an owner, by name.
     static std::vector<const Method*> MethodsOf(std::string_view owner);
+    // The same in registration order (the order a class declares them, when registered beside it).
+    static std::vector<const Method*> MethodsInRegistrationOrder(std::string_view owner);
     // Every owner that has a method of this name.
     static std::vector<const Method*> WithName(std::string_view name);
 
@@ -158,6 +187,11 @@ public:
     // The same with arguments by parameter name.
     static TypeCallResult InvokeNamedOnFirstActive(std::string_view typeName, std::string_view name,
                                                    const std::vector<std::pair<std::string, MethodArg>>& args);
+    // A call with exactly one value per parameter, each of the parameter's kind or empty (an empty value
+    // passes the kind's zero: false, 0, "", null, the minimum date). A missing method, another count,
+    // another kind, a target of another type or a failure inside the method is logged as an error and
+    // answers false; nothing is thrown, so the caller's frame goes on.
+    static bool InvokeChecked(std::string_view owner, std::string_view name, Object* target, const std::vector<MethodArg>& args);
     // The full argument list of a call: given values, then defaults.
     static std::vector<MethodArg> Complete(const Method& method, std::vector<MethodArg> args);
 
@@ -169,11 +203,13 @@ private:
     template <typename... A>
     static std::vector<MethodParam> Params(std::vector<MethodParam> given) {
         constexpr ArgType kinds[] = {(detail::kByValueRef<A> ? ArgType::Value : detail::ArgTypeOf<std::decay_t<A>>())..., ArgType::Int};
+        const std::string typeNames[] = {detail::DeclaredTypeName<std::decay_t<A>>()..., std::string()};
         std::vector<MethodParam> out;
         for (size_t i = 0; i < sizeof...(A); ++i) {
             MethodParam p = i < given.size() ? given[i] : MethodParam{};
             if (p.name.empty()) p.name = "arg" + std::to_string(i);
             p.type = kinds[i];
+            if (p.typeName.empty()) p.typeName = typeNames[i];
             out.push_back(std::move(p));
         }
         return out;

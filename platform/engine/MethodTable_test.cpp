@@ -144,5 +144,86 @@ TEST(MethodTableTest, ArgumentsConvertBetweenKinds) {
     EXPECT_EQ(ArgToObject(MethodArg{}), nullptr);
 }
 
+// A checked call takes exactly one value of each parameter's kind; anything else is logged and calls
+// nothing, and the table goes on working.
+TEST(MethodTableTest, CheckedCallsRefuseAnotherCountOrKindAndGoOn) {
+    testkit::World world;
+    testkit::LogCapture log;
+    std::vector<std::string> calls;
+    MethodTable::RegisterFunction<int, bool, DateTime>("Cheats/Clock", "Jump",
+        [&](int hours, bool withCross, DateTime at) { calls.push_back(std::to_string(hours) + (withCross ? " cross " : " plain ") + ArgToString(at)); },
+        {{"hours"}, {"withCross", {}, true}, {"at"}});
+    MethodTable::RegisterFunction<>("Cheats/Clock", "Explode", [] { throw std::runtime_error("the clock broke"); });
+
+    const DateTime christmas(2026, 12, 25, 9, 5, 38);
+    const struct {
+        std::vector<MethodArg> args;
+        const char* logged;  // nullptr: called
+    } cases[] = {
+        {{130, false, christmas}, nullptr},
+        {{MethodArg{}, MethodArg{}, MethodArg{}}, nullptr},  // empty values pass as the kinds' zeros
+        {{130, false}, "takes 3 argument(s), 2 were given"},
+        {{130, false, christmas, 1}, "takes 3 argument(s), 4 were given"},
+        {{std::string("130"), false, christmas}, "argument 1 (hours) must be Int (System.Int32), not String"},
+        {{130, 1, christmas}, "argument 2 (withCross) must be Bool (System.Boolean), not Int"},
+        {{130, true, std::string("2026-12-25")}, "argument 3 (at) must be DateTime (System.DateTime), not String"},
+        {{2, true, christmas}, nullptr},  // the next call works
+    };
+    size_t called = 0;
+    for (const auto& c : cases) {
+        const size_t errors = log.Count(LogLevel::Error);
+        EXPECT_EQ(MethodTable::InvokeChecked("Cheats/Clock", "Jump", nullptr, c.args), c.logged == nullptr);
+        if (c.logged) {
+            EXPECT_TRUE(log.ContainsSubstring(c.logged)) << c.logged;
+            EXPECT_EQ(log.Count(LogLevel::Error), errors + 1);
+        } else {
+            ++called;
+        }
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"130 plain 2026-12-25 09:05:38.0000000", "0 plain 0001-01-01 00:00:00.0000000",
+                                               "2 cross 2026-12-25 09:05:38.0000000"}));
+    EXPECT_EQ(calls.size(), called);
+
+    EXPECT_FALSE(MethodTable::InvokeChecked("Cheats/Clock", "Explode", nullptr, {}));
+    EXPECT_TRUE(log.ContainsSubstring("[MethodTable] Cheats/Clock.Explode failed: the clock broke"));
+    EXPECT_FALSE(MethodTable::InvokeChecked("Cheats/Clock", "Vanish", nullptr, {}));
+    EXPECT_TRUE(log.ContainsSubstring("Cheats/Clock.Vanish is not registered"));
+}
+
+TEST(MethodTableTest, ParametersTellTheirDeclaredTypesAndDefaultsInOrder) {
+    struct Crate {};
+    MethodTable::RegisterFunction<std::string, bool, float, double, DateTime>("Cheats/Kinds", "Zeta",
+        [](std::string, bool, float, double, DateTime) {}, {{"text"}, {"withCross", {}, true}, {"f"}, {"d"}, {"at"}});
+    MethodTable::RegisterFunction<const std::vector<int>&, long, Crate&>("Cheats/Kinds", "Alpha",
+        [](const std::vector<int>&, long, Crate&) {});
+    std::vector<std::string> names;
+    for (const MethodTable::Method* m : MethodTable::MethodsInRegistrationOrder("Cheats/Kinds")) names.push_back(m->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Zeta", "Alpha"})) << "as registered, not by name";
+
+    const auto* zeta = MethodTable::Find("Cheats/Kinds", "Zeta");
+    std::vector<std::string> types;
+    for (const MethodParam& p : zeta->params) types.push_back(p.typeName);
+    EXPECT_EQ(types, (std::vector<std::string>{"System.String", "System.Boolean", "System.Single", "System.Double", "System.DateTime"}));
+    EXPECT_EQ(zeta->params[4].type, ArgType::DateTime);
+    EXPECT_EQ(ArgToString(zeta->params[1].defaultValue), "True") << "a bool default reads as the listing shows it";
+
+    const auto* alpha = MethodTable::Find("Cheats/Kinds", "Alpha");
+    EXPECT_EQ(alpha->params[0].typeName, "std::vector<int, std::allocator<int> >");
+    EXPECT_EQ(alpha->params[1].typeName, "long") << "another kind keeps its own name, though it converts as Int";
+    EXPECT_EQ(alpha->params[1].type, ArgType::Int);
+    EXPECT_NE(alpha->params[2].typeName.find("Crate"), std::string::npos);
+}
+
+TEST(MethodTableTest, DateTimesPassAsTheyAreOrFromInvariantText) {
+    const DateTime at(2026, 12, 25, 9, 5, 38, 123);
+    EXPECT_EQ(ArgToDateTime(at), at);
+    EXPECT_EQ(ArgToString(at), "2026-12-25 09:05:38.1230000");
+    EXPECT_EQ(ArgToDateTime(ArgToString(at)), at);
+    EXPECT_EQ(ArgToDateTime(std::string("not a date")), DateTime::MinValue());
+    EXPECT_EQ(ArgToDateTime(5), DateTime::MinValue());
+    EXPECT_EQ(ArgTypeOfValue(at), ArgType::DateTime);
+    EXPECT_FALSE(ArgTypeOfValue(MethodArg{}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -16,6 +16,11 @@ Object::~Object() {
     _life->object = nullptr;
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// GCC 12 reports an overlapping copy inside std::string's own code that cannot happen (-Wrestrict, Release only).
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string ObjectText(const Object& object) {
     std::string type = FullTypeName(typeid(object));
     for (size_t at = type.find("::"); at != std::string::npos; at = type.find("::", at + 1)) type.replace(at, 2, ".");
@@ -23,6 +28,9 @@ std::string ObjectText(const Object& object) {
     const std::string& name = component && component->gameObject() ? component->gameObject()->Name() : object.Name();
     return name + " (" + type + ")";
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void Object::MarkDead() {
     if (!_life->alive) return;

@@ -47,6 +47,7 @@ void Unload(Engine& e, int handle) {
         if (r->IsAlive()) Object::DestroyImmediate(r);
     Scene s{handle};
     rec->loaded = false;
+    e.WalkOrderChanged();
     SceneManager::sceneUnloaded.Raise(s);
     e.RemoveScene(handle);
 }

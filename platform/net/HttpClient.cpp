@@ -67,21 +67,31 @@ std::string MultipartBody(const std::vector<MultipartSection>& sections, const s
 // break there would end it and let the text forge headers or sections.
 bool SafeHeaderParameter(const std::string& text) { return text.find_first_of("\"\r\n") == std::string::npos; }
 
+// Loopback by address, never by a name that only starts like one ("127.0.0.1.example.com" is a name
+// anyone can point anywhere).
 bool IsLoopbackHost(const std::string& host) {
-    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    if (host == "localhost" || host == "[::1]") return true;
+    if (host.rfind("127.", 0) != 0) return false;
+    int parts = 0;
+    size_t start = 0;
+    while (start <= host.size()) {
+        size_t dot = host.find('.', start);
+        std::string_view part = std::string_view(host).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos || std::stoi(std::string(part)) > 255)
+            return false;
+        ++parts;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return parts == 4;
 }
 
 // Where a redirect's Location leads from `from`: an absolute address, "//host/path", "/path" or a path
-// relative to the current one.
+// relative to the current one, resolved as a browser would.
 std::optional<Url::Parts> RedirectTarget(const Url::Parts& from, const std::string& location) {
-    if (location.find("://") != std::string::npos) return Url::Parse(location);
-    if (location.rfind("//", 0) == 0) return Url::Parse(from.scheme + ":" + location);
-    std::string path = location;
-    if (path.empty() || path[0] != '/') {
-        std::string base = from.pathAndQuery.substr(0, from.pathAndQuery.find('?'));
-        path = base.substr(0, base.rfind('/') + 1) + path;
-    }
-    return Url::Parse(from.Origin() + path);
+    auto target = Url::Resolve(from.Origin() + from.pathAndQuery, location);
+    if (!target) return std::nullopt;
+    return Url::Parse(*target);
 }
 
 void RemoveHeaders(httplib::Headers& headers, std::initializer_list<const char*> names) {
@@ -101,7 +111,7 @@ struct Transports {
     std::vector<std::thread> finished;  // joined by the next request or at shutdown
     uint64_t next = 1;
     bool stopped = false;
-    bool loopbackOnly = false;
+    bool loopbackOnly = true;
 };
 Transports& T() {
     // Never destroyed: request threads may still finish while the process's statics go away.
@@ -121,7 +131,7 @@ void SetTimeouts(httplib::Client& client, std::chrono::duration<Rep, Period> con
     client.set_write_timeout(read);
 }
 
-HttpResult Perform(uint64_t id, const HttpRequest& request) {
+HttpResult Perform(uint64_t id, const HttpRequest& request, const std::atomic<bool>& aborted) {
     HttpResult r;
     auto fail = [&r](HttpResultKind kind, std::string error) {
         r.kind = kind;
@@ -151,7 +161,7 @@ HttpResult Perform(uint64_t id, const HttpRequest& request) {
 
     Url::Parts at = *parts;
     for (int hops = 0;; ++hops) {
-        if (T().loopbackOnly && !IsLoopbackHost(at.host))
+        if (HttpClient::LoopbackOnly() && !IsLoopbackHost(at.host))
             return fail(HttpResultKind::ConnectionError, "The host \"" + at.host + "\" is outside the loopback range; nothing was sent.");
         httplib::Client client(at.Origin());
         client.set_follow_location(false);
@@ -160,6 +170,7 @@ HttpResult Perform(uint64_t id, const HttpRequest& request) {
         {
             std::lock_guard lock(T().mutex);
             if (T().stopped) return fail(HttpResultKind::ConnectionError, "The request was cancelled.");
+            if (aborted.load()) return fail(HttpResultKind::ConnectionError, "The request was aborted.");
             T().clients[id] = &client;
         }
         req.path = at.pathAndQuery;
@@ -224,14 +235,15 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request, HttpCallbac
     std::unique_lock lock(T().mutex);
     std::swap(finished, T().finished);
     const uint64_t id = T().next++;
+    op->_id = id;
     ++gInFlight;
     T().threads[id] = std::thread([op, world, id, onDone = std::move(onDone)] {
-        HttpResult result = Perform(id, op->Request());
+        HttpResult result = Perform(id, op->Request(), op->_aborted);
         {
             std::lock_guard lock(T().mutex);
-            if (!T().stopped)
+            if (!T().stopped && !op->_aborted.load())
                 MainThread::Post([op, world, onDone, result = std::move(result)] {
-                    if (world != gWorld.load()) return;
+                    if (world != gWorld.load() || op->_aborted.load()) return;
                     op->_result = result;
                     op->Complete();
                     if (onDone) onDone(*op);
@@ -262,6 +274,18 @@ void HttpClient::Shutdown() {
     JoinFinished(threads);
 }
 
+void HttpClient::Abort(const std::shared_ptr<HttpOperation>& operation) {
+    if (!operation || operation->isDone()) return;
+    {
+        std::lock_guard lock(T().mutex);
+        operation->_aborted.store(true);
+        if (auto it = T().clients.find(operation->_id); it != T().clients.end()) it->second->stop();
+    }
+    operation->_result = HttpResult{HttpResultKind::ConnectionError, 0, {}, {}, "The request was aborted.", {}};
+    operation->completed.Clear();
+    operation->Complete();
+}
+
 HttpClient::RedirectHop HttpClient::Redirect(const Url::Parts& from, std::string_view location) {
     RedirectHop hop;
     auto next = RedirectTarget(from, std::string(location));
@@ -280,6 +304,11 @@ HttpClient::RedirectHop HttpClient::Redirect(const Url::Parts& from, std::string
 void HttpClient::SetLoopbackOnly(bool loopbackOnly) {
     std::lock_guard lock(T().mutex);
     T().loopbackOnly = loopbackOnly;
+}
+
+bool HttpClient::LoopbackOnly() {
+    std::lock_guard lock(T().mutex);
+    return T().loopbackOnly;
 }
 
 std::shared_ptr<HttpOperation> HttpClient::Get(const std::string& url, Headers headers, HttpCallback onDone) {

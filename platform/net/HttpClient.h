@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,11 +59,14 @@ public:
     const HttpRequest& Request() const { return _request; }
     const HttpResult& Result() const { return _result; }
     bool Done() const { return isDone(); }
+    bool Aborted() const { return _aborted.load(); }
 
 private:
     friend class HttpClient;
     HttpRequest _request;
     HttpResult _result;
+    uint64_t _id = 0;
+    std::atomic<bool> _aborted{false};
 };
 
 using HttpCallback = std::function<void(const HttpOperation&)>;
@@ -91,11 +95,18 @@ public:
 
     // Requests started and not yet handed to the main thread.
     static int InFlight();
+    // Abandons a request (main thread): its connection is stopped, its callback never runs and `completed`
+    // is never raised; the operation reads as done with a connection error ("The request was aborted.")
+    // so a routine waiting for it goes on. Its thread is joined as any other (by a later request or at
+    // shutdown). A request that has already ended, or null, is left as it is.
+    static void Abort(const std::shared_ptr<HttpOperation>& operation);
     // Cancels the requests in flight and waits for their threads (application exit); later requests fail
     // at once until a new world starts. Also run when the process exits.
     static void Shutdown();
-    // Refuses every host outside the loopback range without connecting (fuzzing and sandboxed runs).
+    // Refuses every host outside the loopback range without connecting: no name lookup, no connection;
+    // the request ends in a connection error. On by default (see HostPolicy).
     static void SetLoopbackOnly(bool loopbackOnly);
+    static bool LoopbackOnly();
 
     // Where a redirect from `from` to `location` leads: nothing (with the refusal) for an address that is
     // not http or https or a step down from https to http; `keepsCredentials` only within the origin.

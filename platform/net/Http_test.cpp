@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/net/GraphQLClient.h"
+#include "platform/net/HostPolicy.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/system/MainThread.h"
@@ -27,6 +28,48 @@ TEST(Url, EscapesParsesAndBuildsQueries) {
     EXPECT_EQ(Url::Parse("http://127.0.0.1:8080")->pathAndQuery, "/");
     for (const char* bad : {"ftp://x/", "example.com/a", "http://", "http://h:99999/", "http://user:pw@h/"})
         EXPECT_FALSE(Url::Parse(bad)) << bad;
+}
+
+TEST(Url, ResolvesAndMakesRelativeReferences) {
+    const std::string base = "http://cdn.test/media/app/page.html?q=1";
+    struct Case {
+        const char* reference;
+        const char* resolved;  // nullptr: none
+    };
+    for (const Case& c : {Case{"a/b.png", "http://cdn.test:80/media/app/a/b.png"},
+                          Case{"../x", "http://cdn.test:80/media/x"},
+                          Case{"%2e%2e/x", "http://cdn.test:80/media/x"},
+                          Case{".%2E/./x", "http://cdn.test:80/media/x"},
+                          Case{"../../../../x", "http://cdn.test:80/x"},
+                          Case{"/root?y=2#f", "http://cdn.test:80/root?y=2"},
+                          Case{"?y=2", "http://cdn.test:80/media/app/page.html?y=2"},
+                          Case{"", "http://cdn.test:80/media/app/page.html?q=1"},
+                          Case{"//other.test/p/../q", "http://other.test:80/q"},
+                          Case{"https://other.test/a/./b/", "https://other.test:443/a/b/"},
+                          Case{"ftp://other.test/", nullptr}}) {
+        auto r = Url::Resolve(base, c.reference);
+        if (!c.resolved) {
+            EXPECT_FALSE(r) << c.reference;
+            continue;
+        }
+        ASSERT_TRUE(r) << c.reference;
+        EXPECT_EQ(*r, c.resolved) << c.reference;
+    }
+    const std::string media = "https://cdn.test/media/";
+    struct Relative {
+        const char* url;
+        const char* relative;
+    };
+    for (const Relative& c : {Relative{"https://cdn.test/media/a/b.png", "a/b.png"},
+                              Relative{"https://cdn.test/x", "../x"},
+                              Relative{"https://cdn.test/media/%2e%2e/x", "../x"},  // shows as leaving the folder
+                              Relative{"https://cdn.test/media/app%20one/b%2Fc.png", "app one/b/c.png"},
+                              Relative{"https://cdn.test/media/", ""}}) {
+        auto r = Url::MakeRelative(media, c.url);
+        ASSERT_TRUE(r) << c.url;
+        EXPECT_EQ(*r, c.relative) << c.url;
+    }
+    EXPECT_FALSE(Url::MakeRelative(media, "https://other.test/media/a.png"));
 }
 
 TEST(HttpClient, RequestsCompleteOnTheMainThreadWithTheirResult) {
@@ -205,6 +248,84 @@ TEST(HttpClient, ShutdownCancelsTheRequestsInFlightAndJoinsTheirThreads) {
     auto later = HttpClient::Get(silent.server.BaseUrl() + "/missing");
     ASSERT_TRUE(HttpClient::WaitFor(later));
     EXPECT_EQ(later->Result().status, 404);
+}
+
+TEST(HttpClient, AnAbortedRequestNeverCallsBackAndAShutdownRightAfterJoinsItsThread) {
+    testkit::World world;
+    SilentServer silent;
+    bool called = false, raised = false;
+    auto op = HttpClient::Get(silent.server.BaseUrl() + "/wait", {}, [&](const HttpOperation&) { called = true; });
+    op->completed.Subscribe([&](AsyncOperation*) { raised = true; });
+    while (silent.server.Requests().empty()) std::this_thread::yield();  // the request is at the server
+    HttpClient::Abort(op);
+    EXPECT_TRUE(op->isDone());  // a routine waiting for it goes on
+    EXPECT_TRUE(op->Aborted());
+    EXPECT_EQ(op->Result().kind, HttpResultKind::ConnectionError);
+    EXPECT_EQ(op->Result().error, "The request was aborted.");
+    HttpClient::Shutdown();
+    EXPECT_EQ(HttpClient::InFlight(), 0);
+    MainThread::Drain();
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(raised);
+
+    // Aborting one request leaves the others alone; aborting an ended one changes nothing.
+    testkit::World next;
+    LoopbackServer server;
+    server.Handle("GET", "/ok", [](const LoopbackServer::Received&) { return LoopbackServer::Reply{200, "fine", "text/plain"}; });
+    auto kept = HttpClient::Get(server.BaseUrl() + "/ok");
+    ASSERT_TRUE(HttpClient::WaitFor(kept));
+    HttpClient::Abort(kept);
+    HttpClient::Abort(nullptr);
+    EXPECT_FALSE(kept->Aborted());
+    EXPECT_EQ(kept->Result().body, "fine");
+}
+
+TEST(HttpClient, OutsideHostsAreRefusedWithoutALookupUnlessTheSettingAllowsThem) {
+    testkit::World world;
+    LoopbackServer server;
+    server.Handle("GET", "/ok", [](const LoopbackServer::Received&) { return LoopbackServer::Reply{200, "fine", "text/plain"}; });
+    const std::string port = server.BaseUrl().substr(server.BaseUrl().rfind(':'));
+    // The repository's content keeps outside hosts refused.
+    EXPECT_FALSE(HostPolicy::AllowRemoteHosts());
+    for (const std::string& url : std::vector<std::string>{"http://nookhaven.invalid/x", "https://127.0.0.1.nookhaven.invalid/x", "http://0.0.0.0" + port + "/ok"}) {
+        auto op = HttpClient::Get(url);
+        ASSERT_TRUE(HttpClient::WaitFor(op));
+        EXPECT_EQ(op->Result().kind, HttpResultKind::ConnectionError) << url;
+        EXPECT_NE(op->Result().error.find("outside the loopback range; nothing was sent"), std::string::npos) << url;
+    }
+    auto local = HttpClient::Get("http://localhost" + port + "/ok");
+    ASSERT_TRUE(HttpClient::WaitFor(local));
+    EXPECT_EQ(local->Result().body, "fine");
+
+    // With the setting on, a host outside the loopback range is tried (0.0.0.0 reaches this machine).
+    world.AddAsset(HostPolicy::SettingsPath, R"({"allowRemoteHosts": true})");
+    HostPolicy::Reload();
+    EXPECT_TRUE(HostPolicy::AllowRemoteHosts());
+    auto tried = HttpClient::Get("http://0.0.0.0" + port + "/ok");
+    ASSERT_TRUE(HttpClient::WaitFor(tried));
+    EXPECT_EQ(tried->Result().body, "fine");
+    // A malformed setting keeps them refused.
+    world.AddAsset(HostPolicy::SettingsPath, R"({"allowRemoteHosts": "yes"})");
+    HostPolicy::Reload();
+    EXPECT_FALSE(HostPolicy::AllowRemoteHosts());
+}
+
+TEST(HostPolicy, TheServiceHostTakesTheSchemeHostAndPortOfEveryServiceAddress) {
+    testkit::World world;
+    EXPECT_EQ(HostPolicy::ServiceBaseAddress("https://bracken.games/api/v2/cheats"), "https://bracken.games/api/v2/cheats");
+    std::string error;
+    auto host = HostPolicy::ParseServiceHost("http://127.0.0.1:8080", error);
+    ASSERT_TRUE(host) << error;
+    HostPolicy::SetServiceHost(*host);
+    EXPECT_EQ(HostPolicy::ServiceBaseAddress("https://bracken.games/api/v2/cheats"), "http://127.0.0.1:8080/api/v2/cheats");
+    EXPECT_EQ(HostPolicy::ServiceBaseAddress("https://cdn.bracken.games"), "http://127.0.0.1:8080/");
+    HostPolicy::SetServiceHost("");
+    EXPECT_EQ(*HostPolicy::ParseServiceHost("https://Fake.Example/", error), "https://fake.example:443");
+    for (const char* bad : {"", "127.0.0.1:8080", "ftp://h/", "http://h/api", "http://h/?x=1", "http://h/#top", "http://h:0/", "http://u:p@h/"}) {
+        error.clear();
+        EXPECT_FALSE(HostPolicy::ParseServiceHost(bad, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
 }
 
 TEST(HttpClient, DownloadsWriteTheFileOnlyOnSuccess) {

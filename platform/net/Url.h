@@ -29,6 +29,15 @@ public:
     static std::string EscapeForm(std::string_view text);
     // Decodes %XX sequences (and, when `plusIsSpace`, "+" as a blank); malformed sequences stay as they are.
     static std::string Unescape(std::string_view text, bool plusIsSpace = false);
+    // The absolute address a reference leads to from `base` (RFC 3986): an absolute address, "//host/path",
+    // "/path", "path" or "?query" against the base's folder, with "." and ".." segments removed (written
+    // plainly or percent-encoded, "%2e%2e"), never above the root; the fragment dropped. None when the
+    // base or the result is not an http or https address.
+    static std::optional<std::string> Resolve(std::string_view base, std::string_view reference);
+    // The reference that leads from `base` to `url` (both absolute, same origin; none otherwise): the
+    // path from the base's folder, ".." for each folder up, with the url's query, then unescaped. Dot
+    // segments are removed first, so "%2e%2e" in the url reads as ".." and shows as leaving the folder.
+    static std::optional<std::string> MakeRelative(std::string_view base, std::string_view url);
     // "a=1&b=2" from ordered fields, each key and value escaped.
     static std::string Query(const QueryFields& fields);
     static std::string FormBody(const QueryFields& fields);

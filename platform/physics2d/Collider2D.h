@@ -63,6 +63,8 @@ private:
     bool _isTrigger = false;
     uint64_t _enableOrder = 0;
     int _contactCount = 0;  // trigger contacts it is in (never fewer): one with none has none to end
+    uint64_t _pass = 0;       // the last trigger pass it was in, and its place in that pass
+    uint32_t _passIndex = 0;
     // The attached body as last found, and the engine's counts of changes then.
     mutable Rigidbody2D* _body = nullptr;
     mutable uint64_t _bodyStructure = ~uint64_t(0), _bodyDestroyed = ~uint64_t(0);

@@ -3,6 +3,7 @@
 #include "platform/Install.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -57,6 +58,10 @@ struct World {
     bool hitTriggers = true;
     uint32_t ignore[32] = {0};
     Contacts contacts;  // sorted by the two colliders' instance ids
+    // Each collider's contacts as of the last pass (indexes into `contacts`), grouped by the collider's
+    // place in that pass (Collider2D::_passIndex): a collider leaving reads its own, not every key.
+    std::vector<uint32_t> contactsOf, contactsStart;
+    uint64_t pass = 0;
     static inline bool gone = false;  // at exit, colliders freed after the world find nothing to leave
 };
 
@@ -392,6 +397,14 @@ struct Facts {
     float lo[2], hi[2];   // its bounds, padded so that rounding never drops a pair Overlap would keep
     bool bounded;          // false when a bound is not a number: such a collider is paired with every other
     int id;                // the collider's instance id
+    Collider2D* collider;
+    // Whether it has trigger handlers (a contact neither side hears is not kept): found when first asked in
+    // the pass, since finding them again after a change anywhere costs a look at its components.
+    mutable int8_t listens = -1;
+    bool Listens() const {
+        if (listens < 0) listens = collider->TriggerHandlers().empty() ? 0 : 1;
+        return listens != 0;
+    }
 };
 
 void Bound(Facts& f) {
@@ -407,52 +420,146 @@ void Bound(Facts& f) {
     }
 }
 
-// Calls `visit(i, j)` (i < j, by index into `facts`) for the pairs whose bounds overlap and of which one
-// at least is a trigger, in no particular order. Sort and sweep along the axis the colliders spread
-// most on; colliders without bounds are paired with all.
+// Whether two colliders' bounds overlap (the padded bounds: a pair Overlap keeps always passes).
+bool BoundsMeet(const Facts& a, const Facts& b) {
+    return a.lo[0] <= b.hi[0] && b.lo[0] <= a.hi[0] && a.lo[1] <= b.hi[1] && b.lo[1] <= a.hi[1];
+}
+
+// Whether a contact of the two could be heard: one is a trigger, and one has a trigger handler.
+bool MayPair(const Facts& a, const Facts& b) { return (a.trigger || b.trigger) && (a.Listens() || b.Listens()); }
+
+// Calls `visit(i, j)` (i < j, by index into `facts`) for the pairs whose bounds overlap, of which one at
+// least is a trigger and one at least has a handler to hear it, each pair once and in no particular
+// order. A uniform grid with cells twice a typical collider's size: each collider goes into the cell of
+// its lower corner, and is paired with those of its own cell and of the four neighbours after it, so a
+// crowd costs what its neighbours do. Colliders larger than a cell are tested against all the others,
+// and those without bounds are paired with all.
 template <typename Visit>
 void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
-    std::vector<uint32_t> order, unbounded;
-    order.reserve(facts.size());
-    float spread[2] = {0, 0};
-    {
-        float lo[2] = {Physics2D::Infinity, Physics2D::Infinity}, hi[2] = {-Physics2D::Infinity, -Physics2D::Infinity};
-        for (uint32_t i = 0; i < facts.size(); ++i) {
-            if (!facts[i].bounded) {
-                unbounded.push_back(i);
-                continue;
-            }
-            order.push_back(i);
-            for (int axis = 0; axis < 2; ++axis) {
-                lo[axis] = std::min(lo[axis], facts[i].lo[axis]);
-                hi[axis] = std::max(hi[axis], facts[i].hi[axis]);
-            }
-        }
-        for (int axis = 0; axis < 2; ++axis) spread[axis] = hi[axis] - lo[axis];
-    }
-    const int axis = spread[1] > spread[0] ? 1 : 0, other = 1 - axis;
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return facts[a].lo[axis] < facts[b].lo[axis]; });
+    const uint32_t n = static_cast<uint32_t>(facts.size());
     auto add = [&visit](uint32_t a, uint32_t b) { visit(std::min(a, b), std::max(a, b)); };
-    // The colliders whose span along the axis may still reach the next one: triggers and solid ones apart,
-    // since two solid colliders never make a contact.
-    std::vector<uint32_t> triggers, solids;
-    auto sweep = [&](std::vector<uint32_t>& open, const Facts& f, uint32_t i) {
-        std::erase_if(open, [&](uint32_t o) { return facts[o].hi[axis] < f.lo[axis]; });
-        for (uint32_t o : open)
-            if (facts[o].lo[other] <= f.hi[other] && f.lo[other] <= facts[o].hi[other]) add(o, i);
+    // The pass's working lists keep their room from one pass to the next (the pass runs on the main thread).
+    static struct {
+        std::vector<uint32_t> bounded, unbounded, large;
+        std::vector<float> sides;
+    } scratch;
+    auto& [bounded, unbounded, large, sides] = scratch;
+    bounded.clear();
+    unbounded.clear();
+    large.clear();
+    bounded.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) (facts[i].bounded ? bounded : unbounded).push_back(i);
+    auto side = [&facts](uint32_t i) { return std::max(facts[i].hi[0] - facts[i].lo[0], facts[i].hi[1] - facts[i].lo[1]); };
+    float cell = 1;
+    if (!bounded.empty()) {
+        sides.clear();
+        for (uint32_t i : bounded) sides.push_back(side(i));
+        // Twice the median side, or the side nine in ten colliders stay within when larger: few are then
+        // tested against all.
+        auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
+        std::nth_element(sides.begin(), middle, sides.end());
+        if (std::isfinite(*middle) && *middle > 0) cell = *middle * 2;
+        auto most = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() * 9 / 10);
+        std::nth_element(middle, most, sides.end());
+        if (std::isfinite(*most) && *most > cell) cell = *most * 1.02f;
+    }
+    struct Entry {
+        uint64_t key;  // the cell, as one number
+        int64_t x, y;
+        uint32_t i;
     };
-    for (uint32_t i : order) {
+    // Cells (within 32 bits) as one number in the order of x, then y.
+    auto keyOf = [](int64_t x, int64_t y) {
+        return static_cast<uint64_t>(x + 0x80000000ll) << 32 | static_cast<uint64_t>(y + 0x80000000ll);
+    };
+    static std::vector<Entry> entries;
+    entries.clear();
+    for (uint32_t i : bounded) {
         const Facts& f = facts[i];
-        sweep(triggers, f, i);
-        if (f.trigger) sweep(solids, f, i);
-        (f.trigger ? triggers : solids).push_back(i);
+        const double x = std::floor(static_cast<double>(f.lo[0]) / cell), y = std::floor(static_cast<double>(f.lo[1]) / cell);
+        // Larger than a cell (with a margin for rounding), or so far out that the cell is no whole number of 32
+        // bits: tested against all.
+        if (!(side(i) <= cell * 0.99f) || !(std::fabs(x) < 2e9 && std::fabs(y) < 2e9)) {
+            large.push_back(i);
+            continue;
+        }
+        const auto cx = static_cast<int64_t>(x), cy = static_cast<int64_t>(y);
+        entries.push_back({keyOf(cx, cy), cx, cy, i});
+    }
+    // The cells, each with its colliders: a hash table of cell runs over the entries sorted by cell.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    struct Run {
+        uint64_t key;
+        uint32_t from, to;
+    };
+    static std::vector<Run> runs;
+    runs.clear();
+    for (uint32_t p = 0; p < entries.size();) {
+        uint32_t q = p + 1;
+        while (q < entries.size() && entries[q].key == entries[p].key) ++q;
+        runs.push_back({entries[p].key, p, q});
+        p = q;
+    }
+    const size_t slots = std::bit_ceil(std::max<size_t>(16, runs.size() * 2));
+    static std::vector<int32_t> table;
+    table.assign(slots, -1);
+    auto slotOf = [slots](uint64_t key) {
+        const uint64_t h = key * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>((h ^ (h >> 31)) & (slots - 1));
+    };
+    for (size_t r = 0; r < runs.size(); ++r) {
+        size_t at = slotOf(runs[r].key);
+        while (table[at] >= 0) at = (at + 1) & (slots - 1);
+        table[at] = static_cast<int32_t>(r);
+    }
+    auto find = [&](int64_t x, int64_t y) -> const Run* {
+        const uint64_t key = keyOf(x, y);
+        for (size_t at = slotOf(key); table[at] >= 0; at = (at + 1) & (slots - 1))
+            if (runs[static_cast<size_t>(table[at])].key == key) return &runs[static_cast<size_t>(table[at])];
+        return nullptr;
+    };
+    auto pairWith = [&](const Entry& e, const Run& run, uint32_t from) {
+        const Facts& f = facts[e.i];
+        for (uint32_t q = from; q < run.to; ++q) {
+            const Facts& g = facts[entries[q].i];
+            if (MayPair(f, g) && BoundsMeet(f, g)) add(e.i, entries[q].i);
+        }
+    };
+    // A collider no larger than a cell reaches only the next cell on each axis: its own cell's later
+    // colliders, then the cells right, above-left, above and above-right of it.
+    constexpr int64_t kNeighbours[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (const Run& run : runs)
+        for (uint32_t p = run.from; p < run.to; ++p) {
+            const Entry& e = entries[p];
+            pairWith(e, run, p + 1);
+            for (const auto& d : kNeighbours)
+                if (const Run* next = find(e.x + d[0], e.y + d[1])) pairWith(e, *next, next->from);
+        }
+    // A large collider meets the others whose lower corner lies in its bounds grown by a cell down and to
+    // the left: the entries of that range of columns (one stretch of the entries, which are in the order
+    // of x, then y), those of its rows tested. Two large ones are tested with each other.
+    for (size_t l = 0; l < large.size(); ++l) {
+        const uint32_t i = large[l];
+        const Facts& f = facts[i];
+        for (size_t m = l + 1; m < large.size(); ++m)
+            if (MayPair(f, facts[large[m]]) && BoundsMeet(f, facts[large[m]])) add(i, large[m]);
+        auto column = [cell](float v) { return std::clamp(std::floor(static_cast<double>(v) / cell), -2.1e9, 2.1e9); };
+        const double x0 = column(f.lo[0] - cell), x1 = column(f.hi[0]), y0 = column(f.lo[1] - cell), y1 = column(f.hi[1]);
+        if (!(x0 <= x1) || !(y0 <= y1)) continue;  // bounds out of every cell (not numbers)
+        const uint64_t from = keyOf(static_cast<int64_t>(x0), -0x80000000ll), to = keyOf(static_cast<int64_t>(x1), 0x7fffffffll);
+        auto first = std::lower_bound(entries.begin(), entries.end(), from, [](const Entry& e, uint64_t key) { return e.key < key; });
+        for (auto e = first; e != entries.end() && e->key <= to; ++e) {
+            const auto y = static_cast<double>(e->y);
+            if (y < y0 || y > y1) continue;
+            if (MayPair(f, facts[e->i]) && BoundsMeet(f, facts[e->i])) add(i, e->i);
+        }
     }
     for (size_t u = 0; u < unbounded.size(); ++u)
-        for (uint32_t j = 0; j < facts.size(); ++j) {
+        for (uint32_t j = 0; j < n; ++j) {
             const uint32_t i = unbounded[u];
             // A pair of two unbounded colliders is added once, from the earlier of them.
             if (j == i || (!facts[j].bounded && j < i)) continue;
-            if (facts[i].trigger || facts[j].trigger) add(i, j);
+            if (MayPair(facts[i], facts[j])) add(i, j);
         }
 }
 
@@ -468,7 +575,7 @@ void Physics2D::UpdateTriggers() {
     std::vector<Facts> facts;
     facts.reserve(all.size());
     for (Collider2D* c : all) {
-        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true, c->GetInstanceID()});
+        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), c->layer(), c->WorldShape(), {}, {}, true, c->GetInstanceID(), c});
         Bound(facts.back());
     }
     // The contacts of this pass, by key; those already in contact keep their entries (and the order of
@@ -543,6 +650,28 @@ void Physics2D::UpdateTriggers() {
     for (const Contact& c : ended) CountContacts(c.a, c.b, -1);
     for (const Contact& c : started) CountContacts(c.a, c.b, 1);
     W().contacts = std::move(next);
+    {
+        // Passes are numbered over every world, so a collider's number never matches a pass it was not in.
+        static uint64_t passes = 0;
+        World& w = W();
+        w.pass = ++passes;
+        w.contactsStart.assign(all.size() + 1, 0);
+        for (const Found& f : now) {
+            ++w.contactsStart[f.i + 1];
+            ++w.contactsStart[f.j + 1];
+        }
+        for (size_t r = 1; r < w.contactsStart.size(); ++r) w.contactsStart[r] += w.contactsStart[r - 1];
+        w.contactsOf.resize(now.size() * 2);
+        std::vector<uint32_t> at(w.contactsStart.begin(), w.contactsStart.end() - 1);
+        for (uint32_t k = 0; k < now.size(); ++k) {
+            w.contactsOf[at[now[k].i]++] = k;
+            w.contactsOf[at[now[k].j]++] = k;
+        }
+        for (uint32_t i = 0; i < all.size(); ++i) {
+            all[i]->_pass = w.pass;
+            all[i]->_passIndex = i;
+        }
+    }
     for (const Contact& c : ended) Deliver(c, false);
     for (const Contact& c : started) Deliver(c, true);
 }
@@ -579,16 +708,25 @@ void Physics2D::Unregister(Collider2D* c, bool tell) {
     // Its contacts end now, while both sides still exist. They stay listed, marked ended, until the next
     // pass drops them: that keeps this a read of the keys alone.
     const auto side = static_cast<uint32_t>(Packed({0, c->GetInstanceID()}));  // its half of a key
-    Contacts& contacts = W().contacts;
+    World& w = W();
+    Contacts& contacts = w.contacts;
     std::vector<Contact> ended;
-    for (size_t k = 0; k < contacts.keys.size() && static_cast<int>(ended.size()) < c->_contactCount; ++k) {
+    auto end = [&](size_t k) {
         const uint64_t key = contacts.keys[k];
-        if (static_cast<uint32_t>(key) != side && static_cast<uint32_t>(key >> 32) != side) continue;
+        if (static_cast<uint32_t>(key) != side && static_cast<uint32_t>(key >> 32) != side) return false;
         Contact& entry = contacts.sides[k];
-        if (entry.ended) continue;
+        if (entry.ended) return true;
         entry.ended = true;
         ended.push_back(entry);
-    }
+        return true;
+    };
+    // Its contacts of the last pass, where it was in it; else (never expected) a read of every key.
+    bool listed = c->_pass == w.pass && c->_passIndex + 1 < w.contactsStart.size();
+    if (listed)
+        for (uint32_t at = w.contactsStart[c->_passIndex]; listed && at < w.contactsStart[c->_passIndex + 1]; ++at)
+            listed = w.contactsOf[at] < contacts.keys.size() && end(w.contactsOf[at]);
+    if (!listed)
+        for (size_t k = 0; k < contacts.keys.size() && static_cast<int>(ended.size()) < c->_contactCount; ++k) end(k);
     for (const Contact& e : ended) CountContacts(e.a, e.b, -1);
     if (tell)
         for (const Contact& e : ended) Deliver(e, false);

@@ -99,10 +99,10 @@ public:
 
 using Pair = std::pair<Collider2D*, Collider2D*>;
 std::pair<int, int> Key(const Pair& p) { return std::minmax(p.first->GetInstanceID(), p.second->GetInstanceID()); }
-// Both sides of a contact told, the first one first.
+// Both sides of a contact told (those that have a handler), the first one first.
 void Told(std::vector<std::string>& out, const Pair& p, const char* what) {
-    out.push_back(p.first->gameObject()->Name() + what + p.second->gameObject()->Name());
-    out.push_back(p.second->gameObject()->Name() + what + p.first->gameObject()->Name());
+    if (!p.first->TriggerHandlers().empty()) out.push_back(p.first->gameObject()->Name() + what + p.second->gameObject()->Name());
+    if (!p.second->TriggerHandlers().empty()) out.push_back(p.second->gameObject()->Name() + what + p.first->gameObject()->Name());
 }
 // Contacts that end, told in the order of the two instance ids.
 void ToldEnded(std::vector<std::string>& out, std::vector<Pair> ended) {
@@ -123,6 +123,7 @@ std::vector<std::string> ExpectedPass(std::vector<Pair>& contacts) {
             if (!a->isTrigger() && !b->isTrigger()) continue;
             if (a->gameObject() == b->gameObject() || (a->attachedRigidbody() && a->attachedRigidbody() == b->attachedRigidbody())) continue;
             if (Physics2D::GetIgnoreLayerCollision(a->layer(), b->layer()) || !a->IsTouching(*b)) continue;
+            if (a->TriggerHandlers().empty() && b->TriggerHandlers().empty()) continue;  // nobody hears it
             now.emplace_back(a, b);
         }
     auto has = [](const std::vector<Pair>& list, const Pair& p) {
@@ -142,7 +143,7 @@ std::vector<std::string> ExpectedPass(std::vector<Pair>& contacts) {
 // A crowd of boxes and circles, triggers and solid ones, moving, switched off and on: every pass sends
 // the messages that the walk over all pairs would, in its order. Among them: two colliders on one
 // object, two under one body, an ignored pair of layers, touching edges, a collider covering all the
-// others and one whose place is not a number.
+// others, one whose place is not a number and colliders that no handler hears.
 TEST_F(Physics2DTest, TriggerContactsOfACrowdMatchTheWalkOverAllPairs) {
     std::mt19937 rng(4811);
     std::uniform_real_distribution<float> place(-6, 6), size(0.2f, 2.5f), coin(0, 1);
@@ -152,7 +153,7 @@ TEST_F(Physics2DTest, TriggerContactsOfACrowdMatchTheWalkOverAllPairs) {
         GameObject* g = GameObject::Create(name, parent);
         g->SetLayer(static_cast<int>(coin(rng) * 3));
         g->transform()->SetPosition({place(rng), place(rng)});
-        g->AddComponent<SharedContactLog>();
+        if (coin(rng) < 0.8f) g->AddComponent<SharedContactLog>();  // the others hear nothing
         Collider2D* c = nullptr;
         if (coin(rng) < 0.5f) c = g->AddComponent<BoxCollider2D>(), static_cast<BoxCollider2D*>(c)->SetSize({size(rng), size(rng)});
         else c = g->AddComponent<CircleCollider2D>(), static_cast<CircleCollider2D*>(c)->SetRadius(size(rng) / 2);

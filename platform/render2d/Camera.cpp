@@ -7,15 +7,22 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/input/Screen.h"
+#include "platform/render2d/RenderReaders.h"
+#include "platform/render2d/RenderTexture.h"
 
 namespace platform {
 
 NH_REGISTER_COMPONENT(Camera);
 
-int Camera::pixelWidth() const { return static_cast<int>(Screen::width() * viewport.width); }
-int Camera::pixelHeight() const { return static_cast<int>(Screen::height() * viewport.height); }
+RenderTexture* Camera::targetTexture() const { return _targetTexture.Get(); }
+void Camera::SetTargetTexture(RenderTexture* texture) { _targetTexture = texture; }
+int Camera::TargetWidth() const { return _targetTexture ? _targetTexture->width : Screen::width(); }
+int Camera::TargetHeight() const { return _targetTexture ? _targetTexture->height : Screen::height(); }
+
+int Camera::pixelWidth() const { return static_cast<int>(TargetWidth() * viewport.width); }
+int Camera::pixelHeight() const { return static_cast<int>(TargetHeight() * viewport.height); }
 Rect Camera::pixelRect() const {
-    return {Screen::width() * viewport.x, Screen::height() * viewport.y, static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())};
+    return {TargetWidth() * viewport.x, TargetHeight() * viewport.y, static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())};
 }
 float Camera::aspect() const { return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / pixelHeight() : 1.0f; }
 float Camera::WorldUnitsPerPixel() const { return pixelHeight() > 0 ? orthographicSize * 2 / pixelHeight() : 0; }
@@ -107,6 +114,7 @@ void Camera::Deserialize(SceneReader& r) {
     r.Read("farClipPlane", farClipPlane);
     r.Read("depth", depth);
     r.Read("cullingMask", cullingMask);
+    ReadColor(r, "backgroundColor", backgroundColor);
 }
 
 }  // namespace platform

@@ -7,10 +7,13 @@
 
 namespace platform {
 
+class RenderTexture;
+
 // A camera over the screen: maps world points to screen pixels and back. It looks along its forward
 // axis (+z unrotated). Orthographic, it sees a box of half height orthographicSize; in perspective, a
 // frustum of vertical angle fieldOfView, where a screen point's z is the distance in front of it.
-// Screen pixels run from (0, 0) at the bottom left to (width, height).
+// Screen pixels run from (0, 0) at the bottom left to (width, height). With a target texture it draws
+// into that texture instead of the screen, and its pixel size is the texture's.
 class Camera : public Behaviour {
 public:
     bool orthographic = true;
@@ -25,6 +28,9 @@ public:
 
     Camera();
     ~Camera() override;
+
+    RenderTexture* targetTexture() const;
+    void SetTargetTexture(RenderTexture* texture);
 
     float aspect() const;
     int pixelWidth() const;
@@ -44,6 +50,12 @@ public:
     static Camera* main();
 
     void Deserialize(SceneReader& reader) override;
+
+private:
+    // The size it draws to: its target texture's, else the screen's.
+    int TargetWidth() const;
+    int TargetHeight() const;
+    Ref<RenderTexture> _targetTexture;
 };
 
 }  // namespace platform

@@ -41,4 +41,18 @@ struct Color {
     }
 };
 
+// A colour of 8-bit channels, as pictures store their pixels.
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+    constexpr Color32() = default;
+    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
+    // Each channel clamped to [0, 1] and rounded to the nearest step.
+    static Color32 From(Color c) {
+        auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    }
+    constexpr Color ToColor() const { return Color::FromBytes(r, g, b, a); }
+    constexpr bool operator==(const Color32&) const = default;
+};
+
 }  // namespace platform

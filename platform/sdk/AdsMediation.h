@@ -179,7 +179,7 @@ public:
 
     Event<const std::string&> InitSucceeded;  // the service's configuration as text
     Event<const AdError&> InitFailed;
-    Event<const ImpressionRecord*> ImpressionSucceeded;  // worker thread; null when the service sent no record
+    ThreadSafeEvent<const ImpressionRecord*> ImpressionSucceeded;  // worker thread; null when the service sent no record
 
     Event<const AdInfo&> RewardedOpened;
     Event<const AdInfo&> RewardedClosed;

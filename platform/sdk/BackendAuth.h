@@ -74,7 +74,7 @@ public:
     static AuthCredential ProviderCredential(std::string providerId, std::string idToken, std::string accessToken = {},
                                              std::string rawNonce = {});
 
-    Event<> StateChanged;  // after every sign-in, sign-out and deletion, on a worker thread
+    ThreadSafeEvent<> StateChanged;  // after every sign-in, sign-out and deletion, on a worker thread
 
     void SignInWithCredential(const AuthCredential& credential, Callback onDone);
     void SignInWithEmailAndPassword(const std::string& email, const std::string& password, Callback onDone);

@@ -32,8 +32,8 @@ public:
     static BackendMessaging& Get();
 
     // Raised on a worker thread.
-    Event<const std::string&> TokenReceived;
-    Event<const PushMessage&> MessageReceived;
+    ThreadSafeEvent<const std::string&> TokenReceived;
+    ThreadSafeEvent<const PushMessage&> MessageReceived;
 
     void GetToken(std::function<void(const TaskResult<std::string>&)> onDone);
     void Subscribe(const std::string& topic, std::function<void(const TaskResult<bool>&)> onDone);

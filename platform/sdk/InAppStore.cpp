@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/system/NumberFormat.h"
+
 namespace platform::sdk {
 
 InAppStore& InAppStore::Get() {
@@ -50,9 +52,48 @@ bool InAppStore::IsInitializing() const {
 std::optional<StoreProduct> InAppStore::Product(const std::string& productId) const {
     std::lock_guard lock(_mutex);
     if (!_initialized || std::find(_productIds.begin(), _productIds.end(), productId) == _productIds.end()) return std::nullopt;
-    return StoreProduct{productId, {}, {}, true};
+    return RecordOf(productId, true);
 }
 
+StoreProduct InAppStore::RecordOf(const std::string& productId, bool available) const {
+    StoreProduct p{productId, {}, {}, available, productId, "0", "USD"};
+    auto details = std::find_if(_details.begin(), _details.end(), [&](const auto& d) { return d.first == productId; });
+    if (details != _details.end()) {
+        p.catalogId = details->second.catalogId;
+        p.localizedPrice = details->second.localizedPrice;
+        p.isoCurrencyCode = details->second.isoCurrencyCode;
+        return p;
+    }
+    for (const ProductCatalogItem& item : _catalog)
+        if (item.id == p.catalogId) {
+            p.localizedPrice = platform::ToString(item.googlePrice);
+            break;
+        }
+    return p;
+}
+
+std::vector<ProductCatalogItem> InAppStore::DefaultCatalog() const {
+    std::lock_guard lock(_mutex);
+    return _catalog;
+}
+
+void InAppStore::SetDefaultCatalog(std::vector<ProductCatalogItem> items) {
+    std::lock_guard lock(_mutex);
+    _catalog = std::move(items);
+}
+
+void InAppStore::SetProductDetails(const std::string& productId, std::string catalogId, std::string localizedPrice,
+                                   std::string isoCurrencyCode) {
+    std::lock_guard lock(_mutex);
+    std::erase_if(_details, [&](const auto& d) { return d.first == productId; });
+    _details.emplace_back(productId, Details{std::move(catalogId), std::move(localizedPrice), std::move(isoCurrencyCode)});
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// GCC 12 reports an overlapping copy inside std::string's own code that cannot happen (-Wrestrict, Release only).
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void InAppStore::PurchaseProduct(const std::string& productId, Success onSuccess, Failure onFailure) {
     Record("PurchaseProduct", {productId});
     StoreProduct record{productId, {}, {}, false};
@@ -64,7 +105,7 @@ void InAppStore::PurchaseProduct(const std::string& productId, Success onSuccess
         if (!_initialized) refusal = "PurchasingUnavailable";
         else if (std::find(_productIds.begin(), _productIds.end(), productId) == _productIds.end())
             refusal = "ProductUnavailable";
-        else record.availableToPurchase = true;
+        else record = RecordOf(productId, true);
     }
     if (!refusal.empty()) {
         Deliver("PurchaseFailed", thread, [record, refusal, onFailure = std::move(onFailure)] {
@@ -90,6 +131,9 @@ void InAppStore::PurchaseProduct(const std::string& productId, Success onSuccess
         if (onSuccess) onSuccess(record);
     }, answer.delaySeconds);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void InAppStore::SetCallbackThread(CallbackThread thread) {
     std::lock_guard lock(_mutex);
@@ -110,6 +154,8 @@ void InAppStore::Reset() {
     _transactions = 0;
     _thread = CallbackThread::Main;
     _purchases.clear();
+    _catalog.clear();
+    _details.clear();
 }
 
 }  // namespace platform::sdk

@@ -49,6 +49,33 @@ TEST(InAppStore, SellsOnlyOnceInitializedAndOnlyWhatItKnows) {
     EXPECT_FALSE(store.Purchases()[0].receipt.empty());
 }
 
+TEST(InAppStore, APurchaseCarriesItsCatalogIdAndPriceForThePurchaseReport) {
+    testkit::World world;
+    InAppStore& store = InAppStore::Get();
+    store.SetDefaultCatalog({{"gems_small", 5, 4.99}, {"coins_small", 2, 1.99}});
+    store.SetProductDetails("com.brackenfold.gems1", "gems_small", "4.49", "EUR");
+    store.Initialize({"com.brackenfold.gems1", "coins_small", "unlisted"});
+    Callbacks::DeliverAll();
+    std::vector<StoreProduct> bought;
+    for (const char* id : {"com.brackenfold.gems1", "coins_small", "unlisted"})
+        store.PurchaseProduct(id, [&](const StoreProduct& p) { bought.push_back(p); }, {});
+    Callbacks::DeliverAll();
+    ASSERT_EQ(bought.size(), 3u);
+    EXPECT_EQ(bought[0].catalogId, "gems_small");
+    EXPECT_EQ(bought[0].localizedPrice, "4.49");
+    EXPECT_EQ(bought[0].isoCurrencyCode, "EUR");
+    EXPECT_FALSE(bought[0].transactionId.empty());
+    EXPECT_EQ(bought[1].catalogId, "coins_small");  // by default the catalog's own price, in dollars
+    EXPECT_EQ(bought[1].localizedPrice, "1.99");
+    EXPECT_EQ(bought[1].isoCurrencyCode, "USD");
+    EXPECT_EQ(bought[2].localizedPrice, "0");  // not in the catalog
+    const auto catalog = store.DefaultCatalog();
+    ASSERT_EQ(catalog.size(), 2u);
+    EXPECT_EQ(catalog[0].id, "gems_small");
+    EXPECT_EQ(catalog[0].applePriceTier, 5);
+    EXPECT_DOUBLE_EQ(catalog[1].googlePrice, 1.99);
+}
+
 TEST(InAppStore, CallbacksMayArriveOnAWorkerThread) {
     testkit::World world;
     InAppStore& store = InAppStore::Get();

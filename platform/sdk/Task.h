@@ -1,27 +1,14 @@
 #pragma once
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/sdk/Answer.h"
+#include "platform/system/Task.h"
 
 namespace platform::sdk {
 
-// How an asynchronous request of a remote service ended.
-enum class TaskStatus { Completed, Faulted, Canceled };
-
-// The outcome of one asynchronous request, with its value when it completed and the texts of its inner
-// errors when it failed.
-template <typename T = bool>
-struct TaskResult {
-    TaskStatus status = TaskStatus::Completed;
-    T value{};
-    std::vector<std::string> errors;
-
-    bool IsCompleted() const { return status == TaskStatus::Completed; }
-    bool IsFaulted() const { return status == TaskStatus::Faulted; }
-    bool IsCanceled() const { return status == TaskStatus::Canceled; }
-};
+// The outcomes of remote requests are the platform's task outcomes (platform/system/Task.h).
+using platform::TaskResult;
+using platform::TaskStatus;
 
 // A scripted answer as a task outcome: a failure with code 0 and message "canceled" is a cancellation
 // (Answer::Failure(0, "canceled")); any other failure is a fault whose inner error is the message.

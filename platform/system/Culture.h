@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// The culture data that date and number texts follow. The current culture is per thread, as in a managed
-// runtime: the save manager installs its own on the main thread.
+// The culture data that date and number texts follow. The current culture is one for the whole process:
+// the save manager installs its own, and a text made on an SDK or HTTP thread has the same form.
 struct CultureInfo {
     std::string Name;
     std::string ShortDatePattern = "MM/dd/yyyy";
@@ -26,8 +26,10 @@ struct CultureInfo {
     std::array<std::string, 12> AbbreviatedMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+    bool operator==(const CultureInfo&) const = default;
+
     static const CultureInfo& Invariant();
-    // The calling thread's culture (the invariant one until a thread sets its own).
+    // The process's culture (the invariant one until one is set); safe from any thread.
     static const CultureInfo& Current();
     static void SetCurrent(const CultureInfo& culture);
     static void ResetCurrent();

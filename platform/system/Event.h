@@ -1,16 +1,22 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
+
+#include "platform/system/MainThread.h"
 
 namespace platform {
 
 namespace detail {
 struct EventSlotState {
-    bool alive = true;
+    std::atomic<bool> alive{true};  // a handle may disconnect while a service thread raises
 };
+// Debug builds stop at an event raised off the main thread (listeners touch game state unguarded).
+void EventRaisedOffMainThread();
 }  // namespace detail
 
 // The token returned by Event::Subscribe. It stays valid (and harmless) after the event is gone.
@@ -65,7 +71,9 @@ private:
     std::function<void()> _remove;
 };
 
-// A multicast event. Raising takes a snapshot of the listeners: listeners added during a raise are called
+// A multicast event, raised on the main thread only: its listeners are game code that no lock guards.
+// Work that ends on another thread (SDK callbacks, HTTP requests, timers) reaches an event through
+// MainThread::Post. Debug builds check it on every raise. Raising takes a snapshot of the listeners: listeners added during a raise are called
 // from the next raise on, and listeners removed during a raise are not called any more. Copying an
 // object that holds an event gives the copy no listeners.
 template <typename... Args>
@@ -107,6 +115,9 @@ public:
     }
 
     void Raise(Args... args) const {
+#ifndef NDEBUG
+        if (!MainThread::IsMainThread()) detail::EventRaisedOffMainThread();
+#endif
         if (_slots.empty()) return;
         auto snapshot = _slots;
         for (const auto& s : snapshot)
@@ -128,6 +139,8 @@ public:
     bool Empty() const { return ListenerCount() == 0; }
 
 private:
+    template <typename...>
+    friend class ThreadSafeEvent;
     struct Slot {
         std::shared_ptr<detail::EventSlotState> state;
         Listener fn;
@@ -136,6 +149,45 @@ private:
         std::erase_if(_slots, [](const std::shared_ptr<Slot>& s) { return !s->state->alive; });
     }
     std::vector<std::shared_ptr<Slot>> _slots;
+};
+
+// A notification that a service raises on its own thread (push messages, sign-in state, impression
+// reports). Subscribing, leaving and raising are safe from any thread; listeners run on the raising thread
+// and only hand values on, through MainThread::Post, to the game.
+template <typename... Args>
+class ThreadSafeEvent {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    EventHandle Subscribe(Listener listener) {
+        std::lock_guard lock(_mutex);
+        return _event.Subscribe(std::move(listener));
+    }
+    bool Unsubscribe(EventHandle& handle) {
+        std::lock_guard lock(_mutex);
+        return _event.Unsubscribe(handle);
+    }
+    void Raise(Args... args) const {
+        std::vector<std::pair<std::shared_ptr<detail::EventSlotState>, Listener>> snapshot;
+        {
+            std::lock_guard lock(_mutex);
+            for (const auto& s : _event._slots) snapshot.emplace_back(s->state, s->fn);
+        }
+        for (const auto& [state, fn] : snapshot)
+            if (state->alive) fn(args...);
+    }
+    void Clear() {
+        std::lock_guard lock(_mutex);
+        _event.Clear();
+    }
+    size_t ListenerCount() const {
+        std::lock_guard lock(_mutex);
+        return _event.ListenerCount();
+    }
+
+private:
+    mutable std::mutex _mutex;
+    Event<Args...> _event;  // its list only; never raised through Event::Raise
 };
 
 }  // namespace platform

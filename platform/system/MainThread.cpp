@@ -1,5 +1,8 @@
 #include "platform/system/MainThread.h"
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -14,10 +17,13 @@ std::deque<std::function<void()>>& Queue() {
     static auto* q = new std::deque<std::function<void()>>();
     return *q;
 }
-std::thread::id& MainId() {
-    static std::thread::id id = std::this_thread::get_id();
+// Read from any thread (the events' main-thread check); the thread that starts the process (it runs the
+// static initialisers, and the one below asks first) until the frame loop's owner says otherwise.
+std::atomic<std::thread::id>& MainId() {
+    static std::atomic<std::thread::id> id{std::this_thread::get_id()};
     return id;
 }
+[[maybe_unused]] const bool gMainIdTaken = (MainId(), true);
 }  // namespace
 
 void MainThread::Post(std::function<void()> action) {
@@ -51,7 +57,14 @@ void MainThread::Clear() {
     Queue().clear();
 }
 
-void MainThread::SetCurrentAsMain() { MainId() = std::this_thread::get_id(); }
-bool MainThread::IsMainThread() { return MainId() == std::this_thread::get_id(); }
+void MainThread::SetCurrentAsMain() { MainId().store(std::this_thread::get_id()); }
+bool MainThread::IsMainThread() { return MainId().load() == std::this_thread::get_id(); }
 
 }  // namespace platform
+
+namespace platform::detail {
+void EventRaisedOffMainThread() {
+    std::fputs("An event was raised off the main thread; post the work with MainThread::Post instead.\n", stderr);
+    std::abort();
+}
+}  // namespace platform::detail

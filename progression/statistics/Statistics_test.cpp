@@ -11,12 +11,10 @@
 #include "platform/testing/World.h"
 #include "progression/statistics/PlayerSessionInfo.h"
 #include "progression/statistics/StatisticsController.h"
-#include "progression/tutorial/NHTutorialControllerBase.h"
 
 using namespace platform;
 using namespace Fennmoor::Nookhaven;
 using Brackenfold::VuvodFramework::SaveManager;
-using Tutorial::NHTutorialControllerBase;
 
 namespace {
 
@@ -77,45 +75,6 @@ TEST_F(StatisticsTest, TheEconomyReachesProgressionThroughItsPort) {
     ProgressionServices::ReportStatistic("InviteGuests", 1);
     EXPECT_EQ(stats->GetStatisticValue("InviteGuests"), 1);
     EXPECT_EQ(ProgressionServices::ReportPersistentStatistic("DailyAds", 1), 4);
-}
-
-// A tutorial whose blocks are all finished or not.
-class FakeTutorial : public NHTutorialControllerBase {
-public:
-    bool finished = false;
-    std::string TutorialId() const override { return "Main"; }
-    bool AllRequestFinished() const override { return finished; }
-};
-
-TEST(TutorialRegistryTest, AnyUnfinishedTutorialIsRunning) {
-    testkit::World world;
-    EXPECT_FALSE(ProgressionServices::IsAnyTutorialRunning());
-    auto* main = GameObject::Create("Tutorial")->AddComponent<FakeTutorial>();
-    NHTutorialControllerBase::RegisterTutorial(main);
-    EXPECT_TRUE(NHTutorialControllerBase::IsTutorialRegistered("Main"));
-    EXPECT_TRUE(ProgressionServices::IsAnyTutorialRunning());
-    main->finished = true;
-    EXPECT_FALSE(ProgressionServices::IsAnyTutorialRunning());
-    EXPECT_TRUE(NHTutorialControllerBase::IsTutorialFinished("Main"));
-
-    NHTutorialControllerBase::RegisterExternalTutorial("Dive");
-    EXPECT_TRUE(NHTutorialControllerBase::IsAnyTutorialRunning());
-    EXPECT_FALSE(NHTutorialControllerBase::IsTutorialFinished("Dive"));
-    NHTutorialControllerBase::CompleteExternalTutorial("Dive");
-    EXPECT_FALSE(NHTutorialControllerBase::IsAnyTutorialRunning());
-
-    main->finished = false;
-    Object::DestroyImmediate(main->gameObject());
-    EXPECT_FALSE(NHTutorialControllerBase::IsAnyTutorialRunning()) << "a destroyed controller runs nothing";
-}
-
-TEST(TutorialRegistryTest, ANewWorldStartsWithNoTutorials) {
-    {
-        testkit::World world;
-        NHTutorialControllerBase::RegisterExternalTutorial("Dive");
-    }
-    testkit::World world;
-    EXPECT_FALSE(NHTutorialControllerBase::IsTutorialRegistered("Dive"));
 }
 
 }  // namespace

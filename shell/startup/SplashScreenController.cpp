@@ -6,6 +6,7 @@
 
 #include "core/time/NTimeManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/DeviceTimeZone.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObjectTemplate.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/Time.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/sdk/ConsentForm.h"
-#include "platform/system/DeviceClock.h"
 #include "platform/system/Log.h"
 #include "platform/system/NumberFormat.h"
 #include "platform/system/Random.h"
@@ -45,24 +45,19 @@ using platform::WaitForSeconds;
 namespace {
 constexpr const char* kTag = "[SplashScreenController] ";
 constexpr int kNoAge = 999;
-
-platform::TimeSpan UtcOffset() {
-    // Two reads of the clock: round to whole minutes so that the reads' distance never shifts the hours.
-    const platform::TimeSpan raw = platform::DeviceClock::Now() - platform::DeviceClock::UtcNow();
-    return platform::TimeSpan::FromMinutes(std::nearbyint(raw.TotalMinutes()));
-}
+using platform::device::DeviceTimeZone;
 }  // namespace
 
 bool SplashScreenController::ShowPopupsInNextScene() const { return data && data->showPopupsInNextScene; }
 
-int SplashScreenController::UtcOffsetHours() { return UtcOffset().Hours(); }
+int SplashScreenController::UtcOffsetHours() { return DeviceTimeZone::UtcOffset().Hours(); }
 
 bool SplashScreenController::IsValidNUmberList(std::string_view text) { return platform::Regex::IsMatch(text, R"(^(\d+)(,\d+)*$)"); }
 
 platform::DateTime SplashScreenController::TryParseDate(std::string_view text) {
     auto parsed = platform::DateTime::TryParseExact(text, FirstSessionDateTime);
     if (!parsed) return platform::DateTime::MinValue();
-    return *parsed + UtcOffset();
+    return *parsed + DeviceTimeZone::UtcOffset();
 }
 
 void SplashScreenController::ClampProgress(float low, float high) {
@@ -296,7 +291,7 @@ Routine SplashScreenController::CrossPromo() {
     using TimeManager::NTimeManager;
     if (Preferences::GetInt("MySessions", 0) == 0 || !Preferences::HasKey("FirstSessionDate")) {
         // Stored in universal time, as its readers take it.
-        const platform::DateTime utc = NTimeManager::CurrentTime() - UtcOffset();
+        const platform::DateTime utc = NTimeManager::CurrentTime() - DeviceTimeZone::UtcOffset();
         Preferences::SetString("FirstSessionDate", utc.ToString(FirstSessionDateTime, platform::CultureInfo::Invariant()));
     }
 
