@@ -1,6 +1,7 @@
 #include "progression/statistics/PlayerSessionInfo.h"
 
 #include <string>
+#include <utility>
 
 #include "core/time/NTimeManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -57,8 +58,14 @@ void PlayerSessionInfo::InitializeSingleton() {
     _initialized = true;
 }
 
+// Only a return after losing focus is a new session: the focus the application gains as it starts belongs
+// to the session already counted.
 void PlayerSessionInfo::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus && _initialized) UpdateLogin();
+    if (!hasFocus) {
+        _focusLost = true;
+        return;
+    }
+    if (_initialized && std::exchange(_focusLost, false)) UpdateLogin();
 }
 
 platform::Routine PlayerSessionInfo::DayCheck() {

@@ -11,7 +11,7 @@ namespace Fennmoor::Nookhaven {
 // The player's session and play-day counters, kept in stored preferences; analytics events carry them
 // as "UserSession" and "UserDay". A persistent scene singleton: when created it counts a session (the
 // login update), then checks the play day every 60 seconds for as long as it lives; every return to the
-// application counts one more session. A gap of one or more calendar days between two logins (or two
+// application after losing focus counts one more session (the focus gained at start-up does not). A gap of one or more calendar days between two logins (or two
 // checks) moves the play day on by exactly one, raising DayChanged; the counter never goes back.
 //
 // Scene data: {"type": "PlayerSessionInfo"}.
@@ -55,6 +55,7 @@ private:
     platform::Routine DayCheck();
 
     bool _initialized = false;
+    bool _focusLost = false;
 };
 
 }  // namespace Fennmoor::Nookhaven

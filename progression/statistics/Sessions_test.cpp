@@ -74,6 +74,9 @@ TEST_F(SessionsTest, ARunOverMidnightMovesTheDayWithinAMinute) {
     world.Advance(TimeSpan::FromMinutes(5));
     EXPECT_EQ(days, std::vector<int>{2});
     session->OnApplicationFocus(true);
+    EXPECT_EQ(PlayerSessionInfo::CurrentSession(), 1) << "the focus gained at start-up is the same session";
+    session->OnApplicationFocus(false);
+    session->OnApplicationFocus(true);
     EXPECT_EQ(PlayerSessionInfo::CurrentSession(), 2) << "a return to the app is a session";
 }
 
