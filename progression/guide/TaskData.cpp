@@ -16,15 +16,6 @@
 #include "shell/localization/Localization.h"
 #include "shell/view/Extensions.h"
 
-namespace Fennmoor::Nookhaven::View {
-const char* TaskTypeName(TaskType type) {
-    static constexpr const char* names[] = {"InviteGuests", "CollectGoldDrops", "TakeOrders", "WatchAds",   "BuyFurniture",
-                                            "HireManager",  "BuyRecipe",        "BuyZone",    "RecruitStaff"};
-    const auto index = static_cast<size_t>(type);
-    return index < std::size(names) ? names[index] : "";
-}
-}  // namespace Fennmoor::Nookhaven::View
-
 namespace Fennmoor::Nookhaven::Guide {
 
 NH_REGISTER_ASSET(TaskData);
