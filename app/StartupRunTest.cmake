@@ -53,6 +53,7 @@ expect_in_order(first "${out}"
   "[SplashScreenController] The GDPR notice has closed."
   "[SplashScreenController] The age gate is shown."
   "[HeadlessPlayer] The age gate is shown: entering the age 30."
+  "AGE INT 30"
   "[SplashScreenController] The age gate has closed: \"PlayerAge\" is 30."
   "[SplashScreenController] Attribution tracking is resumed."
   "[SplashScreenController] The advertising consent form has closed: Obtained."
@@ -103,4 +104,15 @@ expect_in_order(minor "${out}"
   "[SplashScreenController] The start-up has finished"
   "nookhaven: analytics: events received by the backend 0, user tracking limited")
 expect_absent(minor "${out}" "Firebase Analitics Initialized" "Analytic: " "its ok: ")
+file(REMOVE_RECURSE "${DATA}")
+
+# A new player who enters 12 on the number pad ends the run as a minor.
+run_app(child out --utc-offset 0 --age 12 --verbose)
+expect_in_order(child "${out}"
+  "[HeadlessPlayer] The age gate is shown: entering the age 12."
+  "AGE INT 12"
+  "[SplashScreenController] Attribution tracking is stopped: the player is a minor."
+  "[SplashScreenController] The start-up has finished"
+  "nookhaven: analytics: events received by the backend 0, user tracking limited")
+expect_absent(child "${out}" "did not land" "Firebase Analitics Initialized" "Analytic: ")
 file(REMOVE_RECURSE "${DATA}")

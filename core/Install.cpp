@@ -3,6 +3,7 @@
 #include "core/inventory/InventoryDatabase.h"
 #include "core/inventory/InventoryItemStoredDataInitializator.h"
 #include "core/patterns/AddressablesPool.h"
+#include "core/save/DialogueVariablesPort.h"
 #include "core/save/SaveManager.h"
 #include "core/util/AnalyticsHelper.h"
 #include "core/util/KeysFile.h"
@@ -16,6 +17,8 @@
 void InstallCore() {
     ZQV_Framework::InstallDebugLineOverlay();
     ZQV_Framework::EngineAnalyticsService::InstallPlatformService();
+    // Flowchart variables of the SaveManager scope are the save's variables.
+    Brackenfold::VuvodFramework::InstallDialogueVariables();
 
     using platform::Engine;
     namespace Inventory = Brackenfold::VuvodFramework::Inventory;

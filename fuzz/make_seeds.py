@@ -87,6 +87,11 @@ SEEDS = {
         '{"itemId":12,"tierUnlocked":false,"prefId":0}',
         '{"amount":1,"firstUnlockDate":"12/30/2026 19:28:57","isRecentlyUnlock":false}',
     ],
+    "appear_dates": [
+        '{"members":[{"activityId":3005,"dateRange":"start: 2024-03-01 00:00:00.0000000, end: 2024-03-31 00:00:00.0000000",'
+        '"recentlySet":true},{"activityId":1002,"dateRange":"start: 0001-01-01 00:00:00.0000000, end: 9999-12-31 23:59:59.9999999",'
+        '"recentlySet":false}]}',
+    ],
     "economy_graph": [
         # A catalog that lists itself, beside a slot of the game's content.
         '[{"type":"ProductsCatalogData","_products":["Fuzz/A0","Products/Furniture/Zone00_Campfire"]}]',

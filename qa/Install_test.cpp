@@ -44,15 +44,15 @@ TEST(InstallTest, EveryPortIsFilledByItsModule) {
     EXPECT_FALSE(log.ContainsSubstring("Nothing fills this port"));
 }
 
-// Resets run in layer order: platform, core, shell, economy, progression, services, qa (the hotel, the
-// screens and the narrative have none), every one registered by its module's install.
+// Resets run in layer order: platform, core, shell, economy, progression, narrative, services, qa (the hotel
+// and the screens have none), every one registered by its module's install.
 TEST(InstallTest, WorldSetupsRunInLayerOrder) {
     std::vector<std::string> modules;
     for (const std::string& setup : Engine::DescribeWorldSetups()) {
         const std::string module = setup.substr(0, setup.find(' '));
         if (modules.empty() || modules.back() != module) modules.push_back(module);
     }
-    EXPECT_EQ(modules, (std::vector<std::string>{"platform", "core", "shell", "economy", "progression", "services", "qa"}));
+    EXPECT_EQ(modules, (std::vector<std::string>{"platform", "core", "shell", "economy", "progression", "narrative", "services", "qa"}));
 }
 
 }  // namespace

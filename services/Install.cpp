@@ -5,7 +5,11 @@
 #include "services/analytics/BFAnalyticsAdapter.h"
 #include "services/analytics/CCPA.h"
 #include "services/analytics/FirebaseManager.h"
+#include "services/analytics/SKANValueUpdater.h"
+#include "services/analytics/TenjinManager.h"
+#include "services/consent/PrivacyCenterController.h"
 #include "services/crosspromo/CrossPromoManager.h"
+#include "services/crosspromo/CrossPromotionState.h"
 #include "shell/popups/AnalyticsSink.h"
 #include "shell/popups/IAdsMediation.h"
 #include "shell/startup/ConsentState.h"
@@ -37,9 +41,15 @@ void InstallServices() {
     Engine::RegisterWorldSetup("FirebaseManager", [](Engine&) { FirebaseManager::ResetStatics(); });
     // A minor's engine analytics limits user tracking from the first scene on.
     Engine::RegisterAfterFirstSceneLoad(&DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
+    Engine::RegisterWorldSetup("TenjinManager", [](Engine&) { TenjinManager::ResetStatics(); });
+    Engine::RegisterWorldSetup("SKANValueUpdater", [](Engine&) { SKANValueUpdater::ResetStatics(); });
+    Engine::RegisterWorldSetup("PrivacyCenterController",
+                               [](Engine&) { Brackenfold::CentrilizedManager::PrivacyCenter::PrivacyCenterController::ResetStatics(); });
 
     using BrackenfoldCrossPromo::CrossPromoManager;
     Brackenfold::VuvodFramework::CrossPromotion::Install([]() -> Brackenfold::VuvodFramework::CrossPromotion* {
         return CrossPromoManager::Instance();
     });
+    // The older cross-promotion's games list in memory and its listeners.
+    Engine::RegisterWorldSetup("CrossPromotionState", [](Engine&) { Brackenfold::CrossPromotion::CrossPromotionState::ResetStatics(); });
 }

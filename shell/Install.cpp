@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "shell/audio/AudioDatabase.h"
+#include "shell/localization/DialogueTextTablePort.h"
 #include "shell/localization/Localization.h"
 #include "shell/popups/Fader.h"
 #include "shell/view/ImmediateGui.h"
@@ -13,6 +14,8 @@ void InstallShell() {
     using VuvodFramework::AudioManager::ScriptableObjects::AudioDatabase;
     Engine::RegisterWorldSetup("AudioDatabase", [](Engine&) { AudioDatabase::ResetForNewWorld(); });
     Lexmere::InstallClockTexts();
+    // Flowcharts read their localized texts from the localization.
+    Lexmere::InstallDialogueTextTable();
     Engine::RegisterWorldSetup("Localization", [](Engine&) { Lexmere::Localization::ResetForNewWorld(); });
     Engine::RegisterWorldSetup("Fader", [](Engine&) { Fader::IsFading = false; });
     Engine::RegisterWorldSetup("ImmediateGui", [](Engine&) { ImmediateGui::Reset(); });

@@ -17,6 +17,23 @@ inline std::string Id(char kind, int n) {
     return text;
 }
 
+// A furniture skin at "Skins/<name>": its tips a minute, its storage and its inventory item (the name).
+inline void AddSkinAsset(platform::testkit::World& world, const std::string& name, double tips, double storage) {
+    world.AddAsset("Skins/" + name, R"({"type":"FurnitureSkinData","_reputationData":{"_tipsIncrease":)" + std::to_string(tips) +
+                                        R"(,"_storageAmount":)" + std::to_string(storage) + R"(},"_unlockData":{"_inventoryItemName":")" +
+                                        name + "\"}}");
+}
+
+// A furniture slot at "Furniture/<name>" whose record is `record`, owned as the item "Slot" of the inventory,
+// with the skins of those names ("Skins/<skin>").
+inline void AddSlotAsset(platform::testkit::World& world, const std::string& name, const std::string& record,
+                         const std::string& inventory, const std::vector<std::string>& skins) {
+    std::string list;
+    for (const auto& s : skins) list += (list.empty() ? "\"Skins/" : ",\"Skins/") + s + "\"";
+    world.AddAsset("Furniture/" + name, R"({"type":"FurnitureData","_unlockData":{"_saveGUID":")" + record + R"(","_inventoryName":")" +
+                                            inventory + R"(","_inventoryItemName":"Slot"},"_skins":[)" + list + "]}");
+}
+
 // Builds "SaveManager/CollectionsNew" and "Inventory/InventoryDatabase": inventories of items (each with
 // its stored-data variable), product record variables (text) and the three wallets.
 class Content {

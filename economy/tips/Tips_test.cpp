@@ -68,16 +68,9 @@ struct TipsTest : ::testing::Test {
         SaveManager::Initialize();
         Resources::Load<ZoneData>("Zones/Zone00")->Initialize();
     }
-    void Skin(const std::string& name, double tips, double storage) {
-        world.AddAsset("Skins/" + name, R"({"type":"FurnitureSkinData","_reputationData":{"_tipsIncrease":)" + std::to_string(tips) +
-                                            R"(,"_storageAmount":)" + std::to_string(storage) + R"(},"_unlockData":{"_inventoryItemName":")" +
-                                            name + "\"}}");
-    }
+    void Skin(const std::string& name, double tips, double storage) { producttest::AddSkinAsset(world, name, tips, storage); }
     void Slot(const std::string& name, const std::string& record, const std::string& inventory, const std::vector<std::string>& skins) {
-        std::string list;
-        for (const auto& s : skins) list += (list.empty() ? "\"Skins/" : ",\"Skins/") + s + "\"";
-        world.AddAsset("Furniture/" + name, R"({"type":"FurnitureData","_unlockData":{"_saveGUID":")" + record + R"(","_inventoryName":")" +
-                                                inventory + R"(","_inventoryItemName":"Slot"},"_skins":[)" + list + "]}");
+        producttest::AddSlotAsset(world, name, record, inventory, skins);
     }
     static FurnitureData* Furniture(const std::string& name) { return Resources::Load<FurnitureData>("Furniture/" + name); }
     static FurnitureSkinData* SkinOf(const std::string& slot, size_t index) { return Furniture(slot)->Skins()[index]; }

@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -89,6 +90,22 @@ TEST_F(DialogsTest, ALineWaitsForItsInputAndSignalsNameTheirWriter) {
                                                           {wa, S::Resume}, {wa, S::End}}));
     // Both dialogs hear the key; each input signal names the writer it reached.
     EXPECT_EQ(inputs, (std::vector<Writer*>{wa, wb}));
+}
+
+TEST_F(DialogsTest, AFadeWhenDoneLineStaysShownWhileItWaitsForInput) {
+    GameObject* g = Make("Dialogs/Fading", R"({"name": "Fading", "components": [{"type": "CanvasGroup"},
+            {"type": "SayDialog", "storyText": "./Story", "nameText": "./Name", "fadeDuration": 0},
+            {"type": "Writer", "writingSpeed": 0}, {"type": "DialogInput"}],
+          "children": [{"name": "Story", "components": [{"type": "Text"}]}, {"name": "Name", "components": [{"type": "Text"}]}]})");
+    auto* d = g->GetComponent<SayDialog>();
+    auto* group = g->GetComponent<CanvasGroup>();
+    d->Say("Read me", true, true, true, true, false, nullptr, [] {});
+    world.StepSeconds(1);
+    EXPECT_TRUE(d->GetWriter()->IsWaitingForInput());
+    EXPECT_FLOAT_EQ(group->alpha(), 1) << "the player has not answered the line yet";
+    Input::QueueKeyPress(KeyCode::Space);
+    world.StepSeconds(1);
+    EXPECT_FLOAT_EQ(group->alpha(), 0) << "answered, the dialog fades when done";
 }
 
 TEST_F(DialogsTest, InputWhileWritingCompletesTheTextAndAHeldInputStepTakesNone) {

@@ -182,7 +182,8 @@ void SayDialog::UpdateAlpha() {
     float targetAlpha = 1;
     Writer* writer = GetWriter();
     const float dt = Time::deltaTime();
-    if (writer && writer->IsWriting()) {
+    // A line waiting for the player's input is still being read: the dialog stays shown until it is answered.
+    if (writer && (writer->IsWriting() || writer->IsWaitingForInput())) {
         _fadeCoolDownTimer = 0.1f;
     } else if (_fadeWhenDone && _fadeCoolDownTimer <= 1e-6f) {
         targetAlpha = 0;

@@ -226,5 +226,16 @@ TEST(AssetReaderTest, InterfaceReferenceNamesAComponentOrAnAsset) {
     EXPECT_FALSE(holder->target);
 }
 
+TEST(AssetReaderTest, AFolderListsTheSameWithOrWithoutItsTrailingSlash) {
+    testkit::TempDir root;
+    root.Write("Shelf/Disk.json", R"({"type":"TestEntry","title":"Disk"})");
+    testkit::World world(root.path());
+    world.AddAsset("Shelf/Memory", R"({"type":"TestEntry","title":"Memory"})");
+    const std::vector<std::string> both{"Shelf/Disk", "Shelf/Memory"};
+    EXPECT_EQ(Resources::ListPaths("Shelf"), both);
+    EXPECT_EQ(Resources::ListPaths("Shelf/"), both);
+    EXPECT_EQ(Resources::LoadAll<TestEntry>("Shelf/").size(), 2u);
+}
+
 }  // namespace
 }  // namespace platform

@@ -49,6 +49,20 @@ bool ComponentRegistry::IsOfType(const Component& c, std::string_view name) {
     return it != Types().end() && it->second.isA(c);
 }
 
+bool ComponentRegistry::IsTypeOrDerived(std::string_view typeName, std::string_view baseName) {
+    auto type = Types().find(typeName);
+    auto base = Types().find(baseName);
+    if (type == Types().end() || base == Types().end()) return false;
+    if (type == base) return true;
+    static std::map<std::pair<std::string, std::string>, bool, std::less<>> answers;
+    auto key = std::make_pair(type->first, base->first);
+    if (auto it = answers.find(key); it != answers.end()) return it->second;
+    const std::unique_ptr<Component> probe = type->second.factory();
+    const bool derived = base->second.isA(*probe);
+    answers.emplace(std::move(key), derived);
+    return derived;
+}
+
 std::vector<std::string> ComponentRegistry::TypeNamesOf(const Component& c) {
     std::vector<std::string> out;
     std::string own = NameOf(c);

@@ -34,6 +34,10 @@ public:
     // Whether the component is of the registered type `name` or of a type derived from it (false for a
     // name nobody registered).
     static bool IsOfType(const Component& component, std::string_view name);
+    // Whether the registered type `typeName` is the registered type `baseName` or derives from it (false
+    // when either is unregistered), for data that names types without an instance (templates). Answered
+    // once per pair, on a detached instance that is never attached nor started.
+    static bool IsTypeOrDerived(std::string_view typeName, std::string_view baseName);
     // Every registered name the component's type is or derives from: its own name first, then the
     // others by name.
     static std::vector<std::string> TypeNamesOf(const Component& component);

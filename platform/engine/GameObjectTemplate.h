@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string_view>
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +16,9 @@ public:
     const std::shared_ptr<const nlohmann::json>& Root() const { return _root; }
     // The root object's name.
     std::string RootName() const;
+    // The root object's first component record whose "type" is the registered type `typeName` or one
+    // derived from it; null when there is none.
+    const nlohmann::json* RootComponent(std::string_view typeName) const;
 
 private:
     std::shared_ptr<const nlohmann::json> _root;

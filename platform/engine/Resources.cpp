@@ -165,6 +165,8 @@ std::unique_ptr<Asset> Asset::Clone() const {
 
 std::vector<std::string> Resources::ListPaths(std::string_view folder) {
     std::string f = Normalize(folder);
+    // "Folder/" names the folder as "Folder" does, for content in memory as on disk.
+    while (!f.empty() && f.back() == '/') f.pop_back();
     std::vector<std::string> out;
     for (auto& [p, text] : R().overrides)
         if (f.empty() || p.rfind(f + "/", 0) == 0) out.push_back(p);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AssetReader.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObjectTemplate.h"
 #include "platform/engine/Resources.h"
@@ -173,6 +174,19 @@ void GameObjectTemplate::Read(const AssetReader& r) {
 
 std::string GameObjectTemplate::RootName() const {
     return _root && _root->is_object() ? platform::Read<std::string>(*_root, "name", "GameObject") : std::string();
+}
+
+const json* GameObjectTemplate::RootComponent(std::string_view typeName) const {
+    if (!_root || !_root->is_object()) return nullptr;
+    auto components = _root->find("components");
+    if (components == _root->end() || !components->is_array()) return nullptr;
+    for (const json& c : *components) {
+        if (!c.is_object()) continue;
+        auto type = c.find("type");
+        if (type != c.end() && type->is_string() && ComponentRegistry::IsTypeOrDerived(type->get<std::string>(), typeName))
+            return &c;
+    }
+    return nullptr;
 }
 
 namespace {

@@ -311,6 +311,8 @@ bool HttpClient::LoopbackOnly() {
     return T().loopbackOnly;
 }
 
+bool HttpClient::IsLoopbackHost(const std::string& host) { return net::IsLoopbackHost(host); }
+
 std::shared_ptr<HttpOperation> HttpClient::Get(const std::string& url, Headers headers, HttpCallback onDone) {
     return Send(HttpRequest{"GET", url, std::move(headers), {}, {}, {}, {}}, std::move(onDone));
 }

@@ -107,6 +107,9 @@ public:
     // the request ends in a connection error. On by default (see HostPolicy).
     static void SetLoopbackOnly(bool loopbackOnly);
     static bool LoopbackOnly();
+    // Whether a host is on the loopback interface by address (127.x.y.z, [::1], localhost); a name that
+    // only starts like one ("127.0.0.1.example.com") is not.
+    static bool IsLoopbackHost(const std::string& host);
 
     // Where a redirect from `from` to `location` leads: nothing (with the refusal) for an address that is
     // not http or https or a step down from https to http; `keepsCredentials` only within the origin.

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
     y -= m <= 2;
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -37,7 +37,10 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
     day = static_cast<int>(d);
 }
 
-const int64_t kEpochDay0001 = DaysFromCivil(1, 1, 1);  // days from 1970 back to 0001-01-01 (negative)
+// Days from 1970 back to 0001-01-01 (negative). A constant, so dates built while other files' statics are
+// initialized are right too.
+constexpr int64_t kEpochDay0001 = DaysFromCivil(1, 1, 1);
+static_assert(kEpochDay0001 == -719162);
 
 int64_t TicksFromParts(int year, int month, int day, int hour, int minute, int second, int ms) {
     const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochDay0001;

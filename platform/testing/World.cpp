@@ -1,6 +1,7 @@
 #include "platform/testing/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,15 @@ void World::Step(int frames, double dt) {
 void World::StepSeconds(double seconds, double dt) {
     double end = Engine::Get().TimeData().unscaledTime + seconds - 1e-9;
     while (Engine::Get().TimeData().unscaledTime < end) Engine::Get().Step(dt);
+}
+
+bool World::StepUntil(const std::function<bool()>& done, double realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+    }
+    return true;
 }
 
 void World::Advance(TimeSpan span, double dt) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     // One world clock: runs frames of `dt` for `span`, moving the fake device clock and the timer
     // scheduler with them, so routine waits, clock readings and system timers agree.
     void Advance(TimeSpan span, double dt = 1.0 / 60.0);
+    // Runs frames until `done` holds, for work that ends on another thread (an HTTP reply through the
+    // dispatcher): false when it still does not after `realSeconds` of wall time. Frames run in
+    // simulated time meanwhile, so routine waits may pass before the reply comes.
+    bool StepUntil(const std::function<bool()>& done, double realSeconds = 10);
 
     FakeClock& clock() { return *_clock; }
     ManualTimerScheduler& timers() { return *_timers; }

@@ -7,9 +7,15 @@
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
 #include "platform/system/NumberFormat.h"
+#include "services/analytics/CCPA.h"
 
 namespace {
-constexpr const char* kEmpty = "- -";
+constexpr const char* kEmpty = AgeGateNumpad::EmptyText;
+}
+
+void AgeGateNumpad::StoreAge(int age) {
+    platform::Preferences::SetInt("PlayerAge", age);
+    DisableAnalyticsOnStartup::OnRuntimeMethodLoad();
 }
 
 void AgeGateNumpad::Show() {
@@ -46,7 +52,7 @@ void AgeGateNumpad::OnBackTap() {
 
 void AgeGateNumpad::OnAcceptTap() {
     platform::Log::Info("AGE INT " + std::to_string(ageInt));
-    platform::Preferences::SetInt("PlayerAge", ageInt);
+    StoreAge(ageInt);
     if (agegateUI) agegateUI->SetActive(false);
     else gameObject()->SetActive(false);
 }

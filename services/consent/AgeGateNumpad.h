@@ -11,6 +11,13 @@
 // accept button is enabled only for an age above 0. Accepting stores "PlayerAge" and hides the gate.
 class AgeGateNumpad : public platform::Behaviour {
 public:
+    // What the display shows while no age is entered.
+    static constexpr const char* EmptyText = "- -";
+
+    // Stores "PlayerAge". A player the stored age makes a minor gets the engine analytics' limit on user
+    // tracking at once: the start-up's own limit was decided before the age was known.
+    static void StoreAge(int age);
+
     platform::Ref<platform::Text> ageText;
     // Each button's child text is its digit.
     std::vector<platform::Ref<platform::Button>> numPadButtons;
@@ -22,8 +29,11 @@ public:
 
     // Keeps the last two digits typed.
     void SetAgeButton(int digit);
+    // A number button: its child text is the digit.
     void OnNumberTap(platform::Button* button);
+    // Takes the last character off the displayed age.
     void OnBackTap();
+    // Logs "AGE INT <age>", stores it and hides the gate's root (else the gate itself).
     void OnAcceptTap();
 
     void Deserialize(platform::SceneReader& reader) override;
