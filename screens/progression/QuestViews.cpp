@@ -6,7 +6,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Transform.h"
+#include "economy/products/ProductFacets.h"
+#include "economy/products/ProductRecords.h"
 #include "screens/catalog/ProductCatalogViewItem.h"
+#include "screens/catalog/RewardableView.h"
 #include "shell/view/Extensions.h"
 
 namespace Fennmoor::Nookhaven::View {
@@ -26,6 +29,10 @@ void QuestItemView::DisplayProperty(ICatalogable* product) { LoadQuestData(AsQue
 
 void QuestItemView::LoadQuestData(IQuest* quest) {
     _questSubscription.Reset();
+    if (_rewardableView) {
+        auto* rewardable = dynamic_cast<IRewardable*>(quest);
+        _rewardableView->LoadRewardData(rewardable ? &rewardable->RewardableData().RewardData() : nullptr);
+    }
     if (!quest) return;
     _quest = quest;
     _questObject = dynamic_cast<platform::Object*>(quest);
@@ -90,6 +97,11 @@ void QuestItemView::OnClaimClicked() {
     _quest->ClaimQuest({p.x, p.y});
 }
 
+// The button is the tile's child, so the view listens to it rather than the button naming a target.
+void QuestItemView::Start() {
+    if (_buttonClaim) Listen(_buttonClaim->onClick(), [this] { OnClaimClicked(); });
+}
+
 void QuestItemView::OnDisable() { _questSubscription.Reset(); }
 
 void QuestItemView::Deserialize(platform::SceneReader& r) {
@@ -99,6 +111,7 @@ void QuestItemView::Deserialize(platform::SceneReader& r) {
     r.ReadRef("_txtProgress", _txtProgress);
     r.ReadRef("_rewardContainer", _rewardContainer);
     r.ReadRef("_rewardCanvas", _rewardCanvas);
+    r.ReadRef("_rewardableView", _rewardableView);
     r.ReadRefs("_disableOnReady", _disableOnReady);
     r.ReadRefs("_enableOnReady", _enableOnReady);
     r.ReadRefs("_disableOnClaimed", _disableOnClaimed);

@@ -14,13 +14,15 @@
 namespace Fennmoor::Nookhaven::View {
 
 class ProductCatalogViewItem;
+class RewardableView;
 
 // A quest's tile facet: the in-progress, ready and claimed states of one daily quest or achievement, and
 // its claim.
 //
 // Scene data: {"type": "QuestItemView", "_checkIndicator", "_buttonClaim", "_progressBar", "_txtProgress",
-// "_rewardContainer", "_rewardCanvas": paths, "_disableOnReady", "_enableOnReady", "_disableOnClaimed",
-// "_enableOnClaimed": [paths]}. The claim button binds "OnClaimClicked".
+// "_rewardContainer", "_rewardCanvas", "_rewardableView": paths, "_disableOnReady", "_enableOnReady", "_disableOnClaimed",
+// "_enableOnClaimed": [paths]}. A click of the claim button claims the quest. The reward view shows the
+// quest's reward (and nothing while the tile shows no quest).
 class QuestItemView : public ItemPropertyDisplayer {
 public:
     void DisplayProperty(ICatalogable* product) override;
@@ -32,6 +34,7 @@ public:
     void OnClaimClicked();
     IQuest* Quest() const { return _quest; }
 
+    void Start() override;
     void OnDisable() override;
     void Deserialize(platform::SceneReader& reader) override;
 
@@ -46,6 +49,7 @@ private:
     platform::Ref<platform::TextGraphic> _txtProgress;
     platform::Ref<platform::GameObject> _rewardContainer;
     platform::Ref<platform::CanvasGroup> _rewardCanvas;
+    platform::Ref<RewardableView> _rewardableView;
     std::vector<platform::Ref<platform::GameObject>> _disableOnReady, _enableOnReady, _disableOnClaimed, _enableOnClaimed;
     IQuest* _quest = nullptr;
     platform::Ref<platform::Object> _questObject;  // the quest's asset, so a freed quest is not followed
