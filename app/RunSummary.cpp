@@ -1,7 +1,11 @@
 #include "app/RunSummary.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <sys/resource.h>
+
+#include "platform/device/Notifications.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
@@ -9,6 +13,7 @@
 #include "platform/net/HostPolicy.h"
 #include "platform/sdk/BackendAnalytics.h"
 #include "platform/sdk/EngineAnalytics.h"
+#include "platform/system/DeviceClock.h"
 
 namespace nookhaven {
 
@@ -19,6 +24,12 @@ constexpr int kNoAge = 999;
 constexpr const char* kNotSet = "not set";
 
 std::string Text(const std::optional<int>& value) { return value ? std::to_string(*value) : kNotSet; }
+
+// "h:mm:ss", the hours not wrapped into days: how long after leaving a notification fires.
+std::string Ahead(platform::TimeSpan span) {
+    const auto seconds = static_cast<long long>(std::llround(std::max(0.0, span.TotalSeconds())));
+    return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
 }  // namespace
 
 void RunSummary::ReadStored() {
@@ -32,6 +43,14 @@ void RunSummary::ReadStored() {
     remoteHostsAllowed = platform::net::HostPolicy::AllowRemoteHosts();
     analyticsEvents = platform::sdk::BackendAnalytics::Get().Events().size();
     userTrackingLimited = platform::sdk::EngineAnalytics::Get().UserTrackingLimited();
+    notifications.clear();
+    for (const platform::device::ScheduledNotification& scheduled : platform::device::Notifications::Scheduled()) {
+        const platform::device::LocalNotification& n = scheduled.notification;
+        // One set for the device's local time is told in universal time, like the others.
+        notifications.push_back({n.title, n.fireTimeIsUtc ? n.fireTime : n.fireTime - platform::DeviceClock::UtcOffset()});
+    }
+    std::stable_sort(notifications.begin(), notifications.end(),
+                     [](const Notification& a, const Notification& b) { return a.fireTime < b.fireTime; });
 }
 
 std::vector<std::string> RunSummary::Lines() const {
@@ -59,6 +78,12 @@ std::vector<std::string> RunSummary::Lines() const {
                                 remoteHostsAllowed ? "allowed" : "refused (loopback only)"));
     lines.push_back(fmt::format("nookhaven: analytics: events received by the backend {}, user tracking {}", analyticsEvents,
                                 userTrackingLimited ? "limited" : "not limited"));
+    lines.push_back(notifications.empty() ? std::string("nookhaven: notifications: none pending after the game went to the background")
+                                          : fmt::format("nookhaven: notifications: {} pending after the game went to the background",
+                                                        notifications.size()));
+    for (const Notification& n : notifications)
+        lines.push_back(fmt::format("nookhaven: notification: \"{}\" at {}, {} after leaving", n.title, n.fireTime.ToString("u"),
+                                    Ahead(n.fireTime - leftAt)));
     if (stats)
         lines.push_back(fmt::format("nookhaven: stats: boot to the first game frame {}, peak memory {:.1f} MB",
                                     stats->bootSeconds ? fmt::format("{:.3f} s", *stats->bootSeconds) : std::string("not reached"),

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/DateTime.h"
+
 namespace nookhaven {
 
 // What a run did, as the app prints it on exit.
@@ -42,6 +44,12 @@ struct RunSummary {
     bool remoteHostsAllowed = false;          // whether requests could leave the loopback interface
     size_t analyticsEvents = 0;               // the events the analytics backend received
     bool userTrackingLimited = false;         // whether the engine's analytics limits user tracking (a minor)
+    struct Notification {
+        std::string title;
+        platform::DateTime fireTime;  // universal time
+    };
+    platform::DateTime leftAt;                // when the game went to the background at the end of the run
+    std::vector<Notification> notifications;  // pending on the phone then, by fire time
     std::string dataDir;
     struct Stats {
         std::optional<double> bootSeconds;  // wall time from the start to the first frame of the game scene
@@ -49,8 +57,8 @@ struct RunSummary {
     };
     std::optional<Stats> stats;               // only with --stats
 
-    // Fills the stored values from the preferences, the service host and host policy in force, and what
-    // the analytics backend received.
+    // Fills the stored values from the preferences, the service host and host policy in force, what the
+    // analytics backend received and the notifications pending on the phone.
     void ReadStored();
     std::vector<std::string> Lines() const;
 };

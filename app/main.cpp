@@ -304,12 +304,17 @@ std::string WriteScreenshot(const Run& run) {
     return fmt::format("the screenshot \"{}\" could not be written: {}", path, error);
 }
 
-// Ends the world with a last save, prints the summary and fails when the save could not be written.
+// Ends the world (the game paused, then closed, with a last save), prints the summary and fails when the save
+// could not be written.
 int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
     const std::string screenshotError = WriteScreenshot(run);
     nookhaven::RunSummary summary = Summarize(run);
     const std::string sceneFault = *run.gameSceneReached ? std::string() : GameSceneFault();
     nookhaven::HeadlessPlayer::Remember();
+    // The player leaves as from a phone: the game goes to the background (its reminders are scheduled and the
+    // save written), then it is closed. The summary's values above are those the run left.
+    summary.leftAt = DeviceClock::UtcNow();
+    Engine::Get().SendApplicationPause(true);
     Engine::Get().Quit();
     const bool saved = Preferences::SaveIfChanged();
     summary.ReadStored();

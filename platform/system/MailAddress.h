@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// A mail address read by the address specification of RFC 5322: a local part (a dot-atom or a quoted
+// A mail address read by the addr-spec rule of RFC 5322: a local part (a dot-atom or a quoted
 // string), "@", and a domain (a dot-atom or a bracketed literal). The text may also carry a display name
 // before the address in angle brackets ("Bob <a@b.c>", "\"Bob B\" <a@b.c>") and blanks around it; the
 // address is then the part in the brackets, so `Address()` equals the text only when the text was a bare
