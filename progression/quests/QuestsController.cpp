@@ -70,6 +70,7 @@ platform::Routine QuestsController::StartRoutine() {
 }
 
 void QuestsController::OnDayChanged(int32_t) {
+    platform::Log::Info("[QuestsController] Play day " + std::to_string(PlayerSessionInfo::CurrentDay()) + " began: the daily quests start again.");
     SetCurrentDay(PlayerSessionInfo::CurrentDay());
     ResetDailyQuests();
 }
