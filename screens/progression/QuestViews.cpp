@@ -155,8 +155,12 @@ void QuestsView::Reorder() {
     std::stable_sort(_loadedQuests.begin(), _loadedQuests.end(),
                      [](IQuest* a, IQuest* b) { return a->ProgressNormilized() > b->ProgressNormilized(); });
     std::stable_partition(_loadedQuests.begin(), _loadedQuests.end(), [](IQuest* q) { return !q->IsClaimed(); });
-    for (size_t i = 0; i < _items.size() && i < _loadedQuests.size(); ++i)
-        if (ProductCatalogViewItem* item = _items[i].Get()) item->SetGameProduct(dynamic_cast<ICatalogable*>(_loadedQuests[i]), nullptr);
+    // Only tiles whose quest moved are bound again: a tile that keeps its quest redraws itself on its changes.
+    for (size_t i = 0; i < _items.size() && i < _loadedQuests.size(); ++i) {
+        ProductCatalogViewItem* item = _items[i].Get();
+        auto* product = dynamic_cast<ICatalogable*>(_loadedQuests[i]);
+        if (item && item->CurrentProduct() != product) item->SetGameProduct(product, nullptr);
+    }
     _reordering = false;
 }
 
