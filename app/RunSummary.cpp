@@ -72,6 +72,7 @@ std::vector<std::string> RunSummary::Lines() const {
                                     "reputation earned {:.0f}, player level {}, special visitors {}, repelled {}",
                                     inn->guestsServed, inn->coinsCollected, inn->coinsSpent, inn->purchases, inn->reputationEarned,
                                     economy->playerLevel, inn->specialVisitors, inn->visitorsRepelled));
+    lines.insert(lines.end(), progression.begin(), progression.end());
     lines.push_back(fmt::format("nookhaven: services: host {}, outside hosts {}",
                                 serviceHost.empty() ? "each service's own" : serviceHost,
                                 remoteHostsAllowed ? "allowed" : "refused (loopback only)"));

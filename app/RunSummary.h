@@ -39,6 +39,7 @@ struct RunSummary {
         int visitorsRepelled = 0;    // of them, those tapped away before their time was up
     };
     std::optional<Inn> inn;                   // none when no economy manager ran
+    std::vector<std::string> progression;     // session, play day, quests, achievements and guide tasks
     std::string serviceHost;                  // where every service was pointed ("" : each service's own)
     bool remoteHostsAllowed = false;          // whether requests could leave the loopback interface
     size_t analyticsEvents = 0;               // the events the analytics backend received

@@ -20,6 +20,7 @@
 #include "app/FramePacer.h"
 #include "app/HeadlessPlayer.h"
 #include "app/RunReport.h"
+#include "app/PlayerClaims.h"
 #include "app/RunSummary.h"
 #include "app/UtcOffsetClock.h"
 #include "economy/currencies/EconomyManager.h"
@@ -278,6 +279,7 @@ nookhaven::RunSummary Summarize(const Run& run) {
         const nookhaven::RunReport::Totals totals = run.report->SoFar();
         summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, totals.coinsCollected, totals.coinsSpent, totals.purchases,
                                                  inn.reputationEarned, inn.specialVisitors, inn.visitorsRepelled};
+        summary.progression = nookhaven::PlayerClaims::SummaryLines();
     }
     return summary;
 }

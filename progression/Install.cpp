@@ -4,6 +4,8 @@
 
 #include "economy/rewards/ProgressionServices.h"
 #include "platform/engine/Engine.h"
+#include "progression/ads/AdsControllerBridge.h"
+#include "progression/guide/TodoGuideSystem.h"
 #include "progression/pass/PassSystemManager.h"
 #include "progression/statistics/PlayerSessionInfo.h"
 #include "progression/statistics/StatisticsController.h"
@@ -25,8 +27,13 @@ void InstallProgression() {
             return StatisticsController::Instance()->ReportPersistentStatistic(name, amount);
         },
     });
+    View::ITodoGuide::Install({
+        .instance = [] { return static_cast<View::ITodoGuide*>(Guide::TodoGuideSystem::Instance()); },
+        .isInstanceAvailable = [] { return Guide::TodoGuideSystem::IsInstanceAvailable(); },
+    });
     platform::Engine::RegisterWorldSetup("PlayerSessionInfo", [](platform::Engine&) { PlayerSessionInfo::DayChanged.Clear(); });
     platform::Engine::RegisterWorldSetup("NHTutorialControllerBase", [](platform::Engine&) { NHTutorialControllerBase::ClearRegistry(); });
+    platform::Engine::RegisterWorldSetup("AdsControllerBridge", [](platform::Engine&) { AdsControllerBridge::Reset(); });
     platform::Engine::RegisterWorldSetup("QuestManager", [](platform::Engine&) {
         Brackenfold::VuvodFramework::Quests::QuestManager::ResetEvents();
         Brackenfold::VuvodFramework::Quests::QuestDatabase::Reset();

@@ -1,5 +1,6 @@
 #include "progression/statistics/StatisticsController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,7 +24,7 @@ double PersistentStatsMF::GetPersistentStatisticValue(const std::string& key) {
 
 bool PersistentStatsMF::ResetPersistentStatistic(const std::string& key) {
     if (!SaveManager::ExistPersistentVariable(Collection, key)) {
-        platform::Log::Info("Stat not found " + key);
+        platform::Log::Error("Stat not found " + key);
         return false;
     }
     SaveManager::SetPersistentVariable(Collection, key, 0.0);
@@ -31,7 +32,12 @@ bool PersistentStatsMF::ResetPersistentStatistic(const std::string& key) {
 }
 
 double PersistentStatsMF::ReportPersistentStatistic(const std::string& key, double value) {
-    if (!SaveManager::ExistPersistentVariable(Collection, key)) return value;
+    if (!SaveManager::ExistPersistentVariable(Collection, key)) {
+        if (_reportedUndefined.insert(key).second)
+            platform::Log::Error("[PersistentStatsMF] The statistic \"" + key + "\" has no save variable in \"" + Collection +
+                                 "\"; its reports are not kept.");
+        return value;
+    }
     // A whole number, saturated to the 32-bit range.
     const double whole = std::trunc(value);
     const double clamped = std::isnan(whole) ? 0
@@ -42,7 +48,33 @@ double PersistentStatsMF::ReportPersistentStatistic(const std::string& key, doub
     return total;
 }
 
+std::vector<std::string> PersistentStatsMF::Undefined(const std::vector<std::string>& keys) {
+    std::vector<std::string> missing;
+    for (const auto& key : keys)
+        if (!SaveManager::ExistPersistentVariable(Collection, key)) missing.push_back(key);
+    return missing;
+}
+
 // ---- the controller ----
+
+const std::vector<std::string>& StatisticsController::ReportedPersistentStatistics() {
+    static const std::vector<std::string> names{
+        "AchievementCollectGold", "DailyPickGold",       "AchievementPickGarbage", "DailyPickGarbage",
+        "AchievementRoomService", "DailyRoomService",    "AchievementHireStaff",   "AchievmentInvite",
+        "DailyInvite",            "AchievementBuyFood",  "DailyBuyFood",           "AchievementBuyFurniture",
+        "DailyBuyFurniture",      "DailyAds",            "AchievementAds"};
+    return names;
+}
+
+void StatisticsController::Start() {
+    if (!dynamic_cast<PersistentStatsMF*>(_persistentHelper.Get())) return;
+    const auto missing = PersistentStatsMF::Undefined(ReportedPersistentStatistics());
+    if (missing.empty()) return;
+    std::string list;
+    for (const auto& name : missing) list += (list.empty() ? "" : ", ") + name;
+    platform::Log::Error(std::string("[StatisticsController] The save defines no variable in \"") + PersistentStatsMF::Collection +
+                         "\" for these statistics, so they are not kept: " + list + ".");
+}
 
 double StatisticsController::GetStatisticValue(const std::string& key) const {
     auto it = statistics.find(key);
@@ -71,6 +103,21 @@ double StatisticsController::ReportPersistentStatistic(const std::string& key, d
     const double total = _persistentHelper->ReportPersistentStatistic(key, value);
     Notify(key, total);
     return total;
+}
+
+void StatisticsController::ResetStatistic(const std::string& key) {
+    auto it = statistics.find(key);
+    if (it == statistics.end()) return;
+    it->second = 0;
+    Notify(key, 0);
+}
+
+void StatisticsController::ResetPersistentStatistic(const std::string& key) {
+    if (_persistentHelper && _persistentHelper->ResetPersistentStatistic(key)) {
+        Notify(key, 0);
+        return;
+    }
+    platform::Log::Error("Stat not found " + key + " or helper not found");
 }
 
 platform::EventHandle StatisticsController::SubscribeToStatistic(const std::string& key, Listener listener) {

@@ -2,7 +2,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/patterns/SceneSingleton.h"
 #include "platform/engine/Component.h"
@@ -28,8 +30,14 @@ public:
     static constexpr const char* Collection = "PersistentPlayerStats";
     double GetPersistentStatisticValue(const std::string& key) override;
     bool ResetPersistentStatistic(const std::string& key) override;
-    // Adds the value as a whole number (truncated) to a defined variable; the value unchanged otherwise.
+    // Adds the value as a whole number (toward zero, saturated to 32 bits) to a defined variable; the value
+    // unchanged otherwise, with an error logged once for that name.
     double ReportPersistentStatistic(const std::string& key, double value) override;
+    // The names among these that have no save variable.
+    static std::vector<std::string> Undefined(const std::vector<std::string>& keys);
+
+private:
+    std::set<std::string> _reportedUndefined;
 };
 
 // Listeners of one statistic name; session and saved statistics of that name share it.
@@ -42,8 +50,8 @@ public:
 };
 
 // Counts named statistics: session ones in memory for the process, saved ones through the helper. A
-// persistent scene singleton. Its least form: reports, reads and subscriptions; resets join it with the
-// quests.
+// persistent scene singleton. Listeners of a name hear its session and saved reports and resets alike.
+// When it starts it lists, once, the saved statistics the game reports that the save does not define.
 //
 // Scene data: {"type": "StatisticsController", "_persistentHelper": object path}.
 class StatisticsController : public Framework::Utilities::Patterns::SceneSingleton<StatisticsController> {
@@ -57,6 +65,10 @@ public:
     double GetPersistentStatisticValue(const std::string& key);
     // The helper's new total, notified; without a helper logged, the value returned, nobody notified.
     double ReportPersistentStatistic(const std::string& key, double value);
+    // Sets an existing session statistic to 0 and notifies 0; a name never reported is left alone.
+    void ResetStatistic(const std::string& key);
+    // Resets through the helper; notifies 0 when the helper did.
+    void ResetPersistentStatistic(const std::string& key);
     // Subscribes, then calls the listener at once with the session value of the name.
     platform::EventHandle SubscribeToStatistic(const std::string& key, Listener listener);
     void UnsubscribeFromStatistic(const std::string& key, platform::EventHandle& handle);
@@ -64,6 +76,10 @@ public:
 
     void SetPersistentHelper(PersistentStatsHelper* helper) { _persistentHelper = helper; }
     void Deserialize(platform::SceneReader& reader) override;
+    void Start() override;
+
+    // The saved statistics the game itself reports.
+    static const std::vector<std::string>& ReportedPersistentStatistics();
 
 protected:
     void InitializeSingleton() override { SetAsPersistentSingleton(); }

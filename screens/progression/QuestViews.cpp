@@ -1,0 +1,167 @@
+#include "screens/progression/QuestViews.h"
+
+#include <algorithm>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneReader.h"
+#include "platform/engine/Transform.h"
+#include "economy/products/ProductFacets.h"
+#include "economy/products/ProductRecords.h"
+#include "screens/catalog/ProductCatalogViewItem.h"
+#include "screens/catalog/RewardableView.h"
+#include "shell/view/Extensions.h"
+
+namespace Fennmoor::Nookhaven::View {
+
+NH_REGISTER_COMPONENT(QuestItemView);
+NH_REGISTER_COMPONENT(QuestsView);
+namespace {
+void RegisterQuestMethods() { platform::ComponentRegistry::RegisterMethod("QuestItemView", "OnClaimClicked", &QuestItemView::OnClaimClicked); }
+
+IQuest* AsQuest(ICatalogable* product) { return dynamic_cast<IQuest*>(product); }
+}  // namespace
+NH_STATIC_INIT(RegisterQuestMethods);
+
+// ---- the tile ----
+
+void QuestItemView::DisplayProperty(ICatalogable* product) { LoadQuestData(AsQuest(product)); }
+
+void QuestItemView::LoadQuestData(IQuest* quest) {
+    _questSubscription.Reset();
+    if (_rewardableView) {
+        auto* rewardable = dynamic_cast<IRewardable*>(quest);
+        _rewardableView->LoadRewardData(rewardable ? &rewardable->RewardableData().RewardData() : nullptr);
+    }
+    if (!quest) return;
+    _quest = quest;
+    _questObject = dynamic_cast<platform::Object*>(quest);
+    _questSubscription = quest->QuestUpdated.Subscribe([this](IQuest* q) { OnQuestChanged(q); });
+    Refresh();
+}
+
+void QuestItemView::OnQuestChanged(IQuest*) { Refresh(); }
+
+void QuestItemView::Refresh() {
+    if (!_quest || (!_questObject && dynamic_cast<platform::Object*>(_quest))) return;
+    if (_quest->IsClaimed()) OnQuestClaimed(_quest);
+    else if (_quest->Progress() < _quest->Target()) OnQuestUpdated(_quest);
+    else OnQuestCompleted(_quest);
+}
+
+void QuestItemView::SetAll(const std::vector<platform::Ref<platform::GameObject>>& objects, bool active) {
+    for (const auto& o : objects)
+        if (o) o->SetActive(active);
+}
+
+void QuestItemView::SetProgressText(double progress, double target) {
+    if (_txtProgress) _txtProgress->SetText(::Extensions::DisplayNumber(progress) + "/" + ::Extensions::DisplayNumber(target));
+}
+
+void QuestItemView::OnQuestUpdated(IQuest* quest) {
+    if (_rewardCanvas) _rewardCanvas->SetAlpha(0.6f);
+    if (_checkIndicator) _checkIndicator->SetActive(false);
+    if (_rewardContainer) _rewardContainer->SetActive(true);
+    if (_buttonClaim) _buttonClaim->gameObject()->SetActive(false);
+    SetAll(_enableOnClaimed, false);
+    SetAll(_disableOnClaimed, true);
+    SetAll(_disableOnReady, true);
+    SetAll(_enableOnReady, false);
+    if (_progressBar) _progressBar->SetValue(static_cast<float>(quest->ProgressNormilized()));
+    SetProgressText(quest->Progress(), quest->Target());
+}
+
+void QuestItemView::OnQuestCompleted(IQuest* quest) {
+    if (_rewardCanvas) _rewardCanvas->SetAlpha(1);
+    SetAll(_enableOnClaimed, false);
+    SetAll(_disableOnClaimed, true);
+    SetAll(_disableOnReady, false);
+    SetAll(_enableOnReady, true);
+    if (_progressBar) _progressBar->SetValue(1);
+    SetProgressText(quest->Target(), quest->Target());
+}
+
+void QuestItemView::OnQuestClaimed(IQuest* quest) {
+    if (_rewardCanvas) _rewardCanvas->SetAlpha(1);
+    SetAll(_disableOnReady, true);
+    SetAll(_enableOnReady, false);
+    SetAll(_enableOnClaimed, true);
+    SetAll(_disableOnClaimed, false);
+    if (_progressBar) _progressBar->SetValue(1);
+    SetProgressText(quest->Target(), quest->Target());
+}
+
+void QuestItemView::OnClaimClicked() {
+    if (!_quest || (!_questObject && dynamic_cast<platform::Object*>(_quest))) return;
+    const platform::Vector3 p = _rewardContainer ? _rewardContainer->transform()->position() : transform()->position();
+    _quest->ClaimQuest({p.x, p.y});
+}
+
+// The button is the tile's child, so the view listens to it rather than the button naming a target.
+void QuestItemView::Start() {
+    if (_buttonClaim) Listen(_buttonClaim->onClick(), [this] { OnClaimClicked(); });
+}
+
+void QuestItemView::OnDisable() { _questSubscription.Reset(); }
+
+void QuestItemView::Deserialize(platform::SceneReader& r) {
+    r.ReadRef("_checkIndicator", _checkIndicator);
+    r.ReadRef("_buttonClaim", _buttonClaim);
+    r.ReadRef("_progressBar", _progressBar);
+    r.ReadRef("_txtProgress", _txtProgress);
+    r.ReadRef("_rewardContainer", _rewardContainer);
+    r.ReadRef("_rewardCanvas", _rewardCanvas);
+    r.ReadRef("_rewardableView", _rewardableView);
+    r.ReadRefs("_disableOnReady", _disableOnReady);
+    r.ReadRefs("_enableOnReady", _enableOnReady);
+    r.ReadRefs("_disableOnClaimed", _disableOnClaimed);
+    r.ReadRefs("_enableOnClaimed", _enableOnClaimed);
+}
+
+// ---- the page's order ----
+
+void QuestsView::OnItemsLoaded(const std::vector<ProductCatalogViewItem*>& items) {
+    ItemsLoaded.Invoke(items);
+    _items.clear();
+    for (ProductCatalogViewItem* item : items) _items.emplace_back(item);
+    Unsubscribe();
+    Subscribe();
+    Reorder();
+}
+
+void QuestsView::Unsubscribe() { _subscriptions.clear(); }
+
+void QuestsView::Subscribe() {
+    _loadedQuests.clear();
+    for (const auto& item : _items) {
+        IQuest* quest = item ? AsQuest(item->CurrentProduct()) : nullptr;
+        if (!quest) continue;  // every tile of the page shows a quest
+        auto reorder = [this](IQuest* q) { OnQuestUpdated(q); };
+        _subscriptions.push_back(quest->QuestClaimed.Subscribe(reorder));
+        _subscriptions.push_back(quest->QuestUpdated.Subscribe(reorder));
+        _subscriptions.push_back(quest->QuestLoaded.Subscribe(reorder));
+        _subscriptions.push_back(quest->QuestResetted.Subscribe(reorder));
+        _loadedQuests.push_back(quest);
+    }
+}
+
+void QuestsView::OnQuestUpdated(IQuest*) { Reorder(); }
+
+void QuestsView::Reorder() {
+    // A tile's redraw can make its quest raise again; that order is already being made.
+    if (_reordering) return;
+    _reordering = true;
+    // Stable, so quests of equal progress keep catalog order; a claimed quest goes last whatever its progress.
+    std::stable_sort(_loadedQuests.begin(), _loadedQuests.end(),
+                     [](IQuest* a, IQuest* b) { return a->ProgressNormilized() > b->ProgressNormilized(); });
+    std::stable_partition(_loadedQuests.begin(), _loadedQuests.end(), [](IQuest* q) { return !q->IsClaimed(); });
+    // Only tiles whose quest moved are bound again: a tile that keeps its quest redraws itself on its changes.
+    for (size_t i = 0; i < _items.size() && i < _loadedQuests.size(); ++i) {
+        ProductCatalogViewItem* item = _items[i].Get();
+        auto* product = dynamic_cast<ICatalogable*>(_loadedQuests[i]);
+        if (item && item->CurrentProduct() != product) item->SetGameProduct(product, nullptr);
+    }
+    _reordering = false;
+}
+
+}  // namespace Fennmoor::Nookhaven::View
