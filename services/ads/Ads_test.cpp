@@ -375,3 +375,99 @@ TEST_F(RewardedTest, AVideoClosedWithoutARewardEndsNotCompletedASecondLater) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- interstitial and banner ----
+
+TEST_F(AdsTest, TheInterstitialLoadsOnTheStartAndReloadsAfterDoublingWaits) {
+    AdsMediation& ads = AdsMediation::Get();
+    for (int i = 0; i < 3; ++i) ads.Answers().Queue("InterstitialLoad", sdk::Answer::Failure(509, "No fill"));
+    ads.Answers().Queue("InterstitialLoad", sdk::Answer::Success());
+    ads.Answers().Queue("InterstitialLoad", sdk::Answer::Failure(509, "No fill"));
+    testkit::LogCapture log;
+    auto* interstitial = Start(false, true, false)->LevelPlayAd()->levelPlayInterstitialManager();
+    std::vector<bool> closes;
+    int loaded = 0;
+    interstitial->onInterstitialClosed.Subscribe([&](bool c) { closes.push_back(c); });
+    interstitial->onInterstitialLoaded.Subscribe([&] { ++loaded; });
+    EXPECT_EQ(ads.Calls().Count("CreateInterstitial"), 0u) << "not before the service has started";
+    std::vector<float> loads;
+    const float t0 = Time::time();
+    auto stepFor = [&](double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            const size_t before = ads.Calls().Count("Interstitial.Load");
+            world.Step();
+            if (ads.Calls().Count("Interstitial.Load") > before) loads.push_back(Time::time() - t0);
+        }
+    };
+    stepFor(16);
+    EXPECT_EQ(loads.size(), 4u) << "three failures, then the load";
+    interstitial->LoadInterstitial();  // the facade's request: fails once more
+    loads.push_back(Time::time() - t0);
+    stepFor(3);
+    EXPECT_EQ(ads.Calls().Count("CreateInterstitial"), 1u);
+    EXPECT_EQ(ads.Calls().Last("CreateInterstitial")->args.at(0), "") << "this build's Android ad unit";
+    ASSERT_EQ(loads.size(), 6u);
+    EXPECT_NEAR(loads[1] - loads[0], 2, 0.1);
+    EXPECT_NEAR(loads[2] - loads[1], 4, 0.1);
+    EXPECT_NEAR(loads[3] - loads[2], 8, 0.1);
+    EXPECT_NEAR(loads[5] - loads[4], 2, 0.1) << "a load resets the wait";
+    EXPECT_EQ(loaded, 2);
+    EXPECT_EQ(closes, (std::vector<bool>{false, false, false, false})) << "every failed load is a close without an ad";
+    EXPECT_TRUE(log.Contains("[LevelPlayInterstitialManager] : 509 No fill"));
+}
+
+TEST_F(AdsTest, AShownInterstitialAsksForTheNextBeforeItsCloseIsHeard) {
+    testkit::LogCapture log;
+    AdsMediation& ads = AdsMediation::Get();
+    auto* interstitial = Start(false, true, false)->LevelPlayAd()->levelPlayInterstitialManager();
+    interstitial->ShowInterstitial("LevelEnd");
+    EXPECT_TRUE(log.Contains("Interstitial is ready: False and Interstitial placement is capped: False  ShowInsterstitial"));
+    world.Step(3);
+    ASSERT_TRUE(interstitial->IsInterstitialReady());
+    size_t loadsAtClose = 0;
+    interstitial->onInterstitialClosed.Subscribe([&](bool c) {
+        EXPECT_TRUE(c);
+        loadsAtClose = ads.Calls().Count("Interstitial.Load");
+    });
+    ads.SetPlacementCapped("LevelEnd", true);
+    interstitial->ShowInterstitial("LevelEnd");
+    EXPECT_TRUE(log.Contains("Interstitial is ready: True and Interstitial placement is capped: True  ShowInsterstitial"));
+    EXPECT_EQ(ads.Calls().Count("Interstitial.Show"), 1u) << "capping is only logged";
+    world.Step(3);
+    EXPECT_EQ(loadsAtClose, 2u);
+    EXPECT_TRUE(log.Contains("InterstitialAdShowSucceededEvent"));
+    EXPECT_TRUE(log.Contains("InterstitialAdClosedEvent"));
+    EXPECT_TRUE(log.Contains("Ads (LevelPlayInterstitialManager), LoadInterstitial"));
+}
+
+TEST_F(AdsTest, LoadingTheBannerAgainDestroysTheFirst) {
+    testkit::LogCapture log;
+    auto* banner = Start(false, false, true)->LevelPlayAd()->levelPlayBannerManager();
+    banner->ShowBanner();  // no banner yet: nothing
+    EXPECT_EQ(banner->AdSize(), sdk::BannerSize::Standard());
+    EXPECT_EQ(banner->BannerPosition(), sdk::BannerPosition::TopCenter);
+    int loaded = 0;
+    banner->OnBannerLoaded = [&] { ++loaded; };
+    banner->Configure(sdk::BannerPosition::BottomCenter, sdk::BannerSize::Standard(), "Main", true, true);
+    banner->Load();
+    world.Step(2);
+    banner->Load();
+    world.Step(2);
+    auto banners = AdsMediation::Get().Banners();
+    ASSERT_EQ(banners.size(), 2u);
+    EXPECT_TRUE(banners[0]->IsDestroyed());
+    EXPECT_FALSE(banners[1]->IsDestroyed());
+    EXPECT_EQ(banners[1]->Config().position, sdk::BannerPosition::BottomCenter);
+    EXPECT_EQ(banners[1]->Config().size, sdk::BannerSize::Standard());
+    EXPECT_EQ(loaded, 2);
+    EXPECT_TRUE(log.ContainsSubstring("[LevelPlayBannerManager]: I got BannerOnAdLoadedEvent With AdInfo "));
+    AdsMediation::Get().Answers().Queue("BannerLoad", sdk::Answer::Failure(510, "No banner"));
+    banner->Load();
+    world.Step(2);
+    EXPECT_TRUE(log.Contains("[LevelPlayBannerManager]: I got BannerOnAdLoadFailedEvent With Error No banner"));
+    EXPECT_EQ(AdsMediation::Get().Banners().size(), 3u) << "no reload of its own";
+}
+
+}  // namespace
