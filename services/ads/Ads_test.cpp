@@ -471,3 +471,81 @@ TEST_F(AdsTest, LoadingTheBannerAgainDestroysTheFirst) {
 }
 
 }  // namespace
+
+#include "platform/sdk/Offerwall.h"
+#include "services/ads/TapJoyOfferwall.h"
+
+namespace {
+
+// ---- offerwall ----
+
+struct OfferwallTest : ::testing::Test {
+    testkit::World world;
+    TapJoyOfferwall* Enable() { return GameObject::Create("Offerwall")->AddComponent<TapJoyOfferwall>(); }
+};
+
+TEST_F(OfferwallTest, TheWallOpensOnceConnectedAndItsPlacementIsReused) {
+    testkit::LogCapture log;
+    sdk::Offerwall& service = sdk::Offerwall::Get();
+    service.SetCurrency("Gems", 40);
+    TapJoyOfferwall* wall = Enable();
+    int loaded = 0;
+    wall->onOfferwallLoadedS.Subscribe([&] { ++loaded; });
+    world.StepSeconds(2.9);
+    wall->ShowOfferwall();
+    EXPECT_TRUE(log.Contains("Tapjoy. Can't show OfferWall, not yet connected"));
+    EXPECT_EQ(service.Calls().Count("Connect"), 0u);
+    world.StepSeconds(0.2);
+    ASSERT_EQ(service.Calls().Count("Connect"), 1u);
+    EXPECT_EQ(service.Calls().Last("Connect")->args, (std::vector<std::string>{TapJoyOfferwall::SdkKey()})) << "the build key, no flags";
+    world.Step(2);
+    EXPECT_TRUE(log.Contains("Tapjoy. Connect Success"));
+    EXPECT_TRUE(log.Contains("Tapjoy. HandleGetCurrencyBalanceResponse: currencyName: Gems, balance: 40"));
+    EXPECT_EQ(Preferences::GetInt(TapJoyOfferwall::BalanceKey), 40);
+    EXPECT_FALSE(log.ContainsSubstring(TapJoyOfferwall::SdkKey())) << "the key is never logged";
+
+    wall->ShowOfferwall();
+    EXPECT_TRUE(log.Contains("OPEN OFFER WALL 2"));
+    world.Step(2);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(log.Contains(":::: Show offer wall immediately ::::"));
+    EXPECT_EQ(service.Calls().Count("Placement.ShowContent"), 1u);
+    wall->ShowOfferwall();
+    EXPECT_TRUE(log.Contains("OPEN OFFER WALL 1"));
+    EXPECT_EQ(service.Calls().Count("CreatePlacement"), 1u);
+    service.Answers().Queue("RequestContent", sdk::Answer::Failure(1, "offline"));
+    wall->ShowOfferwall();
+    world.Step(4);
+    EXPECT_EQ(loaded, 3) << "a failed request is reported all the same";
+    EXPECT_TRUE(log.Contains("TJPlacement: HandlePlacementRequestFailure. Request for offerwall_unit has failed because: offline"));
+}
+
+TEST_F(OfferwallTest, EarnedAmountsAreRaisedAsTheyComeZeroIncluded) {
+    TapJoyOfferwall* wall = Enable();
+    std::vector<int> earned;
+    wall->onOfferwallCreditAvaible.Subscribe([&](int amount) { earned.push_back(amount); });
+    sdk::Offerwall::Get().SimulateEarnedCurrency(0);
+    sdk::Offerwall::Get().SimulateEarnedCurrency(25);
+    world.Step(2);
+    EXPECT_EQ(earned, (std::vector<int>{0, 25}));
+}
+
+TEST_F(OfferwallTest, AMinorNeverReachesTheService) {
+    testkit::LogCapture log;
+    Preferences::SetInt("PlayerAge", 10);
+    TapJoyOfferwall* wall = Enable();
+    int raised = 0;
+    wall->onOfferwallCreditAvaible.Subscribe([&](int) { ++raised; });
+    wall->onOfferwallLoadedS.Subscribe([&] { ++raised; });
+    world.StepSeconds(5);
+    wall->OnApplicationFocus(true);
+    wall->ShowOfferwall();
+    sdk::Offerwall::Get().SimulateEarnedCurrency(10);
+    world.Step(2);
+    EXPECT_TRUE(log.Contains("Tapjoy. Not showing to minors"));
+    EXPECT_EQ(sdk::Offerwall::Get().Calls().Count("Connect"), 0u);
+    EXPECT_EQ(sdk::Offerwall::Get().Calls().Count("GetCurrencyBalance"), 0u);
+    EXPECT_EQ(raised, 0);
+}
+
+}  // namespace
