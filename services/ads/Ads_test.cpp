@@ -549,3 +549,49 @@ TEST_F(OfferwallTest, AMinorNeverReachesTheService) {
 }
 
 }  // namespace
+
+#include "platform/device/NativeDialogs.h"
+
+namespace {
+
+TEST_F(AdsTest, TheTestSuiteOpensOnlyForATesterOnceStarted) {
+    // A tester's device, as the QA tools answer for it.
+    LevelPlayAds::InstallTesterCheck([](LevelPlayAds::Counts& counts) {
+        counts = {{"OpenCheats", 2}};
+        return true;
+    });
+    testkit::LogCapture log;
+    Start(true, false, false);
+    LevelPlayAds::InstallTesterCheck(nullptr);
+    EXPECT_EQ(AdsMediation::Get().MetaData().front(), (std::pair<std::string, std::string>{"is_test_suite", "enable"}));
+    LevelPlayAds::OpenTestSuite();
+    EXPECT_TRUE(log.Contains("OpenTestSuite: Ironsource isn't initialized"));
+    ASSERT_FALSE(device::NativeDialogs::Toasts().empty());
+    EXPECT_EQ(device::NativeDialogs::Toasts().back().text, "Ironsource isn't initialized");
+    world.Step(2);
+    LevelPlayAds::OpenTestSuite();
+    EXPECT_EQ(AdsMediation::Get().Calls().Count("LaunchTestSuite"), 1u);
+
+    // Not a tester: the counts of the redeemed cheats are listed when they are stored.
+    Brackenfold::VuvodFramework::SaveManager::SetGlobalVar("is_test_suite", false);
+    Preferences::SetString("CEMS", "stored");
+    LevelPlayAds::InstallTesterCheck([](LevelPlayAds::Counts& counts) {
+        counts = {{"OpenCheats", 2}};
+        return false;
+    });
+    LevelPlayAds::OpenTestSuite();
+    LevelPlayAds::InstallTesterCheck(nullptr);
+    EXPECT_TRUE(log.Contains("OpenTestSuite: Ironsource isn't in debug mode"));
+    EXPECT_TRUE(log.Contains("The cheat \"OpenCheats\" has been redeemed 2 time(s)"));
+    EXPECT_EQ(AdsMediation::Get().Calls().Count("LaunchTestSuite"), 1u);
+}
+
+TEST_F(AdsTest, ThePauseIsForwardedToTheService) {
+    AdsManager* m = Start(true, false, false);
+    m->LevelPlayAd()->OnApplicationPause(true);
+    EXPECT_EQ(AdsMediation::Get().PauseState(), true);
+    m->LevelPlayAd()->OnApplicationPause(false);
+    EXPECT_EQ(AdsMediation::Get().PauseState(), false);
+}
+
+}  // namespace
