@@ -23,7 +23,7 @@ void AdsManager::InitializeLevelPlay() {
         platform::Log::Error("No LevelPlay Ad Format is enabled");
         return;
     }
-    levelPlayAds->Init(appKey, formats);
+    levelPlayAds->Init(formats);
 }
 
 void AdsManager::Deserialize(platform::SceneReader& reader) {
@@ -33,7 +33,6 @@ void AdsManager::Deserialize(platform::SceneReader& reader) {
     reader.Read("isRewardedVideoIosEnabled", isRewardedVideoIosEnabled);
     reader.Read("isInterstitialIosEnabled", isInterstitialIosEnabled);
     reader.Read("isBannerIosEnabled", isBannerIosEnabled);
-    reader.Read("appKey", appKey);
 }
 
 Brackenfold::CentrilizedManager::IRewardedVideoAds* AdsManager::RewardedVideoAds() const {

@@ -1,62 +1,140 @@
 #include "services/ads/LevelPlayRewardedVideoManager.h"
 
+#include <cstdint>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/input/Screen.h"
+#include "platform/system/Log.h"
+#include "services/analytics/FirebaseManager.h"
 
 namespace VuvodFramework::ToolManagers::Ads {
 
+using platform::Log;
 using platform::sdk::AdsMediation;
 
 bool LevelPlayRewardedVideoManager::adReady() const { return AdsMediation::Get().IsRewardedVideoAvailable(); }
 
-void LevelPlayRewardedVideoManager::ShowRewardedVideo(const std::string& placement) {
-    if (adPlaying || !adReady()) return;
+void LevelPlayRewardedVideoManager::ShowRewardedVideo(const std::string& placement) { StartCoroutine(ShowIronSourceVideo(placement)); }
+
+platform::Routine LevelPlayRewardedVideoManager::ShowIronSourceVideo(std::string placement) {
+    if (adPlaying) co_return;
+    if (!adReady()) {
+        onVideoAdHasEnded.Raise(platform::sdk::RewardPlacement{}, false, "AdNotReady", nullptr);
+        co_return;
+    }
+    placementName = placement;
     adPlaying = true;
     videoclosed = false;
-    _rewarded = false;
-    _reward = {};
-    placementName = placement;
-    AdsMediation::Get().ShowRewardedVideo(placement);
+    ++_shows;
+    _rewardArrived = false;
+    originalScreenOrientation = platform::Screen::orientation();
+    audioVolume = platform::AudioListener::volume();
+    platform::AudioListener::SetPause(true);
+    platform::AudioListener::SetVolume(0);
+    // Not set back here: the game's own pace is its business.
+    platform::Application::SetTargetFrameRate(30);
+    // Memory is freed before the video takes its share.
+    co_await platform::Application::UnloadUnusedAssets();
+    co_await platform::WaitForEndOfFrame{};
+    platform::Application::CollectGarbage();
+    co_await platform::WaitForEndOfFrame{};
+    AdsMediation::Get().ShowRewardedVideo(placementName);
 }
 
-void LevelPlayRewardedVideoManager::LoadRewardedVideo() { AdsMediation::Get().LoadRewardedVideo(); }
+void LevelPlayRewardedVideoManager::LoadRewardedVideo() {
+    Log::Info(gameObject()->Name() + " (" + TypeName() + "), LoadRewardedVideo");
+    AdsMediation::Get().LoadRewardedVideo();
+}
 
-void LevelPlayRewardedVideoManager::CheckAvailability() {
-    const bool ready = adReady();
-    if (ready && !adLastCheckedReady) onAdAvaible.Raise(true);
-    adLastCheckedReady = ready;
+void LevelPlayRewardedVideoManager::IronSourceVideoEnd() {
+    Log::Info("IronSourceVideoEnd");
+    adPlaying = false;
+}
+
+void LevelPlayRewardedVideoManager::AdFinished(const platform::sdk::RewardPlacement& placement) {
+    adPlaying = false;
+    adLastCheckedReady = false;
+    _rewardArrived = true;
+    Log::Info("AdFinished");
+    StartCoroutine(RewardUser(placement));
+}
+
+platform::Routine LevelPlayRewardedVideoManager::RewardUser(platform::sdk::RewardPlacement placement) {
+    co_await platform::WaitUntil{[this] { return videoclosed; }};
+    co_await platform::WaitForSeconds{0.25f};
+    const std::string name = placementName;
+    onVideoAdHasEnded.Raise(placement, true, name, nullptr);
+    Brackenfold::CentrilizedManager::FirebaseManager::SendEvents("AdRevenue", {{"Micros", static_cast<int64_t>(placement.rewardAmount)}});
+}
+
+void LevelPlayRewardedVideoManager::Restore() {
+    platform::Screen::SetOrientation(originalScreenOrientation);
+    platform::AudioListener::SetVolume(audioVolume);
+    platform::AudioListener::SetPause(false);
+}
+
+void LevelPlayRewardedVideoManager::IronSourceVideoClosed() {
+    adPlaying = false;
+    Log::Info("IronSourceVideoClosed");
+    videoclosed = true;
+    Restore();
+    if (!_rewardArrived) StartCoroutine(EndUnrewarded(_shows));
+}
+
+// The service may send the reward just after the close; without one the request ends as cancelled.
+platform::Routine LevelPlayRewardedVideoManager::EndUnrewarded(int show) {
+    co_await platform::WaitForSeconds{RewardGraceSeconds};
+    if (_rewardArrived || show != _shows) co_return;
+    const std::string name = placementName;
+    onVideoAdHasEnded.Raise(platform::sdk::RewardPlacement{}, false, name, nullptr);
+}
+
+void LevelPlayRewardedVideoManager::IronSourceVideoFailedEnd(const platform::sdk::AdError& error) {
+    Log::Info("IronSourceVideoFailedEnd");
+    adPlaying = false;
+    const std::string name = placementName;
+    onVideoAdHasEnded.Raise(platform::sdk::RewardPlacement{}, false, name, &error);
+    Restore();
+}
+
+void LevelPlayRewardedVideoManager::AdAvailable(const platform::sdk::AdInfo* info) {
+    Log::Info("AdAvailable" + (info ? info->ToString() : std::string()));
+    onAdAvaible.Raise(true);
+}
+
+platform::Routine LevelPlayRewardedVideoManager::CheckForIronSourceAD() {
+    // Runs on the bootstrap: it stops with this component.
+    platform::Ref<LevelPlayRewardedVideoManager> self(this);
+    co_await platform::WaitForSeconds{0.1f};
+    while (self) {
+        const bool ready = adReady();
+        if (ready != adLastCheckedReady) {
+            adLastCheckedReady = ready;
+            if (ready) AdAvailable(nullptr);
+        }
+        co_await platform::WaitForSeconds{5};
+    }
 }
 
 void LevelPlayRewardedVideoManager::OnEnable() {
     AdsMediation& ads = AdsMediation::Get();
-    // A completed video is reported a moment after it has closed, so that a reward that arrives just
-    // after the close still counts.
-    _closed = ads.RewardedClosed.Subscribe([this](const platform::sdk::AdInfo&) {
-        if (!adPlaying) return;
-        videoclosed = true;
-        Invoke([this] { Ended(_rewarded, nullptr); }, 0.25f);
-    });
-    _rewardedSub = ads.RewardedRewarded.Subscribe([this](const platform::sdk::RewardPlacement& placement, const platform::sdk::AdInfo&) {
-        _reward = placement;
-        _rewarded = true;
-        adLastCheckedReady = false;
-    });
-    _failed = ads.RewardedShowFailed.Subscribe([this](const platform::sdk::AdError& error, const platform::sdk::AdInfo&) {
-        if (adPlaying) Ended(false, &error);
-    });
+    _opened = ads.RewardedOpened.Subscribe([](const platform::sdk::AdInfo&) { Log::Info("RewardedVideoAdOpenedEvent"); });
+    _closed = ads.RewardedClosed.Subscribe([this](const platform::sdk::AdInfo&) { IronSourceVideoClosed(); });
+    _rewarded = ads.RewardedRewarded.Subscribe(
+        [this](const platform::sdk::RewardPlacement& placement, const platform::sdk::AdInfo&) { AdFinished(placement); });
+    _failed = ads.RewardedShowFailed.Subscribe(
+        [this](const platform::sdk::AdError& error, const platform::sdk::AdInfo&) { IronSourceVideoFailedEnd(error); });
+    _available = ads.RewardedAvailable.Subscribe([this](const platform::sdk::AdInfo* info) { AdAvailable(info); });
 }
 
 void LevelPlayRewardedVideoManager::OnDisable() {
+    _opened.Reset();
     _closed.Reset();
-    _rewardedSub.Reset();
+    _rewarded.Reset();
     _failed.Reset();
-}
-
-void LevelPlayRewardedVideoManager::Ended(bool completed, const platform::sdk::AdError* error) {
-    if (!adPlaying) return;
-    adPlaying = false;
-    const platform::sdk::RewardPlacement reward = _reward;
-    const std::string name = placementName;
-    onVideoAdHasEnded.Raise(reward, completed, name, error);
+    _available.Reset();
 }
 
 NH_REGISTER_COMPONENT(LevelPlayRewardedVideoManager);

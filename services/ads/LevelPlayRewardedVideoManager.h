@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/engine/Routine.h"
 #include "platform/sdk/AdsMediation.h"
 #include "platform/system/Event.h"
 #include "services/ads/AdsServiceBase.h"
@@ -8,12 +9,18 @@
 
 namespace VuvodFramework::ToolManagers::Ads {
 
-// Shows rewarded videos of the mediation service for a named placement and tells its subscriber (the
-// ads facade) when a video becomes available and when a request has ended.
+// Shows rewarded videos of the mediation service for a named placement, polls whether one is available
+// and tells its subscriber (the ads facade) when a video becomes available and when a request has ended.
+// A reward is paid only once its video has closed, a quarter of a second after the later of the two; a
+// video closed without a reward ends as not completed once no reward has followed for a second, so the
+// caller is never left waiting.
 class LevelPlayRewardedVideoManager : public AdsServiceBase,
                                       public IAdsRewardedVideo,
                                       public Brackenfold::CentrilizedManager::IRewardedVideoAds {
 public:
+    // How long a closed video waits for its reward before it ends as not completed.
+    static constexpr float RewardGraceSeconds = 1;
+
     bool adLastCheckedReady = false;
     bool videoclosed = false;
     std::string placementName;
@@ -23,20 +30,30 @@ public:
     // Whether the service has a rewarded video available now.
     bool adReady() const override;
 
-    // Shows a video for the placement when none is playing and one is ready.
+    // Starts the show sequence and returns at once; the outcome comes through onVideoAdHasEnded.
     void ShowRewardedVideo(const std::string& placement) override;
     void LoadRewardedVideo() override;
-    // One step of the availability poll.
-    void CheckAvailability();
+    void IronSourceVideoEnd();
+    // The availability poll: after 0.1 s, then every 5 s while this component exists. The mediation
+    // bootstrap runs it on itself.
+    platform::Routine CheckForIronSourceAD();
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void Ended(bool completed, const platform::sdk::AdError* error);
-    platform::sdk::RewardPlacement _reward;
-    bool _rewarded = false;
-    platform::ScopedSubscription _closed, _rewardedSub, _failed;
+    platform::Routine ShowIronSourceVideo(std::string placement);
+    platform::Routine RewardUser(platform::sdk::RewardPlacement placement);
+    void AdFinished(const platform::sdk::RewardPlacement& placement);
+    void IronSourceVideoClosed();
+    void IronSourceVideoFailedEnd(const platform::sdk::AdError& error);
+    void AdAvailable(const platform::sdk::AdInfo* info);
+    void Restore();
+    platform::Routine EndUnrewarded(int show);
+    // The accepted shows so far, and whether the current one has been rewarded.
+    int _shows = 0;
+    bool _rewardArrived = false;
+    platform::ScopedSubscription _opened, _closed, _rewarded, _failed, _available;
 };
 
 }  // namespace VuvodFramework::ToolManagers::Ads
