@@ -2,8 +2,11 @@
 
 #include "platform/engine/Engine.h"
 #include "qa/cheats/CheatsManager.h"
+#include "services/ads/LevelPlayAds.h"
 
-// The QA tools have no frame service and fill no port; each new world starts without registered cheats.
+// The QA tools have no frame service; they fill the ads' tester check (a registered tester's device) and each
+// new world starts without registered cheats.
 void InstallQa() {
+    VuvodFramework::ToolManagers::Ads::LevelPlayAds::InstallTesterCheck(&VuvodFramework::Cheats::CheatsManager::CheckSubscribeMe);
     platform::Engine::RegisterWorldSetup("CheatsManager", [](platform::Engine&) { VuvodFramework::Cheats::CheatsManager::ResetStatics(); });
 }

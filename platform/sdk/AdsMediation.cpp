@@ -36,7 +36,8 @@ void AdsMediation::Init(const std::string& appKey, const std::optional<std::stri
     Call("Init", std::move(args));
     Answer a = Answers().Next("Init");
     if (a.success) {
-        std::string config = "appKey: " + platform::Log::Secret(appKey);
+        // The configuration text the mediation reports names no key: start-up logs print it.
+        std::string config = "initialized with " + std::to_string(formats.size()) + " ad formats";
         Post("InitSucceeded", [this, config] {
             {
                 std::lock_guard lock(_mutex);
