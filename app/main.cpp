@@ -35,6 +35,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render2d/FrameBuffer.h"
 #include "platform/render2d/Texture2D.h"
+#include "platform/sdk/AdsMediation.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/DeviceClock.h"
 #include "platform/system/Log.h"
@@ -64,6 +65,20 @@ void KillWhenDue(double now) {
     fmt::print("nookhaven: killed at {:.6f}\n", platform::DeviceClock::UtcNow().ToUnixSeconds());
     std::fflush(stdout);
     std::raise(SIGKILL);
+}
+
+// NH_ADS_START_FAILURES=<n>: the advertising mediation's stand-in fails its first n starts, so a run shows the
+// ads manager's retries (as a phone without a network would).
+void ScriptAdsStartFailures() {
+    const char* n = std::getenv("NH_ADS_START_FAILURES");
+    if (!n) return;
+    // Scripted on the first frame, once the new world has reset the stand-ins.
+    const long failures = std::strtol(n, nullptr, 10);
+    Engine::Get().AddPhaseHookUntilDone(FramePhase::Input, [failures] {
+        for (long i = 0; i < failures; ++i)
+            platform::sdk::AdsMediation::Get().Answers().Queue("Init", platform::sdk::Answer::Failure(509, "no network"));
+        return true;
+    });
 }
 
 // The log file given with --log (nullptr for none): the app's own messages go there too.
@@ -214,6 +229,7 @@ void StartWorld(Run& run) {
         DeviceClock::SetSource(std::make_shared<nookhaven::UtcOffsetClock>(DeviceClock::Source(), offset));
     // The player's own lines on its staff every five game minutes of a simulated run.
     constexpr double kPlayerReportEvery = 300;
+    ScriptAdsStartFailures();
     nookhaven::HeadlessPlayer::Install({options.playerAge, options.acceptConsent, options.realtime ? 0 : kPlayerReportEvery,
                                         [](const std::string& line) { Say(stdout, line); }});
     // How the inn is doing: every game minute of a simulated run, every ten seconds of a real-time one (the
