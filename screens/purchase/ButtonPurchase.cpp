@@ -102,36 +102,27 @@ void ButtonPurchase::Fail() const {
     if (_failAction) _failAction(_type);
 }
 
-void ButtonPurchase::Verify() {
+void ButtonPurchase::Verify() { Pay(false); }
+
+void ButtonPurchase::Confirm() { Pay(true); }
+
+void ButtonPurchase::Pay(bool spend) {
     switch (_type) {
         case CurrencyType::SoftCurrency:
         case CurrencyType::HardCurrency:
-        case CurrencyType::AdTicket:
-            if (EconomyManager::IsInstanceAvailable() && EconomyManager::Instance()->HasEnoughCurrency(_amount, _type)) Succeed();
+        case CurrencyType::AdTicket: {
+            // Spending without funds publishes PurchaseFailed itself; checking publishes nothing.
+            EconomyManager* economy = EconomyManager::IsInstanceAvailable() ? EconomyManager::Instance() : nullptr;
+            const bool paid = economy && (spend ? economy->SpendCurrency(_amount, _type) : economy->HasEnoughCurrency(_amount, _type));
+            if (paid) Succeed();
             else Fail();
             break;
+        }
         case CurrencyType::DailyReward:
             Patterns::EventBus::EventBus::Instance().PublishEvent(this, Events::View::OpenDailyRewardsRequested{});
             break;
         case CurrencyType::Free: Succeed(); break;
         default: break;  // not paid through this button
-    }
-}
-
-void ButtonPurchase::Confirm() {
-    switch (_type) {
-        case CurrencyType::SoftCurrency:
-        case CurrencyType::HardCurrency:
-        case CurrencyType::AdTicket:
-            // Spending without funds publishes PurchaseFailed itself.
-            if (EconomyManager::IsInstanceAvailable() && EconomyManager::Instance()->SpendCurrency(_amount, _type)) Succeed();
-            else Fail();
-            break;
-        case CurrencyType::DailyReward:
-            Patterns::EventBus::EventBus::Instance().PublishEvent(this, Events::View::OpenDailyRewardsRequested{});
-            break;
-        case CurrencyType::Free: Succeed(); break;
-        default: break;
     }
 }
 

@@ -60,6 +60,8 @@ public:
 private:
     void Succeed() const;
     void Fail() const;
+    // Verify checks the funds, Confirm spends them; both end in the ok or fail action.
+    void Pay(bool spend);
 
     std::vector<platform::Ref<platform::TextGraphic>> _amountTexts;
     std::vector<platform::Ref<platform::TextGraphic>> _originalCostTexts;
