@@ -195,9 +195,9 @@ TEST_F(ToggleTest, EnablingMirrorsTheStoredOptInAndSwitchingStoresItAndShowsItsS
 
 // ---- the groups of templates ----
 
-struct SettingsTest : NotificationsTest {
+struct NotificationsSettingsTest : NotificationsTest {
     NotificationsSettings* settings = nullptr;
-    SettingsTest() {
+    NotificationsSettingsTest() {
         world.AddAsset("Notifications/TestSettings", R"({"type": "NotificationsSettings", "_notificationGroups": [
           {"_id": "default", "_title": "Reminders", "_notificationDatas": [
             {"_id": "comeBack", "_title": "T", "_body": "B", "_isEnabled": true, "_badgeNumber": 3},
@@ -207,7 +207,7 @@ struct SettingsTest : NotificationsTest {
     }
 };
 
-TEST_F(SettingsTest, InitializeRestoresTheStoredStatesWithoutWritingAndOnlyAChangeIsStoredAndAnnounced) {
+TEST_F(NotificationsSettingsTest, InitializeRestoresTheStoredStatesWithoutWritingAndOnlyAChangeIsStoredAndAnnounced) {
     ASSERT_NE(settings, nullptr);
     NotificationGroupData* reminders = settings->GetGroup("default");
     NotificationGroupData* events = settings->GetGroup("events");
