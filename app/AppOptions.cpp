@@ -103,6 +103,10 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
         ->type_name("FILE");
     cli.add_flag("--stats", o.stats, "also print the wall time from start to the first game frame and the peak memory");
     cli.add_flag("--version", o.version, "print the game's version and exit");
+    cli.add_option("--play-dialogue", o.playDialogue,
+                   "play the dialogue NAME of SkeinFlowcharts/ in the game scene: its lines are logged, the first option "
+                   "picked, and the run ends with it")
+        ->type_name("NAME");
     cli.footer("Exit status: 0 when the run went well, 1 when it failed (content, data folder, log file, save), "
                "2 for a usage error.");
 }
@@ -119,6 +123,7 @@ constexpr OptionExample kExamples[] = {
     {"--seed", "--seed 7"},               {"--verbose", nullptr},             {"--log", "--log run.log"},
     {"--stats", nullptr},                 {"--version", nullptr},             {"--help", nullptr},
     {"--service-host", "--service-host http://127.0.0.1:8080"}, {"--screenshot", "--screenshot inn.png"},
+    {"--play-dialogue", "--play-dialogue Welcome"},
 };
 
 // The option a message of the parser names ("--data: ..."), or "".
@@ -168,6 +173,11 @@ std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
     if (cli.count("--data") && o.dataDir.empty()) return "--data needs a folder, such as --data ~/nookhaven-data, got an empty text";
     if (o.realtime && cli.count("--seconds"))
         return "--realtime runs until interrupted and cannot be given with --seconds; give one of them, for example --seconds 600";
+    if (cli.count("--play-dialogue")) {
+        if (o.playDialogue.empty()) return "--play-dialogue needs the name of a dialogue, for example --play-dialogue Welcome";
+        if (o.realtime) return "--play-dialogue ends with its dialogue and cannot be given with --realtime; give one of them";
+        if (!cli.count("--seconds")) o.seconds = AppOptions::DialogueSeconds;
+    }
     if (cli.count("--seconds")) {
         auto n = ParseDecimal(raw.seconds);
         if (!n || !(*n > 0) || *n > kMaxSeconds)

@@ -29,6 +29,11 @@ struct AppOptions {
     // How the headless player answers the consent steps (there is nobody to ask).
     int playerAge = 30;          // typed on the age gate, 1..99
     bool acceptConsent = true;   // the advertising consent form
+    // A dialogue of "SkeinFlowcharts/" to play in the game scene ("" for none): the run reads its lines,
+    // picks the first option and ends with the dialogue.
+    std::string playDialogue;
+    // How long a dialogue run may take at most, in game seconds, when --seconds is not given.
+    static constexpr double DialogueSeconds = 600;
 
     // Nothing, with a one-line reason in error, when the arguments are malformed or contradict each other.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

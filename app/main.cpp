@@ -17,6 +17,7 @@
 
 #include "app/AppFolders.h"
 #include "app/AppOptions.h"
+#include "app/DialoguePlayer.h"
 #include "app/FramePacer.h"
 #include "app/HeadlessPlayer.h"
 #include "app/RunReport.h"
@@ -239,6 +240,8 @@ void StartWorld(Run& run) {
     run.report = nookhaven::RunReport::Install({options.realtime ? kStatusEveryRealSeconds : kStatusEveryGameSeconds, options.realtime,
                                                 [](const std::string& line) { Say(stdout, line); }});
     run.startup = nookhaven::StartupWatch::Install();
+    if (!options.playDialogue.empty())
+        nookhaven::DialoguePlayer::Install(options.playDialogue, [](const std::string& line) { Say(stdout, line); });
     Engine::Get().AddPhaseHook(FramePhase::EndOfFrame, [reached = run.gameSceneReached] {
         if (!*reached && SceneManager::GetActiveScene().IsValid() && SceneManager::GetActiveScene().name() == kGameScene) *reached = true;
     });
@@ -269,7 +272,8 @@ void RunFrames(const AppOptions& options, SimulatedTime* simulated) {
                                [&](double delta) { engine.Step(delta); });
         return;
     }
-    while (!gInterrupted && !engine.QuitRequested()) {
+    const bool dialogue = !options.playDialogue.empty();
+    while (!gInterrupted && !engine.QuitRequested() && !(dialogue && nookhaven::DialoguePlayer::Ended())) {
         if (engine.TimeData().unscaledTime + 1e-9 >= options.seconds) break;
         simulated->Step(options.fixedStep);
         KillWhenDue(engine.TimeData().unscaledTime);
@@ -349,6 +353,8 @@ int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
                                 run.prefsPath, why.empty() ? "" : " (" + why + ")"));
     }
     if (!screenshotError.empty()) return Fail(screenshotError);
+    if (!run.options.playDialogue.empty())
+        if (std::string fault = nookhaven::DialoguePlayer::Fault(); !fault.empty()) return Fail(fault);
     if (gLogFile) {
         Log::RemoveSink(gLogSink);
         std::fclose(gLogFile);
@@ -376,6 +382,8 @@ int main(int argc, char** argv) {
     }
     Run run{.options = *parsed, .processStart = processStart};
     if (Exit exit = OpenContent(run)) return *exit;
+    if (!run.options.playDialogue.empty())
+        if (std::string error = nookhaven::DialoguePlayer::CheckContent(run.options.playDialogue); !error.empty()) return Fail(error);
     if (Exit exit = OpenOutputs(run)) return *exit;
     StartWorld(run);
     if (Exit exit = LoadBootScene(run)) return *exit;

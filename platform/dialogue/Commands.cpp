@@ -36,6 +36,17 @@ void ReadData(SceneReader& r, std::string_view key, T Data::*val, std::string Da
 }
 }  // namespace
 
+void ReadValueData(SceneReader& r, std::string_view key, IntegerData& out) {
+    ReadData(r, key, &IntegerData::integerVal, &IntegerData::integerRef, out);
+}
+void ReadValueData(SceneReader& r, std::string_view key, FloatData& out) { ReadData(r, key, &FloatData::floatVal, &FloatData::floatRef, out); }
+void ReadValueData(SceneReader& r, std::string_view key, BooleanData& out) {
+    ReadData(r, key, &BooleanData::booleanVal, &BooleanData::booleanRef, out);
+}
+void ReadValueData(SceneReader& r, std::string_view key, StringData& out) {
+    ReadData(r, key, &StringData::stringVal, &StringData::stringRef, out);
+}
+
 // ---- DebugLog ----
 
 void DebugLog::OnEnter() {

@@ -1,5 +1,10 @@
 #pragma once
 #include <string>
+#include <string_view>
+
+namespace platform {
+class SceneReader;
+}
 
 namespace platform::dialogue {
 
@@ -24,5 +29,12 @@ struct StringData {
     std::string stringVal;
     std::string stringRef;
 };
+
+// Reads a value field of a command: "key": value, "keyRef": "variable", or "key": {"value": v, "ref":
+// "variable"}.
+void ReadValueData(SceneReader& reader, std::string_view key, IntegerData& out);
+void ReadValueData(SceneReader& reader, std::string_view key, FloatData& out);
+void ReadValueData(SceneReader& reader, std::string_view key, BooleanData& out);
+void ReadValueData(SceneReader& reader, std::string_view key, StringData& out);
 
 }  // namespace platform::dialogue

@@ -31,7 +31,7 @@ void ComponentRegistry::Register(std::string name, std::type_index type, Factory
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     auto it = Types().find(name);
-    if (it == Types().end()) return nullptr;
+    if (it == Types().end() || !it->second.factory) return nullptr;
     auto c = it->second.factory();
     c->_typeName = it->first;
     return c;
@@ -57,8 +57,9 @@ bool ComponentRegistry::IsTypeOrDerived(std::string_view typeName, std::string_v
     static std::map<std::pair<std::string, std::string>, bool, std::less<>> answers;
     auto key = std::make_pair(type->first, base->first);
     if (auto it = answers.find(key); it != answers.end()) return it->second;
-    const std::unique_ptr<Component> probe = type->second.factory();
-    const bool derived = base->second.isA(*probe);
+    // A base type has no instance to test; it derives from nothing registered apart from itself.
+    const std::unique_ptr<Component> probe = type->second.factory ? type->second.factory() : nullptr;
+    const bool derived = probe && base->second.isA(*probe);
     answers.emplace(std::move(key), derived);
     return derived;
 }

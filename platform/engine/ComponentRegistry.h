@@ -28,6 +28,13 @@ public:
         Register(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); },
                  [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     }
+    // A base type that scene data cannot create (abstract, or made only through its derived types),
+    // registered so that type tests and calls by type name reach its derived components.
+    template <typename T>
+    static void RegisterBase(std::string name) {
+        Register(std::move(name), typeid(T), Factory{}, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+    // A new component of the registered type; null for a name nobody registered or a base type.
     static std::unique_ptr<Component> Create(std::string_view name);
     static bool Has(std::string_view name);
     static std::string NameOf(const Component& component);

@@ -93,6 +93,19 @@ struct Bellhop : Behaviour {};
 NH_REGISTER_COMPONENT(LobbyDesk);
 NH_REGISTER_COMPONENT(HelpDesk);
 NH_REGISTER_COMPONENT(Bellhop);
+// A base that data never creates: reached through the desks derived from it.
+struct FrontDesk : Behaviour {
+    std::string log;
+    virtual void Ring() = 0;
+};
+struct NightDesk : FrontDesk {
+    void Ring() override { log += "ring;"; }
+};
+NH_REGISTER_COMPONENT(NightDesk);
+NH_STATIC_INIT([] {
+    ComponentRegistry::RegisterBase<FrontDesk>("FrontDesk");
+    MethodTable::RegisterMember("FrontDesk", "Ring", &FrontDesk::Ring);
+});
 NH_STATIC_INIT([] {
     MethodTable::RegisterMember("LobbyDesk", "Announce", &LobbyDesk::Announce, {{"text", {}, std::string("hello")}, {"times", {}, 1}});
     MethodTable::RegisterMember("HelpDesk", "Page", &HelpDesk::Page);
@@ -223,6 +236,19 @@ TEST(MethodTableTest, DateTimesPassAsTheyAreOrFromInvariantText) {
     EXPECT_EQ(ArgToDateTime(5), DateTime::MinValue());
     EXPECT_EQ(ArgTypeOfValue(at), ArgType::DateTime);
     EXPECT_FALSE(ArgTypeOfValue(MethodArg{}));
+}
+
+
+TEST(MethodTableTest, ABaseTypeIsCalledByNameOnItsDerivedComponentsAndNeverCreated) {
+    testkit::World world;
+    EXPECT_EQ(ComponentRegistry::Create("FrontDesk"), nullptr);
+    EXPECT_FALSE(ComponentRegistry::IsTypeOrDerived("FrontDesk", "NightDesk"));
+    EXPECT_TRUE(ComponentRegistry::IsTypeOrDerived("NightDesk", "FrontDesk"));
+    EXPECT_EQ(MethodTable::InvokeOnFirstActive("FrontDesk", "Ring"), TypeCallResult::NoActiveObject);
+    auto* desk = GameObject::Create("Night")->AddComponent<NightDesk>();
+    EXPECT_EQ(MethodTable::InvokeOnFirstActive("FrontDesk", "Ring"), TypeCallResult::Called);
+    EXPECT_EQ(desk->log, "ring;");
+    EXPECT_EQ(GameObject::Create("Data")->AddComponent("FrontDesk"), nullptr) << "scene data naming the base is refused";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "progression/tutorial/NHTutorialBlock.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
@@ -9,6 +10,15 @@
 #include "shell/popups/AnalyticsSink.h"
 
 namespace Fennmoor::Nookhaven::Tutorial {
+
+namespace {
+// Dialogue content calls the running block by its base type's name ("NHTutorialBlock", "FlowchartCompleted").
+void RegisterBlockBase() {
+    platform::ComponentRegistry::RegisterBase<NHTutorialBlock>("NHTutorialBlock");
+    platform::ComponentRegistry::RegisterMethod("NHTutorialBlock", "FlowchartCompleted", &NHTutorialBlock::FlowchartCompleted);
+}
+NH_STATIC_INIT(RegisterBlockBase);
+}  // namespace
 
 using Brackenfold::CentrilizedManager::AnalyticsSink;
 

@@ -1,0 +1,129 @@
+#include "app/DialoguePlayer.h"
+
+#include <fmt/format.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "narrative/dialogue/NarrativeAssets.h"
+#include "narrative/dialogue/VuvodFlowchart.h"
+#include "platform/dialogue/Block.h"
+#include "platform/dialogue/Character.h"
+#include "platform/dialogue/MenuDialog.h"
+#include "platform/dialogue/SayDialog.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/system/Event.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace nookhaven {
+
+namespace {
+using namespace platform;
+using namespace platform::dialogue;
+
+constexpr const char* kGameScene = "Game";
+constexpr const char* kFirstBlock = "Init";
+// Frames between two taps, so a typed line shows whole before the tap that ends it.
+constexpr int kTapEvery = 5;
+
+struct State {
+    std::string name;
+    DialoguePlayer::Say say;
+    Ref<Flowchart> flowchart;
+    ScopedSubscription lines;
+    bool started = false;
+    bool picked = false;
+    bool ended = false;
+    std::string fault;
+    int frames = 0;
+};
+State& Current() {
+    static State state;
+    return state;
+}
+
+void End(State& s, std::string fault) {
+    s.ended = true;
+    s.fault = std::move(fault);
+    s.lines.Reset();
+    if (s.fault.empty()) s.say(fmt::format("dialogue: \"{}\" ended", s.name));
+}
+
+Button* FirstShownOption() {
+    MenuDialog* menu = MenuDialog::ActiveMenuDialog();
+    if (!menu || !menu->gameObject()->activeInHierarchy()) return nullptr;
+    for (const auto& button : menu->CachedButtons())
+        if (button && button->gameObject()->activeSelf()) return button.Get();
+    return nullptr;
+}
+
+void Start(State& s) {
+    s.started = true;
+    s.flowchart = Brackenfold::Skein::NarrativeAssets::GetActiveFlowchart(s.name);
+    if (!s.flowchart) return End(s, fmt::format("the dialogue \"{}\" could not be made in the game scene (the log above says why)", s.name));
+    s.lines = SayDialogSignals::Started().Subscribe([&s](SayDialogEventArgs& args) {
+        std::string text = args.TextToWrite;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        Character* speaker = args.GetCharacter();
+        s.say(fmt::format("dialogue: {}: {}", speaker && !speaker->NameText().empty() ? speaker->NameText() : "-", text));
+    });
+    if (!s.flowchart->ExecuteBlock(kFirstBlock)) End(s, fmt::format("the dialogue \"{}\" has no block \"{}\" to start with", s.name, kFirstBlock));
+}
+
+void Frame(State& s) {
+    if (s.ended) return;
+    if (!s.started) {
+        if (SceneManager::GetActiveScene().IsValid() && SceneManager::GetActiveScene().name() == kGameScene) Start(s);
+        return;
+    }
+    Flowchart* f = s.flowchart.Get();
+    if (!f) return End(s, fmt::format("the dialogue \"{}\" was destroyed before it ended", s.name));
+    ++s.frames;
+    if (f->HasExecutingBlocks()) {
+        if (s.frames % kTapEvery == 0) Input::QueueKeyPress(KeyCode::Space);
+        return;
+    }
+    if (!s.picked) {
+        if (Button* option = FirstShownOption()) {
+            s.picked = true;
+            const Text* label = option->GetComponentInChildren<Text>(true);
+            s.say(fmt::format("dialogue: picked \"{}\"", label ? label->text() : option->gameObject()->Name()));
+            option->Press();
+            return;
+        }
+    }
+    End(s, {});
+}
+}  // namespace
+
+std::string DialoguePlayer::CheckContent(const std::string& name) {
+    const std::string none = fmt::format("there is no dialogue \"{}\" in the content's \"SkeinFlowcharts/\"", name);
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") return none;
+    nlohmann::json data;
+    if (!Resources::ReadJson("SkeinFlowcharts/" + name, data) || !data.is_object()) return none;
+    const auto root = data.find("root");
+    if (root == data.end() || !root->is_object() || root->value("name", std::string()) != name) return none;
+    return {};
+}
+
+void DialoguePlayer::Install(const std::string& name, Say say) {
+    State& s = Current();
+    s = State{};
+    s.name = name;
+    s.say = std::move(say);
+    Engine::Get().AddPhaseHook(FramePhase::EndOfFrame, [] { Frame(Current()); });
+}
+
+bool DialoguePlayer::Ended() { return Current().ended; }
+
+std::string DialoguePlayer::Fault() {
+    const State& s = Current();
+    if (!s.ended) return fmt::format("the dialogue \"{}\" did not end within the run's time", s.name);
+    return s.fault;
+}
+
+}  // namespace nookhaven

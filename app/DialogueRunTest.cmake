@@ -1,0 +1,43 @@
+# --play-dialogue: the welcome plays in the game scene to its first option and the run ends with it; an
+# unknown name is one line and exit 1. Called by ctest with -DAPP=<executable> -DWORK=<scratch folder>.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(ENV{TMPDIR} "${WORK}")
+
+execute_process(COMMAND "${APP}" --fresh --utc-offset 0 --seed 7 --play-dialogue Welcome
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "Welcome: exited with ${rc}\n${err}${out}")
+endif()
+string(REGEX MATCHALL "nookhaven: dialogue: [^\n]*" lines "${out}")
+list(LENGTH lines count)
+if(NOT count EQUAL 7)
+  message(FATAL_ERROR "Welcome: expected five lines, the pick and the end, got ${count}:\n${out}")
+endif()
+list(GET lines 0 first)
+list(GET lines 4 pick)
+list(GET lines 5 last)
+list(GET lines 6 ended)
+if(NOT first MATCHES "^nookhaven: dialogue: Beatrix: Welcome to Nookhaven!" OR NOT pick MATCHES "picked \"Show me around\""
+   OR NOT last MATCHES "^nookhaven: dialogue: Beatrix: Follow me" OR NOT ended MATCHES "\"Welcome\" ended$")
+  message(FATAL_ERROR "Welcome: the lines are not the welcome's:\n${out}")
+endif()
+foreach(line IN LISTS lines)
+  if(line MATCHES "\\[[%$]" OR line MATCHES "{")
+    message(FATAL_ERROR "Welcome: a tag was left in \"${line}\"")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${APP}" --fresh --play-dialogue Nobody OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 1 OR NOT "${err}${out}" STREQUAL "nookhaven: there is no dialogue \"Nobody\" in the content's \"SkeinFlowcharts/\"\n")
+  message(FATAL_ERROR "unknown dialogue: exited with ${rc}\n${err}${out}")
+endif()
+execute_process(COMMAND "${APP}" --play-dialogue ../Scenes/Game OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "a path as a dialogue name: exited with ${rc}\n${err}${out}")
+endif()
+
+execute_process(COMMAND "${APP}" --help OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT out MATCHES "--play-dialogue")
+  message(FATAL_ERROR "--help does not list --play-dialogue:\n${out}")
+endif()
