@@ -99,21 +99,24 @@ LayoutSizes LayoutGroup::ChildSizes(RectTransform* child, int axis) {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
-    // Anchored to the top left; `pos` runs right from the left edge, down from the top edge.
+    // Anchored to the top left; `pos` runs right from the left edge, down from the top edge. A layout runs
+    // every frame: a value that is already in place is not set again, since each set places the child's
+    // whole subtree anew.
+    const auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };
     Vector2 amin = child->anchorMin(), amax = child->anchorMax();
     if (axis == 0) amin.x = amax.x = 0;
     else amin.y = amax.y = 1;
-    child->SetAnchorMin(amin);
-    child->SetAnchorMax(amax);
+    if (!same(amin, child->anchorMin())) child->SetAnchorMin(amin);
+    if (!same(amax, child->anchorMax())) child->SetAnchorMax(amax);
     Vector2 sd = child->sizeDelta();
     if (axis == 0) sd.x = size;
     else sd.y = size;
-    child->SetSizeDelta(sd);
+    if (!same(sd, child->sizeDelta())) child->SetSizeDelta(sd);
     Vector2 ap = child->anchoredPosition();
     Vector2 pivot = child->pivot();
     if (axis == 0) ap.x = pos + size * pivot.x;
     else ap.y = -pos - size * (1 - pivot.y);
-    child->SetAnchoredPosition(ap);
+    if (!same(ap, child->anchoredPosition())) child->SetAnchoredPosition(ap);
 }
 
 void LayoutGroup::Deserialize(SceneReader& r) {
