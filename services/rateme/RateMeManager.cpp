@@ -25,7 +25,7 @@ using platform::Log;
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/CCPA.h"
-#include "services/support/StoreLinks.h"
+#include "services/support/StorePages.h"
 #include "shell/localization/Localization.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/startup/Vuvod.h"
