@@ -1,8 +1,11 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/save/VariableOperations.h"
 #include "platform/engine/MethodTable.h"
 #include "qa/cheats/CheatSystemUtility.h"
 
@@ -97,6 +100,15 @@ public:
     // Runs the recorded call. An unknown class or cheat does nothing and logs nothing; a wrong count, a
     // value that does not fit its parameter or a failing cheat is logged as an error and the game goes on.
     static void Invoke(const CheatMethodInvokeInfo& methodInvokeInfo);
+};
+
+// A remote-cheat payload: save-variable operations, then cheat calls. A missing array reads as empty.
+struct CheatDefinition::cheat {
+    std::vector<Brackenfold::VuvodFramework::SaveManager::OperationOnVariable> Variables;
+    std::vector<CheatMethodInvokeInfo> Methods;
+    // None, with the reason in `error`, when the text is not such a payload: not a JSON object, an array
+    // that is not one, or an element that is not a record. Members of another type keep their defaults.
+    static std::optional<cheat> Parse(std::string_view json, std::string& error);
 };
 
 void to_json(nlohmann::json& j, const CheatMethodInfo::ParameterInfo& p);

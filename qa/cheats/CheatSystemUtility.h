@@ -9,15 +9,9 @@
 
 #include "platform/engine/MethodTable.h"
 #include "platform/system/DateTime.h"
+#include "qa/cheats/CheatDefinition.h"
 
 namespace VuvodFramework::Cheats {
-
-// The base of every cheat holder class: a class whose registered static operations are the cheats that
-// testers run from the cheat menu or remotely.
-class CheatDefinition {
-public:
-    virtual ~CheatDefinition() = default;
-};
 
 // The declaration a holder class carries.
 class CheatClassAttribute {
