@@ -1,6 +1,7 @@
 #include "qa/cheats/CheatsManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/save/SaveManager.h"
@@ -168,8 +169,8 @@ void CheatsManager::EnsureCountsLoaded() {
 void CheatsManager::AddCheatUses(const std::string& name) {
     EnsureCountsLoaded();
     auto it = std::find_if(_cheats.begin(), _cheats.end(), [&](const auto& e) { return e.first == name; });
-    if (it != _cheats.end()) ++it->second;
-    else _cheats.emplace_back(name, 1);
+    if (it == _cheats.end()) _cheats.emplace_back(name, 1);
+    else if (it->second < std::numeric_limits<int>::max()) ++it->second;
     if (HoldsOpenCheats(_cheats)) OpenSnapshotFolders();
     StoreCounts();
 }
