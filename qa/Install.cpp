@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "qa/cheats/CheatsManager.h"
+#include "qa/menu/PointerInput.h"
 #include "services/ads/LevelPlayAds.h"
 #include "services/analytics/FirebaseManager.h"
 
@@ -14,4 +15,5 @@ void InstallQa() {
     Brackenfold::CentrilizedManager::FirebaseManager::InstallCheatsRedeemer(
         [](const std::string& json, const std::optional<std::string>& counter) { CheatsManager::RedeemJSONCheats(json, counter.value_or("")); });
     platform::Engine::RegisterWorldSetup("CheatsManager", [](platform::Engine&) { CheatsManager::ResetStatics(); });
+    platform::Engine::RegisterWorldSetup("PointerInput", [](platform::Engine&) { PointerInput::Instance = nullptr; });
 }
