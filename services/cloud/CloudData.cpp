@@ -148,7 +148,10 @@ void CloudData::OnDownloadCloudInfo() { Log::Info(" - OnDownloadCloudInfo"); }
 
 std::string CloudData::UploadLocalDataToCloud() {
     Log::Info(" - UploadLocalDataToCloud");
-    cloudDatas = LocalData::Instance()->localDatas;
+    // The summary goes up with the values of the save it describes.
+    LocalData* local = LocalData::Instance();
+    local->ReloadData();
+    cloudDatas = local->localDatas;
     if (saveGUID.empty()) saveGUID = platform::Guid::NewGuid().ToString();
     if (cloudID.empty()) {
         cloudID = CloudManager::Instance()->currentUser.uid;
