@@ -19,6 +19,7 @@
 #include "services/cloud/CloudData.h"
 #include "services/cloud/CloudDifferenceManager.h"
 #include "services/cloud/CloudManager.h"
+#include "services/cloud/CloudTesting.h"
 #include "services/cloud/CloudUtils.h"
 
 using namespace platform;
@@ -48,45 +49,6 @@ std::string Definitions() {
            "," + def(kGems, "Gems", "Economy", 0, "0") + "," + def(kHat, "Hat", "Economy", 2, "none") + "]}";
 }
 
-// A provider that keeps one document per run. `later` holds its answers until Answer().
-struct FakeCloud : ICloudSave {
-    bool later = false;
-    std::string stored;
-    std::string uid = "account-1";
-    CloudDownloadStatus downloadStatus = CloudDownloadStatus::DownloadSuccess;
-    std::vector<std::string> uploads;
-    int deletes = 0;
-    std::vector<std::function<void()>> pending;
-
-    void UploadData(const std::string& raw, UploadCallback onDone) override {
-        uploads.push_back(raw);
-        stored = raw;
-        Reply([onDone] {
-            if (onDone) onDone(CloudUploadStatus::UploadSuccess);
-        });
-    }
-    void DownloadData(DownloadCallback onDone) override {
-        Reply([this, onDone] {
-            CloudManager::Instance()->currentUser.uid = uid;
-            CloudManager::Instance()->currentUser.raw = stored;
-            onDone(downloadStatus);
-        });
-    }
-    void DeleteData(std::function<void()> onSuccess, std::function<void()>) override {
-        ++deletes;
-        if (onSuccess) onSuccess();
-    }
-    void Reply(std::function<void()> answer) {
-        if (later) pending.push_back(std::move(answer));
-        else answer();
-    }
-    void Answer() {
-        auto answers = std::move(pending);
-        pending.clear();
-        for (auto& a : answers) a();
-    }
-};
-
 // Keeps the strong random source scripted for the test (GUIDs repeatable).
 struct ScriptedRandom {
     uint8_t next = 0;
@@ -101,7 +63,7 @@ struct ScriptedRandom {
 struct CloudSaveTest : ::testing::Test {
     testkit::World world;
     testkit::LogCapture log;
-    std::shared_ptr<FakeCloud> provider = std::make_shared<FakeCloud>();
+    std::shared_ptr<cloudtest::FakeCloud> provider = std::make_shared<cloudtest::FakeCloud>();
     CloudManager* manager = nullptr;
     CloudData* cloud = nullptr;
     CloudAvatarData* avatar = nullptr;
@@ -138,13 +100,8 @@ struct CloudSaveTest : ::testing::Test {
         for (const auto& l : log.Lines()) n += l.find(line) != std::string::npos;
         return n;
     }
-    // A cloud document of another device: its time and summary values.
-    std::string OtherDevice(int64_t ticks, std::vector<std::string> values, const std::string& save = "[]") {
-        OrderedJson items = OrderedJson::array();
-        for (const auto& v : values) items.push_back(OrderedJson{{"itemGUID", ""}, {"value", v}, {"lexmereID", ""}});
-        OrderedJson part{{"saveManagerData", save}, {"date", std::to_string(ticks)}, {"saveGUID", "other-lineage"},
-                         {"cloudID", "account-1"}, {"cloudDatas", items}};
-        return CloudDictionary({{"CloudData", part.dump()}, {"CloudAvatarData", R"({"avatarDatas":[]})"}}).ToJson();
+    static std::string OtherDevice(int64_t ticks, std::vector<std::string> values, const std::string& save = "[]") {
+        return cloudtest::OtherDevice(ticks, std::move(values), save);
     }
 };
 
