@@ -316,6 +316,10 @@ TEST_F(CloudSaveTest, EachEnableFollowsSaveDateOnceMoreAndDeleteNeedsAResolvedPr
     manager->SetAuthClass();
     EXPECT_TRUE(log.ContainsSubstring("nobody is not a valid AuthProvider"));
 
+    // A minor's manager hides itself.
+    Preferences::SetInt("PlayerAge", 12);
+    EXPECT_FALSE(GameObject::Create("Minor")->AddComponent<CloudManager>()->gameObject()->activeSelf());
+
     Preferences::SetString("CloudDeviceId", "abc");
     manager->SetCanUpload(true);
     manager->AfterUserRemoved();
