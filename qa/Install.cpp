@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/menu/PointerInput.h"
+#include "qa/tools/VarCheckerData.h"
 #include "services/ads/LevelPlayAds.h"
 
 // The QA tools have no frame service; they fill the ads' tester check (a registered tester's device) and each
@@ -11,4 +12,5 @@ void InstallQa() {
     VuvodFramework::ToolManagers::Ads::LevelPlayAds::InstallTesterCheck(&VuvodFramework::Cheats::CheatsManager::CheckSubscribeMe);
     platform::Engine::RegisterWorldSetup("CheatsManager", [](platform::Engine&) { VuvodFramework::Cheats::CheatsManager::ResetStatics(); });
     platform::Engine::RegisterWorldSetup("PointerInput", [](platform::Engine&) { PointerInput::Instance = nullptr; });
+    platform::Engine::RegisterWorldSetup("VarCheckerData", [](platform::Engine&) { VarCheckerData::ResetStatics(); });
 }
