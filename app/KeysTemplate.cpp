@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -37,13 +38,15 @@ int main(int argc, char** argv) {
     // The defaults the asset lacks are merged in before the text is written.
     VarCheckerData defaults;
     defaults.UpdateJSON(*data);
+    // Each line ends with a line feed; the header already ends with its own.
     std::string text;
-    for (const std::string& line : data->GenerateVarsFile()) text += line + "\n";
+    const std::vector<std::string> lines = data->GenerateVarsFile();
+    for (const std::string& line : lines) text += line.ends_with('\n') ? line : line + "\n";
     std::string error;
     if (!platform::WriteFileAtomically(out, text, error)) {
         fmt::print(stderr, "nookhaven-keys: \"{}\" could not be written: {}\n", out, error);
         return 1;
     }
-    fmt::print("nookhaven-keys: {} lines written to \"{}\"\n", data->GenerateVarsFile().size(), out);
+    fmt::print("nookhaven-keys: the build keys of {} collections written to \"{}\"\n", data->Namespace.size(), out);
     return 0;
 }
