@@ -1,5 +1,5 @@
 # The build-keys tool: on the content's key asset (a new asset: the framework's defaults) it writes exactly
-# the expected source text; an unwritable file and a missing --out fail with a message.
+# the expected source text; a file under a file (unwritable), a missing asset and a missing --out fail with a message.
 # Called by ctest with -DTOOL=<executable> -DWORK=<folder> -DEXPECTED=<file>.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -14,7 +14,7 @@ if(NOT differ EQUAL 0)
   message(FATAL_ERROR "the generated text differs from ${EXPECTED}:\n${got}")
 endif()
 
-execute_process(COMMAND "${TOOL}" --out "${WORK}/no/such/folder/KeysFile.txt" OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
+execute_process(COMMAND "${TOOL}" --out "${WORK}/KeysFile.txt/inside.txt" OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
 if(rc EQUAL 0 OR NOT stderr MATCHES "could not be written")
   message(FATAL_ERROR "an unwritable file was not refused (${rc}):\n${stdout}${stderr}")
 endif()
