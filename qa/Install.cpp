@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/menu/PointerInput.h"
+#include "qa/tools/VarCheckerData.h"
 #include "services/ads/LevelPlayAds.h"
 #include "services/analytics/FirebaseManager.h"
 
@@ -16,4 +17,5 @@ void InstallQa() {
         [](const std::string& json, const std::optional<std::string>& counter) { CheatsManager::RedeemJSONCheats(json, counter.value_or("")); });
     platform::Engine::RegisterWorldSetup("CheatsManager", [](platform::Engine&) { CheatsManager::ResetStatics(); });
     platform::Engine::RegisterWorldSetup("PointerInput", [](platform::Engine&) { PointerInput::Instance = nullptr; });
+    platform::Engine::RegisterWorldSetup("VarCheckerData", [](platform::Engine&) { VarCheckerData::ResetStatics(); });
 }
