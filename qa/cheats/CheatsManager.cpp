@@ -72,6 +72,7 @@ bool CheatsManager::RestoreSnapshot(const SnapShot& snapShot) {
 }
 
 void CheatsManager::ShowButtonInMenu() {
+    if (menu) return;
     if (!templateToShow || !MenuToShow) {
         platform::Log::Error("[CheatsManager] The cheat-menu button cannot be shown: its template or its parent is not set.");
         return;

@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/Event.h"
 #include "shell/startup/VuvodToolManager.h"
 
 namespace VuvodFramework::Cheats {
@@ -42,9 +43,14 @@ public:
     // (nothing changed) when its save data cannot be read.
     static bool RestoreSnapshot(const SnapShot& snapShot);
 
+    // Shows the menu button (nothing when it is shown already).
     void ShowButtonInMenu();
     void HideButtonMenu();
     void OpenCheatsMenu();
+
+    // What a cheat reports for the cheat menu's result line; every section of an open menu listens.
+    static inline platform::Event<const std::string&> OnResultNotifyCheatSystem;
+    void TriggerResultNotification(const std::string& message) { OnResultNotifyCheatSystem.Raise(message); }
 
     // Loads the counts from "CEMS" into `cheats`; true only when they hold the open-cheats code and this
     // device is registered ("dUIToServer" = 1).
