@@ -5,6 +5,7 @@
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
 #include "qa/menu/PendingVariableChanges.h"
+#include "qa/menu/SectionRows.h"
 
 namespace VuvodFramework::Cheats {
 
@@ -20,14 +21,7 @@ const Brackenfold::VuvodFramework::Collection* CollectionNamed(const std::string
         if (c.nameCollection == name) return &c;
     return nullptr;
 }
-void SetShown(platform::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-platform::TextGraphic* ChildLabel(platform::GameObject* object, size_t index) {
-    if (!object) return nullptr;
-    const auto& children = object->transform()->Children();
-    return index < children.size() ? children[index]->gameObject()->GetComponent<platform::TextGraphic>() : nullptr;
-}
+using SectionRows::SetShown;
 }  // namespace
 
 void GodModeVarsCheatsUISection::Awake() {
@@ -52,18 +46,11 @@ void GodModeVarsCheatsUISection::OnCollectionChanged() { SetShown(FootButtons.Ge
 
 void GodModeVarsCheatsUISection::SetReturnButton(const std::string& label, bool interactable) {
     if (!returnFromCollection) return;
-    if (auto* text = ChildLabel(returnFromCollection->gameObject(), 0)) text->SetText(label);
+    if (auto* text = SectionRows::Label(returnFromCollection->gameObject(), 0)) text->SetText(label);
     returnFromCollection->SetInteractable(interactable);
 }
 
-void GodModeVarsCheatsUISection::ClearRows() {
-    for (auto& row : _rows)
-        if (row) {
-            row->SetActive(false);
-            platform::Object::Destroy(row.Get());
-        }
-    _rows.clear();
-}
+void GodModeVarsCheatsUISection::ClearRows() { SectionRows::Clear(_rows); }
 
 void GodModeVarsCheatsUISection::AddAllCollections() {
     ClearRows();
@@ -73,7 +60,7 @@ void GodModeVarsCheatsUISection::AddAllCollections() {
         platform::GameObject* row = platform::Instantiate(collectionTemplate.Get(), variablesContent->transform());
         if (!row) continue;
         _rows.emplace_back(row);
-        if (auto* label = ChildLabel(row, 0)) label->SetText(Collections[i]);
+        if (auto* label = SectionRows::Label(row, 0)) label->SetText(Collections[i]);
         if (row->transform()->Children().size() > 1)
             row->transform()->Children()[1]->gameObject()->SetActive(PendingVariableChanges::HasCollection(Collections[i]));
         if (auto* button = row->GetComponent<platform::Button>())

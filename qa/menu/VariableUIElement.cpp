@@ -8,6 +8,7 @@
 #include "platform/engine/SceneReader.h"
 #include "platform/system/NumberFormat.h"
 #include "qa/menu/PendingVariableChanges.h"
+#include "qa/menu/SectionRows.h"
 
 namespace VuvodFramework::Cheats {
 
@@ -48,9 +49,7 @@ std::string Text(const platform::InputFieldBase* field) { return field ? field->
 void SetLabel(platform::TextGraphic* label, const std::string& text) {
     if (label) label->SetText(text);
 }
-void SetShown(platform::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using SectionRows::SetShown;
 
 // A text read as the type and written back in its own form; one that does not read stays as it is.
 template <typename T>

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
+#include "qa/menu/SectionRows.h"
 
 namespace VuvodFramework::Cheats {
 
@@ -11,9 +12,7 @@ void WarningLogic::SetOption(platform::Button* button, const std::string& text) 
     if (!button) return;
     button->gameObject()->SetActive(!text.empty());
     if (text.empty()) return;
-    const auto& children = button->transform()->Children();
-    if (children.empty()) return;
-    if (auto* label = children.front()->gameObject()->GetComponent<platform::TextGraphic>()) label->SetText(text);
+    if (auto* label = SectionRows::Label(button->gameObject(), 0)) label->SetText(text);
 }
 
 void WarningLogic::SetTexts(const std::string& messageText, const std::string& option1, const std::string& option2) {
