@@ -10,12 +10,14 @@
 #include "platform/engine/Preferences.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/menu/CheatMenuTestSupport.h"
+#include "qa/menu/WarningLogic.h"
 #include "shell/startup/Vuvod.h"
 
 using namespace platform;
 using VuvodFramework::Cheats::CheatsController;
 using VuvodFramework::Cheats::CheatsManager;
 using VuvodFramework::Cheats::CheatsUISection;
+using VuvodFramework::Cheats::WarningLogic;
 
 namespace {
 
@@ -116,6 +118,35 @@ TEST_F(CheatsControllerTest, TheManagersNotificationReachesTheResultLineAndNoSec
     world.Step();
     ::Vuvod::CheatsManager()->TriggerResultNotification("after the close");
     EXPECT_TRUE(CheatsManager::OnResultNotifyCheatSystem.Empty());
+}
+
+// The message box: an empty option hides its button, either button closes the box, and its handlers are
+// replaced, not added to.
+TEST_F(CheatsControllerTest, TheMessageBoxShowsItsOptionsAndClosesOnEither) {
+    LoadScene();
+    CheatsController* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    auto* box = menu->GetComponentInChildren<WarningLogic>(true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->gameObject()->activeSelf()) << "hidden until a notice";
+    box->SetTexts("Downloading...", "", "");
+    box->ShowWarning();
+    EXPECT_TRUE(box->gameObject()->activeSelf());
+    EXPECT_FALSE(box->yes->gameObject()->activeSelf());
+    EXPECT_FALSE(box->no->gameObject()->activeSelf());
+
+    int yes = 0, no = 0;
+    box->SetTexts("Restore it?", "Restore", "Cancel");
+    box->SetCallBacks([&] { ++no; }, [&] { ++no; });
+    box->SetCallBacks([&] { ++yes; }, [&] { ++no; });
+    box->ShowWarning();
+    EXPECT_EQ(box->message->text(), "Restore it?");
+    EXPECT_EQ(box->yes->transform()->Children()[0]->gameObject()->GetComponent<TextGraphic>()->text(), "Restore");
+    box->yes->Press();
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 0);
+    EXPECT_FALSE(box->gameObject()->activeSelf());
+    EXPECT_EQ(box->yes->onClick().ListenerCount(), 0u) << "closing drops every handler";
 }
 
 }  // namespace
