@@ -10,6 +10,7 @@
 #include "services/consent/PrivacyCenterController.h"
 #include "services/crosspromo/CrossPromoManager.h"
 #include "services/crosspromo/CrossPromotionState.h"
+#include "services/share/ShareManager.h"
 #include "shell/popups/AnalyticsSink.h"
 #include "shell/popups/IAdsMediation.h"
 #include "shell/startup/ConsentState.h"
@@ -53,4 +54,6 @@ void InstallServices() {
     Engine::RegisterWorldSetup("CrossPromoManager", [](Engine&) { CrossPromoManager::ResetStatics(); });
     // The older cross-promotion's games list in memory and its listeners.
     Engine::RegisterWorldSetup("CrossPromotionState", [](Engine&) { Brackenfold::CrossPromotion::CrossPromotionState::ResetStatics(); });
+    // The share sheet's cached switch and the canvas it hides after a share.
+    Engine::RegisterWorldSetup("SocialShareState", [](Engine&) { SocialShareState::ResetStatics(); });
 }
