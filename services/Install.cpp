@@ -7,6 +7,10 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/SKANValueUpdater.h"
 #include "services/analytics/TenjinManager.h"
+#include "services/cloud/AuthProviders.h"
+#include "services/cloud/CloudDifferenceManager.h"
+#include "services/cloud/CloudManager.h"
+#include "services/cloud/GraphqlServices.h"
 #include "services/consent/PrivacyCenterController.h"
 #include "services/crosspromo/CrossPromoManager.h"
 #include "services/crosspromo/CrossPromotionState.h"
@@ -56,4 +60,14 @@ void InstallServices() {
     Engine::RegisterWorldSetup("CrossPromotionState", [](Engine&) { Brackenfold::CrossPromotion::CrossPromotionState::ResetStatics(); });
     // The share sheet's cached switch and the canvas it hides after a share.
     Engine::RegisterWorldSetup("SocialShareState", [](Engine&) { SocialShareState::ResetStatics(); });
+
+    // The cloud save's static events, the sign-in providers' callbacks and the account service's client
+    // and token.
+    Engine::RegisterWorldSetup("CloudManager", [](Engine&) {
+        VuvodFramework::VuvodFirebase::Cloud::CloudManager::ResetStatics();
+        VuvodFramework::VuvodFirebase::Cloud::CloudDifferenceManager::ResetStatics();
+        Brackenfold::CentrilizedManager::GoogleAuthenticationManager::ResetStatics();
+        Brackenfold::PlayGamesManager::ResetStatics();
+    });
+    Engine::RegisterWorldSetup("GraphqlServices", [](Engine&) { Brackenfold::GraphQL::GraphqlServices::ResetStatics(); });
 }
