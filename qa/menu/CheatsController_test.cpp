@@ -126,8 +126,8 @@ TEST_F(CheatsControllerTest, TheMessageBoxShowsItsOptionsAndClosesOnEither) {
     LoadScene();
     CheatsController* menu = Open();
     ASSERT_NE(menu, nullptr);
-    auto* box = menu->GetComponentInChildren<WarningLogic>(true);
-    ASSERT_NE(box, nullptr);
+    auto* box = menu->sections[0]->Warning();
+    ASSERT_NE(box, nullptr) << "a section finds its menu's message box";
     EXPECT_FALSE(box->gameObject()->activeSelf()) << "hidden until a notice";
     box->SetTexts("Downloading...", "", "");
     box->ShowWarning();

@@ -3,6 +3,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "qa/cheats/CheatsManager.h"
+#include "qa/menu/CheatsController.h"
+#include "qa/menu/WarningLogic.h"
 
 namespace VuvodFramework::Cheats {
 
@@ -16,6 +18,11 @@ void CheatsUISection::Disable() { gameObject()->SetActive(false); }
 
 void CheatsUISection::NotifyResult(const std::string& result) {
     if (onResultChanged) onResultChanged(result);
+}
+
+WarningLogic* CheatsUISection::Warning() const {
+    auto* menu = GetComponentInParent<CheatsController>(true);
+    return menu ? menu->GetComponentInChildren<WarningLogic>(true) : nullptr;
 }
 
 void CheatsUISection::Deserialize(platform::SceneReader& reader) { reader.Read("name", name); }
