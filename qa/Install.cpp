@@ -2,13 +2,16 @@
 
 #include "platform/engine/Engine.h"
 #include "qa/cheats/CheatsManager.h"
+#include "qa/menu/CheatMenuState.h"
 #include "qa/menu/PointerInput.h"
+#include "qa/tools/VarCheckerData.h"
 #include "services/ads/LevelPlayAds.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/web/QaTools.h"
 
 // The QA tools have no frame service; they fill the ads' tester check (a registered tester's device), the
-// redemption of pushed cheats and the code field's QA tools, and each new world starts without counted cheats.
+// redemption of pushed cheats and the code field's QA tools, and each new world starts without counted cheats,
+// and the cheat menu without pending edits or open panels.
 void InstallQa() {
     using VuvodFramework::Cheats::CheatsManager;
     VuvodFramework::ToolManagers::Ads::LevelPlayAds::InstallTesterCheck(&CheatsManager::CheckSubscribeMe);
@@ -30,4 +33,6 @@ void InstallQa() {
     });
     platform::Engine::RegisterWorldSetup("CheatsManager", [](platform::Engine&) { CheatsManager::ResetStatics(); });
     platform::Engine::RegisterWorldSetup("PointerInput", [](platform::Engine&) { PointerInput::Instance = nullptr; });
+    platform::Engine::RegisterWorldSetup("VarCheckerData", [](platform::Engine&) { VarCheckerData::ResetStatics(); });
+    platform::Engine::RegisterWorldSetup("CheatMenu", [](platform::Engine&) { VuvodFramework::Cheats::ResetCheatMenuState(); });
 }
