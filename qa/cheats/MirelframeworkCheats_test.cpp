@@ -129,7 +129,8 @@ TEST_F(FrameworkCheatsTest, RunCheatRedeemsTheCodeAndParameterAsGiven) {
 TEST_F(FrameworkCheatsTest, TheGdprPopupsFirstButtonOptsOutAndClosesTheGameTheSecondClearsIt) {
     MirelframeworkCheats::OpenGDPRPopup();
     ASSERT_TRUE(NativeDialogs::OpenDialog());
-    EXPECT_EQ(NativeDialogs::OpenDialog()->buttons.size(), 2u);
+    EXPECT_EQ(NativeDialogs::OpenDialog()->title, "Your privacy");
+    EXPECT_EQ(NativeDialogs::OpenDialog()->buttons, (std::vector<std::string>{"Opt out", "Go back"}));
     ASSERT_TRUE(NativeDialogs::PressOpen(0));
     EXPECT_TRUE(CCPA::isGDPR());
     ASSERT_TRUE(NativeDialogs::OpenDialog()) << "the closing dialog";
