@@ -45,7 +45,7 @@ void HttpPasswordRequest::OnButtonClick() {
 }
 
 std::pair<std::string, std::optional<std::string>> HttpPasswordRequest::SplitCode(const std::string& text) {
-    static const platform::Regex pattern(R"(^([a-zA-ZñÑ0-9\-_@]*)\s+(.*))", platform::Regex::Singleline);
+    static const platform::Regex pattern(R"(^([a-zA-ZñÑ0-9\-_@]*)\s+(.*))");
     const platform::Regex::Match match = pattern.FirstMatch(text);
     if (!match.Success) return {text, std::nullopt};
     return {match.Groups[1].Value, match.Groups[2].Value};
