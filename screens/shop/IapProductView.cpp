@@ -12,6 +12,7 @@
 #include "platform/system/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "screens/catalog/ItemPropertyDisplayer.h"
 #include "screens/purchase/ButtonPurchase.h"
@@ -45,6 +46,8 @@ CurrencyType IapProductView::PriceCurrency() const {
 }
 
 void IapProductView::Awake() {
+    // The store button is the tile's own: its clicks buy, wherever the tile is placed.
+    if (auto* button = _iapButton ? _iapButton->GetComponent<platform::Button>() : nullptr) Listen(button->onClick(), [this] { OnProductClicked(); });
     if (_loadOnAwake && _product) SetProduct(_product.Get());
 }
 

@@ -39,8 +39,8 @@ class ItemPropertyDisplayer;
 // "_background", "_containerBackground", "_propertyDisplayers": [paths], "_iapButton", "_purchaseButton",
 // "_adButton", "_disabledContainers": [paths], and the events "PurchaseCompleted", "PurchaseCompletedFromOtherPlace",
 // "PurchaseFailed", "ProductAvailable", "ProductUnavailable", "AvailabilityChanged", "ProductAlreadyPurchased",
-// "ProductUnavailableFromBeginning"}. The store button binds {"component": "IapProductView", "method":
-// "OnProductClicked"}.
+// "ProductUnavailableFromBeginning"}. A click of the Button on `_iapButton` calls OnProductClicked (the tile
+// listens to it itself, so a tile needs no binding to its own path).
 class IapProductView : public platform::Behaviour, public IIapPurchaseListener, public Fennmoor::View::INotifier {
 public:
     platform::Event<bool> NotificationStateChanged;
