@@ -29,6 +29,8 @@ using Fennmoor::Nookhaven::View::IapProductView;
 
 constexpr const char* kShopScreen = "Vuvod/Popups/ShopScreen";
 constexpr const char* kShopButton = "Canvas/Hud/ShopButton";
+// The player looks around the inn for half a minute before its first visit, then visits a minute apart.
+constexpr double kFirstVisit = 30;
 constexpr double kLookAgainAfter = 60;
 constexpr double kOpeningWait = 3;
 
@@ -37,7 +39,7 @@ struct State {
     platform::Ref<IapShopManager> manager;
     bool following = false;  // listening to the shop's products
     int claims = 0;
-    double nextVisit = 0;    // game time before which the shop is not opened again
+    double nextVisit = kFirstVisit;  // game time before which the shop is not opened (again)
     double openedAt = 0;     // game time of the last tap on the shop button
     std::vector<platform::ScopedSubscription> claimed;
 };

@@ -14,6 +14,8 @@
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZoneData.h"
 #include "economy/furniture/FurnitureData.h"
+#include "economy/furniture/FurnitureSkinData.h"
+#include "screens/catalog/ProductCatalogViewItem.h"
 #include "economy/products/ProductTestSupport.h"
 #include "hotel/events/GameplayEvents.h"
 #include "hotel/events/ViewEvents.h"
@@ -86,7 +88,8 @@ constexpr const char* kScene = R"({"type": "Scene", "objects": [
          "children": [{"name": "H0", "components": [{"type": "CatalogTabHeader"}]}, {"name": "H1", "components": [{"type": "CatalogTabHeader"}]},
                       {"name": "Bundles"}, {"name": "Goods"}]}]}]}]},
   {"template": "Shop/Tile", "name": "A"},
-  {"template": "Shop/Tile", "name": "B"}]})";
+  {"template": "Shop/Tile", "name": "B"},
+  {"name": "Reminder", "components": [{"type": "BundleReminderPopUp", "_bundles": "Shop/DatedBundles", "_dailyRewards": "Daily/Manager"}]}]})";
 
 constexpr const char* kConfirmation = R"({"type": "Template", "root": {"name": "ConfirmationPopup", "components": [
   {"type": "CanvasGroup"}, {"type": "ConfirmationPopup", "_acceptButton": "./Yes", "_cancelButton": "./No", "_title": "./Title"}],
@@ -107,14 +110,29 @@ struct ShopTest : ::testing::Test {
 
     ShopTest() {
         gAdsAsked.clear();
-        gAdAnswer = gTutorialFinished = true;
+        gAdAnswer = true;
+        gTutorialFinished = false;
         ShopProgression::Install({[](ShopProgression::AdCallback callback, AdsControllerBridge::AdType type, AdsControllerBridge::AdCategory, bool) {
                                       gAdsAsked.push_back(type);
                                       if (callback) callback(gAdAnswer);
                                   },
                                   [](const std::string& id) { return id == "Main" && gTutorialFinished; }});
         shoptest::SetGameClock(world, DateTime(2026, 5, 4, 10, 0));  // a Monday
+        shop.Content()
+            .Variable(DateVar('f', 11), "DailyDate", "Daily", 4, "0001-01-01 00:00:00")
+            .Variable(DateVar('f', 12), "DailyDay", "Daily", 0, "0");
         shop.Install();
+        world.AddAsset("Daily/Manager", R"({"type":"DailyRewardsManager","_lastClaimedDateVar":")" + DateVar('f', 11) +
+                                            R"(","_lastClaimedDayVar":")" + DateVar('f', 12) + "\"}");
+        world.AddAsset("Shop/May", R"({"type":"DatedEvent","_startingDate":{"Day":1,"Month":5,"UseSpecificMonth":true},
+            "_endingDate":{"Day":31,"Month":5,"Hour":23,"Minute":59,"UseSpecificMonth":true}})");
+        world.AddAsset("Zones/Z", R"({"type":"ZoneData"})");
+        world.AddAsset("Skins/May", R"({"type":"FurnitureSkinData"})");
+        world.AddAsset("Bundles/May", R"({"type":"FurnitureSkinBundle","_allSkins":[{"Zone":"Zones/Z","Skins":["Skins/May"]}]})");
+        for (const char* name : {"D0", "D1", "D2"})
+            shop.Product(name, R"("_temporalType":2,"_datedEvent":"Shop/May","_purchaseData":{"_price":50,"_currencyType":1},
+                "_rewardableData":{"_rewardData":{"_skinBundle":"Bundles/May"}})");
+        world.AddAsset("Shop/DatedBundles", R"({"type":"ProductsCatalogData","_products":["Shop/D0","Shop/D1","Shop/D2"]})");
         Brackenfold::VuvodFramework::SaveManager::Initialize();
         shop.Product("Hard", R"("_purchaseData":{"_price":30,"_currencyType":1})");
         shop.Product("Soft", R"("_purchaseData":{"_price":200,"_currencyType":0})");
@@ -246,7 +264,6 @@ TEST_F(ShopTest, AnEndedDatedProductShowsZeroTimeAndExpires) {
 }
 
 TEST_F(ShopTest, BundlesListTimedOnesByTimeLeftThenByTheReputationTheyNeed) {
-    world.AddAsset("Zones/Z", R"({"type":"ZoneData"})");
     for (auto [name, reputation] : {std::pair{"S500", 500}, std::pair{"S100", 100}}) {
         world.AddAsset(std::string("Skins/") + name, R"({"type":"FurnitureSkinData","_unlockData":{"_reputationNeeded":)" +
                                                           std::to_string(reputation) + "}}");
@@ -301,6 +318,25 @@ TEST_F(ShopTest, ASkinBundlePopupIsReportedAndGivesWayToTheShop) {
     world.StepSeconds(0.5);
     ASSERT_NE(popups->Top(), nullptr);
     EXPECT_EQ(popups->Top()->gameObject()->Name(), "ShopScreen") << "the bundle popup closed for the shop";
+}
+
+TEST_F(ShopTest, TheReminderWaitsForTheTutorialAndTheDaysRewardAndSkipsTheFirstTwoBundles) {
+    PopupTemplate("WarningBundleAvailable");
+    Resources::Load<FurnitureSkinData>("Skins/May")->UnlockData().SetStatus(Data::AvailableStatus::Available);
+    world.StepSeconds(8);
+    EXPECT_EQ(popups->NavigationStackCount(), 0) << "the main tutorial is not over";
+    gTutorialFinished = true;
+    world.StepSeconds(8);
+    EXPECT_EQ(popups->NavigationStackCount(), 0) << "the day's reward is not claimed";
+    Brackenfold::VuvodFramework::SaveManager::SetPersistentVariable(DateVar('f', 11), DateTime(2026, 5, 4, 9, 0));
+    world.StepSeconds(8);
+    ASSERT_EQ(popups->NavigationStackCount(), 1);
+    auto* tile = popups->Top()->GetComponent<ProductCatalogViewItem>();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->CurrentProduct(), static_cast<ICatalogable*>(Product("D2"))) << "the first two are never reminded of";
+    popups->PopNavigationItem();
+    world.StepSeconds(60);
+    EXPECT_EQ(popups->NavigationStackCount(), 0) << "once a scene start";
 }
 
 TEST_F(ShopTest, AnAdButtonUsesATicketAfterAConfirmationOrElsePlaysTheAd) {
