@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -302,7 +303,6 @@ TEST_F(ShopTest, GoodsOpenTheSecondTabAndARequestWhileOpenOnlySwitchesTheTab) {
 }
 
 TEST_F(ShopTest, ASkinBundlePopupIsReportedAndGivesWayToTheShop) {
-    PopupTemplate("SkinBundleCatalog");
     world.AddAsset("Popups/SkinBundleCatalog", R"({"type": "Template", "root": {"name": "SkinBundleCatalog", "components": [
       {"type": "CanvasGroup"}, {"type": "ModalWithClosePopup"}], "children": [{"template": "Shop/Tile", "name": "Tile"}]}})");
     EventBus::Instance().PublishEvent(nullptr, Events::Gameplay::OpenFurnitureBundleTriggered(Product("Dated")));
