@@ -5,7 +5,7 @@
 #include "core/save/SaveManager.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/system/JsonGlue.h"
-#include "qa/snapshots/SnapshotRestoreKeys.h"
+#include "shell/startup/Vuvod.h"
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/PersistentData.h"
@@ -24,51 +24,18 @@ namespace {
 constexpr const char* kCounts = "CEMS";
 constexpr const char* kMenuDevice = "QA_MENU";
 constexpr const char* kRegistered = "dUIToServer";
-constexpr const char* kToAdd = "SnapShotsToAdd";
-constexpr const char* kSnapshots = "SnapShots";
-constexpr const char* kDatabase = "SHDB.txt";
 }  // namespace
 
 void CheatsManager::Init() {
     if (!BeginInit()) return;
     if (Preferences::HasKey(kMenuDevice) && Preferences::GetString(kMenuDevice) == platform::device::DeviceInfo::UniqueIdentifier()) ShowButtonInMenu();
     if (Preferences::HasKey(kCounts)) _cheats = LoadCounts();
-    if (HoldsOpenCheats(_cheats)) OpenSnapshotFolders();
-    else DeleteSnapshotFiles();
-}
-
-bool CheatsManager::RestoreSnapshot(const SnapShot& snapShot) {
-    using platform::device::PersistentData;
-    std::string saveData = snapShot.saveData;
-    if (saveData.empty()) {
-        auto path = PersistentData::ResolveInside(PersistentData::Combine(kSnapshots), snapShot.file);
-        if (auto text = path ? PersistentData::ReadText(*path) : std::nullopt) saveData = *text;
+    if (HoldsOpenCheats(_cheats)) {
+        OpenStore();
+        StartAutoSnapshots(this, TypeSH::time);
+    } else {
+        DeleteStoreFiles();
     }
-    if (saveData.empty()) {
-        platform::Log::Error("[CheatsManager] The snapshot \"" + snapShot.name + "\" has no save data; nothing was restored.");
-        return false;
-    }
-    // The present state, kept as the "Present" snapshot so the tester can come back to it.
-    auto makePresent = [] {
-        const std::string file = "Present.txt";
-        const std::string folder = PersistentData::Combine(kSnapshots);
-        PersistentData::CreateDirectory(folder);
-        // Changes not yet written belong to the present state too.
-        Brackenfold::VuvodFramework::SaveManager::Serialize();
-        PersistentData::WriteText(folder + "/" + file, Brackenfold::VuvodFramework::SaveManager::MakeBackup());
-        return file;
-    };
-    // Refused before anything changes: a snapshot whose save text does not read.
-    auto parsed = platform::TryParseJson(saveData);
-    if (!parsed || !parsed->is_array()) {
-        platform::Log::Error("[CheatsManager] The save data of the snapshot \"" + snapShot.name + "\" could not be read; nothing was restored.");
-        return false;
-    }
-    SnapshotRestoreKeys::RecordRestore(snapShot.file, snapShot.timestamp, makePresent);
-    Brackenfold::VuvodFramework::SaveManager::RestoreBackup(saveData);
-    const std::string scene = platform::SceneManager::GetActiveScene().path();
-    if (!scene.empty()) platform::SceneManager::LoadScene(scene);
-    return true;
 }
 
 void CheatsManager::ShowButtonInMenu() {
@@ -103,7 +70,10 @@ void CheatsManager::AddCheatUses(const std::string& name) {
     auto it = std::find_if(_cheats.begin(), _cheats.end(), [&](const auto& e) { return e.first == name; });
     if (it != _cheats.end()) ++it->second;
     else _cheats.emplace_back(name, 1);
-    if (HoldsOpenCheats(_cheats)) OpenSnapshotFolders();
+    if (HoldsOpenCheats(_cheats) && !IsOpen()) {
+        OpenStore();
+        StartAutoSnapshots(::Vuvod::CheatsManager(), TypeSH::time);
+    }
     StoreCounts();
 }
 
@@ -134,18 +104,6 @@ void CheatsManager::StoreCounts() {
 
 bool CheatsManager::HoldsOpenCheats(const Counts& counts) {
     return std::any_of(counts.begin(), counts.end(), [](const auto& e) { return e.first == OpenCheatsCode; });
-}
-
-// Opening the snapshot database and the automatic snapshots come with the snapshot store.
-void CheatsManager::OpenSnapshotFolders() {
-    PersistentData::CreateDirectory(PersistentData::Combine(kToAdd));
-    PersistentData::CreateDirectory(PersistentData::Combine(kSnapshots));
-}
-
-void CheatsManager::DeleteSnapshotFiles() {
-    if (PersistentData::DirectoryExists(PersistentData::Combine(kToAdd))) PersistentData::DeleteDirectory(PersistentData::Combine(kToAdd));
-    if (PersistentData::DirectoryExists(PersistentData::Combine(kSnapshots))) PersistentData::DeleteDirectory(PersistentData::Combine(kSnapshots));
-    if (PersistentData::FileExists(PersistentData::Combine(kDatabase))) PersistentData::DeleteFile(PersistentData::Combine(kDatabase));
 }
 
 void CheatsManager::Deserialize(platform::SceneReader& reader) {

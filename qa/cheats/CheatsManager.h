@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/system/DateTime.h"
+#include "qa/snapshots/SnapshotSystem.h"
 #include "shell/startup/VuvodToolManager.h"
 
 namespace VuvodFramework::Cheats {
@@ -16,8 +17,9 @@ namespace VuvodFramework::Cheats {
 // The QA tool manager, reached through Vuvod::CheatsManager() and initialized by the locator after the
 // audio tool. At start-up it shows the cheat-menu button on the tester's device, loads the redeemed cheat
 // counts ("CEMS") and, by whether the open-cheats code is among them, keeps or removes the snapshot
-// folders. Remote cheats, the snapshot store and the cheat menu build on it.
-class CheatsManager : public Brackenfold::CentrilizedManager::VuvodToolManager {
+// folders. Remote cheats and the cheat menu build on it; the save snapshots are its class-wide state
+// (SnapshotSystem).
+class CheatsManager : public Brackenfold::CentrilizedManager::VuvodToolManager, public SnapshotSystem {
 public:
     // The counts key of the open-cheats access code.
     static constexpr std::string_view OpenCheatsCode = "\xC3\xB1grovelamps";  // "ñgrovelamps"
@@ -28,19 +30,6 @@ public:
     platform::Ref<platform::GameObject> menu;
 
     void Init() override;
-
-    // A stored save snapshot: its name, its file in the snapshot folder, its time and its save text
-    // (read from the file when empty).
-    struct SnapShot {
-        std::string name;
-        std::string file;
-        platform::DateTime timestamp;
-        std::string saveData;
-    };
-    // Restores a snapshot: records the restore for the game clock (keeping the present state as the
-    // "Present" snapshot on the first restore), puts its save data back and reloads the scene. False
-    // (nothing changed) when its save data cannot be read.
-    static bool RestoreSnapshot(const SnapShot& snapShot);
 
     void ShowButtonInMenu();
     void HideButtonMenu();
@@ -57,14 +46,15 @@ public:
 
     void Deserialize(platform::SceneReader& reader) override;
 
-    static void ResetStatics() { _cheats.clear(); }
+    static void ResetStatics() {
+        _cheats.clear();
+        SnapshotSystem::ResetStatics();
+    }
 
 private:
     static Counts LoadCounts();
     static void StoreCounts();
     static bool HoldsOpenCheats(const Counts& counts);
-    static void OpenSnapshotFolders();
-    static void DeleteSnapshotFiles();
     static inline Counts _cheats;
 };
 
