@@ -2,12 +2,30 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <chrono>
 #include <thread>
 
 namespace platform::net {
+
+namespace {
+// "a=1&b=2" decoded pair by pair, in the order sent (the server's own parse sorts them by name).
+void AppendFields(const std::string& text, QueryFields& out) {
+    size_t start = 0;
+    while (start <= text.size() && !text.empty()) {
+        const size_t end = std::min(text.find('&', start), text.size());
+        const std::string field = text.substr(start, end - start);
+        if (!field.empty()) {
+            const size_t eq = field.find('=');
+            out.emplace_back(httplib::detail::decode_url(field.substr(0, eq), true),
+                             eq == std::string::npos ? std::string() : httplib::detail::decode_url(field.substr(eq + 1), true));
+        }
+        start = end + 1;
+    }
+}
+}  // namespace
 
 struct LoopbackServer::Impl {
     httplib::Server server;
@@ -21,7 +39,8 @@ struct LoopbackServer::Impl {
         Received r;
         r.method = req.method;
         r.path = req.path;
-        for (const auto& [k, v] : req.params) r.params.emplace_back(k, v);
+        if (const size_t q = req.target.find('?'); q != std::string::npos) AppendFields(req.target.substr(q + 1), r.params);
+        if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) AppendFields(req.body, r.params);
         for (const auto& [k, v] : req.headers) r.headers.emplace_back(k, v);
         r.body = req.body;
         Handler handler;
