@@ -14,7 +14,7 @@
 
 namespace snapshottest {
 
-// System:Level of the repository's save definitions (Int, default 0).
+// System:Level of the repository's save definitions (Int, default 1).
 inline constexpr const char* kLevel = "c405b288-45ff-45a4-8f0a-1d021278f953";
 
 inline std::string SaveWithLevel(int level) {
