@@ -5,9 +5,9 @@
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
 #include "platform/system/NumberFormat.h"
+#include "qa/cheats/CheatsManager.h"
 #include "qa/snapshots/SnapshotSystem.h"
 #include "services/web/HttpRequestCore.h"
-#include "services/web/WebServices.h"
 
 namespace VuvodFramework::Cheats {
 
@@ -18,9 +18,6 @@ using platform::device::DeviceInfo;
 using platform::device::NativeDialogs;
 
 namespace {
-// The server's path under its host.
-constexpr const char* kCheatsPath = "/api/v2/cheats";
-
 // A reply that does not read: the reason and the text, logged.
 struct Unreadable {
     std::string reason;
@@ -63,7 +60,9 @@ void LogReply(const platform::net::HttpOperation& request) {
 }  // namespace
 
 std::optional<std::string> SnapshotSystem::ServerAddress(std::string_view path) {
-    return Brackenfold::Http::WebServices::Endpoint(Brackenfold::Http::WebServices::WebHost, std::string(kCheatsPath) + std::string(path));
+    const std::optional<std::string> domain = CheatsManager::Domain();
+    if (!domain) return std::nullopt;
+    return *domain + std::string(path);
 }
 
 void SnapshotSystem::UploadSnapshot(const SnapShot::Ptr& snapShot, std::optional<std::string> json) {
@@ -89,7 +88,7 @@ void SnapshotSystem::OnUploadSuccess(const platform::net::HttpOperation& request
     if (!request.Done()) return;
     // The server answers an update of a snapshot it holds with a reply that names it.
     const bool update = request.Result().body.find("Update") != std::string::npos;
-    platform::Event<>& failed = update ? OnUpdateSetFail() : OnUploadSetFail();
+    platform::Event<>& failed = update ? OnUpdateSetFail : OnUploadSetFail;
     const auto reply = ReplyObject(request);
     if (!reply) {
         LogReply(request);
@@ -108,12 +107,12 @@ void SnapshotSystem::OnUploadSuccess(const platform::net::HttpOperation& request
         return;
     }
     if (update) {
-        if (success != 0) OnUpdateSetSuccess().Raise();
-        else OnUpdateSetFail().Raise();
+        if (success != 0) OnUpdateSetSuccess.Raise();
+        else OnUpdateSetFail.Raise();
         return;
     }
-    if (success != 0) OnUploadSetSuccess().Raise(static_cast<int>(insertId));
-    else OnUploadSetFail().Raise();
+    if (success != 0) OnUploadSetSuccess.Raise(static_cast<int>(insertId));
+    else OnUploadSetFail.Raise();
 }
 
 void SnapshotSystem::DownloadSnapshot(const std::string& idSnapshotServer) {
@@ -137,12 +136,12 @@ void SnapshotSystem::OnDownloadSuccess(const platform::net::HttpOperation& reque
     const auto reply = ReplyObject(request);
     if (!reply) {
         LogReply(request);
-        OnDownloadSetFail().Raise();
+        OnDownloadSetFail.Raise();
         return;
     }
     try {
         if (Integer(*reply, "success", 0) != 1) {
-            OnDownloadSetFail().Raise();
+            OnDownloadSetFail.Raise();
             return;
         }
         const Json& bundle = Object(*reply, "bundle");
@@ -159,11 +158,11 @@ void SnapshotSystem::OnDownloadSuccess(const platform::net::HttpOperation& reque
         ReciveSnapshot(json, record);
         NativeDialogs::ShowTwoButtons("Snapshot download", "Snapshot " + std::to_string(idSnapshot) + " downloaded successfully", "Ok",
                                       "Apply snapshot", [] { Ok(); }, [json] { ApplySnap(json); });
-        OnDownloadSetSuccess().Raise();
+        OnDownloadSetSuccess.Raise();
     } catch (const Unreadable& e) {
         Log::Error("[CheatsManager] The snapshot download's reply could not be read: " + e.reason);
         LogReply(request);
-        OnDownloadSetFail().Raise();
+        OnDownloadSetFail.Raise();
     }
 }
 

@@ -26,18 +26,18 @@ struct Outcomes {
     int uploaded = 0, uploadFailed = 0, updated = 0, updateFailed = 0, downloaded = 0, downloadFailed = 0, id = 0;
     std::vector<EventHandle> handles;
     Outcomes() {
-        handles.push_back(SnapshotSystem::OnUploadSetSuccess().Subscribe([this](int v) { ++uploaded, id = v; }));
-        handles.push_back(SnapshotSystem::OnUploadSetFail().Subscribe([this] { ++uploadFailed; }));
-        handles.push_back(SnapshotSystem::OnUpdateSetSuccess().Subscribe([this] { ++updated; }));
-        handles.push_back(SnapshotSystem::OnUpdateSetFail().Subscribe([this] { ++updateFailed; }));
-        handles.push_back(SnapshotSystem::OnDownloadSetSuccess().Subscribe([this] { ++downloaded; }));
-        handles.push_back(SnapshotSystem::OnDownloadSetFail().Subscribe([this] { ++downloadFailed; }));
+        handles.push_back(SnapshotSystem::OnUploadSetSuccess.Subscribe([this](int v) { ++uploaded, id = v; }));
+        handles.push_back(SnapshotSystem::OnUploadSetFail.Subscribe([this] { ++uploadFailed; }));
+        handles.push_back(SnapshotSystem::OnUpdateSetSuccess.Subscribe([this] { ++updated; }));
+        handles.push_back(SnapshotSystem::OnUpdateSetFail.Subscribe([this] { ++updateFailed; }));
+        handles.push_back(SnapshotSystem::OnDownloadSetSuccess.Subscribe([this] { ++downloaded; }));
+        handles.push_back(SnapshotSystem::OnDownloadSetFail.Subscribe([this] { ++downloadFailed; }));
     }
     ~Outcomes() {
-        SnapshotSystem::OnUploadSetSuccess().Unsubscribe(handles[0]);
+        SnapshotSystem::OnUploadSetSuccess.Unsubscribe(handles[0]);
         for (size_t i = 1; i < handles.size(); ++i) {
-            platform::Event<>* events[] = {&SnapshotSystem::OnUploadSetFail(), &SnapshotSystem::OnUpdateSetSuccess(), &SnapshotSystem::OnUpdateSetFail(),
-                                           &SnapshotSystem::OnDownloadSetSuccess(), &SnapshotSystem::OnDownloadSetFail()};
+            platform::Event<>* events[] = {&SnapshotSystem::OnUploadSetFail, &SnapshotSystem::OnUpdateSetSuccess, &SnapshotSystem::OnUpdateSetFail,
+                                           &SnapshotSystem::OnDownloadSetSuccess, &SnapshotSystem::OnDownloadSetFail};
             events[i - 1]->Unsubscribe(handles[i]);
         }
     }

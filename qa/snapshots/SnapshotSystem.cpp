@@ -25,29 +25,11 @@ constexpr const char* kCurrentBranch = "currBranchId";
 constexpr const char* kToAdd = "SnapShotsToAdd";
 constexpr const char* kNotInitialized = "Snapshot database not initialized";
 
-struct Events {
-    platform::Event<> created, uploadFail, updateSuccess, updateFail, downloadSuccess, downloadFail;
-    platform::Event<int> uploadSuccess, uploadDefSuccess;
-};
-Events& E() {
-    static Events events;
-    return events;
-}
-
 int ReadCreating(const char* key) {
     if (!Preferences::HasKey(key)) Preferences::SetInt(key, 0);
     return Preferences::GetInt(key, 0);
 }
 }  // namespace
-
-platform::Event<>& SnapshotSystem::OnSnapshotCreated() { return E().created; }
-platform::Event<int>& SnapshotSystem::OnUploadSetSuccess() { return E().uploadSuccess; }
-platform::Event<int>& SnapshotSystem::OnUploadDefSuccess() { return E().uploadDefSuccess; }
-platform::Event<>& SnapshotSystem::OnUploadSetFail() { return E().uploadFail; }
-platform::Event<>& SnapshotSystem::OnUpdateSetSuccess() { return E().updateSuccess; }
-platform::Event<>& SnapshotSystem::OnUpdateSetFail() { return E().updateFail; }
-platform::Event<>& SnapshotSystem::OnDownloadSetSuccess() { return E().downloadSuccess; }
-platform::Event<>& SnapshotSystem::OnDownloadSetFail() { return E().downloadFail; }
 
 int SnapshotSystem::MaxSnapShots() { return std::max(0, Preferences::GetInt(kMax, MaxDefault)); }
 void SnapshotSystem::MaxSnapShots(int value) { Preferences::SetInt(kMax, value); }
@@ -79,7 +61,7 @@ SnapShot::Ptr SnapshotSystem::MakeSnapshot(TypeSH type) {
         Log::Error(kNotInitialized);
         return nullptr;
     }
-    OnSnapshotCreated().Raise();
+    OnSnapshotCreated.Raise();
     Log::Info("Snapshot " + std::string(TypeSHName(type)));
     SnapShot::Ptr made = SHDB->AddSnapshot(Brackenfold::VuvodFramework::SaveManager::MakeBackup(), type);
     SaveDB();
@@ -113,7 +95,8 @@ std::vector<SnapShot::Ptr>& SnapshotSystem::GetAllSnapShotsEditor() {
         // The counts as stored: the store opens for a tester who counted the open-cheats code.
         CheatsManager::Counts counts;
         CheatsManager::CheckSubscribeMe(counts);
-        if (std::any_of(counts.begin(), counts.end(), [](const auto& c) { return c.first == CheatsManager::OpenCheatsCode; })) OpenStore();
+        const std::optional<std::string> code = CheatsManager::OpenCheatsCode();
+        if (code && std::any_of(counts.begin(), counts.end(), [&](const auto& c) { return c.first == *code; })) OpenStore();
     }
     return GetAllSnapShots();
 }
@@ -168,11 +151,10 @@ void SnapshotSystem::ResetStatics() {
     disableSnapShotsTimer = false;
     _routineOwner.Reset();
     _saveSnapRoutine = {};
-    Events& e = E();
-    for (platform::Event<>* event : {&e.created, &e.uploadFail, &e.updateSuccess, &e.updateFail, &e.downloadSuccess, &e.downloadFail})
+    for (platform::Event<>* event : {&OnSnapshotCreated, &OnUploadSetFail, &OnUpdateSetSuccess, &OnUpdateSetFail, &OnDownloadSetSuccess, &OnDownloadSetFail})
         event->Clear();
-    e.uploadSuccess.Clear();
-    e.uploadDefSuccess.Clear();
+    OnUploadSetSuccess.Clear();
+    OnUploadDefSuccess.Clear();
 }
 
 }  // namespace VuvodFramework::Cheats

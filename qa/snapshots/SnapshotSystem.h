@@ -33,14 +33,11 @@ public:
     // ---- class-wide state ----
     static inline std::shared_ptr<SnapShotDB> SHDB;  // none while the store is closed
     static inline bool disableSnapShotsTimer = false;
-    static platform::Event<>& OnSnapshotCreated();
-    static platform::Event<int>& OnUploadSetSuccess();
-    static platform::Event<int>& OnUploadDefSuccess();  // never raised
-    static platform::Event<>& OnUploadSetFail();
-    static platform::Event<>& OnUpdateSetSuccess();
-    static platform::Event<>& OnUpdateSetFail();
-    static platform::Event<>& OnDownloadSetSuccess();
-    static platform::Event<>& OnDownloadSetFail();
+    // The outcomes of the snapshot operations (OnUploadDefSuccess is never raised). Listeners leave by
+    // their handles; the events themselves are never replaced.
+    static inline platform::Event<> OnSnapshotCreated;
+    static inline platform::Event<int> OnUploadSetSuccess, OnUploadDefSuccess;
+    static inline platform::Event<> OnUploadSetFail, OnUpdateSetSuccess, OnUpdateSetFail, OnDownloadSetSuccess, OnDownloadSetFail;
 
     // ---- stored settings ("MasSnapShots", "timeToSnapshot": a negative value counts as 0) ----
     static int MaxSnapShots();
@@ -104,7 +101,8 @@ public:
     static void ReciveSnapshot(std::string_view JSON, const SnapShot::Ptr& snapShotDefinition);
     static void OnUploadSuccess(const platform::net::HttpOperation& request);
     static void OnDownloadSuccess(const platform::net::HttpOperation& request);
-    // The server's address of a path ("/game/snapshots"); none (logged) when the setting is unusable.
+    // The remote-cheats server's address of a path ("/game/snapshots"); none (logged) when the setting is
+    // unusable.
     static std::optional<std::string> ServerAddress(std::string_view path);
 
     // A new world: the store closed, no routine, the events without listeners.
