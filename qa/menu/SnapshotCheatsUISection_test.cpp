@@ -9,7 +9,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/net/HostPolicy.h"
 #include "platform/net/LoopbackServer.h"
-#include "platform/ui/RectTransform.h"
 #include "qa/menu/CheatMenuTestSupport.h"
 #include "qa/snapshots/SnapshotTesting.h"
 #include "services/web/HttpRequestCore.h"
