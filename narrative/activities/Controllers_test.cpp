@@ -22,7 +22,11 @@
 #include "platform/engine/GameObjectTemplate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Physics2DRaycaster.h"
+#include "platform/render2d/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/render2d/Animator.h"
 #include "platform/render2d/SortingGroup.h"
 #include "platform/render2d/Sprite.h"
@@ -149,6 +153,28 @@ TEST_F(ControllersTest, ATapReportsItselfAndStartsInitOnlyOutsideTheGuardAndOnIt
     world.clock().SetUtc(start);  // the clock went back: the guard lets it through
     tap->OnPointerClick(here);
     EXPECT_EQ(init->GetExecutionCount(), 2);
+}
+
+TEST_F(ControllersTest, AFingerOnTheActivitysColliderTalksThroughTheEventSystem) {
+    CampfireFlowchart();
+    platform::GameObject* events = platform::GameObject::Create("EventSystem");
+    events->AddComponent<platform::EventSystem>();
+    events->AddComponent<platform::StandaloneInputModule>();
+    platform::GameObject* eye = platform::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<platform::Camera>()->orthographicSize = 9.6f;  // 100 pixels a unit on the default phone screen
+    eye->AddComponent<platform::Physics2DRaycaster>();
+    auto* campfire = Make("Campfire");
+    platform::dialogue::Block* init = dynamic_cast<NInteractionController*>(campfire->InteractionController())->Flowchart()->FindBlock("Init");
+
+    platform::Input::QueueTap({540, 960});  // the campfire at the world's origin
+    world.Step(3);
+    EXPECT_EQ(gInteractions.size(), 1u);
+    EXPECT_EQ(init->GetExecutionCount(), 1);
+    platform::Input::QueueTap({40, 60});  // nothing there
+    world.Step(3);
+    EXPECT_EQ(gInteractions.size(), 1u);
 }
 
 TEST_F(ControllersTest, AnActorWithoutFlowchartReportsItsBlockAsTheScene) {

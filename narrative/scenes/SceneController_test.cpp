@@ -102,6 +102,20 @@ TEST_F(SceneControllerTest, EnteringAgainWithinTheHourShowsTheSameActivitiesAndA
     EXPECT_EQ(Named("Activities"), 1u);
     EXPECT_EQ(Named("Backdrop(Clone)"), 1u);
     EXPECT_EQ(platform::Engine::Get().FindObjectsOfType<NActivityController>(true).size(), kitchen.size());
+
+    // The scene objects the manager copies and hands over go with the controller's unload.
+    const std::vector<NSceneObject*> objects = NSceneController::GenerateSceneObjects(Scene(2));
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]->gameObject()->Name(), "Door(Clone)");
+    again->SetGeneratedSceneObjects(objects);
+    platform::Ref<NSceneObject> door(objects[0]);
+    again->Unload();
+    world.Step();
+    EXPECT_FALSE(door) << "destroyed by the unload";
+    EXPECT_TRUE(again->GeneratedSceneObjects.empty());
+    EXPECT_TRUE(again->GeneratedActivityControllers.empty());
+    EXPECT_TRUE(again->generatedActivities.empty());
+    EXPECT_EQ(Named("Backdrop(Clone)"), 0u);
 }
 
 TEST_F(SceneControllerTest, AReloadInPlaceSavesTheStepAndRepeatsTheEntrysNumbers) {
