@@ -33,7 +33,7 @@ const std::string kAllDay = R"("timeInterval": {"intervals": [{"executionRange":
 struct SelectionTest : ::testing::Test {
     platform::testkit::World world;
 
-    struct Spec {
+    struct Row {
         int local;
         std::string members;  // extra members of the activity
         std::string rules;    // extra members of its rules
@@ -44,9 +44,9 @@ struct SelectionTest : ::testing::Test {
         world.clock().SetUtc(DateTime(2024, 3, 5, 12, 0, 0));
         platform::Random::InitState(11);
     }
-    void Scene(const std::vector<Spec>& specs, const std::string& sceneMembers = "") {
+    void Scene(const std::vector<Row>& rows, const std::string& sceneMembers = "") {
         std::string list;
-        for (const Spec& s : specs) {
+        for (const Row& s : rows) {
             const std::string path = "T/A" + std::to_string(5000 + s.local);
             const std::string members = s.members.empty() ? R"("type": "NBasicActivityData")" : s.members;
             world.AddAsset(path, "{" + members + R"(, "id": )" + std::to_string(5000 + s.local) + R"(, "dataName": "A)" +
