@@ -35,6 +35,12 @@ public:
         int productsBought = 0;    // furniture skins the player bought
         int staffHired = 0;        // staff members the player hired or put to work
         int staffServices = 0;     // orders a hired member walked over to serve
+        // The purchases by kind, each made through its screen and confirmation.
+        int managersHired = 0;
+        int zonesOpened = 0;
+        int recipesBought = 0;
+        int staffRecruited = 0;   // on the recruitment roulette
+        int roomServiceTaps = 0;  // guests' service balloons tapped
     };
 
     // Scripts the consent-form service and installs the player into the running world.
