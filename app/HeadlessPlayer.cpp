@@ -367,9 +367,19 @@ void CountErrand(State& s, const State::Errand& e) {
     if (e.kind == ErrandKind::Staff) {
         StaffTeamController* team = View::CurrentStaffTeam();
         for (CharacterData* member : team ? team->Members() : std::vector<CharacterData*>{})
-            if (member->UnlockData().IsUnlocked() && !s.staffSeen.contains(member)) what = "the staff member " + ItemName(*member);
+            if (member->UnlockData().IsUnlocked() && !s.staffSeen.contains(member)) what = "Recruited the staff member " + ItemName(*member);
     }
     Log::Info("[HeadlessPlayer] " + what + (e.price > 0 ? " for " + PriceText(e.price, e.currency) : std::string()) + ".");
+}
+
+// A popup is still opening or closing: a person waits for it before the next tap (a popup taken again while it
+// closes would end its close hidden).
+bool PopupsSettling() {
+    auto* popups = Vuvod::PopUp();
+    if (!popups) return false;
+    for (auto* item : popups->GetComponentsInChildren<Brackenfold::CentrilizedManager::NavigationItem>())
+        if (item->animating) return true;
+    return false;
 }
 
 // One tap of the errand in progress; false when there is none.
@@ -396,6 +406,7 @@ bool RunErrand(State& s) {
         e = {};
         return false;
     }
+    if (PopupsSettling()) return true;
     if (!top) {
         if (platform::Button* hud = ButtonAt(platform::GameObject::Find("Canvas"), HudButtonOf(e.kind))) Tap(s, hud, "the HUD's " + std::string(CatalogOf(e.kind)));
         else e.finished = true;
@@ -434,8 +445,18 @@ bool RunErrand(State& s) {
     }
     // The catalog: the errand's tab, its tile, the tile's price or use button.
     if (e.kind == ErrandKind::Staff) {
-        if (platform::Button* b = ButtonAt(popup, "Panel/RecruitButton")) Tap(s, b, "the team's recruit button");
-        else e.finished = true;
+        // The recruit button slides in on the staff tab.
+        if (platform::Button* b = ButtonAt(popup, "Panel/Recruit/RecruitButton")) {
+            Tap(s, b, "the team's recruit button");
+            return true;
+        }
+        auto* tabs = popup->GetComponent<View::CatalogTabController>();
+        StaffTeamController* team = View::CurrentStaffTeam();
+        const std::vector<CharacterData*> members = team ? team->Members() : std::vector<CharacterData*>{};
+        const int tab = tabs && !members.empty() ? tabs->GetTabByProduct(members.front()) : -1;
+        if (tab < 0 || tab >= static_cast<int>(tabs->TabHeaders().size()) || !tabs->TabHeaders()[tab]) e.finished = true;
+        else if (tabs->CurrentTab() != tabs->TabHeaders()[tab].Get())
+            if (auto* header = tabs->TabHeaders()[tab]->GetComponent<platform::Button>()) Tap(s, header, "the staff tab");
         return true;
     }
     if (e.kind == ErrandKind::Zone) {
@@ -603,10 +624,12 @@ bool Shop(State& s) {
     EconomyManager& economy = *EconomyManager::Instance();
     const bool chosen = [&] {
         if (workers && ChooseManager(s, economy, *workers)) return true;
-        if (ChooseZone(s, economy)) return s.errand.kind != ErrandKind::None;
+        // Saving up for a zone holds back what costs coins; gems still hire.
+        const bool saving = ChooseZone(s, economy);
+        if (s.errand.kind != ErrandKind::None) return true;
         ZoneData* zone = hotel->CurrentZone();
-        if (zone && ChooseSkin(s, economy, *zone)) return true;
-        if (zone && ChooseRecipe(s, economy, *zone)) return true;
+        if (!saving && zone && ChooseSkin(s, economy, *zone)) return true;
+        if (!saving && zone && ChooseRecipe(s, economy, *zone)) return true;
         return workers && workers->StaffTeamController() && ChooseStaff(s, economy, *workers->StaffTeamController());
     }();
     return chosen && RunErrand(s);
@@ -740,6 +763,12 @@ void HeadlessPlayer::Install(const Choices& choices) {
 }
 
 HeadlessPlayer::Inn HeadlessPlayer::InnSoFar() { return gState ? gState->inn : Inn{}; }
+
+std::string HeadlessPlayer::PurchasesLine() {
+    const Inn inn = InnSoFar();
+    return fmt::format("nookhaven: player's purchases: skins {}, recipes {}, managers {}, zones {}, staff recruited {}; room-service taps {}",
+                       inn.productsBought, inn.recipesBought, inn.managersHired, inn.zonesOpened, inn.staffRecruited, inn.roomServiceTaps);
+}
 
 void HeadlessPlayer::Remember() {
     const ConsentStatus status = platform::sdk::ConsentForm::Get().Status();

@@ -49,6 +49,8 @@ public:
     static void Remember();
     // The inn as of the last frame; zeros before the player was installed.
     static Inn InnSoFar();
+    // The summary's line of the player's purchases by kind, each made on its screen.
+    static std::string PurchasesLine();
 };
 
 }  // namespace nookhaven

@@ -300,6 +300,7 @@ nookhaven::RunSummary Summarize(const Run& run) {
         summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, totals.coinsCollected, totals.coinsSpent, totals.purchases,
                                                  inn.reputationEarned, inn.specialVisitors, inn.visitorsRepelled};
         summary.progression = nookhaven::PlayerClaims::SummaryLines();
+        summary.progression.insert(summary.progression.begin(), nookhaven::HeadlessPlayer::PurchasesLine());
     }
     return summary;
 }
