@@ -41,6 +41,7 @@ NH_REGISTER_COMPONENT(NormalGuestsCatalog);
 NH_REGISTER_COMPONENT(SpecialGuestsCatalog);
 NH_REGISTER_COMPONENT(StaffCatalogView);
 NH_REGISTER_COMPONENT(FurnitureSkinCatalogView);
+NH_REGISTER_COMPONENT(FurnitureSelectedClickAction);
 NH_REGISTER_COMPONENT(FoodCatalogListener);
 NH_REGISTER_COMPONENT(OpenFurnitureListener);
 NH_REGISTER_COMPONENT(WorkersCatalogListener);
@@ -213,11 +214,6 @@ void StaffCatalogView::Deserialize(platform::SceneReader& r) {
 
 // ---- the skins of a furniture ----
 
-void FurnitureSkinCatalogView::Start() {
-    if (_furnitureClickAction)
-        Listen(_furnitureClickAction->ItemClicked, [this](ProductsCatalogView* catalog, ProductCatalogViewItem* tile) { OnFurnitureDataSelected(catalog, tile); });
-}
-
 void FurnitureSkinCatalogView::OnFurnitureDataSelected(ProductsCatalogView* catalog, ProductCatalogViewItem* tile) {
     LoadSelectedItem(catalog, tile ? dynamic_cast<FurnitureData*>(tile->CurrentProduct()) : nullptr);
     gameObject()->SetActive(true);
@@ -340,7 +336,16 @@ void FurnitureSkinCatalogView::Deserialize(platform::SceneReader& r) {
     r.ReadRef("_pillowIcon", _pillowIcon);
     r.ReadRef("_txtPillows", _txtPillows);
     r.ReadRef("_txtCustomProperty", _txtCustomProperty);
-    r.ReadRef("_furnitureClickAction", _furnitureClickAction);
+}
+
+void FurnitureSelectedClickAction::OnItemClicked(ProductsCatalogView* catalog, ProductCatalogViewItem* item) {
+    CatalogItemClickAction::OnItemClicked(catalog, item);
+    if (_skinCatalog) _skinCatalog->OnFurnitureDataSelected(catalog, item);
+}
+
+void FurnitureSelectedClickAction::Deserialize(platform::SceneReader& r) {
+    CatalogItemClickAction::Deserialize(r);
+    r.ReadRef("_skinCatalog", _skinCatalog);
 }
 
 // ---- the listeners that open the catalogs ----

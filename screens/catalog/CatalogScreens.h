@@ -116,8 +116,7 @@ private:
 //
 // Scene data: {"type": "FurnitureSkinCatalogView", "_itemCatalog", "_selectedFurnitureView", "_selectedSkinView",
 // "_furnitureCatalog", "_pillowsIndicator", "_pillowIcon", "_txtPillows", "_txtCustomProperty": paths,
-// "_pillowIndicatorOnPosition", "_pillowIndicatorOffPosition": [x, y], "_furnitureClickAction": path of the
-// furniture page's click action, "ItemClicked": [persistent calls]}.
+// "_pillowIndicatorOnPosition", "_pillowIndicatorOffPosition": [x, y], "ItemClicked": [persistent calls]}.
 // The skins page's click action is this view; the arrows bind "LoadNextFurniture" and "LoadPrevFurniture".
 class FurnitureSkinCatalogView : public CatalogItemClickAction {
 public:
@@ -134,7 +133,6 @@ public:
     void LoadPrevFurniture();
     void OnItemClicked(ProductsCatalogView* catalog, ProductCatalogViewItem* tile) override;
 
-    void Start() override;
     void OnDestroy() override;
     void Deserialize(platform::SceneReader& reader) override;
 
@@ -155,7 +153,17 @@ private:
     platform::Ref<platform::TextGraphic> _txtPillows;
     platform::Ref<Lexmere::LocalizedUIText> _txtCustomProperty;
     platform::EventHandle _skinChanged;
-    platform::Ref<CatalogItemClickAction> _furnitureClickAction;  // the furniture page's: a click loads its skins
+};
+
+// The furniture page's click action: a clicked furniture is loaded into its skins view (hidden or not).
+// Scene data: {"type": "FurnitureSelectedClickAction", "_skinCatalog": path, "ItemClicked": [persistent calls]}.
+class FurnitureSelectedClickAction : public CatalogItemClickAction {
+public:
+    void OnItemClicked(ProductsCatalogView* catalog, ProductCatalogViewItem* item) override;
+    void Deserialize(platform::SceneReader& reader) override;
+
+private:
+    platform::Ref<FurnitureSkinCatalogView> _skinCatalog;
 };
 
 // Opens the food catalog on a request, on the requested recipe's tab with its tile clicked.
