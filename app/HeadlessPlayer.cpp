@@ -87,6 +87,7 @@ struct State {
     std::vector<platform::Ref<Wadewell::SpecialGuestController>> visitors;
     bool economyStarted = false;
     double startCoins = 0, startReputation = 0;
+    int skinsInUseAtStart = 0;
     double nextProgress = 0;
     HeadlessPlayer::Inn inn;
     // A one-finger drag in progress (step 0: none): from, to, and the frames it takes.
@@ -225,6 +226,20 @@ void WatchVisitors(State& s) {
 }
 
 // Counts the guests that came and went, and the economy's gains since it started.
+// The owned skins shown on their slots, over every zone.
+int SkinsInUse() {
+    using namespace Fennmoor::Nookhaven;
+    if (!EconomyManager::IsInstanceAvailable() || !EconomyManager::Instance()->Zones()) return 0;
+    int count = 0;
+    for (ZoneData* zone : EconomyManager::Instance()->Zones()->Zones()) {
+        ProductsCatalogData* catalog = zone ? zone->FurnitureCatalog() : nullptr;
+        if (!catalog) continue;
+        for (ICatalogable* item : catalog->Products())
+            if (auto* slot = dynamic_cast<FurnitureData*>(item); slot && slot->CurrentSkin() && slot->CurrentSkin()->UnlockData().IsUnlocked()) ++count;
+    }
+    return count;
+}
+
 void Watch(State& s) {
     using Fennmoor::Nookhaven::EconomyManager;
     auto& guests = s.guests;
@@ -242,6 +257,7 @@ void Watch(State& s) {
         s.economyStarted = true;
         s.startCoins = economy->SoftCurrency();
         s.startReputation = economy->Reputation();
+        s.skinsInUseAtStart = SkinsInUse();
     }
     s.inn.coinsEarned = economy->SoftCurrency() - s.startCoins;
     s.inn.reputationEarned = economy->Reputation() - s.startReputation;
@@ -766,8 +782,10 @@ HeadlessPlayer::Inn HeadlessPlayer::InnSoFar() { return gState ? gState->inn : I
 
 std::string HeadlessPlayer::PurchasesLine() {
     const Inn inn = InnSoFar();
-    return fmt::format("nookhaven: player's purchases: skins {}, recipes {}, managers {}, zones {}, staff recruited {}; room-service taps {}",
-                       inn.productsBought, inn.recipesBought, inn.managersHired, inn.zonesOpened, inn.staffRecruited, inn.roomServiceTaps);
+    return fmt::format(
+        "nookhaven: player's purchases: skins {}, recipes {}, managers {}, zones {}, staff recruited {}; room-service taps {}; skins in use {} ({} at the start)",
+        inn.productsBought, inn.recipesBought, inn.managersHired, inn.zonesOpened, inn.staffRecruited, inn.roomServiceTaps, SkinsInUse(),
+        gState ? gState->skinsInUseAtStart : 0);
 }
 
 void HeadlessPlayer::Remember() {

@@ -128,6 +128,19 @@ TEST_F(PurchaseScreensTest, ShortOfCoinsTheMiniShopOffersTheCoinPacks) {
     const std::string needed = Top()->transform()->Find("Panel/NeededAmount")->gameObject()->GetComponent<TextGraphic>()->text();
     EXPECT_NE(needed.find("70"), std::string::npos) << needed;
     EXPECT_EQ(Vuvod::PopUp()->NavigationStackCount(), 2);
+
+    // A payment in another currency short: the gem packs and the gems' message.
+    Vuvod::PopUp()->CloseAll();
+    world.StepSeconds(0.5);
+    EventBus::Instance().PublishEvent(&publisher, PurchaseFailed{CurrencyType::AdTicket, 3});
+    world.StepSeconds(0.5);
+    ASSERT_EQ(TopName(), "CurrencyMiniShop");
+    packs.clear();
+    for (auto* pack : Top()->GetComponentsInChildren<ProductCatalogViewItem>())
+        packs.push_back(dynamic_cast<Object*>(pack->CurrentProduct())->Name());
+    EXPECT_EQ(packs, (std::vector<std::string>{"Gems80", "Gems500", "Gems1200"}));
+    const std::string gems = Top()->transform()->Find("Panel/NeededAmount")->gameObject()->GetComponent<TextGraphic>()->text();
+    EXPECT_NE(gems.find("gems"), std::string::npos) << gems;
 }
 
 // The recipe and the manager confirmations spend on their own button, close, and unlock.
