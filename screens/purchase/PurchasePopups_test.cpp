@@ -20,6 +20,12 @@
 #include "screens/displayers/Displayers.h"
 #include "screens/hotel/ServiceRequestView.h"
 #include "screens/purchase/PopupListeners.h"
+#include "screens/purchase/ButtonPurchase.h"
+#include "screens/purchase/ZonePurchase.h"
+#include "core/save/SaveManager.h"
+#include "economy/shop/ShopTestSupport.h"
+#include "economy/zones/ZoneData.h"
+#include "economy/products/UnlockData.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/startup/Vuvod.h"
 
@@ -208,3 +214,48 @@ TEST_F(PopupListenersTest, ARoomServiceTapAsksForStaffAndCountsTheOrder) {
 }
 
 }  // namespace
+
+// ---- the zone board ----
+
+namespace zoneboard {
+using namespace shoptest;
+
+constexpr const char* kBoard = R"({"type": "Scene", "objects": [
+  {"name": "Board", "components": [{"type": "UnlockZoneView", "_zoneTarget": "Zones/Promoted", "_promoContainer": "./Promo", "_normalContainer": "./Normal",
+     "_discountPurchaseButton1": "./Promo/Coins", "_discountPurchaseButton2": "./Promo/Gems",
+     "_normalPurchaseButton1": "./Normal/Coins", "_normalPurchaseButton2": "./Normal/Gems"}],
+   "children": [{"name": "Promo", "children": [{"name": "Coins", "components": [{"type": "ButtonPurchase"}]}, {"name": "Gems", "components": [{"type": "ButtonPurchase"}]}]},
+                {"name": "Normal", "children": [{"name": "Coins", "components": [{"type": "ButtonPurchase"}]}, {"name": "Gems", "components": [{"type": "ButtonPurchase"}]}]}]}]})";
+
+TEST(ZoneBoardTest, AnExpiringPromotionTurnsToTheNormalPricesWithinHalfASecond) {
+    testkit::World world;
+    ShopContent shop{world};
+    SetGameClock(world, DateTime(2026, 5, 4, 10, 0));
+    shop.Install();
+    Brackenfold::VuvodFramework::SaveManager::Initialize();
+    shop.Product("Promo", R"("_temporalType":1,"_expiresInSeconds":2,"_firstTimeLoaded":")" + DateVar('d', 1) + "\"");
+    world.AddAsset("Zones/Promoted", R"({"type": "ZoneData", "_unlockData": {"_inventoryName": "Zones", "_inventoryItemName": "Promoted"},
+      "_iapPromo": "Shop/Promo", "_purchaseData": {"_price": 900, "_currencyType": 0},
+      "_normalPurchaseData": {"_price1": {"_price": 2000, "_currencyType": 0}, "_price2": {"_price": 60, "_currencyType": 1}},
+      "_discountPurchaseData": {"_price1": {"_price": 1200, "_currencyType": 0}, "_price2": {"_price": 35, "_currencyType": 1}}})");
+    Resources::Load<ZoneData>("Zones/Promoted")->UnlockData().SetStatus(Data::AvailableStatus::Available);
+    world.AddAsset("Scenes/Board", kBoard);
+    SceneManager::LoadSceneNow("Board");
+    world.Step();
+    auto* board = GameObject::Find("Board")->GetComponent<UnlockZoneView>();
+    ASSERT_TRUE(board->ShowsPromotion());
+    const auto button = [](const char* path) { return GameObject::Find("Board")->transform()->Find(path)->gameObject()->GetComponent<ButtonPurchase>(); };
+    EXPECT_EQ(button("Promo/Coins")->Amount(), 1200);
+    EXPECT_EQ(button("Promo/Coins")->OriginalAmount(), 2000);
+    EXPECT_EQ(button("Promo/Gems")->Amount(), 35);
+
+    world.StepSeconds(1);
+    EXPECT_TRUE(board->ShowsPromotion()) << "still on offer";
+    SetGameClock(world, DateTime(2026, 5, 4, 10, 0, 3));  // past its two seconds
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(board->ShowsPromotion());
+    EXPECT_EQ(button("Normal/Coins")->Amount(), 2000);
+    EXPECT_EQ(button("Normal/Gems")->Amount(), 60);
+    EXPECT_EQ(button("Normal/Coins")->Mode(), IPurchaseButton::PurchaseMode::Verify);
+}
+}  // namespace zoneboard
