@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/PlayerClaims.h"
+#include "app/PlayerShop.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -739,10 +740,8 @@ void Play(State& s) {
     // A purchase under way first, then the claims, then whatever popup came up is closed, then shopping.
     if (RunErrand(s)) return;
     if (s.startupOver && PlayerClaims::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
-    if (auto* top = TopPopup()) {
-        CloseTop(s, top);
-        return;
-    }
+    if (s.startupOver && PlayerShop::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
+    if (auto* top = TopPopup(); top && CloseTop(s, top)) return;
     if (platform::GameObject* shown = platform::GameObject::Find("Vuvod/Popups/LevelUpPopUp"); shown && shown->activeInHierarchy()) return;
     if (Shop(s)) return;
     // A visitor first (an unwanted one scares guests away), then a guest's call for service, then a drop.

@@ -38,7 +38,8 @@ foreach(line "Put the manager Beatrix to work." "Put the staff member Wren to wo
     message(FATAL_ERROR "the first run did not log \"${line}\":\n${stdout}")
   endif()
 endforeach()
-if(NOT managers EQUAL 1 OR bought LESS 1 OR NOT hired EQUAL 1 OR NOT services GREATER 0)
+# (Wren put to work, and maybe a recruit on the roulette with the gems the hour brought.)
+if(NOT managers EQUAL 1 OR bought LESS 1 OR hired LESS 1 OR NOT services GREATER 0)
   message(FATAL_ERROR "the first run had ${managers} managers at work, bought ${bought}, hired ${hired} and saw ${services} staff services:\n${stdout}")
 endif()
 

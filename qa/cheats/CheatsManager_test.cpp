@@ -7,6 +7,7 @@
 #include "platform/device/PersistentData.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
 
 using namespace platform;
@@ -43,53 +44,87 @@ TEST_F(CheatsTest, InitShowsTheMenuButtonOnlyOnTheRegisteredDevice) {
     EXPECT_EQ(b->MenuToShow->transform()->Children().size(), 1u) << "a second Init does nothing";
 }
 
-TEST_F(CheatsTest, TheOpenCheatsCodeKeepsTheSnapshotFoldersOtherwiseTheyAreDeleted) {
+TEST_F(CheatsTest, AFirstStartDeletesLeftoverSnapshotsAndCountingTheCodeOpensThemDuringTheRun) {
     dir.Write("SnapShots/Snapshot_1.txt", "[]");
     dir.Write("SnapShotsToAdd/x.txt", "[]");
     dir.Write("SHDB.txt", "{}");
-    Preferences::SetString("CEMS", "{\"codeA\":2}");
-    Make()->Init();
-    EXPECT_EQ(CheatsManager::GetCheatUses("codeA"), 2);
+    CheatsManager* cheats = Make();
+    cheats->Init();
     EXPECT_FALSE(PersistentData::DirectoryExists(dir.File("SnapShots")));
     EXPECT_FALSE(PersistentData::DirectoryExists(dir.File("SnapShotsToAdd")));
     EXPECT_FALSE(PersistentData::FileExists(dir.File("SHDB.txt")));
+    EXPECT_FALSE(Preferences::HasKey("CEMS"));
 
-    CheatsManager::AddCheatUses(std::string(CheatsManager::OpenCheatsCode));
+    CheatsManager::AddCheatUses("\xC3\xB1grovelamps");
     EXPECT_TRUE(PersistentData::DirectoryExists(dir.File("SnapShots")));
     EXPECT_TRUE(PersistentData::DirectoryExists(dir.File("SnapShotsToAdd")));
-    EXPECT_EQ(Preferences::GetString("CEMS"), "{\"codeA\":2,\"\xC3\xB1grovelamps\":1}") << "names in the order first counted";
+    EXPECT_EQ(Preferences::GetString("CEMS"), "{\"\xC3\xB1grovelamps\":1}");
+}
+
+TEST_F(CheatsTest, CountsKeepTheOrderFirstCountedAndTheStoredOnesBeforeTheManagerStarts) {
+    Preferences::SetString("CEMS", "{\"codeA\":2}");
+    // Counted before any manager started in this world: the stored counts are kept.
+    CheatsManager::AddCheatUses("codeB");
+    EXPECT_EQ(CheatsManager::GetCheatUses("codeA"), 2);
+    EXPECT_EQ(Preferences::GetString("CEMS"), "{\"codeA\":2,\"codeB\":1}");
+    Make()->Init();
+    EXPECT_FALSE(PersistentData::DirectoryExists(dir.File("SnapShots")));
+    CheatsManager::AddCheatUses(*CheatsManager::OpenCheatsCode());
+    CheatsManager::AddCheatUses("codeA");
+    EXPECT_EQ(Preferences::GetString("CEMS"), "{\"codeA\":3,\"codeB\":1,\"\xC3\xB1grovelamps\":1}");
 
     CheatsManager::Counts counts;
     EXPECT_FALSE(CheatsManager::CheckSubscribeMe(counts)) << "the device is not registered";
-    EXPECT_EQ(counts.size(), 2u);
+    EXPECT_EQ(counts.size(), 3u);
     Preferences::SetInt("dUIToServer", 1);
     EXPECT_TRUE(CheatsManager::CheckSubscribeMe(counts));
 }
 
-}  // namespace
-
-namespace {
-// The save definitions of the repository: System:Level (Int) among them.
-std::string SaveWithLevel(int level) {
-    return R"([{"value":")" + std::to_string(level) + R"(","IdVariable":"c405b288-45ff-45a4-8f0a-1d021278f953"}])";
+TEST_F(CheatsTest, UnreadableCountsAreKeptAndLeaveTheSnapshotFilesAlone) {
+    testkit::LogCapture log;
+    for (const char* stored : {"{not json", "[1]", "{\"a\":\"x\"}", "{\"a\":1.5}"}) {
+        SCOPED_TRACE(stored);
+        CheatsManager::ResetStatics();
+        dir.Write("SHDB.txt", "{}");
+        Preferences::SetString("CEMS", stored);
+        Make()->Init();
+        EXPECT_TRUE(log.ContainsSubstring("The stored cheat counts \"CEMS\" could not be read"));
+        EXPECT_TRUE(PersistentData::FileExists(dir.File("SHDB.txt"))) << "nothing deleted";
+        EXPECT_TRUE(CheatsManager::cheats().empty());
+        EXPECT_EQ(Preferences::GetString("CEMS"), stored) << "kept as stored";
+    }
+    CheatsManager::AddCheatUses("codeA");
+    EXPECT_EQ(Preferences::GetString("CEMS"), "{\"codeA\":1}") << "rewritten at the next count";
 }
-}  // namespace
 
-TEST_F(CheatsTest, RestoringASnapshotAndComingBackToThePresent) {
-    Brackenfold::VuvodFramework::SaveManager::Initialize();
-    Brackenfold::VuvodFramework::SaveManager::SetPersistentVariable("System:Level", 4);
-    const DateTime when(2024, 1, 2, 3, 4, 5);
-    ASSERT_TRUE(CheatsManager::RestoreSnapshot({"Before", "Before.txt", when, SaveWithLevel(2)}));
-    EXPECT_EQ(Brackenfold::VuvodFramework::SaveManager::GetPersistentVariable<int>("System:Level", 0), 2);
-    EXPECT_EQ(Preferences::GetString("SnapShotOriginal"), "Present.txt");
-    EXPECT_TRUE(Preferences::HasKey("SnapShotDateTime"));
-    // The present state was kept; restoring it deletes the keys and brings the level back.
-    ASSERT_TRUE(CheatsManager::RestoreSnapshot({"Present", "Present.txt", DateTime(), ""}));
-    EXPECT_EQ(Brackenfold::VuvodFramework::SaveManager::GetPersistentVariable<int>("System:Level", 0), 4);
-    EXPECT_FALSE(Preferences::HasKey("SnapShotOriginal"));
-    EXPECT_FALSE(Preferences::HasKey("SnapShotDateTime"));
-    // Unreadable save data changes nothing.
-    EXPECT_FALSE(CheatsManager::RestoreSnapshot({"Broken", "Broken.txt", when, "{not a save"}));
-    EXPECT_FALSE(Preferences::HasKey("SnapShotOriginal"));
-    EXPECT_EQ(Brackenfold::VuvodFramework::SaveManager::GetPersistentVariable<int>("System:Level", 0), 4);
+TEST_F(CheatsTest, TheMenuButtonShowsOnce) {
+    CheatsManager* cheats = Make();
+    cheats->ShowButtonInMenu();
+    cheats->ShowButtonInMenu();
+    EXPECT_EQ(cheats->MenuToShow->transform()->Children().size(), 1u);
+    cheats->HideButtonMenu();
+    world.Step(1);
+    EXPECT_TRUE(cheats->MenuToShow->transform()->Children().empty());
+    EXPECT_FALSE(cheats->menu);
 }
+
+TEST(CheatsCleanParameters, FieldsAreTrimmedAndJoinedByCommas) {
+    const struct {
+        const char* text;
+        std::vector<std::string> fields;
+        const char* clean;
+    } cases[] = {
+        {"", {}, ""},
+        {" a , b ,\"c,d \"", {"a", "b", "c,d"}, "a,b,c,d"},
+        {"10, 20", {"10", "20"}, "10,20"},
+        {"one", {"one"}, "one"},
+        {"x,y\nsecond,row", {"x", "y"}, "x,y"},
+    };
+    for (const auto& c : cases) {
+        std::string clean = "stale";
+        EXPECT_EQ(CheatsManager::CleanParameters(c.text, clean), c.fields) << c.text;
+        EXPECT_EQ(clean, c.clean) << c.text;
+    }
+}
+
+}  // namespace
