@@ -5,6 +5,9 @@
 
 #include "core/util/Tween.h"
 #include "core/util/TweenManager.h"
+#include "narrative/activities/NActivityController.h"
+#include "narrative/activities/NActivityData.h"
+#include "narrative/scenes/NSceneController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneReader.h"
@@ -234,9 +237,44 @@ void CameraDrag::DoMoveSmoothly(float startFOV, float targetFOV, Vector3 startPo
 
 // ---- the focused activity ----
 
-float CameraDrag::GetPositionFromActivity() const { return settings.Position().x; }
+float CameraDrag::GetPositionFromActivity() const {
+    NarrativeEngine::NSceneController* scene = NarrativeEngine::NSceneManager::CurrentScene();
+    if (Controller* focused = scene ? scene->FocusedActivity.Get() : nullptr) return focused->transform()->position().x;
+    return settings.Position().x;
+}
 
-FocusAxis CameraDrag::LastResetAxis() const { return FocusAxis::Everything; }
+FocusAxis CameraDrag::LastResetAxis() const {
+    const Controller* last = lastFocusedActivity.Get();
+    return last && last->Data() ? last->Data()->FocusSettings().PositionResetAxis() : FocusAxis::Everything;
+}
+
+// The activity's focus settings, or null (logged) for a missing activity or one without data.
+static const FocusSettings* FocusSettingsOf(const CameraDrag::Controller* activity) {
+    if (activity && activity->Data()) return &activity->Data()->FocusSettings();
+    platform::Log::Error("[CameraDrag] There is no activity with data to focus on; the camera stays.");
+    return nullptr;
+}
+
+void CameraDrag::Focus(Controller* activity, bool modifyProcessing) {
+    const FocusSettings* focus = FocusSettingsOf(activity);
+    if (!focus) return;
+    lastFocusedActivity = activity;
+    Focus(*focus, activity->transform()->position(), modifyProcessing);
+}
+
+void CameraDrag::FocusSmoothly(Controller* activity, bool modifyProcessing, Callback onFinish) {
+    const FocusSettings* focus = FocusSettingsOf(activity);
+    if (!focus) return;
+    lastFocusedActivity = activity;
+    UpdateStateToCurrentState();
+    if (modifyProcessing) SetProcessingFocus(true);
+    _focusing = true;
+    const Vector2 target = FocusTarget(*focus, activity->transform()->position());
+    const std::optional<platform::AnimationCurve> none;
+    // The activity form moves to the settings' field of view itself (0 keeps the current one).
+    DoMoveSmoothly(FOV(), focus->FOV(), Position(), {target.x, target.y, 0}, Rotation(), Quaternion::Euler(focus->Rotation()), focus->Time(),
+                   focus->UseTimeCurveModifierFromCameraData() ? none : focus->TimeCurveModifier(), focus->TimeEaseModifier(), std::move(onFinish));
+}
 
 // ---- pointer events ----
 
