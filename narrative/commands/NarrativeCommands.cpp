@@ -2,12 +2,15 @@
 
 #include <optional>
 
+#include "narrative/activities/NActivityController.h"
 #include "narrative/activities/NActivityData.h"
 #include "narrative/activities/NActivityDatabase.h"
 #include "narrative/camera/CameraDrag.h"
 #include "narrative/dates/NActivitiesAppearDates.h"
 #include "narrative/dates/NDateRange.h"
+#include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneData.h"
+#include "narrative/scenes/NSceneManager.h"
 #include "platform/dialogue/Flowchart.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Preferences.h"
@@ -55,7 +58,121 @@ void AssignDate(const platform::dialogue::Command& command, const std::string& k
 
 namespace platform::dialogue {
 
+using Brackenfold::NarrativeEngine::NActivityController;
+using Brackenfold::NarrativeEngine::NSceneController;
+using Brackenfold::NarrativeEngine::NSceneManager;
+
+NH_REGISTER_COMPONENT(CallActivity);
+NH_REGISTER_COMPONENT(ChangeToScene);
+NH_REGISTER_COMPONENT(HideActivity);
+NH_REGISTER_COMPONENT(CheckActivityInScene);
+NH_REGISTER_COMPONENT(CheckIfExistActivity);
+NH_REGISTER_COMPONENT(CallWaitActivity);
+NH_REGISTER_COMPONENT(ResetOverwrittenWaitActivity);
 NH_REGISTER_COMPONENT(BlockCamera);
+
+namespace {
+// The current scene's shown controller of the activity, or null.
+NActivityController* ShownController(int32_t id) {
+    NSceneController* scene = NSceneManager::CurrentScene();
+    return scene ? scene->GetGeneratedActivityControllerById(id) : nullptr;
+}
+}  // namespace
+
+void CallActivity::OnEnter() {
+    if (!_activityID.empty()) {
+        NActivityData* first = NActivityDatabase::GetActivityById(_activityID.front());
+        NSceneController* current = NSceneManager::CurrentScene();
+        const std::vector<int32_t> ids(_activityID.begin(), _activityID.end());
+        if (!first || !first->Scene()) {
+            Log::Error("[CallActivity] " + Where() + ": activity " + platform::ToString(_activityID.front()) +
+                       " is not in the activity database or names no scene; nothing is called.");
+        } else if (!current || !current->Scene()) {
+            Log::Warning("[CallActivity] " + Where() + ": no narrative scene is loaded; nothing is called.");
+        } else if (current->Scene()->Id() == first->Scene()->Id()) {
+            if (_keepActivities) current->LoadActivitiesWithoutReload(ids);
+            else NSceneManager::ReloadCurrentScene(ids);
+        } else {
+            NSceneManager::ChangeToScene(first->Scene()->Id(), ids);
+        }
+    }
+    Continue();
+}
+
+void CallActivity::Deserialize(SceneReader& r) {
+    r.Read("_activityID", _activityID);
+    r.Read("_keepActivities", _keepActivities);
+}
+
+void ChangeToScene::OnEnter() {
+    if (!_Activities.empty()) {
+        Log::Info("Change scene WITH activities");
+        for (int id : _Activities) Log::Info("activity: " + platform::ToString(id));
+        NSceneManager::ChangeToScene(_sceneID, std::vector<int32_t>(_Activities.begin(), _Activities.end()));
+    } else {
+        Log::Info("Change scene WITHOUT activities");
+        NSceneManager::ChangeToScene(_sceneID, std::nullopt);
+    }
+    Continue();
+}
+
+void ChangeToScene::Deserialize(SceneReader& r) {
+    r.Read("_sceneID", _sceneID);
+    r.Read("_Activities", _Activities);
+}
+
+void HideActivity::OnEnter() {
+    if (NActivityController* controller = ShownController(activityId)) controller->gameObject()->SetActive(false);
+    Continue();
+}
+
+void HideActivity::Deserialize(SceneReader& r) { r.Read("activityId", activityId); }
+
+void CheckActivityInScene::OnEnter() {
+    NActivityController* controller = ShownController(activityIDToCheck);
+    if (Flowchart* f = GetFlowchart()) f->SetValue(existVariable, controller != nullptr && controller->Id() == activityIDToCheck);
+    Continue();
+}
+
+void CheckActivityInScene::Deserialize(SceneReader& r) {
+    r.Read("activityIDToCheck", activityIDToCheck);
+    r.Read("existVariable", existVariable);
+}
+
+void CheckIfExistActivity::OnEnter() {
+    const bool exists = ShownController(activityId) != nullptr;
+    Log::Info(std::string("<color=orange>::: existActivity:::</color> ") + (exists ? "True" : "False"));
+    if (Flowchart* f = GetFlowchart()) f->SetValue(sourceVariable, exists);
+    Continue();
+}
+
+void CheckIfExistActivity::Deserialize(SceneReader& r) {
+    r.Read("activityId", activityId);
+    r.Read("sourceVariable", sourceVariable);
+}
+
+void CallWaitActivity::OnEnter() {
+    if (activityID >= 0) {
+        NSceneController::RuntimeData::OverwrittenWaitActivity::Overwrite(activityID, TimeSpan.TimeSpan());
+        NSceneManager::ReloadCurrentScene(std::nullopt);
+    }
+    Continue();
+}
+
+void CallWaitActivity::Deserialize(SceneReader& r) {
+    r.Read("activityID", activityID);
+    r.ReadRecord("TimeSpan", [this](SceneReader& t) {
+        t.Read("value", TimeSpan.value);
+        t.Read("type", TimeSpan.type);
+    });
+}
+
+void ResetOverwrittenWaitActivity::OnEnter() {
+    NSceneController::RuntimeData::OverwrittenWaitActivity::ResetData();
+    Continue();
+}
+
+void ResetOverwrittenWaitActivity::Deserialize(SceneReader& r) { r.Read("activityId", activityId); }
 
 void BlockCamera::OnEnter() {
     using Brackenfold::Cameras::Drag::CameraDrag;
