@@ -12,13 +12,18 @@
 #include "narrative/activities/NActivityData.h"
 #include "narrative/activities/NActivityDatabase.h"
 #include "narrative/camera/CameraDrag.h"
+#include "narrative/commands/VuvodCommands.h"
 #include "narrative/scenes/NGameManager.h"
 #include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneData.h"
 #include "narrative/scenes/NSceneManager.h"
 #include "narrative/scenes/NSceneObject.h"
 #include "narrative/scenes/NStageController.h"
+#include "platform/dialogue/Block.h"
+#include "platform/dialogue/Flowchart.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObjectTemplate.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
@@ -231,4 +236,25 @@ TEST_F(SceneManagerTest, FocusingAnActivityWithoutAFieldOfViewKeepsTheCamerasAnd
     EXPECT_EQ(camera->lastFocusedActivity.Get(), workbench);
     camera->ResetToStateBeforeFocus();
     EXPECT_FLOAT_EQ(camera->Position().x, -2);
+}
+
+TEST_F(SceneManagerTest, AnActorLinePutsItsActorOnTheStageAnchorTurnedAndScaled) {
+    NSceneManager::ChangeToScene(3, std::nullopt);
+    NActivityController* cellar = NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(3012);
+    ASSERT_NE(cellar, nullptr);
+    world.AddAsset("T/ActorLine", R"({"type": "Template", "root": {"name": "Lines", "components": [{"type": "Flowchart",
+        "blocks": [{"blockName": "Talk", "commands": [
+            {"type": "VuvodActorSay", "storyText": "Down here!", "waitForClick": false,
+             "actorActivity": "Narrative/TestFixture/Activities/3012_Cellar", "positionAlign": 0, "turnOrientation": 2},
+            {"type": "VuvodActorSay", "storyText": "Nobody here.", "waitForClick": false, "positionAlign": 2}]}]}]}})");
+    auto* flowchart = platform::Instantiate(platform::Resources::Load<platform::GameObjectTemplate>("T/ActorLine"))->GetComponent<platform::dialogue::Flowchart>();
+    int said = 0;
+    platform::dialogue::VuvodActorSay::onActorSay().Subscribe([&] { ++said; });
+    ASSERT_TRUE(flowchart->ExecuteBlock("Talk"));
+    for (int i = 0; i < 20 && flowchart->FindBlock("Talk")->IsExecuting(); ++i) world.Step();
+    EXPECT_EQ(said, 2) << "both lines are said, the second with no actor to stage";
+    EXPECT_EQ(cellar->transform()->position(), (platform::Vector3{-3, -1, 0})) << "on the Left anchor";
+    // Turned to the right from its stored scale, then scaled by the anchor's.
+    EXPECT_EQ(cellar->transform()->localScale(), (platform::Vector3{-0.5f, 0.5f, 1}));
+    EXPECT_TRUE(cellar->gameObject()->activeSelf());
 }
