@@ -1,0 +1,140 @@
+// The HUD's counters and red dots through the real game scene.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "core/save/SaveManager.h"
+#include "economy/currencies/EconomyManager.h"
+#include "economy/furniture/FurnitureData.h"
+#include "economy/furniture/FurnitureSkinData.h"
+#include "economy/tips/TipsCalculator.h"
+#include "economy/tips/TipsCounter.h"
+#include "economy/zones/ProductsCatalogData.h"
+#include "economy/zones/ZoneData.h"
+#include "hotel/zones/HotelController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/testing/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "screens/catalog/CatalogTabController.h"
+#include "screens/catalog/CatalogTabHeader.h"
+#include "screens/catalog/ProductsCatalogView.h"
+#include "shell/popups/PopupNavigationController.h"
+#include "shell/startup/Vuvod.h"
+#include "shell/view/Extensions.h"
+
+using namespace platform;
+using namespace Fennmoor::Nookhaven;
+
+namespace {
+
+void TapOn(const GameObject* target) {
+    auto* rect = dynamic_cast<RectTransform*>(target->transform());
+    ASSERT_NE(rect, nullptr) << target->Name();
+    auto c = rect->GetWorldCorners();
+    Input::QueueTap(RectTransformUtility::WorldToScreenPoint(nullptr, (c[0] + c[2]) * 0.5f));
+}
+
+bool DotOn(const std::string& button) {
+    return GameObject::Find("Canvas/Hud/" + button)->transform()->Find("Badge/Dot")->gameObject()->activeSelf();
+}
+
+std::string Shown(const std::string& path) { return GameObject::Find(path)->GetComponent<TextGraphic>()->text(); }
+
+// The cheapest skin in coins on sale in the main zone.
+FurnitureSkinData* CheapestSkin(FurnitureData*& slotOut) {
+    FurnitureSkinData* cheapest = nullptr;
+    for (ICatalogable* item : HotelController::Instance()->GetZoneData(0)->FurnitureCatalog()->Products()) {
+        auto* slot = dynamic_cast<FurnitureData*>(item);
+        if (!slot) continue;
+        for (FurnitureSkinData* skin : slot->Skins())
+            if (!skin->UnlockData().IsUnlocked() && skin->IsAvailable() && skin->UnlockData().Status() != Data::AvailableStatus::Locked &&
+                skin->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency &&
+                (!cheapest || skin->PurchaseData().Price() < cheapest->PurchaseData().Price())) {
+                cheapest = skin;
+                slotOut = slot;
+            }
+    }
+    return cheapest;
+}
+
+// The furniture button's dot and the main zone's tab dot light when the cheapest skin becomes affordable, and
+// go off when it is bought and nothing else is; the wallet's counter follows.
+TEST(HudBadgesTest, TheFurnitureDotsLightWhenASkinBecomesAffordableAndGoOffAfterItIsBought) {
+    testkit::World world;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    EconomyManager* economy = EconomyManager::Instance();
+    economy->AddCurrency(-economy->SoftCurrency(), CurrencyType::SoftCurrency);
+    FurnitureData* slot = nullptr;
+    FurnitureSkinData* skin = CheapestSkin(slot);
+    ASSERT_NE(skin, nullptr);
+    const double price = skin->PurchaseData().Price();
+    ASSERT_GT(price, 1);
+
+    economy->AddCurrency(price - 1, CurrencyType::SoftCurrency);
+    world.StepSeconds(1);
+    EXPECT_FALSE(DotOn("FurnitureButton")) << "one coin short";
+    EXPECT_EQ(Shown("Canvas/Counters/Coins/Amount"), Extensions::DisplayNumber(price - 1));
+
+    economy->AddCurrency(1, CurrencyType::SoftCurrency);
+    world.Step();
+    EXPECT_TRUE(DotOn("FurnitureButton")) << "affordable now";
+
+    TapOn(GameObject::Find("Canvas/Hud/FurnitureButton"));
+    world.StepSeconds(1);
+    auto* popups = Vuvod::PopUp();
+    ASSERT_TRUE(popups->IsAnyPopupOpen());
+    auto* header = popups->Top()->GetComponentsInChildren<View::CatalogTabHeader>()[0];
+    GameObject* tabDot = header->transform()->Find("Badge/Dot")->gameObject();
+    EXPECT_EQ(header->Index, 0);
+    EXPECT_FALSE(tabDot->activeSelf()) << "the open tab's dot is cleared by its selection";
+    popups->Top()->GetComponentInChildren<View::CatalogTabController>()->SelectTab(1);
+    economy->AddCurrency(1, CurrencyType::SoftCurrency);
+    economy->AddCurrency(-1, CurrencyType::SoftCurrency);
+    EXPECT_TRUE(tabDot->activeSelf()) << "another tab open: the main zone's tab lights at the next wallet change";
+
+    ASSERT_TRUE(economy->SpendCurrency(price, CurrencyType::SoftCurrency));
+    slot->BuySkin(skin, true);
+    world.Step();
+    if (skin->UnlockData().ShouldNotifyNew()) {
+        EXPECT_TRUE(DotOn("FurnitureButton")) << "the bought skin is new";
+        skin->UnlockData().SetIsNew(false);  // as its tile does once shown
+    }
+    EXPECT_FALSE(DotOn("FurnitureButton")) << "bought, and the wallet is empty";
+    EXPECT_FALSE(tabDot->activeSelf());
+    EXPECT_EQ(Shown("Canvas/Counters/Coins/Amount"), "0") << "a drop shows at once";
+}
+
+// A tap on the HUD's jar opens the tips panel over the reception's counter; its claim pays and closes it.
+TEST(HudBadgesTest, TheJarOpensTheTipsPanelWhoseClaimPaysTheReceptionsTips) {
+    testkit::World world;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    TipsCounter* counter = TipsCounter::GetCounter("ReceptionCounter");
+    ASSERT_NE(counter, nullptr);
+    ASSERT_GT(counter->TipsCapacity(), 12);
+    counter->SetTips(12);
+    world.StepSeconds(0.5);
+    EXPECT_EQ(Shown("Canvas/Hud/Tips/Amount"), "12");
+
+    const double before = EconomyManager::Instance()->SoftCurrency();
+    TapOn(GameObject::Find("Canvas/Hud/Tips"));
+    world.StepSeconds(1);
+    auto* popups = Vuvod::PopUp();
+    ASSERT_TRUE(popups->IsPopupEnabled("TipsScreen"));
+    GameObject* panel = popups->Top()->gameObject();
+    EXPECT_EQ(panel->transform()->Find("Panel/Collected")->gameObject()->GetComponent<TextGraphic>()->text(), "12");
+    EXPECT_EQ(panel->transform()->Find("Panel/AdButton/Multiplier")->gameObject()->GetComponent<TextGraphic>()->text(), "x3");
+    TapOn(panel->transform()->Find("Panel/ClaimButton")->gameObject());
+    world.StepSeconds(3);
+    EXPECT_FALSE(popups->IsPopupEnabled("TipsScreen")) << "the claim closed the panel";
+    EXPECT_EQ(counter->Tips(), 0);
+    EXPECT_GE(EconomyManager::Instance()->SoftCurrency() - before, 12) << "the tips, and the bellboy's bonus while he works";
+}
+
+}  // namespace
