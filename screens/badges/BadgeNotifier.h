@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "economy/zones/ProductsCatalogData.h"
 #include "platform/engine/Component.h"
 #include "platform/system/Event.h"
 #include "platform/system/Listeners.h"
@@ -53,6 +54,19 @@ protected:
 };
 
 namespace BadgeRules {
+// Logs a catalog entry that is not of the kind a notifier watches; the notifier skips it.
+void ReportSkipped(const char* notifier, const ProductsCatalogData* catalog);
+// The products of a catalog of the kind T, in catalog order; an entry of another kind is skipped, logged.
+template <typename T>
+std::vector<T*> ProductsOf(ProductsCatalogData* catalog, const char* notifier) {
+    std::vector<T*> products;
+    if (!catalog) return products;
+    for (ICatalogable* item : catalog->Products()) {
+        if (auto* product = dynamic_cast<T*>(item)) products.push_back(product);
+        else if (item) ReportSkipped(notifier, catalog);
+    }
+    return products;
+}
 // The hotel's zones in order; empty without a hotel or its zones.
 std::vector<ZoneData*> HotelZones();
 // The zone of a tab index; null, logged with the notifier's name, when the hotel has none there.

@@ -70,6 +70,11 @@ bool OfferCalls(IapProduct& product, bool alwaysNotify) {
 
 namespace Fennmoor::Nookhaven::View::BadgeRules {
 
+void ReportSkipped(const char* notifier, const ProductsCatalogData* catalog) {
+    platform::Log::Error(std::string("[") + notifier + "] The catalog " + (catalog ? catalog->Name() : std::string("?")) +
+                         " lists a product of another kind; its dot leaves it out.");
+}
+
 std::vector<ZoneData*> HotelZones() {
     if (!HotelController::IsInstanceAvailable()) return {};
     ZonesGroup* zones = HotelController::Instance()->Zones();

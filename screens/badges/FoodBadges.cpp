@@ -13,13 +13,8 @@ NH_REGISTER_COMPONENT(FoodNotificationListener);
 NH_REGISTER_COMPONENT(FoodTabNotifier);
 
 namespace {
-std::vector<RecipeData*> RecipesOf(ZoneData* zone) {
-    std::vector<RecipeData*> recipes;
-    ProductsCatalogData* catalog = zone ? zone->FoodServiceCatalog() : nullptr;
-    if (!catalog) return recipes;
-    for (ICatalogable* item : catalog->Products())
-        if (auto* recipe = dynamic_cast<RecipeData*>(item)) recipes.push_back(recipe);
-    return recipes;
+std::vector<RecipeData*> RecipesOf(ZoneData* zone, const char* notifier) {
+    return BadgeRules::ProductsOf<RecipeData>(zone ? zone->FoodServiceCatalog() : nullptr, notifier);
 }
 }  // namespace
 
@@ -31,8 +26,12 @@ bool BadgeRules::RecipeTurnedAffordable(Data::UnlockData& unlock) {
 // ---- the HUD listener ----
 
 void FoodNotificationListener::Start() {
-    for (ZoneData* zone : BadgeRules::HotelZones())
-        for (RecipeData* recipe : RecipesOf(zone)) {
+    for (ZoneData* zone : BadgeRules::HotelZones()) {
+        if (!zone || !zone->FoodServiceCatalog()) continue;
+        ZoneRecipes& entry = _zones.emplace_back();
+        entry.zone = zone;
+        for (RecipeData* recipe : RecipesOf(zone, "FoodNotificationListener")) {
+            entry.recipes.emplace_back(recipe);
             auto onUpgrade = [this](Data::UpgradeData& upgrade) { OnUpgradeChanged(upgrade); };
             _following.Listen(recipe->UpgradeData().UpgradeUnlocked, onUpgrade);
             _following.Listen(recipe->UpgradeData().LevelUpdated, onUpgrade);
@@ -42,6 +41,7 @@ void FoodNotificationListener::Start() {
             if (!recipe->UnlockData().IsUnlocked())
                 _following.Listen(recipe->UnlockData().AvailableStatusChanged, [this](Data::UnlockData& unlock) { OnAvailabilityChanged(unlock); });
         }
+    }
     EconomyManager* economy = EconomyManager::Instance();
     auto onWallet = [this](double) {
         if (_initialized) Evaluate();
@@ -53,10 +53,10 @@ void FoodNotificationListener::Start() {
 }
 
 void FoodNotificationListener::Evaluate() {
-    for (ZoneData* zone : BadgeRules::HotelZones()) {
-        if (!BadgeRules::ZoneUnlocked(zone)) continue;
-        for (RecipeData* recipe : RecipesOf(zone))
-            if (BadgeRules::BuyableOrUpgradable(*recipe)) return SetNotify(true);
+    for (const ZoneRecipes& entry : _zones) {
+        if (!BadgeRules::ZoneUnlocked(entry.zone.Get())) continue;
+        for (const auto& held : entry.recipes)
+            if (RecipeData* recipe = held.Get(); recipe && BadgeRules::BuyableOrUpgradable(*recipe)) return SetNotify(true);
     }
     SetNotify(false);
 }
@@ -79,7 +79,7 @@ void FoodTabNotifier::Initialize(CatalogTabHeader* tab, int tabIndex) {
     _foodList.clear();
     _subscribed = false;
     _zone = BadgeRules::TabZone(tabIndex, "FoodTabNotifier");
-    for (RecipeData* recipe : RecipesOf(_zone.Get())) _foodList.emplace_back(recipe);
+    for (RecipeData* recipe : RecipesOf(_zone.Get(), "FoodTabNotifier")) _foodList.emplace_back(recipe);
     Subscribe();
     _subscribed = true;
     Evaluate();

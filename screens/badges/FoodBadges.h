@@ -26,6 +26,12 @@ private:
     void OnAvailabilityChanged(Data::UnlockData& unlock);
     void OnUpgradeChanged(Data::UpgradeData& upgrade);
     bool _initialized = false;
+    // The zones with a food catalog and their recipes, in order, taken at the set-up.
+    struct ZoneRecipes {
+        platform::Ref<ZoneData> zone;
+        std::vector<platform::Ref<RecipeData>> recipes;
+    };
+    std::vector<ZoneRecipes> _zones;
 };
 
 // The dot of one zone's tab in the food catalog: the zone is unlocked and one of its recipes can be bought

@@ -15,13 +15,8 @@ NH_REGISTER_COMPONENT(FurnitureNotificationsListener);
 NH_REGISTER_COMPONENT(FurnitureTabNotifier);
 
 namespace {
-std::vector<FurnitureData*> FurnitureOf(ZoneData* zone) {
-    std::vector<FurnitureData*> slots;
-    ProductsCatalogData* catalog = zone ? zone->FurnitureCatalog() : nullptr;
-    if (!catalog) return slots;
-    for (ICatalogable* item : catalog->Products())
-        if (auto* slot = dynamic_cast<FurnitureData*>(item)) slots.push_back(slot);
-    return slots;
+std::vector<FurnitureData*> FurnitureOf(ZoneData* zone, const char* notifier) {
+    return BadgeRules::ProductsOf<FurnitureData>(zone ? zone->FurnitureCatalog() : nullptr, notifier);
 }
 
 // A skin in a slot of an unlocked zone that turned buyable now.
@@ -40,8 +35,13 @@ platform::Routine FurnitureNotificationsListener::SetUp() {
     while (!HotelController::IsInstanceAvailable()) co_await platform::NextFrame{};
     while (!HotelController::Instance()->IsInitialized()) co_await platform::NextFrame{};
     _following.DropAll();
-    for (ZoneData* zone : BadgeRules::HotelZones())
-        for (FurnitureData* slot : FurnitureOf(zone))
+    _zones.clear();
+    for (ZoneData* zone : BadgeRules::HotelZones()) {
+        if (!zone || !zone->FurnitureCatalog()) continue;
+        ZoneFurniture& entry = _zones.emplace_back();
+        entry.zone = zone;
+        for (FurnitureData* slot : FurnitureOf(zone, "FurnitureNotificationsListener")) {
+            entry.furniture.emplace_back(slot);
             for (FurnitureSkinData* skin : slot->Skins()) {
                 if (!skin) continue;
                 platform::Ref<FurnitureSkinData> held(skin);
@@ -54,6 +54,8 @@ platform::Routine FurnitureNotificationsListener::SetUp() {
                 _following.Listen(unlock.UnlockStateChanged, onUnlock);
                 _following.Listen(unlock.NewStateChanged, onUnlock);
             }
+        }
+    }
     EconomyManager* economy = EconomyManager::Instance();
     auto onWallet = [this](double) {
         if (_initialized) Evaluate();
@@ -65,9 +67,11 @@ platform::Routine FurnitureNotificationsListener::SetUp() {
 }
 
 void FurnitureNotificationsListener::Evaluate() {
-    for (ZoneData* zone : BadgeRules::HotelZones()) {
-        if (!BadgeRules::ZoneUnlocked(zone)) continue;
-        for (FurnitureData* slot : FurnitureOf(zone)) {
+    for (const ZoneFurniture& entry : _zones) {
+        if (!BadgeRules::ZoneUnlocked(entry.zone.Get())) continue;
+        for (const auto& held : entry.furniture) {
+            FurnitureData* slot = held.Get();
+            if (!slot) continue;
             if (slot->HasAvailableSkins()) return SetNotify(true);
             for (FurnitureSkinData* skin : slot->Skins())
                 if (skin && skin->UnlockData().IsUnlocked() && BadgeRules::NewToTell(skin->UnlockData())) return SetNotify(true);
@@ -95,7 +99,7 @@ void FurnitureTabNotifier::Initialize(CatalogTabHeader* tab, int tabIndex) {
     _following.DropAll();
     _skins.clear();
     _zone = BadgeRules::TabZone(tabIndex, "FurnitureTabNotifier");
-    for (FurnitureData* slot : FurnitureOf(_zone.Get()))
+    for (FurnitureData* slot : FurnitureOf(_zone.Get(), "FurnitureTabNotifier"))
         for (FurnitureSkinData* skin : slot->Skins())
             if (skin) _skins.emplace_back(skin);
     Subscribe();

@@ -5,6 +5,7 @@
 #include "screens/badges/BadgeNotifier.h"
 
 namespace Fennmoor::Nookhaven {
+class FurnitureData;
 class FurnitureSkinData;
 namespace Data {
 class UnlockData;
@@ -29,6 +30,12 @@ private:
     platform::Routine SetUp();
     void OnUnlockChanged(Data::UnlockData& unlock);
     bool _initialized = false;
+    // The zones with a furniture catalog and their furniture, in order, taken at each set-up.
+    struct ZoneFurniture {
+        platform::Ref<ZoneData> zone;
+        std::vector<platform::Ref<FurnitureData>> furniture;
+    };
+    std::vector<ZoneFurniture> _zones;
 };
 
 // The dot of one zone's tab in the furniture catalog: the zone is unlocked and one of its skins can be

@@ -65,10 +65,7 @@ platform::Routine GuestsNotificationListener::SetUp() {
     }
     if (CatalogGroup* group = _guests.Get())
         for (ProductsCatalogData* catalog : group->Catalogs()) {
-            if (!catalog) continue;
-            for (ICatalogable* item : catalog->Products()) {
-                auto* guest = dynamic_cast<CharacterData*>(item);
-                if (!guest) continue;
+            for (CharacterData* guest : BadgeRules::ProductsOf<CharacterData>(catalog, "GuestsNotificationListener")) {
                 if (!guest->UnlockData().IsUnlocked()) {
                     _following.Listen(guest->UnlockData().UnlockStateChanged, [this](Data::UnlockData& unlock) {
                         if (unlock.IsUnlocked()) SetNotify(true);

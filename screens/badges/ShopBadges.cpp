@@ -20,10 +20,8 @@ void ShopNotificationListener::OnEnable() {
     _limitedProducts.clear();
     if (CatalogGroup* group = _shopProducts.Get())
         for (ProductsCatalogData* catalog : group->Catalogs()) {
-            if (!catalog) continue;
-            for (ICatalogable* item : catalog->Products()) {
-                auto* product = dynamic_cast<IapProduct*>(item);
-                if (!product || !BadgeRules::IsLimited(*product)) continue;
+            for (IapProduct* product : BadgeRules::ProductsOf<IapProduct>(catalog, "ShopNotificationListener")) {
+                if (!BadgeRules::IsLimited(*product)) continue;
                 _following.Listen(product->ProductClaimed, [this] { Evaluate(); });
                 _limitedProducts.emplace_back(product);
             }

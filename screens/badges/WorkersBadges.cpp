@@ -58,9 +58,8 @@ void FollowCharacters(platform::Listeners& following, const std::vector<platform
 // ---- staff ----
 
 void BuyStaffNotificationListener::Start() {
-    if (ProductsCatalogData* catalog = _staffCatalog.Get())
-        for (ICatalogable* item : catalog->Products())
-            if (auto* member = dynamic_cast<CharacterData*>(item)) _staff.emplace_back(member);
+    for (CharacterData* member : BadgeRules::ProductsOf<CharacterData>(_staffCatalog.Get(), "BuyStaffNotificationListener"))
+        _staff.emplace_back(member);
     Subscribe();
     _initialized = true;
     Evaluate();
@@ -95,9 +94,8 @@ void BuyStaffNotificationListener::Deserialize(platform::SceneReader& r) { r.Rea
 void WorkersNotificationListener::Start() {
     if (CatalogGroup* group = _workersCatalog.Get())
         for (ProductsCatalogData* catalog : group->Catalogs()) {
-            if (!catalog) continue;
-            for (ICatalogable* item : catalog->Products())
-                if (auto* character = dynamic_cast<CharacterData*>(item)) _workers.emplace_back(character);
+            for (CharacterData* character : BadgeRules::ProductsOf<CharacterData>(catalog, "WorkersNotificationListener"))
+                _workers.emplace_back(character);
         }
     FollowCharacters(
         _following, _workers, [this] { SetNotify(true); },
