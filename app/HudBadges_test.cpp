@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "screens/badges/GuestsBadges.h"
 #include "screens/catalog/CatalogTabController.h"
 #include "screens/catalog/CatalogTabHeader.h"
 #include "screens/catalog/ProductsCatalogView.h"
@@ -135,6 +136,32 @@ TEST(HudBadgesTest, TheJarOpensTheTipsPanelWhoseClaimPaysTheReceptionsTips) {
     EXPECT_FALSE(popups->IsPopupEnabled("TipsScreen")) << "the claim closed the panel";
     EXPECT_EQ(counter->Tips(), 0);
     EXPECT_GE(EconomyManager::Instance()->SoftCurrency() - before, 12) << "the tips, and the bellboy's bonus while he works";
+}
+
+}  // namespace
+
+namespace {
+
+// The guests button's dot looks at most every 0.1 s of real time: a second change inside the window is
+// looked at once, at the window's end, so the dot is right afterwards.
+TEST(HudBadgesTest, TheGuestsDotLooksAtMostEveryTenthOfASecondAndOnceMoreAtTheWindowsEnd) {
+    testkit::World world;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    auto* dot = GameObject::Find("Canvas/Hud/GuestsButton")->transform()->Find("Badge")->gameObject()->GetComponent<View::GuestsNotificationListener>();
+    ASSERT_NE(dot, nullptr);
+    world.StepSeconds(1);
+    ASSERT_TRUE(dot->Initialized());
+    EconomyManager* economy = EconomyManager::Instance();
+    const int before = dot->EvaluationCount();
+    economy->AddCurrency(1, CurrencyType::HardCurrency);
+    world.StepSeconds(0.05);
+    economy->AddCurrency(1, CurrencyType::HardCurrency);
+    EXPECT_EQ(dot->EvaluationCount(), before + 1) << "the second change falls inside the window";
+    world.StepSeconds(0.1);
+    EXPECT_EQ(dot->EvaluationCount(), before + 2) << "looked at once more when the window ended";
+    world.StepSeconds(0.5);
+    EXPECT_EQ(dot->EvaluationCount(), before + 2) << "nothing more without a change";
 }
 
 }  // namespace
