@@ -70,6 +70,9 @@ void ShopTabNotifier::Initialize(CatalogTabHeader* tab, int tabIndex) {
 
 void ShopTabNotifier::OnEnable() { StartCoroutine(CheckPeriodically()); }
 
+// A disabled tab keeps its last state; its claim listeners stay.
+void ShopTabNotifier::OnDisable() { StopAllCoroutines(); }
+
 platform::Routine ShopTabNotifier::CheckPeriodically() {
     co_await platform::WaitForEndOfFrame{};
     for (;;) {

@@ -46,6 +46,7 @@ public:
     size_t ProductCount() const { return _products.size(); }
 
     void OnEnable() override;
+    void OnDisable() override;
     void Deserialize(platform::SceneReader& reader) override { CatalogTabNotifier::Deserialize(reader); }
 
 private:

@@ -63,6 +63,9 @@ void CurrentLevelView::Subscribe() {
     OnLevelUpdated(progression);
 }
 
+// A wait cut short by a disable starts again at the next enable.
+void CurrentLevelView::OnDisable() { StopAllCoroutines(); }
+
 void CurrentLevelView::OnLevelUpdated(Gameplay::ProgressionData& data) {
     if (_txtLevel) _txtLevel->SetText(LevelText(data.CurrentLevel()));
 }
@@ -117,7 +120,10 @@ void CurrentProgressionView::OnProgressionUpdated(Gameplay::ProgressionData& dat
     }
 }
 
-void CurrentProgressionView::OnDisable() { _firstUpdate = true; }
+void CurrentProgressionView::OnDisable() {
+    StopAllCoroutines();
+    _firstUpdate = true;
+}
 
 void CurrentProgressionView::OnOpenStatsClicked() { EventBus::Instance().PublishEvent(this, Events::View::OpenStatsRequested{}); }
 

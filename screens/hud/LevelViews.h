@@ -22,6 +22,7 @@ class CurrentLevelView : public platform::Behaviour, public Patterns::EventBus::
 public:
     void OnOpenStatsClicked();
     void OnEnable() override;
+    void OnDisable() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
