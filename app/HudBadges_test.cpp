@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/save/SaveManager.h"
+#include "app/PlayerDots.h"
 #include "economy/currencies/EconomyManager.h"
 #include "economy/furniture/FurnitureData.h"
 #include "economy/furniture/FurnitureSkinData.h"
@@ -162,6 +163,39 @@ TEST(HudBadgesTest, TheGuestsDotLooksAtMostEveryTenthOfASecondAndOnceMoreAtTheWi
     EXPECT_EQ(dot->EvaluationCount(), before + 2) << "looked at once more when the window ended";
     world.StepSeconds(0.5);
     EXPECT_EQ(dot->EvaluationCount(), before + 2) << "nothing more without a change";
+}
+
+}  // namespace
+
+namespace {
+
+// The headless player's tips: it taps the jar once it holds enough, then the panel's claim (its ad button is
+// taken only while an ad button drives it), and reads the dots it sees.
+TEST(HudBadgesTest, ThePlayersTipsStepOpensThePanelAndClaimsAndReadsTheDots) {
+    testkit::World world;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    std::vector<std::string> taps;
+    auto tap = [&](Button* button, const std::string& what) {
+        taps.push_back(what);
+        TapOn(button->gameObject());
+    };
+    TipsCounter* counter = TipsCounter::GetCounter("ReceptionCounter");
+    counter->SetTips(5);
+    EXPECT_FALSE(nookhaven::PlayerDots::ClaimTipsStep(tap, 10)) << "too few tips";
+    counter->SetTips(12);
+    for (int i = 0; i < 4; ++i) {
+        nookhaven::PlayerDots::ClaimTipsStep(tap, 10);
+        world.StepSeconds(1);
+    }
+    EXPECT_EQ(taps, (std::vector<std::string>{"the tips jar", "the tips panel's claim"}));
+    EXPECT_EQ(counter->Tips(), 0);
+
+    GameObject* food = GameObject::Find("Canvas/Hud/FoodButton");
+    EXPECT_TRUE(nookhaven::PlayerDots::HasDot(food));
+    EXPECT_FALSE(nookhaven::PlayerDots::HasDot(GameObject::Find("Canvas/Hud/Guide")));
+    EconomyManager::Instance()->AddCurrency(100000, CurrencyType::SoftCurrency);
+    EXPECT_TRUE(nookhaven::PlayerDots::IsOn(GameObject::Find("Canvas/Hud/FurnitureButton"))) << "rich: a skin to buy";
 }
 
 }  // namespace

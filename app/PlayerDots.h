@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+class Button;
+class GameObject;
+}  // namespace platform
+
+namespace nookhaven {
+
+// What the headless player reads of the red dots, and its claims of the reception's tips: through the HUD's
+// jar, then the tips panel's ad button (three times the tips) when it can be pressed, else its claim.
+namespace PlayerDots {
+using TapFn = std::function<void(platform::Button*, const std::string&)>;
+
+// Whether the red dot of a HUD button, tab header or tile is showing: its "Badge/Dot" (the HUD's and the
+// tabs') or "Notify/Dot" (a furniture tile's) is active. False for one that carries no dot.
+bool IsOn(const platform::GameObject* holder);
+// Whether the object carries a red dot at all.
+bool HasDot(const platform::GameObject* holder);
+// One step of claiming the tips: with the tips panel open, its ad button (or, when that cannot be pressed or
+// no ad button drives it, its claim); with no popup open and at least `minimumTips` in the jar, the jar. True when it tapped.
+bool ClaimTipsStep(const TapFn& tap, double minimumTips);
+}  // namespace PlayerDots
+
+}  // namespace nookhaven
