@@ -12,6 +12,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/testing/World.h"
+#include "screens/badges/BadgeRules.h"
 #include "screens/badges/QuestBadges.h"
 #include "screens/badges/QuestsSource.h"
 #include "screens/badges/ShopBadges.h"
@@ -179,6 +180,18 @@ TEST_F(QuestShopBadgesTest, ALimitedOfferLightsTheShopWithinThreeSecondsUntilSee
     auto* notifier = TabOf("Shop", 0)->GetComponentInChildren<ShopTabNotifier>();
     EXPECT_EQ(notifier->ProductCount(), 2u);
     EXPECT_EQ(notifier->FollowedCount(), 2u);
+}
+
+TEST_F(QuestShopBadgesTest, AnOfferThatAlwaysTellsTheHomeScreenCallsThereAfterItIsSeenAndOnlyLimitedOffersCount) {
+    IapProduct* loud = shop.Product("Loud", R"("_hasPurchaseCooldown": true, "_cooldownSeconds": 600, "_initialCooldown": 0,
+        "_alwaysNotifyHome": true, "_lastClaimedDateVar": ")" + shoptest::DateVar('e', 2) + "\"");
+    ASSERT_TRUE(loud->IsAvailable());
+    loud->SetAlreadySeen(true);
+    EXPECT_TRUE(BadgeRules::OfferCalls(*loud, loud->AlwaysNotifyHome())) << "the home screen is always told";
+    EXPECT_FALSE(BadgeRules::OfferCalls(*loud, loud->AlwaysNotifyTab())) << "its tab is not";
+    EXPECT_TRUE(BadgeRules::IsLimited(*loud));
+    EXPECT_FALSE(BadgeRules::IsLimited(*Offer("Plain"))) << "no cooldown, window or bundle";
+    EXPECT_TRUE(BadgeRules::IsLimited(*Offer("Bundled")));
 }
 
 }  // namespace
