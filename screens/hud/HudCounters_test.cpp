@@ -26,6 +26,7 @@
 #include "screens/hud/CollectedTipsView.h"
 #include "screens/hud/CounterAmountView.h"
 #include "screens/hud/LevelViews.h"
+#include "screens/hud/UnwantedHealthbar.h"
 #include "screens/hud/ViewCurrencyListener.h"
 
 using namespace platform;
@@ -281,6 +282,28 @@ TEST_F(HudCountersTest, TheTicketPanelStaysInUntilOneAndAHalfSecondsAfterTheLast
     EXPECT_FLOAT_EQ(panel->anchoredPosition().y, -60) << "still in";
     world.StepSeconds(0.6);
     EXPECT_FLOAT_EQ(panel->anchoredPosition().y, 200) << "out once 1.5 s passed without a change";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudCountersTest, TheHealthBarStartsFullAndTweensToEachHealthItIsGiven) {
+    world.AddAsset("Scenes/Health", R"({"objects": [
+      {"name": "Bar", "components": [{"type": "UnwantedHealthbar", "_healthBar": "./Slider"}],
+       "children": [{"name": "Slider", "components": [{"type": "Slider", "value": 0.2}]}]}]})");
+    SceneManager::LoadSceneNow("Health");
+    auto* slider = GameObject::Find("Bar/Slider")->GetComponent<Slider>();
+    world.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(slider->value(), 1) << "enabled: full";
+    auto* bar = GameObject::Find("Bar")->GetComponent<UnwantedHealthbar>();
+    for (float health : {0.75f, 0.5f, 0.25f, 0.0f}) {
+        bar->UpdateHealthBar(health);
+        world.Step();
+        EXPECT_GT(slider->value(), health) << "tweened, not set";
+        world.StepSeconds(0.15);
+        EXPECT_FLOAT_EQ(slider->value(), health);
+    }
 }
 
 }  // namespace
