@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/PlayerClaims.h"
+#include "app/PlayerShop.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -450,6 +451,7 @@ void Play(State& s) {
     // The consent screens are looked for only until the start-up has finished.
     if (!s.startupOver && platform::Preferences::GetInt(kSessionsKey, kSessionsDefault) != s.sessionsAtStart) s.startupOver = true;
     if (s.startupOver && PlayerClaims::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
+    if (s.startupOver && PlayerShop::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
     if (s.startupOver || !AnswerStartup(s)) {
         // A visitor first: an unwanted one scares guests away.
         if (!TapFirst<Wadewell::SpecialGuestController>(s)) TapFirst<Wadewell::Drop>(s);

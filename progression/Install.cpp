@@ -16,6 +16,7 @@
 #include "progression/tracker/QuestManager.h"
 #include "progression/tutorial/NHTutorialControllerBase.h"
 #include "screens/badges/QuestsSource.h"
+#include "screens/shop/ShopProgression.h"
 
 // The progression has no frame service of its own. It answers what the economy and the hotel ask of it and
 // registers the resets every new world starts with, in the order they run.
@@ -43,6 +44,11 @@ void InstallProgression() {
             for (Quests::QuestDescriptionData* quest : Quests::QuestsController::Instance()->AllQuests()) quests.push_back(quest);
             return quests;
         },
+    });
+    ShopProgression::Install({
+        .showGeneralAd = [](ShopProgression::AdCallback callback, AdsControllerBridge::AdType type, AdsControllerBridge::AdCategory category,
+                            bool bypass) { AdsControllerBridge::ShowGeneralAd(std::move(callback), type, category, bypass); },
+        .isTutorialFinished = [](const std::string& id) { return NHTutorialControllerBase::IsTutorialFinished(id); },
     });
     platform::Engine::RegisterWorldSetup("PlayerSessionInfo", [](platform::Engine&) { PlayerSessionInfo::DayChanged.Clear(); });
     platform::Engine::RegisterWorldSetup("NHTutorialControllerBase", [](platform::Engine&) { NHTutorialControllerBase::ClearRegistry(); });
