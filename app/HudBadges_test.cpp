@@ -169,8 +169,8 @@ TEST(HudBadgesTest, TheGuestsDotLooksAtMostEveryTenthOfASecondAndOnceMoreAtTheWi
 
 namespace {
 
-// The headless player's tips: it taps the jar once it holds enough, then the panel's claim (its ad button is
-// taken only while an ad button drives it), and reads the dots it sees.
+// The headless player's tips: it taps the jar once it holds enough, then the panel's ad button, and is paid
+// three times the tips once the ad has played; it reads the dots it sees.
 TEST(HudBadgesTest, ThePlayersTipsStepOpensThePanelAndClaimsAndReadsTheDots) {
     testkit::World world;
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
@@ -184,12 +184,15 @@ TEST(HudBadgesTest, ThePlayersTipsStepOpensThePanelAndClaimsAndReadsTheDots) {
     counter->SetTips(5);
     EXPECT_FALSE(nookhaven::PlayerDots::ClaimTipsStep(tap, 10)) << "too few tips";
     counter->SetTips(12);
-    for (int i = 0; i < 4; ++i) {
+    const double before = EconomyManager::Instance()->SoftCurrency();
+    for (int i = 0; i < 10; ++i) {
         nookhaven::PlayerDots::ClaimTipsStep(tap, 10);
         world.StepSeconds(1);
     }
-    EXPECT_EQ(taps, (std::vector<std::string>{"the tips jar", "the tips panel's claim"}));
+    EXPECT_EQ(taps, (std::vector<std::string>{"the tips jar", "the tips panel's ad button"}));
     EXPECT_EQ(counter->Tips(), 0);
+    EXPECT_GE(EconomyManager::Instance()->SoftCurrency() - before, 36) << "three times the tips, after the ad";
+    EXPECT_FALSE(Vuvod::PopUp()->IsAnyPopupOpen());
 
     GameObject* food = GameObject::Find("Canvas/Hud/FoodButton");
     EXPECT_TRUE(nookhaven::PlayerDots::HasDot(food));

@@ -5,7 +5,9 @@
 #include "economy/tips/TipsCounter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/sdk/AdsMediation.h"
 #include "platform/ui/Selectable.h"
+#include "progression/ads/AdsControllerBridge.h"
 #include "screens/hud/CounterAmountView.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/startup/Vuvod.h"
@@ -35,12 +37,15 @@ bool IsOn(const platform::GameObject* holder) {
 }
 
 bool ClaimTipsStep(const TapFn& tap, double minimumTips) {
+    // An ad under way ends before anything else is tapped.
+    if (Fennmoor::Nookhaven::AdsControllerBridge::IsPending()) return true;
     Brackenfold::CentrilizedManager::PopupNavigationController* popups = Vuvod::PopUp();
     if (!popups) return false;
     if (popups->IsPopupEnabled("TipsScreen")) {
         platform::Button* ad = ShownButton("Vuvod/Popups/TipsScreen/Panel/AdButton");
         // The button plays an advertisement only when an ad button drives it.
         if (ad && !ad->gameObject()->GetComponents<Fennmoor::Nookhaven::IAdButton>().empty()) {
+            platform::sdk::AdsMediation::Get().SetRewardedAvailable(true);  // the ad service has filled a video
             tap(ad, "the tips panel's ad button");
             return true;
         }

@@ -19,8 +19,9 @@ using TapFn = std::function<void(platform::Button*, const std::string&)>;
 bool IsOn(const platform::GameObject* holder);
 // Whether the object carries a red dot at all.
 bool HasDot(const platform::GameObject* holder);
-// One step of claiming the tips: with the tips panel open, its ad button (or, when that cannot be pressed or
-// no ad button drives it, its claim); with no popup open and at least `minimumTips` in the jar, the jar. True when it tapped.
+// One step of claiming the tips: while an ad plays, nothing (true); with the tips panel open, its ad button
+// (the ad service stand-in told a video is filled), or its claim when the ad button cannot be pressed; with no
+// popup open and at least `minimumTips` in the jar, the jar. True when it tapped or waits for an ad.
 bool ClaimTipsStep(const TapFn& tap, double minimumTips);
 }  // namespace PlayerDots
 
