@@ -84,12 +84,19 @@ TEST(ShopHudTest, TheFloatingOfferDriftsUpTheHomeScreenOnceTheMainTutorialIsOver
     EXPECT_FALSE(seed->activeSelf()) << "the main tutorial is not over";
     Tutorial::NHTutorialControllerBase::RegisterExternalTutorial("Main");
     Tutorial::NHTutorialControllerBase::CompleteExternalTutorial("Main");
+    // The inn's own popups (a visitor coming, a manager's skill) are closed as they come, as a player would:
+    // the offer shows on the home screen only.
+    const auto closeThePopups = [] {
+        if (auto* popups = Vuvod::PopUp()) popups->CloseAll();
+    };
     bool shown = false;
     for (int i = 0; i < 320 && !shown; ++i) {
+        closeThePopups();
         world.StepSeconds(1);
         shown = seed->activeInHierarchy();
     }
     ASSERT_TRUE(shown) << "an offer within the longest wait";
+    closeThePopups();
     const float y = seed->transform()->position().y;
     world.StepSeconds(5);
     EXPECT_GT(seed->transform()->position().y, y) << "it drifts up";
