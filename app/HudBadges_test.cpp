@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/save/SaveManager.h"
+#include "app/HeadlessPlayer.h"
 #include "app/PlayerDots.h"
 #include "economy/currencies/EconomyManager.h"
 #include "economy/furniture/FurnitureData.h"
@@ -15,6 +16,7 @@
 #include "economy/zones/ZoneData.h"
 #include "hotel/zones/HotelController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/testing/World.h"
@@ -181,17 +183,18 @@ TEST(HudBadgesTest, ThePlayersTipsStepOpensThePanelAndClaimsAndReadsTheDots) {
         TapOn(button->gameObject());
     };
     TipsCounter* counter = TipsCounter::GetCounter("ReceptionCounter");
-    counter->SetTips(5);
-    EXPECT_FALSE(nookhaven::PlayerDots::ClaimTipsStep(tap, 10)) << "too few tips";
-    counter->SetTips(12);
+    const double half = counter->TipsCapacity() / 2;
+    counter->SetTips(half - 1);
+    EXPECT_FALSE(nookhaven::PlayerDots::ClaimTipsStep(tap, 0.5)) << "under half full";
+    counter->SetTips(half);
     const double before = EconomyManager::Instance()->SoftCurrency();
     for (int i = 0; i < 10; ++i) {
-        nookhaven::PlayerDots::ClaimTipsStep(tap, 10);
+        nookhaven::PlayerDots::ClaimTipsStep(tap, 0.5);
         world.StepSeconds(1);
     }
     EXPECT_EQ(taps, (std::vector<std::string>{"the tips jar", "the tips panel's ad button"}));
     EXPECT_EQ(counter->Tips(), 0);
-    EXPECT_GE(EconomyManager::Instance()->SoftCurrency() - before, 36) << "three times the tips, after the ad";
+    EXPECT_GE(EconomyManager::Instance()->SoftCurrency() - before, 3 * half) << "three times the tips, after the ad";
     EXPECT_FALSE(Vuvod::PopUp()->IsAnyPopupOpen());
 
     GameObject* food = GameObject::Find("Canvas/Hud/FoodButton");
@@ -199,6 +202,45 @@ TEST(HudBadgesTest, ThePlayersTipsStepOpensThePanelAndClaimsAndReadsTheDots) {
     EXPECT_FALSE(nookhaven::PlayerDots::HasDot(GameObject::Find("Canvas/Hud/Guide")));
     EconomyManager::Instance()->AddCurrency(100000, CurrencyType::SoftCurrency);
     EXPECT_TRUE(nookhaven::PlayerDots::IsOn(GameObject::Find("Canvas/Hud/FurnitureButton"))) << "rich: a skin to buy";
+}
+
+}  // namespace
+
+namespace {
+
+// The headless player buys a skin only while the furniture button's red dot shows: with the dot hidden it
+// leaves the affordable eating zone alone; with it showing, it buys it; the dot then tells the new skin until
+// it is seen, and is off once nothing is new or affordable.
+TEST(HudBadgesTest, ThePlayerOpensTheFurnitureCatalogOnlyWhileItsDotShowsAndTheDotGoesOffAfterItBuys) {
+    testkit::World world;
+    nookhaven::HeadlessPlayer::Install({});
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    GameObject::Find("Guests/AutoSpawner")->SetActive(false);
+    EconomyManager* economy = EconomyManager::Instance();
+    economy->AddCurrency(-economy->HardCurrency(), CurrencyType::HardCurrency);
+    auto* eatingZone = Resources::Load<FurnitureData>("Products/Furniture/Zone00_EatingZone");
+    ASSERT_FALSE(eatingZone->UnlockData().IsUnlocked());
+    GameObject* badge = GameObject::Find("Canvas/Hud/FurnitureButton/Badge");
+    ASSERT_NE(badge, nullptr);
+
+    economy->AddCurrency(100 - economy->SoftCurrency(), CurrencyType::SoftCurrency);
+    badge->SetActive(false);  // the dot out of sight
+    world.StepSeconds(4);
+    EXPECT_FALSE(eatingZone->UnlockData().IsUnlocked()) << "no dot, no visit to the catalog";
+
+    badge->SetActive(true);
+    world.Step(2);
+    EXPECT_TRUE(DotOn("FurnitureButton")) << "100 coins buy the eating zone";
+    world.StepSeconds(4);
+    EXPECT_TRUE(eatingZone->UnlockData().IsUnlocked());
+    EXPECT_LT(economy->SoftCurrency(), 100);
+    world.StepSeconds(2);
+    FurnitureSkinData* bought = eatingZone->CurrentSkin();
+    ASSERT_NE(bought, nullptr);
+    EXPECT_TRUE(DotOn("FurnitureButton")) << "the bought skin is new";
+    bought->UnlockData().SetIsNew(false);  // as the skins page does once it shows the skin
+    EXPECT_FALSE(DotOn("FurnitureButton")) << "bought, seen, and nothing else affordable";
 }
 
 }  // namespace

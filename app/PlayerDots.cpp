@@ -6,11 +6,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/sdk/AdsMediation.h"
+#include "platform/system/Log.h"
 #include "platform/ui/Selectable.h"
 #include "progression/ads/AdsControllerBridge.h"
 #include "screens/hud/CounterAmountView.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/startup/Vuvod.h"
+#include "shell/view/Extensions.h"
 
 namespace nookhaven::PlayerDots {
 
@@ -36,7 +38,7 @@ bool IsOn(const platform::GameObject* holder) {
     return dot && dot->activeInHierarchy();
 }
 
-bool ClaimTipsStep(const TapFn& tap, double minimumTips) {
+bool ClaimTipsStep(const TapFn& tap, double minimumShare) {
     // An ad under way ends before anything else is tapped.
     if (Fennmoor::Nookhaven::AdsControllerBridge::IsPending()) return true;
     Brackenfold::CentrilizedManager::PopupNavigationController* popups = Vuvod::PopUp();
@@ -46,6 +48,7 @@ bool ClaimTipsStep(const TapFn& tap, double minimumTips) {
         // The button plays an advertisement only when an ad button drives it.
         if (ad && !ad->gameObject()->GetComponents<Fennmoor::Nookhaven::IAdButton>().empty()) {
             platform::sdk::AdsMediation::Get().SetRewardedAvailable(true);  // the ad service has filled a video
+            platform::Log::Info("[HeadlessPlayer] Watches an ad for three times the tips.");
             tap(ad, "the tips panel's ad button");
             return true;
         }
@@ -60,7 +63,8 @@ bool ClaimTipsStep(const TapFn& tap, double minimumTips) {
     auto* view = jar ? jar->GetComponent<Fennmoor::Nookhaven::View::CounterAmountView>() : nullptr;
     Fennmoor::Nookhaven::TipsCounter* counter = view ? view->CurrentCounter() : nullptr;
     platform::Button* button = jar && jar->activeInHierarchy() ? jar->GetComponent<platform::Button>() : nullptr;
-    if (!counter || !button || counter->Tips() < minimumTips) return false;
+    if (!counter || !button || !(counter->Tips() > 0) || counter->Tips() < minimumShare * counter->TipsCapacity()) return false;
+    platform::Log::Info("[HeadlessPlayer] Opens the tips jar: " + Extensions::DisplayNumber(counter->Tips()) + " tips.");
     tap(button, "the tips jar");
     return true;
 }

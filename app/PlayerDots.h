@@ -19,10 +19,13 @@ using TapFn = std::function<void(platform::Button*, const std::string&)>;
 bool IsOn(const platform::GameObject* holder);
 // Whether the object carries a red dot at all.
 bool HasDot(const platform::GameObject* holder);
+// Whether the dot lets the player go on: it carries none, or it is showing.
+inline bool DotAllows(const platform::GameObject* holder) { return !HasDot(holder) || IsOn(holder); }
 // One step of claiming the tips: while an ad plays, nothing (true); with the tips panel open, its ad button
 // (the ad service stand-in told a video is filled), or its claim when the ad button cannot be pressed; with no
-// popup open and at least `minimumTips` in the jar, the jar. True when it tapped or waits for an ad.
-bool ClaimTipsStep(const TapFn& tap, double minimumTips);
+// popup open and the jar at least `minimumShare` of its capacity full, the jar. True when it tapped or waits
+// for an ad.
+bool ClaimTipsStep(const TapFn& tap, double minimumShare);
 }  // namespace PlayerDots
 
 }  // namespace nookhaven
