@@ -24,6 +24,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "screens/badges/GuestsBadges.h"
+#include "screens/catalog/CatalogScreens.h"
 #include "screens/catalog/CatalogTabController.h"
 #include "screens/catalog/CatalogTabHeader.h"
 #include "screens/catalog/ProductsCatalogView.h"
@@ -107,7 +108,15 @@ TEST(HudBadgesTest, TheFurnitureDotsLightWhenASkinBecomesAffordableAndGoOffAfter
     world.Step();
     if (skin->UnlockData().ShouldNotifyNew()) {
         EXPECT_TRUE(DotOn("FurnitureButton")) << "the bought skin is new";
-        skin->UnlockData().SetIsNew(false);  // as its tile does once shown
+        // Its furniture's skins page shows the skin in use, and seeing it ends its news.
+        auto* tabs = popups->Top()->GetComponentInChildren<View::CatalogTabController>();
+        tabs->SelectTab(0);
+        auto* page = popups->Top()->transform()->Find("Panel/Page")->gameObject()->GetComponent<View::ProductsCatalogView>();
+        auto* click = popups->Top()->transform()->Find("Panel/Page/Click")->gameObject()->GetComponent<View::CatalogItemClickAction>();
+        ASSERT_NE(click, nullptr);
+        click->OnItemClicked(page, page->GetItemByProduct(slot));
+        world.Step();
+        EXPECT_FALSE(skin->UnlockData().IsNew());
     }
     EXPECT_FALSE(DotOn("FurnitureButton")) << "bought, and the wallet is empty";
     EXPECT_FALSE(tabDot->activeSelf());
