@@ -248,7 +248,9 @@ void ReadReplayInputs::ResetStatics() {
 }
 
 void ReadReplayInputs::Awake() {
-    if (!_instance) _instance = this;
+    // A reader that plays already (one kept across scenes) stays the scene's dispatcher.
+    if (_instance && _instance.Get() != this) return;
+    _instance = this;
     // This object becomes the scene's only UI event dispatcher, its module the virtual touch.
     for (platform::EventSystem* other : platform::Engine::Get().FindObjectsOfType<platform::EventSystem>(true))
         if (other->gameObject() != gameObject()) platform::Object::Destroy(other->gameObject());
@@ -264,6 +266,12 @@ void ReadReplayInputs::ReadFile(const std::string& text) {
 }
 
 void ReadReplayInputs::StartReadingFile(const std::string& fileString) {
+    // A second reader (beside one kept across scenes) hands the replay to the one that dispatches.
+    if (!virtualTouch) {
+        if (ReadReplayInputs* first = Instance(); first && first != this) first->StartReadingFile(fileString);
+        else platform::Log::Error("[ReadReplayInputs] This reader has no virtual touch; nothing is played.");
+        return;
+    }
     if (isReadAllowed) StopReadingFile();
     NativeDialogs::ShowToast("Replay is playing", ToastLength::Long);
     ++_run;

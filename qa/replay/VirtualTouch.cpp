@@ -23,6 +23,11 @@ NH_REGISTER_COMPONENT(VirtualTouch);
 NH_REGISTER_COMPONENT(VirtualKeyBoard);
 NH_REGISTER_COMPONENT(KeyboardButtonKey);
 NH_REGISTER_COMPONENT(PanZoom);
+// The fields that type through the keyboard open it from scene data.
+NH_STATIC_INIT(+[] {
+    platform::ComponentRegistry::RegisterMethod("VirtualKeyBoard", "ShowKeyBoard", &VirtualKeyBoard::ShowKeyBoard);
+    platform::ComponentRegistry::RegisterMethod("VirtualKeyBoard", "HideKeyBoard", &VirtualKeyBoard::HideKeyBoard);
+});
 
 // ---- VirtualTouch ----
 
