@@ -444,6 +444,7 @@ void Play(State& s) {
     Shop(s);
     WatchStaff(s);
     ReportStaff(s, platform::Engine::Get().TimeData().time);
+    if (!s.choices.touches) return;
     if (Pan(s)) return;
     if (now < s.nextTap) return;
     s.nextTap = now + kTapInterval;

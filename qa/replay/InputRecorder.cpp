@@ -1,5 +1,6 @@
 #include "qa/replay/InputRecorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -92,7 +93,7 @@ void WriteReplayInputs::WriteTxt(const std::string& text) {
 }
 
 void WriteReplayInputs::WriteGesture(const std::string& line) {
-    WriteTxt("Wait " + N(actualTime));
+    WriteTxt("Wait " + N(GestureWait()));
     WriteTxt(line);
     actualTime = 0;
 }
@@ -110,6 +111,7 @@ void WriteReplayInputs::Update() {
                                  N(static_cast<float>(platform::Screen::refreshRate()))));
         if (touches.size() == 2) {
             if (touch.phase == TouchPhase::Began) {
+                if (touch.fingerId == touches[0].fingerId) _waitAtBegin = std::max(0.0f, actualTime - dt);
                 isPinch = false;
                 touchZeroStartPos = touches[0].position;
                 touchOneStartPos = touches[1].position;
@@ -128,6 +130,7 @@ void WriteReplayInputs::Update() {
             }
         } else if (touches.size() == 1) {
             if (touch.phase == TouchPhase::Began) {
+                _waitAtBegin = std::max(0.0f, actualTime - dt);
                 startTouchPosition = touch.position;
             } else if (touch.phase == TouchPhase::Ended) {
                 endTouchPosition = touch.position;

@@ -35,6 +35,10 @@ public:
     bool isWriting = false;
     std::string sb;
     bool IsWriteAllowed = false;
+    // When set, a gesture's Wait runs to the frame before its first one instead of to its end, so that a
+    // replay, which queues a gesture when its wait is over, presses and lifts the fingers in the frames they
+    // were recorded in (a run recorded and replayed with one seed plays alike).
+    bool framesExact = false;
 
     static WriteReplayInputs* Instance();
     // Raised with the whole text after every written line.
@@ -58,6 +62,9 @@ private:
     void RememberSelectedField();
     void OnFieldEdited(platform::InputFieldBase* field, const std::string& text);
     void WriteGesture(const std::string& line);
+    // The Wait a gesture writes: the time up to its end, or (frames exact) up to the frame before it began.
+    float GestureWait() const { return framesExact ? _waitAtBegin : actualTime; }
+    float _waitAtBegin = 0;
     platform::Coroutine _starting;
     platform::Listening _fieldEdit;
     static inline platform::Ref<WriteReplayInputs> _instance;

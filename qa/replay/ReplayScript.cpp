@@ -275,6 +275,7 @@ void ReadReplayInputs::StartReadingFile(const std::string& fileString) {
     if (isReadAllowed) StopReadingFile();
     NativeDialogs::ShowToast("Replay is playing", ToastLength::Long);
     ++_run;
+    _fault.clear();
     _warnedUnscaled = false;
     isReadAllowed = true;
     ReadFile(fileString);
@@ -319,8 +320,13 @@ void ReadReplayInputs::Drive() {
         _continue = false;
         try {
             Step();
+        } catch (const ReplayError& e) {
+            _fault = platform::Format("\"{0}\" cannot be played: {1}", currentAction, e.what());
+            platform::Log::Error("[ReadReplayInputs] The replay stops: " + _fault);
+            StopReadingFile();
         } catch (const std::exception& e) {
-            platform::Log::Error(platform::Format("[ReadReplayInputs] The replay stops at \"{0}\": {1}", currentAction, e.what()));
+            // The loop blocks end a replay by reaching for a block or a line past the last one.
+            platform::Log::Debug(platform::Format("[ReadReplayInputs] The replay ends at \"{0}\" ({1}).", currentAction, e.what()));
             StopReadingFile();
         }
     }
@@ -356,7 +362,8 @@ void ReadReplayInputs::ReadAction(const std::string& action) {
     auto state = statesWithId.find(TrimStart(action));
     if (state == statesWithId.end()) {
         // Halts here until the replay is stopped.
-        platform::Log::Warning(platform::Format("[ReadReplayInputs] \"{0}\" is no replay command; the replay halts until it is stopped.", action));
+        _fault = platform::Format("\"{0}\" is no replay command", action);
+        platform::Log::Warning("[ReadReplayInputs] " + _fault + "; the replay halts until it is stopped.");
         return;
     }
     if (!state->second->readReplayInputs) state->second->readReplayInputs = this;
@@ -373,7 +380,7 @@ void ReadReplayInputs::FindWhile() {
         if (words.size() > 1) chunk.loops = chunk.maxLoops = ReplayUtils::ParseInteger(words[1]);
         blocks.push_back(std::move(chunk));
     }
-    if (blocks.empty()) throw ReplayError("no loop marker");
+    if (blocks.empty()) throw std::out_of_range("no loop marker");
     for (size_t k = 0; k + 1 < blocks.size(); ++k) {
         blocks[k].isLoop = macroToArray[static_cast<size_t>(blocks[k].index)].find("While") != std::string::npos;
         std::vector<std::string> lines(macroToArray.begin() + blocks[k].index + 1, macroToArray.begin() + blocks[k + 1].index);
@@ -435,13 +442,19 @@ void ReadReplayInputs::ReadLoop() {
 
 void ReadReplayInputs::GetActionToRead() {
     const LoopChunk& block = actionsList.at(static_cast<size_t>(whileLoopIndex));
-    if (!block.actions) throw ReplayError(platform::Format("block {0} has no lines", whileLoopIndex));
+    if (!block.actions) throw std::out_of_range(platform::Format("block {0} has no lines", whileLoopIndex));
     macroArrayToActions = Split(block.actions->at(static_cast<size_t>(savedLoopIndex)), ' ');
     currentAction = macroArrayToActions[0];
     ReadAction(currentAction);
 }
 
 void ReadReplayInputs::WaitThen(int milliseconds) {
+    // No delay goes on now, not a frame later.
+    if (milliseconds <= 0) {
+        index++;
+        ReadLineOrLoop();
+        return;
+    }
     _waitMs = milliseconds;
     _waitElapsedMs = 0;
     _waitRun = _run;

@@ -28,8 +28,9 @@ struct LoopChunk {
     std::string ToString() const;
 };
 
-// A replay macro's failure: a word that is not a number, a line with too few words, a block or block line
-// that is not there. The replay ends as at its end.
+// A line the replay cannot play: a word that is not a number, a line with too few words. The replay ends as
+// at its end, and says why (Fault). A block or block line that is not there ends it plainly: that is how
+// the loop blocks end.
 struct ReplayError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -98,6 +99,9 @@ public:
     static void ResetStatics();
 
     const std::vector<std::string>& MacroArrayToActions() const { return macroArrayToActions; }
+    // Why the last replay halted or stopped early (an unknown command, a line it could not play); "" when it
+    // played as written.
+    const std::string& Fault() const { return _fault; }
     bool IsReading() const { return isReadAllowed; }
 
     // Plays a macro text from its first line; a replay that runs is stopped first.
@@ -134,6 +138,7 @@ private:
     // Whether a continuation still belongs to the replay that asked for it.
     bool Current(int run) const { return isReadAllowed && run == _run; }
     int _run = 0;
+    std::string _fault;
     bool _driving = false;
     bool _warnedUnscaled = false;
     bool _continue = false;

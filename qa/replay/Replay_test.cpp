@@ -229,15 +229,15 @@ TEST_F(ReplayFixture, LoopsRepeatTheirLinesAndTwoLoopsPlayInTurn) {
         for (Vector2 p : began) xs.push_back(p.x);
         EXPECT_EQ(xs, c.xs) << c.macro;
         EXPECT_FALSE(reader->IsReading()) << c.macro;
+        EXPECT_EQ(reader->Fault(), "") << c.macro;
     }
 }
 
 TEST_F(ReplayFixture, ALongLoopRunsWithoutDeepeningTheStack) {
-    // Immediate lines chain within one step: 5,000 passes over a loop of waits and markers.
-    reader->StartReadingFile("While 4999\nEnd 0\nWait 0\nEnd\n");
-    EXPECT_TRUE(reader->IsReading());
-    PlayOut(30000);
+    // Immediate lines chain within one step: 5,000 passes over a loop of waits without delay.
+    reader->StartReadingFile("While 4999\nWait 0\nWait 0\nEnd\n");
     EXPECT_FALSE(reader->IsReading());
+    EXPECT_EQ(reader->Fault(), "");
     // 5,000 taps, each going on once the UI has had it.
     Play("While 4999\nTap 10 10\nEnd\n");
     EXPECT_EQ(began.size(), 5000u);
@@ -301,6 +301,7 @@ TEST_F(ReplayFixture, AnUnknownCommandHaltsUntilStoppedAndAStartStopsTheReplayBe
     // A failing line ends the replay; an empty holder starts nothing.
     Play("Tap x 1\n");
     EXPECT_FALSE(reader->IsReading());
+    EXPECT_EQ(reader->Fault(), "\"Tap\" cannot be played: \"x\" is not a number");
     reader->ReadCurrentMacro();
     EXPECT_TRUE(log.ContainsSubstring("Macro is Empty"));
     EXPECT_FALSE(reader->IsReading());
