@@ -18,6 +18,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render2d/VirtualCamera.h"
 #include "platform/testing/World.h"
+#include "platform/ui/Selectable.h"
 #include "shell/view/PoolManager.h"
 
 using namespace platform;
@@ -61,7 +62,7 @@ TEST(HeadlessPlayerTest, TapsARaccoonAwayBeforeItsTimeIsUp) {
     EXPECT_FALSE(raccoon->gameObject()->activeSelf());
     EXPECT_FALSE(raccoon->TimeExceeded());
     EXPECT_EQ(raccoon->CurrentHits(), data->HitsToLeave());
-    world.Step();
+    world.StepSeconds(0.2);  // the player looks over the visitors ten times a second
     EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().specialVisitors, 1);
     EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().visitorsRepelled, 1);
 }
@@ -99,8 +100,12 @@ TEST(HeadlessPlayerTest, PutsItsOwnWorkersToWorkAndBuysOnlyWhatItCanAfford) {
     EXPECT_EQ(economy->Reputation(), reputation + 8);
     EXPECT_EQ(team->GetActiveStaffCount(), 1);
 
-    economy->AddCurrency(1, CurrencyType::HardCurrency);
+    // The eating zone's reputation brought a level-up; its popup is closed here, as the start-up never finished.
+    if (auto* claim = GameObject::Find("Vuvod/Popups/LevelUpPopUp/Panel/ClaimButton"); claim && claim->activeInHierarchy())
+        claim->GetComponent<Button>()->Press();
     world.StepSeconds(2);
+    economy->AddCurrency(15 - economy->HardCurrency(), CurrencyType::HardCurrency);
+    world.StepSeconds(8);
     EXPECT_EQ(team->GetActiveStaffCount(), 2);
     EXPECT_EQ(economy->HardCurrency(), 0);
     EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().managersAtWork, 1);

@@ -26,6 +26,7 @@
 #include "app/HeadlessPlayer.h"
 #include "app/RunReport.h"
 #include "app/PlayerClaims.h"
+#include "app/PlayerShop.h"
 #include "app/RunSummary.h"
 #include "app/UtcOffsetClock.h"
 #include "economy/currencies/EconomyManager.h"
@@ -376,6 +377,8 @@ nookhaven::RunSummary Summarize(const Run& run) {
         summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, totals.coinsCollected, totals.coinsSpent, totals.purchases,
                                                  inn.reputationEarned, inn.specialVisitors, inn.visitorsRepelled};
         summary.progression = nookhaven::PlayerClaims::SummaryLines();
+        summary.progression.insert(summary.progression.begin(), nookhaven::HeadlessPlayer::PurchasesLine());
+        for (std::string& line : nookhaven::PlayerShop::SummaryLines()) summary.progression.push_back(std::move(line));
     }
     return summary;
 }
