@@ -189,8 +189,6 @@ std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
         return "--replay needs the name of the macro file to play, for example --replay run.macro";
     if (cli.count("--record") && o.recordFile.empty())
         return "--record needs the name of the macro file to write, for example --record run.macro";
-    if (!o.replayFile.empty() && !o.recordFile.empty())
-        return "--replay plays a macro in place of the player that --record records; give one of them, for example --record run.macro";
     if (cli.count("--seconds")) {
         auto n = ParseDecimal(raw.seconds);
         if (!n || !(*n > 0) || *n > kMaxSeconds)

@@ -102,7 +102,6 @@ TEST(AppOptions, RefusesWithOneLineReason) {
         {{"--replay", ""}, "--replay"},
         {{"--replay"}, "--replay"},
         {{"--record="}, "--record"},
-        {{"--replay", "a", "--record", "b"}, "--replay"},
         {{"--bogus"}, "--bogus"},
         {{"stray"}, "stray"},
     };

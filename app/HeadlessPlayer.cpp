@@ -117,6 +117,24 @@ struct State {
 };
 std::shared_ptr<State> gState;
 
+// The player's fingers. While a replayed macro plays in their place the player still decides as it would (so it
+// scripts the services' stand-ins as before), but its touches are not queued.
+struct Fingers {
+    static bool On() { return !gState || gState->choices.touches; }
+    static void Tap(platform::Vector2 at) {
+        if (On()) platform::Input::QueueTap(at);
+    }
+    static void Begin(int finger, platform::Vector2 at) {
+        if (On()) platform::Input::QueueTouchBegin(finger, at);
+    }
+    static void Move(int finger, platform::Vector2 at) {
+        if (On()) platform::Input::QueueTouchMove(finger, at);
+    }
+    static void End(int finger, platform::Vector2 at) {
+        if (On()) platform::Input::QueueTouchEnd(finger, at);
+    }
+};
+
 void Tap(State& s, platform::Button* button, const std::string& what) {
     if (s.lastButton.Get() == button) ++s.tapsOnLast;
     else s.tapsOnLast = 1;
@@ -134,7 +152,7 @@ void Tap(State& s, platform::Button* button, const std::string& what) {
     }
     auto c = rect->GetWorldCorners();
     platform::Vector3 centre = (c[0] + c[2]) * 0.5f;
-    platform::Input::QueueTap(platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
+    Fingers::Tap(platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
 }
 
 // Fingers of the player's drags, apart from its taps.
@@ -147,10 +165,10 @@ bool Pan(State& s) {
     const float t = static_cast<float>(s.panStep) / kPanFrames;
     const platform::Vector2 at = s.panFrom + (s.panTo - s.panFrom) * t;
     if (s.panStep < kPanFrames) {
-        platform::Input::QueueTouchMove(kPanFinger, at);
+        Fingers::Move(kPanFinger, at);
         ++s.panStep;
     } else {
-        platform::Input::QueueTouchEnd(kPanFinger, s.panTo);
+        Fingers::End(kPanFinger, s.panTo);
         s.panStep = 0;
     }
     return true;
@@ -166,7 +184,7 @@ void PanTowards(State& s, platform::Vector2 offScreen) {
     s.panFrom = centre;
     s.panTo = centre - towards;
     s.panStep = 1;
-    platform::Input::QueueTouchBegin(kPanFinger, s.panFrom);
+    Fingers::Begin(kPanFinger, s.panFrom);
 }
 
 // Taps the thing at that point of the world when the camera shows it; otherwise drags the view towards it.
@@ -174,7 +192,7 @@ void TapOrBringIntoView(State& s, platform::Camera* camera, platform::Vector3 at
     const platform::Vector3 screen = camera->WorldToScreenPoint(at);
     const bool inView = screen.x >= kViewMargin && screen.y >= kViewMargin && screen.x <= platform::Screen::width() - kViewMargin &&
                         screen.y <= platform::Screen::height() - kViewMargin;
-    if (inView) platform::Input::QueueTap({screen.x, screen.y});
+    if (inView) Fingers::Tap({screen.x, screen.y});
     else PanTowards(s, {screen.x, screen.y});
 }
 
@@ -731,7 +749,6 @@ void Play(State& s) {
     Report(s, platform::Engine::Get().TimeData().time);
     WatchStaff(s);
     ReportStaff(s, platform::Engine::Get().TimeData().time);
-    if (!s.choices.touches) return;
     if (Pan(s)) return;
     if (now < s.nextTap) return;
     s.nextTap = now + kTapInterval;

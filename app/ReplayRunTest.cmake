@@ -38,13 +38,17 @@ if(NOT text MATCHES "^Resolution 1080 x 1920 @ 60Hz\nWait [0-9.]+\nTap ")
   message(FATAL_ERROR "the macro does not start with the screen and a tap:\n${text}")
 endif()
 
-# No --age: the replayed taps type 41 on the age gate.
-run_app("replay" 0 replayed --data "${WORK}/replayed" ${common} --replay "${macro}")
+# No --age: the replayed taps type 41 on the age gate. Recorded again, the replay's touches are the macro itself.
+run_app("replay" 0 replayed --data "${WORK}/replayed" ${common} --replay "${macro}" --record "${WORK}/again.macro")
 if(NOT replayed_err MATCHES "plays in place of the player's touches")
   message(FATAL_ERROR "the replay run did not say it plays the macro:\n${replayed_err}")
 endif()
 if(NOT replayed MATCHES "player age: 41")
   message(FATAL_ERROR "the replayed consent chain did not store the recorded age:\n${replayed}")
+endif()
+file(READ "${WORK}/again.macro" again)
+if(NOT again STREQUAL text)
+  message(FATAL_ERROR "the replay's touches differ from the macro's\n--- macro ---\n${text}--- replayed ---\n${again}")
 endif()
 comparable("${recorded}" a)
 comparable("${replayed}" b)
@@ -52,7 +56,7 @@ if(NOT a STREQUAL b)
   message(FATAL_ERROR "the replay's summary differs from the recorded run's\n--- recorded ---\n${a}--- replayed ---\n${b}")
 endif()
 
-# Macro files a run cannot use: one line and exit 1 (a usage error: 2).
+# Macro files a run cannot use: one line and exit 1 (a missing name is a usage error: 2).
 run_app("missing macro" 1 out --data "${WORK}/bad" --seconds 1 --replay "${WORK}/none.macro")
 if(NOT out_err MATCHES "the macro file \"[^\"]*none.macro\" cannot be read: there is no such file")
   message(FATAL_ERROR "a missing macro:\n${out_err}")
@@ -75,4 +79,4 @@ run_app("misspelt macro" 1 out --data "${WORK}/bad" --seconds 1 --replay "${WORK
 if(NOT out_err MATCHES "could not be played: \"Tapp\" is no replay command")
   message(FATAL_ERROR "a misspelt macro:\n${out_err}")
 endif()
-run_app("both" 2 out --replay "${macro}" --record "${macro}")
+run_app("usage" 2 out --replay "")

@@ -93,14 +93,14 @@ void WriteReplayInputs::WriteTxt(const std::string& text) {
 }
 
 void WriteReplayInputs::WriteGesture(const std::string& line) {
-    WriteTxt("Wait " + N(GestureWait()));
+    WriteTxt("Wait " + N(static_cast<float>(GestureWait())));
     WriteTxt(line);
     actualTime = 0;
 }
 
 void WriteReplayInputs::Update() {
     if (!isWriting || !IsWriteAllowed) return;
-    const float dt = platform::Time::deltaTime();
+    const double dt = platform::Time::deltaTime();
     timer += dt;
     actualTime += dt;
     const std::vector<Touch> touches = Input::touches();
@@ -111,7 +111,7 @@ void WriteReplayInputs::Update() {
                                  N(static_cast<float>(platform::Screen::refreshRate()))));
         if (touches.size() == 2) {
             if (touch.phase == TouchPhase::Began) {
-                if (touch.fingerId == touches[0].fingerId) _waitAtBegin = std::max(0.0f, actualTime - dt);
+                if (touch.fingerId == touches[0].fingerId) _waitAtBegin = std::max(0.0, actualTime - dt);
                 isPinch = false;
                 touchZeroStartPos = touches[0].position;
                 touchOneStartPos = touches[1].position;
@@ -130,7 +130,7 @@ void WriteReplayInputs::Update() {
             }
         } else if (touches.size() == 1) {
             if (touch.phase == TouchPhase::Began) {
-                _waitAtBegin = std::max(0.0f, actualTime - dt);
+                _waitAtBegin = std::max(0.0, actualTime - dt);
                 startTouchPosition = touch.position;
             } else if (touch.phase == TouchPhase::Ended) {
                 endTouchPosition = touch.position;

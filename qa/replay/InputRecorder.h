@@ -27,8 +27,9 @@ public:
     static constexpr float kSwipeThreshold = 50;
     static constexpr float kPinchThreshold = 20;
 
-    float actualTime = 0;
-    float timer = 0;
+    // Seconds, summed in double precision: a float sum of frame steps drifts by a frame within minutes.
+    double actualTime = 0;
+    double timer = 0;
     platform::Vector2 startTouchPosition, endTouchPosition;
     platform::Vector2 touchZeroStartPos, touchOneStartPos, touchZeroEndPos, touchOneEndPos;
     bool isPinch = false;
@@ -63,8 +64,8 @@ private:
     void OnFieldEdited(platform::InputFieldBase* field, const std::string& text);
     void WriteGesture(const std::string& line);
     // The Wait a gesture writes: the time up to its end, or (frames exact) up to the frame before it began.
-    float GestureWait() const { return framesExact ? _waitAtBegin : actualTime; }
-    float _waitAtBegin = 0;
+    double GestureWait() const { return framesExact ? _waitAtBegin : actualTime; }
+    double _waitAtBegin = 0;
     platform::Coroutine _starting;
     platform::Listening _fieldEdit;
     static inline platform::Ref<WriteReplayInputs> _instance;
