@@ -142,6 +142,34 @@ TEST_F(ReplayToolsTest, RecordStopNameAndUploadShowsTheNewMacrosNumber) {
     EXPECT_FALSE(Shown("SaveReplay"));
 }
 
+TEST_F(ReplayToolsTest, ATapOnTheNameFieldOpensTheKeyboardWhoseKeysTypeIntoIt) {
+    ShowTools();
+    Click("RecUI/Rec");
+    Click("RecUI/Stop");
+    ASSERT_TRUE(Shown("SaveReplay"));
+    auto* keyboard = GameObject::Find("QAReplay/Keyboard")->GetComponent<VirtualKeyBoard>();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(keyboard->transform()->localScale().x, 0) << "hidden until a field opens it";
+    Input::QueueTap({540, 1110});
+    world.Step(3);
+    EXPECT_EQ(keyboard->InputFieldSelected.Get(), Find("SaveReplay/UserName")->GetComponent<RichInputField>());
+    EXPECT_EQ(keyboard->transform()->localScale().x, 1);
+    auto key = [&](const std::string& path) { keyboard->transform()->Find(path)->gameObject()->GetComponent<Button>()->onClick().Invoke(); };
+    key("Alpha2/Shift");
+    key("Alpha0/Key_w");
+    key("Alpha2/Shift");
+    key("Alpha1/Key_a");
+    key("AlphaBottom/Numbers");
+    world.Step();  // the numeric keys start
+    EXPECT_TRUE(keyboard->NumericLines[0]->activeSelf());
+    EXPECT_FALSE(keyboard->AlphabeticLines[0]->activeSelf());
+    key("Num0/Key_7");
+    key("NumBottom/Enter");
+    EXPECT_EQ(Find("SaveReplay/UserName")->GetComponent<InputFieldBase>()->text(), "Wa7");
+    EXPECT_EQ(keyboard->transform()->localScale().x, 0);
+    EXPECT_TRUE(keyboard->AlphabeticLines[0]->activeSelf()) << "the letters again next time";
+}
+
 TEST_F(ReplayToolsTest, ADownloadedMacroPlaysAtOnceAndTheControlsComeBackAfterIt) {
     ShowTools();
     Type("MenuMacros/MacroId", "");
