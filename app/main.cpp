@@ -171,6 +171,7 @@ struct Run {
     std::string macro;
     Ref<Brackenfold::VuvodFramework::ReplayInputsSystem::ReadReplayInputs> replay;
     Ref<Brackenfold::VuvodFramework::ReplayInputsSystem::SaveReplayInputs> recording;
+    ScopedSubscription replayEnded;
 };
 
 // Each step returns the exit status that ends the run early, or nothing when the run goes on.
@@ -255,8 +256,7 @@ void StartMacros(Run& run) {
     if (!options.replayFile.empty()) {
         run.replay = tools->AddComponent<ReadReplayInputs>();
         Say(stderr, fmt::format("the macro \"{}\" plays in place of the player's touches", options.replayFile));
-        static EventHandle ended;
-        ended = ReadReplayInputs::OnReading().Subscribe([path = options.replayFile](bool reading) {
+        run.replayEnded = ReadReplayInputs::OnReading().Subscribe([path = options.replayFile](bool reading) {
             if (!reading) Say(stderr, fmt::format("the macro \"{}\" has played to its end at {:.2f} s", path, Time::timeAsDouble()));
         });
         run.replay->StartReadingFile(run.macro);

@@ -49,6 +49,10 @@ void WriteReplayInputs::ResetStatics() {
     WritingEvent() = platform::Event<std::string>();
 }
 
+void WriteReplayInputs::Awake() {
+    if (!_instance) _instance = this;
+}
+
 void WriteReplayInputs::StartRecording() {
     NativeDialogs::ShowToast("Recording starts in 1 second...", ToastLength::Long);
     if (_starting.Running()) StopCoroutine(_starting);

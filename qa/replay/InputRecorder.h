@@ -56,6 +56,8 @@ public:
     std::string GetActualTimer() const;
     void WriteTxt(const std::string& text);
 
+    // The first recorder of a world is the one Instance() answers.
+    void Awake() override;
     void Update() override;
 
 private:

@@ -9,6 +9,8 @@
 #include "platform/device/PersistentData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/GameObjectTemplate.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"

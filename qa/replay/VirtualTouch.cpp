@@ -6,6 +6,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/render2d/Camera.h"
 #include "platform/system/Log.h"
@@ -144,7 +145,7 @@ void VirtualTouch::RememberSelectedField() {
 
 // ---- VirtualKeyBoard ----
 
-void VirtualKeyBoard::InitializeSingleton() {
+void VirtualKeyBoard::Awake() {
     transform()->SetLocalScale({0, 0, 0});
     platform::Transform* parent = transform()->parent();
     vkCanvas = parent ? parent->gameObject()->GetComponent<platform::Canvas>() : nullptr;
@@ -218,7 +219,6 @@ void VirtualKeyBoard::ForgetFields() {
 }
 
 void VirtualKeyBoard::Deserialize(platform::SceneReader& reader) {
-    SceneSingleton::Deserialize(reader);
     reader.ReadRef("InputFieldDisplay", InputFieldDisplay);
     reader.ReadRef("BackgroundPanel", BackgroundPanel);
     reader.ReadRefs("NumericLines", NumericLines);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/patterns/SceneSingleton.h"
+#include "core/patterns/Singleton.h"
 #include "platform/engine/Routine.h"
 #include "platform/input/Input.h"
 #include "platform/render2d/Vector.h"
@@ -58,8 +58,9 @@ private:
 class KeyboardButtonKey;
 
 // The replay tools' on-screen keyboard; it also remembers the input field a tester or a replayed tap
-// selected, for the recorder's and the player's Field lines.
-class VirtualKeyBoard : public Fennmoor::Framework::Utilities::Patterns::SceneSingleton<VirtualKeyBoard> {
+// selected, for the recorder's and the player's Field lines. Its own creation callback replaces the base's, so
+// a second keyboard is kept (Instance() answers the first found).
+class VirtualKeyBoard : public ::VuvodFramework::VuvodFirebase::Utils::Singleton<VirtualKeyBoard> {
 public:
     bool isShowing = false;
     platform::Ref<platform::RichInputField> tmpField;
@@ -87,10 +88,9 @@ public:
     // The remembered fields' soft keyboards given back, and both forgotten.
     void ForgetFields();
 
+    // Hidden (scale 0); the canvas of its parent is the keyboard's.
+    void Awake() override;
     void Deserialize(platform::SceneReader& reader) override;
-
-protected:
-    void InitializeSingleton() override;
 
 private:
     void ShowLines(const std::vector<platform::Ref<platform::GameObject>>& shown);
