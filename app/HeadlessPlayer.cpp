@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/PlayerClaims.h"
+#include "app/PlayerDots.h"
 #include "app/PlayerShop.h"
 
 #include <algorithm>
@@ -299,6 +300,8 @@ void Report(State& s, double now) {
 
 // Seconds of game time between two looks at the prices, and taps an errand may take before it is given up.
 constexpr double kPurchaseInterval = 1;
+// The share of the tips jar's capacity at which the player claims it, through the tips panel's ad.
+constexpr double kTipsShareToClaim = 0.5;
 constexpr int kErrandTapLimit = 80;
 
 std::string ItemName(Fennmoor::Nookhaven::IUnlockable& product) { return product.UnlockData().InventoryItemName(); }
@@ -361,6 +364,11 @@ const char* HudButtonOf(ErrandKind kind) {
     }
 }
 
+
+// Whether the errand buys something (its catalog's red dot then says whether it can).
+bool IsPurchase(ErrandKind kind) {
+    return kind == ErrandKind::Skin || kind == ErrandKind::Recipe || kind == ErrandKind::Manager || kind == ErrandKind::Staff;
+}
 
 // Whether the errand's screens have done what it came for.
 bool ErrandDone(const State::Errand& e) {
@@ -443,7 +451,9 @@ bool RunErrand(State& s) {
     }
     if (PopupsSettling()) return true;
     if (!top) {
-        if (platform::Button* hud = ButtonAt(platform::GameObject::Find("Canvas"), HudButtonOf(e.kind))) Tap(s, hud, "the HUD's " + std::string(CatalogOf(e.kind)));
+        platform::Button* hud = ButtonAt(platform::GameObject::Find("Canvas"), HudButtonOf(e.kind));
+        // A purchase opens its catalog only while the button's red dot says something can be bought there.
+        if (hud && (!IsPurchase(e.kind) || PlayerDots::DotAllows(hud->gameObject()))) Tap(s, hud, "the HUD's " + std::string(CatalogOf(e.kind)));
         else e.finished = true;
         return true;
     }
@@ -508,8 +518,9 @@ bool RunErrand(State& s) {
         platform::Button* b = nullptr;
         if (e.kind == ErrandKind::UseManager || e.kind == ErrandKind::UseStaff) {
             if (auto* use = tile->GetComponentInChildren<View::UsableView>()) b = use->UseButton();
-        } else if (auto* price = tile->GetComponentInChildren<View::PurchasableView>(); price && price->PurchaseButton()) {
-            b = price->PurchaseButton()->Button();
+        } else if (auto* price = tile->GetComponentInChildren<View::PurchasableView>(); price && price->PurchaseButton() &&
+                   PlayerDots::DotAllows(tile->gameObject())) {
+            b = price->PurchaseButton()->Button();  // a tile with a red dot is bought only while it shows
         }
         if (b && b->gameObject()->activeInHierarchy()) Tap(s, b, "the tile of " + e.what);
         else e.finished = true;
@@ -759,6 +770,8 @@ void Play(State& s) {
     if (RunErrand(s)) return;
     if (s.startupOver && PlayerClaims::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
     if (s.startupOver && PlayerShop::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
+    if (s.startupOver && PlayerDots::ClaimTipsStep([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); }, kTipsShareToClaim))
+        return;
     if (auto* top = TopPopup(); top && CloseTop(s, top)) return;
     if (platform::GameObject* shown = platform::GameObject::Find("Vuvod/Popups/LevelUpPopUp"); shown && shown->activeInHierarchy()) return;
     if (Shop(s)) return;
