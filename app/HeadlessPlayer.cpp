@@ -118,6 +118,24 @@ struct State {
 };
 std::shared_ptr<State> gState;
 
+// The player's fingers. While a replayed macro plays in their place the player still decides as it would (so it
+// scripts the services' stand-ins as before), but its touches are not queued.
+struct Fingers {
+    static bool On() { return !gState || gState->choices.touches; }
+    static void Tap(platform::Vector2 at) {
+        if (On()) platform::Input::QueueTap(at);
+    }
+    static void Begin(int finger, platform::Vector2 at) {
+        if (On()) platform::Input::QueueTouchBegin(finger, at);
+    }
+    static void Move(int finger, platform::Vector2 at) {
+        if (On()) platform::Input::QueueTouchMove(finger, at);
+    }
+    static void End(int finger, platform::Vector2 at) {
+        if (On()) platform::Input::QueueTouchEnd(finger, at);
+    }
+};
+
 void Tap(State& s, platform::Button* button, const std::string& what) {
     if (s.lastButton.Get() == button) ++s.tapsOnLast;
     else s.tapsOnLast = 1;
@@ -135,7 +153,7 @@ void Tap(State& s, platform::Button* button, const std::string& what) {
     }
     auto c = rect->GetWorldCorners();
     platform::Vector3 centre = (c[0] + c[2]) * 0.5f;
-    platform::Input::QueueTap(platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
+    Fingers::Tap(platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
 }
 
 // Fingers of the player's drags, apart from its taps.
@@ -148,10 +166,10 @@ bool Pan(State& s) {
     const float t = static_cast<float>(s.panStep) / kPanFrames;
     const platform::Vector2 at = s.panFrom + (s.panTo - s.panFrom) * t;
     if (s.panStep < kPanFrames) {
-        platform::Input::QueueTouchMove(kPanFinger, at);
+        Fingers::Move(kPanFinger, at);
         ++s.panStep;
     } else {
-        platform::Input::QueueTouchEnd(kPanFinger, s.panTo);
+        Fingers::End(kPanFinger, s.panTo);
         s.panStep = 0;
     }
     return true;
@@ -167,7 +185,7 @@ void PanTowards(State& s, platform::Vector2 offScreen) {
     s.panFrom = centre;
     s.panTo = centre - towards;
     s.panStep = 1;
-    platform::Input::QueueTouchBegin(kPanFinger, s.panFrom);
+    Fingers::Begin(kPanFinger, s.panFrom);
 }
 
 // Taps the thing at that point of the world when the camera shows it; otherwise drags the view towards it.
@@ -175,7 +193,7 @@ void TapOrBringIntoView(State& s, platform::Camera* camera, platform::Vector3 at
     const platform::Vector3 screen = camera->WorldToScreenPoint(at);
     const bool inView = screen.x >= kViewMargin && screen.y >= kViewMargin && screen.x <= platform::Screen::width() - kViewMargin &&
                         screen.y <= platform::Screen::height() - kViewMargin;
-    if (inView) platform::Input::QueueTap({screen.x, screen.y});
+    if (inView) Fingers::Tap({screen.x, screen.y});
     else PanTowards(s, {screen.x, screen.y});
 }
 
