@@ -107,6 +107,13 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
                    "play the dialogue NAME of SkeinFlowcharts/ in the game scene: its lines are logged, the first option "
                    "picked, and the run ends with it")
         ->type_name("NAME");
+    cli.add_option("--replay", o.replayFile,
+                   "play the macro FILE (taps, swipes, waits) in place of the scripted player's own touches")
+        ->type_name("FILE");
+    cli.add_option("--record", o.recordFile,
+                   "write the scripted player's taps and drags to FILE as a macro; --replay FILE with the same --seed "
+                   "plays the run again")
+        ->type_name("FILE");
     cli.footer("Exit status: 0 when the run went well, 1 when it failed (content, data folder, log file, save), "
                "2 for a usage error.");
 }
@@ -123,7 +130,7 @@ constexpr OptionExample kExamples[] = {
     {"--seed", "--seed 7"},               {"--verbose", nullptr},             {"--log", "--log run.log"},
     {"--stats", nullptr},                 {"--version", nullptr},             {"--help", nullptr},
     {"--service-host", "--service-host http://127.0.0.1:8080"}, {"--screenshot", "--screenshot inn.png"},
-    {"--play-dialogue", "--play-dialogue Welcome"},
+    {"--play-dialogue", "--play-dialogue Welcome"}, {"--replay", "--replay run.macro"}, {"--record", "--record run.macro"},
 };
 
 // The option a message of the parser names ("--data: ..."), or "".
@@ -178,6 +185,10 @@ std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
         if (o.realtime) return "--play-dialogue ends with its dialogue and cannot be given with --realtime; give one of them";
         if (!cli.count("--seconds")) o.seconds = AppOptions::DialogueSeconds;
     }
+    if (cli.count("--replay") && o.replayFile.empty())
+        return "--replay needs the name of the macro file to play, for example --replay run.macro";
+    if (cli.count("--record") && o.recordFile.empty())
+        return "--record needs the name of the macro file to write, for example --record run.macro";
     if (cli.count("--seconds")) {
         auto n = ParseDecimal(raw.seconds);
         if (!n || !(*n > 0) || *n > kMaxSeconds)

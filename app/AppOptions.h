@@ -32,6 +32,12 @@ struct AppOptions {
     // A dialogue of "SkeinFlowcharts/" to play in the game scene ("" for none): the run reads its lines,
     // picks the first option and ends with the dialogue.
     std::string playDialogue;
+    // A macro to play in place of the scripted player's touches ("" for none): its taps, swipes and waits
+    // are played from the first frame.
+    std::string replayFile;
+    // Where the scripted player's own taps and drags are written as a macro at the end of the run ("" for
+    // none); played with --replay and the same --seed, it repeats the run.
+    std::string recordFile;
     // How long a dialogue run may take at most, in game seconds, when --seconds is not given.
     static constexpr double DialogueSeconds = 600;
 

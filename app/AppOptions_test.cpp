@@ -30,6 +30,8 @@ TEST(AppOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.screenshotFile, "inn.png");
     EXPECT_FALSE(o.realtime);
+    EXPECT_EQ(Parsed({"--replay", "a.macro"}).replayFile, "a.macro");
+    EXPECT_EQ(Parsed({"--record=b.macro"}).recordFile, "b.macro");
 
     const AppOptions defaults = Parsed({});
     EXPECT_DOUBLE_EQ(defaults.seconds, 10);
@@ -97,6 +99,9 @@ TEST(AppOptions, RefusesWithOneLineReason) {
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "1.5"}, "--seed"},
         {{"--seed", "1234567890"}, "--seed"},
+        {{"--replay", ""}, "--replay"},
+        {{"--replay"}, "--replay"},
+        {{"--record="}, "--record"},
         {{"--bogus"}, "--bogus"},
         {{"stray"}, "stray"},
     };

@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/PlayerClaims.h"
+#include "app/PlayerDots.h"
 #include "app/PlayerShop.h"
 
 #include <algorithm>
@@ -117,6 +118,24 @@ struct State {
 };
 std::shared_ptr<State> gState;
 
+// The player's fingers. While a replayed macro plays in their place the player still decides as it would (so it
+// scripts the services' stand-ins as before), but its touches are not queued.
+struct Fingers {
+    static bool On() { return !gState || gState->choices.touches; }
+    static void Tap(platform::Vector2 at) {
+        if (On()) platform::Input::QueueTap(at);
+    }
+    static void Begin(int finger, platform::Vector2 at) {
+        if (On()) platform::Input::QueueTouchBegin(finger, at);
+    }
+    static void Move(int finger, platform::Vector2 at) {
+        if (On()) platform::Input::QueueTouchMove(finger, at);
+    }
+    static void End(int finger, platform::Vector2 at) {
+        if (On()) platform::Input::QueueTouchEnd(finger, at);
+    }
+};
+
 void Tap(State& s, platform::Button* button, const std::string& what) {
     if (s.lastButton.Get() == button) ++s.tapsOnLast;
     else s.tapsOnLast = 1;
@@ -134,7 +153,7 @@ void Tap(State& s, platform::Button* button, const std::string& what) {
     }
     auto c = rect->GetWorldCorners();
     platform::Vector3 centre = (c[0] + c[2]) * 0.5f;
-    platform::Input::QueueTap(platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
+    Fingers::Tap(platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
 }
 
 // Fingers of the player's drags, apart from its taps.
@@ -147,10 +166,10 @@ bool Pan(State& s) {
     const float t = static_cast<float>(s.panStep) / kPanFrames;
     const platform::Vector2 at = s.panFrom + (s.panTo - s.panFrom) * t;
     if (s.panStep < kPanFrames) {
-        platform::Input::QueueTouchMove(kPanFinger, at);
+        Fingers::Move(kPanFinger, at);
         ++s.panStep;
     } else {
-        platform::Input::QueueTouchEnd(kPanFinger, s.panTo);
+        Fingers::End(kPanFinger, s.panTo);
         s.panStep = 0;
     }
     return true;
@@ -166,7 +185,7 @@ void PanTowards(State& s, platform::Vector2 offScreen) {
     s.panFrom = centre;
     s.panTo = centre - towards;
     s.panStep = 1;
-    platform::Input::QueueTouchBegin(kPanFinger, s.panFrom);
+    Fingers::Begin(kPanFinger, s.panFrom);
 }
 
 // Taps the thing at that point of the world when the camera shows it; otherwise drags the view towards it.
@@ -174,7 +193,7 @@ void TapOrBringIntoView(State& s, platform::Camera* camera, platform::Vector3 at
     const platform::Vector3 screen = camera->WorldToScreenPoint(at);
     const bool inView = screen.x >= kViewMargin && screen.y >= kViewMargin && screen.x <= platform::Screen::width() - kViewMargin &&
                         screen.y <= platform::Screen::height() - kViewMargin;
-    if (inView) platform::Input::QueueTap({screen.x, screen.y});
+    if (inView) Fingers::Tap({screen.x, screen.y});
     else PanTowards(s, {screen.x, screen.y});
 }
 
@@ -281,6 +300,8 @@ void Report(State& s, double now) {
 
 // Seconds of game time between two looks at the prices, and taps an errand may take before it is given up.
 constexpr double kPurchaseInterval = 1;
+// The share of the tips jar's capacity at which the player claims it, through the tips panel's ad.
+constexpr double kTipsShareToClaim = 0.5;
 constexpr int kErrandTapLimit = 80;
 
 std::string ItemName(Fennmoor::Nookhaven::IUnlockable& product) { return product.UnlockData().InventoryItemName(); }
@@ -343,6 +364,11 @@ const char* HudButtonOf(ErrandKind kind) {
     }
 }
 
+
+// Whether the errand buys something (its catalog's red dot then says whether it can).
+bool IsPurchase(ErrandKind kind) {
+    return kind == ErrandKind::Skin || kind == ErrandKind::Recipe || kind == ErrandKind::Manager || kind == ErrandKind::Staff;
+}
 
 // Whether the errand's screens have done what it came for.
 bool ErrandDone(const State::Errand& e) {
@@ -425,7 +451,9 @@ bool RunErrand(State& s) {
     }
     if (PopupsSettling()) return true;
     if (!top) {
-        if (platform::Button* hud = ButtonAt(platform::GameObject::Find("Canvas"), HudButtonOf(e.kind))) Tap(s, hud, "the HUD's " + std::string(CatalogOf(e.kind)));
+        platform::Button* hud = ButtonAt(platform::GameObject::Find("Canvas"), HudButtonOf(e.kind));
+        // A purchase opens its catalog only while the button's red dot says something can be bought there.
+        if (hud && (!IsPurchase(e.kind) || PlayerDots::DotAllows(hud->gameObject()))) Tap(s, hud, "the HUD's " + std::string(CatalogOf(e.kind)));
         else e.finished = true;
         return true;
     }
@@ -490,8 +518,9 @@ bool RunErrand(State& s) {
         platform::Button* b = nullptr;
         if (e.kind == ErrandKind::UseManager || e.kind == ErrandKind::UseStaff) {
             if (auto* use = tile->GetComponentInChildren<View::UsableView>()) b = use->UseButton();
-        } else if (auto* price = tile->GetComponentInChildren<View::PurchasableView>(); price && price->PurchaseButton()) {
-            b = price->PurchaseButton()->Button();
+        } else if (auto* price = tile->GetComponentInChildren<View::PurchasableView>(); price && price->PurchaseButton() &&
+                   PlayerDots::DotAllows(tile->gameObject())) {
+            b = price->PurchaseButton()->Button();  // a tile with a red dot is bought only while it shows
         }
         if (b && b->gameObject()->activeInHierarchy()) Tap(s, b, "the tile of " + e.what);
         else e.finished = true;
@@ -741,6 +770,8 @@ void Play(State& s) {
     if (RunErrand(s)) return;
     if (s.startupOver && PlayerClaims::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
     if (s.startupOver && PlayerShop::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
+    if (s.startupOver && PlayerDots::ClaimTipsStep([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); }, kTipsShareToClaim))
+        return;
     if (auto* top = TopPopup(); top && CloseTop(s, top)) return;
     if (platform::GameObject* shown = platform::GameObject::Find("Vuvod/Popups/LevelUpPopUp"); shown && shown->activeInHierarchy()) return;
     if (Shop(s)) return;

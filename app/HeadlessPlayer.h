@@ -24,6 +24,9 @@ public:
         // Every this many seconds of game time (0: never), `progress` gets a line on the inn.
         double progressEvery = 0;
         std::function<void(const std::string&)> progress;
+        // False while a replayed macro plays instead: the player decides as it would (answering the services'
+        // stand-ins, watching the inn, keeping its reports) but queues no touches of its own.
+        bool touches = true;
     };
     // What the player saw of the inn.
     struct Inn {

@@ -1,4 +1,5 @@
 // nookhaven: boots the game headless from its content folder and runs the frame loop.
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -7,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <fmt/format.h>
 #include <memory>
 #include <optional>
@@ -44,6 +48,8 @@
 #include "platform/system/MainThread.h"
 #include "platform/system/Random.h"
 #include "platform/system/SystemTimer.h"
+#include "qa/replay/InputRecorder.h"
+#include "qa/replay/ReplayScript.h"
 
 namespace {
 using namespace platform;
@@ -161,6 +167,11 @@ struct Run {
     std::shared_ptr<bool> gameSceneReached = std::make_shared<bool>(false);
     // With --stats: the wall time from the start to the end of the first frame of the game scene.
     std::shared_ptr<std::optional<double>> bootSeconds = std::make_shared<std::optional<double>>();
+    // With --replay: the macro's text and its reader; with --record: the holder of what was recorded.
+    std::string macro;
+    Ref<Brackenfold::VuvodFramework::ReplayInputsSystem::ReadReplayInputs> replay;
+    Ref<Brackenfold::VuvodFramework::ReplayInputsSystem::SaveReplayInputs> recording;
+    ScopedSubscription replayEnded;
 };
 
 // Each step returns the exit status that ends the run early, or nothing when the run goes on.
@@ -208,6 +219,68 @@ Exit OpenOutputs(Run& run) {
     return std::nullopt;
 }
 
+// With --replay, the macro's text; with --record, a macro file that can be written (checked now, so that a long
+// run does not end in a write that fails).
+Exit OpenMacros(Run& run) {
+    const AppOptions& options = run.options;
+    if (!options.replayFile.empty()) {
+        const std::string& path = options.replayFile;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec))
+            return Fail(fmt::format("the macro file \"{}\" cannot be read: {}", path,
+                                    std::filesystem::exists(path, ec) ? "it is not a file" : "there is no such file"));
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in || in.bad()) return Fail(fmt::format("the macro file \"{}\" cannot be read: {}", path, std::strerror(errno)));
+        run.macro = text.str();
+        if (run.macro.find_first_not_of(" \t\r\n") == std::string::npos)
+            return Fail(fmt::format("the macro file \"{}\" holds no lines to play; record one with --record {}", path, path));
+    }
+    if (!options.recordFile.empty()) {
+        std::string error;
+        if (!WriteFileAtomically(options.recordFile, "", error))
+            return Fail(fmt::format("the macro file \"{}\" cannot be written: {}", options.recordFile, error));
+    }
+    return std::nullopt;
+}
+
+// The replay tools of --replay and --record, on an object kept across the start-up's scenes: the reader plays the
+// macro in place of the player's touches from the first frame; the recorder writes the player's.
+void StartMacros(Run& run) {
+    using namespace Brackenfold::VuvodFramework::ReplayInputsSystem;
+    const AppOptions& options = run.options;
+    if (options.replayFile.empty() && options.recordFile.empty()) return;
+    GameObject* tools = GameObject::Create("AppMacros");
+    Object::DontDestroyOnLoad(tools);
+    if (!options.replayFile.empty()) {
+        run.replay = tools->AddComponent<ReadReplayInputs>();
+        Say(stderr, fmt::format("the macro \"{}\" plays in place of the player's touches", options.replayFile));
+        run.replayEnded = ReadReplayInputs::OnReading().Subscribe([path = options.replayFile](bool reading) {
+            if (!reading) Say(stderr, fmt::format("the macro \"{}\" has played to its end at {:.2f} s", path, Time::timeAsDouble()));
+        });
+        run.replay->StartReadingFile(run.macro);
+    }
+    if (!options.recordFile.empty()) {
+        auto* recorder = tools->AddComponent<WriteReplayInputs>();
+        run.recording = tools->AddComponent<SaveReplayInputs>();
+        recorder->framesExact = true;
+        recorder->BeginRecording();
+    }
+}
+
+// The recorded macro, written at the end of the run; the reason when it could not be.
+std::string WriteRecording(const Run& run) {
+    const std::string& path = run.options.recordFile;
+    if (path.empty()) return {};
+    const std::string text = run.recording ? run.recording->GetReplayAsString() : std::string();
+    std::string error;
+    if (!WriteFileAtomically(path, text, error)) return fmt::format("the macro file \"{}\" could not be written: {}", path, error);
+    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    Say(stderr, fmt::format("macro: {} lines of the player's touches written to \"{}\"", lines, path));
+    return {};
+}
+
 // The world the game boots in: the main thread, the seed, the stored preferences, the device's clock and
 // offset, the headless player and the start-up watch.
 void StartWorld(Run& run) {
@@ -232,8 +305,11 @@ void StartWorld(Run& run) {
     // The player's own lines on its staff every five game minutes of a simulated run.
     constexpr double kPlayerReportEvery = 300;
     ScriptAdsStartFailures();
-    nookhaven::HeadlessPlayer::Install({options.playerAge, options.acceptConsent, options.realtime ? 0 : kPlayerReportEvery,
-                                        [](const std::string& line) { Say(stdout, line); }});
+    nookhaven::HeadlessPlayer::Choices choices{options.playerAge, options.acceptConsent, options.realtime ? 0 : kPlayerReportEvery,
+                                               [](const std::string& line) { Say(stdout, line); }};
+    choices.touches = options.replayFile.empty();
+    nookhaven::HeadlessPlayer::Install(choices);
+    StartMacros(run);
     // How the inn is doing: every game minute of a simulated run, every ten seconds of a real-time one (the
     // engine's real-time clock), and what happened to the player between.
     constexpr double kStatusEveryGameSeconds = 60;
@@ -332,6 +408,12 @@ std::string WriteScreenshot(const Run& run) {
 int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
     const std::string screenshotError = WriteScreenshot(run);
     nookhaven::RunSummary summary = Summarize(run);
+    const std::string recordingError = WriteRecording(run);
+    // A macro that halted or stopped on a line it could not play fails the run; one longer than the run does not.
+    const std::string replayFault =
+        run.replay && !run.replay->Fault().empty() ? fmt::format("the macro \"{}\" could not be played: {}", run.options.replayFile, run.replay->Fault()) : "";
+    if (replayFault.empty() && run.replay && run.replay->IsReading())
+        Say(stderr, fmt::format("the run ended before the macro \"{}\" did", run.options.replayFile));
     const std::string sceneFault = *run.gameSceneReached ? std::string() : GameSceneFault();
     nookhaven::HeadlessPlayer::Remember();
     // The player leaves as from a phone: the game goes to the background (its reminders are scheduled and the
@@ -356,6 +438,8 @@ int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
                                 run.prefsPath, why.empty() ? "" : " (" + why + ")"));
     }
     if (!screenshotError.empty()) return Fail(screenshotError);
+    if (!recordingError.empty()) return Fail(recordingError);
+    if (!replayFault.empty()) return Fail(replayFault);
     if (!run.options.playDialogue.empty())
         if (std::string fault = nookhaven::DialoguePlayer::Fault(); !fault.empty()) return Fail(fault);
     if (gLogFile) {
@@ -388,6 +472,7 @@ int main(int argc, char** argv) {
     if (!run.options.playDialogue.empty())
         if (std::string error = nookhaven::DialoguePlayer::CheckContent(run.options.playDialogue); !error.empty()) return Fail(error);
     if (Exit exit = OpenOutputs(run)) return *exit;
+    if (Exit exit = OpenMacros(run)) return *exit;
     StartWorld(run);
     if (Exit exit = LoadBootScene(run)) return *exit;
     const auto wallStart = std::chrono::steady_clock::now();

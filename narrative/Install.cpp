@@ -6,6 +6,7 @@
 #include "narrative/activities/NActivityDatabase.h"
 #include "narrative/activities/NActivityExclusionsManager.h"
 #include "narrative/actors/ActorConfigurationHelper.h"
+#include "narrative/commands/VuvodCommands.h"
 #include "narrative/dates/NActivitiesAppearDates.h"
 #include "narrative/dialogue/DialogueInstall.h"
 #include "narrative/dialogue/VuvodMenuDialog.h"
@@ -64,6 +65,8 @@ void InstallNarrative() {
     platform::Engine::RegisterWorldSetup("NActivitiesAppearDates", [](platform::Engine&) {
         Brackenfold::NarrativeEngine::NActivitiesAppearDates::Reset();
     });
+    // The actor lines forget the dialog they dressed and the staged position.
+    platform::Engine::RegisterWorldSetup("VuvodActorSay", [](platform::Engine&) { platform::dialogue::VuvodActorSay::ResetStaging(); });
     platform::Engine::RegisterWorldSetup("ActorConfigurationHelper", [](platform::Engine&) {
         Brackenfold::NarrativeEngine::Utils::ActorConfigurationHelper::Reset();
     });

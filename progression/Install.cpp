@@ -1,17 +1,21 @@
 #include "progression/Install.h"
 
 #include <string>
+#include <vector>
 
 #include "economy/rewards/ProgressionServices.h"
 #include "platform/engine/Engine.h"
 #include "progression/ads/AdsControllerBridge.h"
 #include "progression/guide/TodoGuideSystem.h"
 #include "progression/pass/PassSystemManager.h"
+#include "progression/quests/QuestDescriptionData.h"
+#include "progression/quests/QuestsController.h"
 #include "progression/statistics/PlayerSessionInfo.h"
 #include "progression/statistics/StatisticsController.h"
 #include "progression/tracker/QuestDatabase.h"
 #include "progression/tracker/QuestManager.h"
 #include "progression/tutorial/NHTutorialControllerBase.h"
+#include "screens/badges/QuestsSource.h"
 #include "screens/shop/ShopProgression.h"
 
 // The progression has no frame service of its own. It answers what the economy and the hotel ask of it and
@@ -31,6 +35,15 @@ void InstallProgression() {
     View::ITodoGuide::Install({
         .instance = [] { return static_cast<View::ITodoGuide*>(Guide::TodoGuideSystem::Instance()); },
         .isInstanceAvailable = [] { return Guide::TodoGuideSystem::IsInstanceAvailable(); },
+    });
+    View::QuestsSource::Install({
+        .isAvailable = [] { return Quests::QuestsController::IsInstanceAvailable(); },
+        .isInitialized = [] { return Quests::QuestsController::Instance()->IsInitialized(); },
+        .allQuests = [] {
+            std::vector<View::IQuest*> quests;
+            for (Quests::QuestDescriptionData* quest : Quests::QuestsController::Instance()->AllQuests()) quests.push_back(quest);
+            return quests;
+        },
     });
     ShopProgression::Install({
         .showGeneralAd = [](ShopProgression::AdCallback callback, AdsControllerBridge::AdType type, AdsControllerBridge::AdCategory category,

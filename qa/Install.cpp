@@ -5,6 +5,7 @@
 #include "qa/menu/CheatMenuState.h"
 #include "qa/menu/PointerInput.h"
 #include "qa/menu/SnapshotCheatsUISection.h"
+#include "qa/replay/ReplayReset.h"
 #include "qa/tools/VarCheckerData.h"
 #include "services/ads/LevelPlayAds.h"
 #include "services/analytics/FirebaseManager.h"
@@ -37,4 +38,5 @@ void InstallQa() {
     platform::Engine::RegisterWorldSetup("VarCheckerData", [](platform::Engine&) { VarCheckerData::ResetStatics(); });
     platform::Engine::RegisterWorldSetup("CheatMenu", [](platform::Engine&) { VuvodFramework::Cheats::ResetCheatMenuState(); });
     platform::Engine::RegisterWorldSetup("SnapshotSection", [](platform::Engine&) { VuvodFramework::Cheats::SnapshotCheatsUISection::ResetStatics(); });
+    platform::Engine::RegisterWorldSetup("ReplayInputs", [](platform::Engine&) { Brackenfold::VuvodFramework::ReplayInputsSystem::ResetReplayState(); });
 }

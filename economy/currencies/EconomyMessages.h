@@ -9,7 +9,9 @@ namespace Fennmoor::Nookhaven {
 class IPurchaseable;
 class CharacterData;
 class RecipeData;
+namespace View {
 class CounterAmountView;
+}
 
 // The advertising bridge's placements and categories, defined with the bridge.
 namespace AdsControllerBridge {
@@ -28,7 +30,7 @@ struct PurchaseFailed {
 
 // The tips of a counter were tapped.
 struct TipsClicked {
-    CounterAmountView* Counter = nullptr;
+    View::CounterAmountView* Counter = nullptr;
 };
 
 // The purchase buttons found the funds sufficient: the listeners open the matching confirmation, whose

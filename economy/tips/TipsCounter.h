@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/currencies/EconomyMessages.h"
+#include "economy/tips/TipsCalculator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/render2d/Vector.h"

@@ -40,6 +40,7 @@ void NActivityData::Read(const platform::AssetReader& reader) {
     reader.Read("activityControllerTemplatePathInResources", activityControllerTemplatePathInResources);
     reader.Read("interactable", interactable);
     reader.Read("showInteractionIcon", showInteractionIcon);
+    reader.ReadRecord("focusSettings", [this](const platform::AssetReader& r) { focusSettings.Read(r); });
     reader.Read("focusZoomPercent", focusZoomPercent);
     reader.Read("focusAxis", focusAxis);
     reader.Read("focusResetAxis", focusResetAxis);

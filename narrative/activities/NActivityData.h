@@ -7,6 +7,7 @@
 
 #include "narrative/activities/NActivityExclusions.h"
 #include "narrative/activities/NActivityType.h"
+#include "narrative/camera/FocusSettings.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/GameObjectTemplate.h"
 #include "platform/render2d/Quaternion.h"
@@ -33,14 +34,14 @@ private:
     const NActivityType* _activityType;
 };
 
-// The camera's focus axes (X 1, Y 2, Z 4).
-enum class FocusAxis : int32_t { None = 0, X = 1, Y = 2, Z = 4, Everything = 7 };
+// The drag camera's focus axes (X 1, Y 2, Z 4).
+using FocusAxis = Cameras::Drag::FocusAxis;
 
 // A story moment a narrative scene can show. Its id is its scene's id x 1000 + its local id, so the scene of
 // any id is id / 1000. Content: {"type": "NBasicActivityData" | "NCharacterActivityData" | "NActorActivityData" |
 // "NBackgroundActivityData", "id", "localId", "dataName", "scene": scene path, "exclusions": {rules},
-// "activityControllerTemplatePathInResources", "interactable", "showInteractionIcon", "focusZoomPercent",
-// "focusAxis", "focusResetAxis", and the kind's own fields}.
+// "activityControllerTemplatePathInResources", "interactable", "showInteractionIcon", "focusSettings": {how the
+// drag camera focuses it}, "focusZoomPercent", "focusAxis", "focusResetAxis", and the kind's own fields}.
 class NActivityData : public platform::Asset {
 public:
     // The activity editor's object template (an authoring path).
@@ -51,6 +52,7 @@ public:
     std::string dataName;
     const NActivityType* type = &NActivityType::Basic;
     NSceneData* scene = nullptr;
+    Cameras::Drag::FocusSettings focusSettings;
     NNarrativeActivityExclusions exclusions{this};
     std::string activityControllerTemplatePathInResources;
     bool interactable = false;
@@ -67,6 +69,7 @@ public:
     const std::string& DataName() const { return dataName; }
     const NActivityType* Type() const { return type; }
     NSceneData* Scene() const { return scene; }
+    const Cameras::Drag::FocusSettings& FocusSettings() const { return focusSettings; }
     NNarrativeActivityExclusions& ExclusionDependencies() { return exclusions; }
     const NNarrativeActivityExclusions& ExclusionDependencies() const { return exclusions; }
     bool Interactable() const { return interactable; }

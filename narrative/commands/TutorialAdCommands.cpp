@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "narrative/activities/NActivityController.h"
+#include "narrative/activities/NActivityData.h"
+#include "narrative/activities/NInteractionController.h"
 #include "narrative/commands/VuvodCommands.h"
+#include "narrative/dialogue/VuvodFlowchart.h"
 #include "platform/dialogue/Flowchart.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/MethodTable.h"
@@ -52,10 +56,26 @@ void AdAvailability::Deserialize(SceneReader& r) {
 
 // ---- PresentAd ----
 
+std::string PresentAd::AutomaticPlacementName(Flowchart* flowchart) {
+    using namespace Brackenfold::NarrativeEngine;
+    // The activity that owns the flowchart (its parent's, when it has one): its id, and its first character.
+    Flowchart* owner = flowchart && flowchart->parentFlowchart ? flowchart->parentFlowchart.Get() : flowchart;
+    auto* vuvod = dynamic_cast<Brackenfold::Skein::VuvodFlowchart*>(owner);
+    auto* interaction = vuvod ? dynamic_cast<NInteractionControllerBase*>(vuvod->OwnerController()) : nullptr;
+    NActivityController* controller = interaction ? interaction->ActivityController() : nullptr;
+    NActivityData* activity = controller ? controller->Data() : nullptr;
+    if (!activity) return {};
+    std::string name = platform::ToString(activity->Id());
+    if (activity->Type() == &NActivityType::Character) {
+        const auto* character = dynamic_cast<const NCharacterActivityData*>(activity);
+        name += character && character->HasCharacters() ? "_" + character->characters.front() : "_CharacterUnnamed";
+    }
+    return name;
+}
+
 void PresentAd::OnEnter() {
     Flowchart* f = GetFlowchart();
-    // Without a narrative scene no activity owns the flowchart, so the automatic placement stays empty.
-    if (placementNameAuto) Assign(f, inPlacementName, &StringData::stringVal, &StringData::stringRef, std::string());
+    if (placementNameAuto) Assign(f, inPlacementName, &StringData::stringVal, &StringData::stringRef, AutomaticPlacementName(f));
     Assign(f, PlacementNameReturn, &StringData::stringVal, &StringData::stringRef, std::string());
     Assign(f, RewardNameReturn, &StringData::stringVal, &StringData::stringRef, std::string());
     Assign(f, RewardReturn, &IntegerData::integerVal, &IntegerData::integerRef, 0);

@@ -23,6 +23,8 @@ public:
     void Deserialize(SceneReader& reader) override;
 };
 
+class Flowchart;
+
 // Shows an advert through the ads facade and continues only in its callback, with the outcome in its
 // outputs. A kind that cannot show (no facade, no interstitial ready) continues at once as not completed,
 // so no flowchart waits for a callback that never comes.
@@ -37,6 +39,10 @@ public:
     IntegerData RewardReturn;
     void OnEnter() override;
     void Deserialize(SceneReader& reader) override;
+
+    // The automatic placement: the owning activity's id, with "_" and its first character's name for a
+    // character activity ("_CharacterUnnamed" without one); empty when no activity owns the flowchart.
+    static std::string AutomaticPlacementName(Flowchart* flowchart);
 
 private:
     void Paid(const Brackenfold::CentrilizedManager::PlacementReward& placement, bool completed);

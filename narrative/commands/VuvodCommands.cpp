@@ -1,8 +1,16 @@
 #include "narrative/commands/VuvodCommands.h"
 
+#include "narrative/activities/NActivityController.h"
+#include "narrative/activities/NActivityData.h"
+#include "narrative/activities/NActivityDatabase.h"
 #include "narrative/commands/SubstituteText.h"
 #include "narrative/dialogue/DialogPacingConfigurator.h"
 #include "narrative/dialogue/NarrativeAssets.h"
+#include "narrative/dialogue/VuvodSayDialog.h"
+#include "narrative/scenes/NGameManager.h"
+#include "narrative/scenes/NSceneController.h"
+#include "narrative/scenes/NSceneManager.h"
+#include "narrative/scenes/NStageController.h"
 #include "platform/dialogue/Block.h"
 #include "platform/dialogue/Character.h"
 #include "platform/dialogue/ConversationManager.h"
@@ -13,6 +21,11 @@
 #include "platform/dialogue/SayDialog.h"
 #include "platform/dialogue/Writer.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/render2d/Animator.h"
+#include "platform/system/NumberFormat.h"
+#include "platform/ui/Text.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/render2d/Camera.h"
 #include "platform/system/Log.h"
@@ -22,6 +35,15 @@
 #include "shell/localization/Localization.h"
 
 namespace platform::dialogue {
+
+using Brackenfold::NarrativeEngine::NActivityController;
+using Brackenfold::NarrativeEngine::NActivityDatabase;
+using Brackenfold::NarrativeEngine::NActivityType;
+using Brackenfold::NarrativeEngine::NActorActivityController;
+using Brackenfold::NarrativeEngine::NGameManager;
+using Brackenfold::NarrativeEngine::NSceneController;
+using Brackenfold::NarrativeEngine::NSceneManager;
+using Brackenfold::NarrativeEngine::NStageController;
 
 NH_REGISTER_COMPONENT(VuvodSay);
 NH_REGISTER_COMPONENT(VuvodActorSay);
@@ -91,28 +113,185 @@ SayDialog* VuvodActorSay::ChooseSayDialog() {
     return VuvodSay::ChooseSayDialog();
 }
 
+NActorActivityController* VuvodActorSay::Actor() const { return dynamic_cast<NActorActivityController*>(ctrl.Get()); }
+
+void VuvodActorSay::ResetStaging() {
+    enabledVuvodDialog = nullptr;
+    actorPositionSet = false;
+    CurrentStoryName.clear();
+}
+
+NActivityController* VuvodActorSay::FindActor() {
+    if (callActorMode != CallActorMode::ManualId) return nullptr;
+    NSceneController* scene = NSceneManager::CurrentScene();
+    if (!scene) return nullptr;
+    if (autoFill) {
+        const std::optional<std::string> actorId = Lexmere::Localization::GetCommand(varCommand, "ActorID");
+        const std::optional<int32_t> id = actorId ? platform::TryParseInt(*actorId) : std::nullopt;
+        if (!id || !NActivityDatabase::GetActivityById(*id)) return nullptr;
+        return scene->GetGeneratedActivityControllerById(*id);
+    }
+    if (actorActivity) return scene->GetGeneratedActivityControllerById(actorActivity->Id());
+    if (!actorIdVariable.empty())
+        if (Flowchart* f = GetFlowchart(); f && f->GetValue(actorIdVariable))
+            return scene->GetGeneratedActivityControllerById(f->GetIntegerVariable(actorIdVariable));
+    return nullptr;
+}
+
+void VuvodActorSay::StageActor(NActorActivityController& actor) {
+    Transform* t = actor.transform();
+    actor.gameObject()->SetActive(enableActor);
+    if (!transitionAnimation.empty()) {
+        Flowchart* f = GetFlowchart();
+        const std::string flowchartName = f ? f->gameObject()->Name() : std::string();
+        actor.DoFadeAnimation(transitionAnimation, flowchartName + ":" + (ParentBlock() ? ParentBlock()->blockName : std::string()) + "-CharacterEnter");
+    }
+    if (Character* played = actor.Character()) character = played;
+
+    NStageController* stage = NGameManager::StageController();
+    if (positionAlign != ScreenAlign::None) {
+        if (stage) t->SetPosition(stage->GetStagePosition(positionAlign));
+        else Log::Error("[VuvodActorSay] " + Where() + ": no stage to place the actor on; it stays where it is.");
+    }
+    const Vector3 original = actor.OriginalScale();
+    if (turnOrientation == ScreenAlign::Left) t->SetLocalScale({original.x, original.y, 1});
+    else if (turnOrientation == ScreenAlign::Right) t->SetLocalScale({-original.x, original.y, 1});
+    if (useScaleOverride) {
+        t->SetLocalScale(scaleOverride);
+    } else if (stage && positionAlign != ScreenAlign::None) {
+        const Vector3 anchor = stage->GetStagePositionScale(positionAlign);
+        const Vector3 current = t->localScale();
+        t->SetLocalScale(stage->IsPointUsingAbsoluteScale(positionAlign) ? anchor
+                                                                          : Vector3{anchor.x * current.x, anchor.y * current.y, anchor.z * current.z});
+    }
+    if (positionOffset.x != 0 || positionOffset.y != 0 || positionOffset.z != 0) t->SetPosition(t->position() + positionOffset);
+
+    if (Animator* animator = actor.characterAnimator.Get()) {
+        static const Vector3 away{100, 100, 100};
+        if (!transitionAnimation.empty() && transitionAnimation.find("Out") == std::string::npos && !actorHasOffset && !actorPositionSet) {
+            // Off screen until the new pose has been applied, so the old one never shows in the new place.
+            t->SetPosition(t->position() + away);
+            actorHasOffset = true;
+        }
+        animator->SetLayerWeight(1, 0);
+        animator->SetLayerWeight(2, 0);
+        if (animType == ActorAnimPlayType::ByTriggerName) {
+            if (!animationTrigger.empty()) animator->SetTrigger(animationTrigger);
+            if (!faceExpressionTrigger.empty()) animator->SetTrigger(faceExpressionTrigger);
+        } else {
+            const std::optional<std::string> pose = autoFill ? Lexmere::Localization::GetCommand(varCommand, "POSE") : std::nullopt;
+            if (pose && !pose->empty()) animator->Play(*pose);
+            else if (!animationName.empty()) animator->Play(animationName);
+            const std::optional<std::string> emotion = autoFill ? Lexmere::Localization::GetCommand(varCommand, "EMOTION") : std::nullopt;
+            if (emotion && !emotion->empty()) animator->Play(*emotion);
+            else if (!faceExpression.empty()) animator->Play(faceExpression);
+        }
+        Ref<NActorActivityController> staged(&actor);
+        Ref<VuvodActorSay> self(this);
+        StartCoroutine([](Ref<NActorActivityController> a, Ref<VuvodActorSay> command) -> Routine {
+            co_await WaitForEndOfFrame{};
+            NActorActivityController* staged = a.Get();
+            if (!staged) co_return;
+            if (Animator* anim = staged->characterAnimator.Get()) {
+                anim->SetLayerWeight(1, 1);
+                anim->SetLayerWeight(2, 1);
+            }
+            if (command && command->actorHasOffset) {
+                staged->transform()->SetPosition(staged->transform()->position() - away);
+                command->actorHasOffset = false;
+                actorPositionSet = true;
+            }
+        }(staged, self));
+    }
+    if (hideOther)
+        if (NSceneController* scene = NSceneManager::CurrentScene())
+            for (const auto& other : scene->GeneratedActivityControllers)
+                if (other && other.Get() != &actor && other->Data() && other->Data()->Type() == &NActivityType::Actor) other->gameObject()->SetActive(false);
+}
+
+Routine VuvodActorSay::DressDialog() {
+    if (enabledVuvodDialog && !enabledVuvodDialog->gameObject()->activeInHierarchy()) enabledVuvodDialog = nullptr;
+    if (waitForChange) {
+        co_await NextFrame{};
+        co_await NextFrame{};
+    }
+    if (!enabledVuvodDialog)
+        for (auto* dialog : Engine::Get().FindObjectsOfType<Brackenfold::Skein::VuvodSayDialog>())
+            if (dialog->gameObject()->activeInHierarchy()) {
+                enabledVuvodDialog = dialog;
+                break;
+            }
+    Brackenfold::Skein::VuvodSayDialog* dialog = enabledVuvodDialog.Get();
+    if (!dialog) co_return;
+    NActorActivityController* actor = Actor();
+    dialog->SetNameBackgroundColor(actor ? std::optional<Color>(actor->characterNarrativeColor.ToColor()) : std::nullopt);
+    dialog->SetBool("CharRight", triggerFeeling == PointerSide::right);
+    dialog->SetBool("CharLeft", triggerFeeling == PointerSide::left);
+    Flowchart* f = GetFlowchart();
+    std::string name;
+    if (f && !userNameVariable.empty()) name = f->Resolve(StringData{"", userNameVariable});
+    if (name.empty() && f && !defaultNameVariable.empty()) name = f->Resolve(StringData{"", defaultNameVariable});
+    if (!name.empty())
+        if (TextGraphic* plate = dialog->NameText()) plate->SetText(name);
+}
+
 void VuvodActorSay::OnEnter() {
     if (!showAlways && _sayCount >= showCount) {
         Continue();
         return;
     }
-    // No narrative scene runs here, so no actor is staged: the line waits its time and is said.
+    ctrl = nullptr;
+    if (autoFill) {
+        static const Regex key(R"(\{%(.*)\})");
+        const std::vector<Regex::Match> found = key.Matches(storyText);
+        varCommand = !found.empty() && found[0].Groups.size() > 1 ? found[0].Groups[1].Value : std::string();
+    }
+    if (NActivityController* found = FindActor()) {
+        ctrl = found;
+        if (NActorActivityController* actor = Actor()) StageActor(*actor);
+    }
+    CurrentStoryName = storyText;
+
     float wait = textWaitTime;
     if (SayDialog* active = SayDialog::ActiveSayDialog(); active && active->gameObject()->Name().find("Narrator") != std::string::npos)
         wait += 0.5f;
     ++_sayCount;
-    if (wait > 0) Invoke([this] { if (IsExecuting()) DoSay(); }, wait);
-    else DoSay();
+    auto say = [this] {
+        if (!IsExecuting()) return;
+        DoSay();
+        StartCoroutine(DressDialog());
+    };
+    if (wait > 0) Invoke(say, wait);
+    else say();
     onActorSay().Raise();
 }
 
 void VuvodActorSay::Deserialize(SceneReader& r) {
     VuvodSay::Deserialize(r);
-    r.Read("textWaitTime", textWaitTime);
-    r.Read("waitForChange", waitForChange);
+    r.Read("callActorMode", callActorMode);
+    r.Read("actorIdVariable", actorIdVariable);
+    r.ReadAsset("actorActivity", actorActivity);
+    r.Read("animType", animType);
+    r.Read("animationName", animationName);
+    r.Read("animationTrigger", animationTrigger);
+    r.Read("faceExpression", faceExpression);
+    r.Read("faceExpressionTrigger", faceExpressionTrigger);
+    r.Read("transitionAnimation", transitionAnimation);
+    r.Read("transitionCallType", transitionCallType);
     r.Read("triggerFeeling", triggerFeeling);
+    r.Read("waitForChange", waitForChange);
+    r.Read("turnOrientation", turnOrientation);
+    r.Read("positionAlign", positionAlign);
+    r.Read("textWaitTime", textWaitTime);
+    r.Read("hideOther", hideOther);
+    r.Read("enableActor", enableActor);
+    r.Read("scaleOverride", scaleOverride);
+    r.Read("positionOffset", positionOffset);
+    r.Read("useScaleOverride", useScaleOverride);
     r.Read("customDialogName", customDialogName);
     r.Read("autoFill", autoFill);
+    r.Read("defaultNameVariable", defaultNameVariable);
+    r.Read("userNameVariable", userNameVariable);
 }
 
 // ---- VuvodConversation ----

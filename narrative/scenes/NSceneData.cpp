@@ -86,6 +86,7 @@ void NSceneData::Read(const platform::AssetReader& reader) {
     reader.ReadAsset("sceneController", sceneController);
     reader.ReadAssets("sceneRootObjects", sceneRootObjects);
     reader.ReadAssets("activities", activities);
+    reader.ReadRecord("cameraSettings", [this](const platform::AssetReader& r) { cameraSettings.Read(r); });
 }
 
 // ---- regions and items ----

@@ -11,6 +11,7 @@
 #include "narrative/scenes/NSceneRuntimeData.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/GameObjectTemplate.h"
+#include "shell/view/CameraSettings.h"
 
 namespace Brackenfold::NarrativeEngine {
 
@@ -56,7 +57,8 @@ public:
 // A place of the narrative engine and its activities: {"type": "NBasicSceneData", "id", "dataName",
 // "runtimeData": {"guid": save variable GUID}, "blocksBetweenSeedRegeneration", "ownerRegion", "randomizable",
 // "exclusions": {..}, "sceneObjects": [template paths], "sceneController": template path,
-// "sceneRootObjects": [template paths], "activities": [activity paths]}. Activity ids of scene n are
+// "sceneRootObjects": [template paths], "activities": [activity paths], "cameraSettings": {the drag camera's
+// set-up after a load}. Activity ids of scene n are
 // n x 1000 + their local id.
 class NSceneData : public platform::Asset {
 public:
@@ -76,6 +78,7 @@ public:
     platform::GameObjectTemplate* sceneController = nullptr;
     std::vector<platform::GameObjectTemplate*> sceneRootObjects;
     std::vector<NActivityData*> activities;
+    ::CameraSettings cameraSettings;
 
     NSceneData() { runtimeData.sceneData = this; }
     NSceneData(const NSceneData&) = delete;
@@ -96,6 +99,7 @@ public:
     const std::vector<platform::GameObjectTemplate*>& SceneRootObjects() const { return sceneRootObjects; }
     const std::vector<NActivityData*>& Activities() const { return activities; }
     int32_t ActivityCount() const { return static_cast<int32_t>(activities.size()); }
+    const ::CameraSettings& CameraSettings() const { return cameraSettings; }
 
     // Authoring paths: "Prefabs/ActivityScenes/Scene (007)", its "/Activities" and "/Objects" folders, and
     // the same under "Assets/Resources/".

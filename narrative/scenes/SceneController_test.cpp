@@ -89,10 +89,11 @@ TEST_F(SceneControllerTest, EnteringAgainWithinTheHourShowsTheSameActivitiesAndA
     EXPECT_EQ(first->generatedRootObjects[0]->Name(), "Backdrop(Clone)");
     EXPECT_EQ(Scene(2).RuntimeData().SeedStepSinceLastLoad(), 0);
     const int32_t step = Stream().LastStep();
+    const platform::Ref<NSceneController> firstKept(first);
 
     ChangeTo(3);
     world.Step();
-    EXPECT_FALSE(first->IsAlive()) << "the attic's load told by the kitchen's controller that it entered, then let it go";
+    EXPECT_FALSE(firstKept) << "the attic's load told by the kitchen's controller that it entered, then let it go";
     NSceneController* again = ChangeTo(2);
     EXPECT_EQ(Shown(again), kitchen);
     EXPECT_EQ(Stream().LastStep(), step) << "the same draws from the same saved step";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AssetReader.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/render2d/Camera.h"
 #include "platform/system/JsonGlue.h"
@@ -25,8 +26,9 @@ void Flatten(Bounds& box, float z) {
     box.extents.z = 0;
 }
 
-void ReadBounds(platform::SceneReader& reader, std::string_view key, Bounds& out) {
-    reader.ReadRecord(key, [&out](platform::SceneReader& r) {
+template <typename Reader>
+void ReadBounds(Reader& reader, std::string_view key, Bounds& out) {
+    reader.ReadRecord(key, [&out](auto& r) {
         r.Read("center", out.center);
         r.Read("extents", out.extents);
     });
@@ -86,7 +88,12 @@ void CameraSettings::SetSideOfBounds(const platform::Camera& camera, Side side) 
     moveSide(frontMoveBounds, frontView);
 }
 
-void CameraSettings::Read(platform::SceneReader& reader) {
+void CameraSettings::Read(platform::SceneReader& reader) { ReadFields(reader); }
+
+void CameraSettings::Read(const platform::AssetReader& reader) { ReadFields(reader); }
+
+template <typename Reader>
+void CameraSettings::ReadFields(Reader& reader) {
     reader.Read("position", position);
     if (const nlohmann::json* q = reader.Raw("rotation")) {
         if (q->is_array() && q->size() == 4 && std::all_of(q->begin(), q->end(), [](const nlohmann::json& v) { return v.is_number(); }))

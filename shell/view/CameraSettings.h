@@ -7,6 +7,7 @@
 #include "platform/render2d/Vector.h"
 
 namespace platform {
+class AssetReader;
 class Camera;
 class SceneReader;
 }  // namespace platform
@@ -50,8 +51,13 @@ public:
     // "farClipPlane", "boundsPlaneDepth", "focusTime", "focusTimeEaseModifier", "draggableAxis",
     // "backMoveBounds" and "frontMoveBounds" ({"center": [x, y, z], "extents": [x, y, z]}).
     void Read(platform::SceneReader& reader);
+    // The same fields inside a data asset (a narrative scene's camera set-up).
+    void Read(const platform::AssetReader& reader);
 
 private:
+    template <typename Reader>
+    void ReadFields(Reader& reader);
+
     platform::Vector3 position;
     platform::Quaternion rotation = platform::Quaternion::identity();
     int32_t cullingMask = 0;
