@@ -32,13 +32,14 @@ namespace {
 
 constexpr const char* kShowPointers = "4EC3BB66-D2A3-46C4-B4E5-90176608AC5F";
 
-TEST(FrameworkCheatsDeclarationTest, TheFrameworkHolderComesBeforeTheTestHolderWithItsCheatsInOrder) {
+TEST(FrameworkCheatsDeclarationTest, TheFrameworkHolderComesBeforeTheTestAndReplayHoldersWithItsCheatsInOrder) {
     std::vector<std::string> classes;
     for (const CheatClass* c : CheatSystemUtility::GetAllCheatClasses()) classes.push_back(c->name);
     const auto framework = std::find(classes.begin(), classes.end(), "MirelframeworkCheats");
     ASSERT_NE(framework, classes.end());
-    ASSERT_NE(framework + 1, classes.end());
+    ASSERT_GE(classes.end() - framework, 3);
     EXPECT_EQ(*(framework + 1), "TestCheatsDefinition");
+    EXPECT_EQ(*(framework + 2), "ReplaySystemCheats") << "the replay tools' holder comes third";
 
     std::vector<std::string> framed, tests;
     for (const CheatMethodInfo& info : CheatMethodInvoker::GetAllCheatMethods()) {
