@@ -23,9 +23,10 @@ struct BlockEntry {
 // The GUID of a block's flag (0 triggered, 1 finished).
 inline std::string FlagGuid(TutorialKeys key, int type) { return producttest::Id('f', static_cast<int>(key) * 2 + type); }
 
-// "Others/TutorialManager" with the blocks in order and a Bool variable of "Tutorial" for each flag.
-inline void InstallManager(platform::testkit::World& world, const std::vector<BlockEntry>& blocks) {
-    producttest::Content content;
+// "Others/TutorialManager" with the blocks in order and a Bool variable of "Tutorial" for each flag, beside
+// the other save definitions of `content`.
+inline void InstallManager(platform::testkit::World& world, const std::vector<BlockEntry>& blocks,
+                           producttest::Content content = {}) {
     std::string list;
     for (size_t i = 0; i < blocks.size(); ++i) {
         const int id = static_cast<int>(blocks[i].key);
