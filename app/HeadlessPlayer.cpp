@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/PlayerClaims.h"
+#include "app/PlayerTutorial.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -126,6 +127,14 @@ bool Pan(State& s) {
     return true;
 }
 
+// Starts a one-finger drag between two screen points.
+void StartDrag(State& s, platform::Vector2 from, platform::Vector2 to) {
+    s.panFrom = from;
+    s.panTo = to;
+    s.panStep = 1;
+    platform::Input::QueueTouchBegin(kPanFinger, s.panFrom);
+}
+
 // Starts dragging the view towards a point off screen, by at most a third of the screen.
 void PanTowards(State& s, platform::Vector2 offScreen) {
     const platform::Vector2 centre(platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f);
@@ -133,10 +142,7 @@ void PanTowards(State& s, platform::Vector2 offScreen) {
     const float reach = std::min(platform::Screen::width(), platform::Screen::height()) / 3.0f;
     if (towards.magnitude() > reach) towards = towards.normalized() * reach;
     // The ground under the finger follows it: dragging against the drop brings the drop in.
-    s.panFrom = centre;
-    s.panTo = centre - towards;
-    s.panStep = 1;
-    platform::Input::QueueTouchBegin(kPanFinger, s.panFrom);
+    StartDrag(s, centre, centre - towards);
 }
 
 // Taps the thing at that point of the world when the camera shows it; otherwise drags the view towards it.
@@ -449,6 +455,13 @@ void Play(State& s) {
     s.nextTap = now + kTapInterval;
     // The consent screens are looked for only until the start-up has finished.
     if (!s.startupOver && platform::Preferences::GetInt(kSessionsKey, kSessionsDefault) != s.sessionsAtStart) s.startupOver = true;
+    // The main tutorial's hand first, while it runs.
+    if (s.startupOver && PlayerTutorial::Step({[&s](platform::Button* button, const std::string& what) { Tap(s, button, what); },
+                                               [&s](platform::Vector3 at) {
+                                                   if (platform::Camera* camera = platform::Camera::main()) TapOrBringIntoView(s, camera, at);
+                                               },
+                                               [&s](platform::Vector2 from, platform::Vector2 to) { StartDrag(s, from, to); }}))
+        return;
     if (s.startupOver && PlayerClaims::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
     if (s.startupOver || !AnswerStartup(s)) {
         // A visitor first: an unwanted one scares guests away.
@@ -476,6 +489,7 @@ void HeadlessPlayer::Install(const Choices& choices) {
     state->nextStaffReport = choices.progressEvery;
     state->sessionsAtStart = platform::Preferences::GetInt(kSessionsKey, kSessionsDefault);
     gState = state;
+    PlayerTutorial::Reset();
     // After Update and the tweens, like a player reacting to what this frame shows.
     engine.AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); }, 100);
 }

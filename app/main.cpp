@@ -22,6 +22,7 @@
 #include "app/HeadlessPlayer.h"
 #include "app/RunReport.h"
 #include "app/PlayerClaims.h"
+#include "app/PlayerTutorial.h"
 #include "app/RunSummary.h"
 #include "app/UtcOffsetClock.h"
 #include "economy/currencies/EconomyManager.h"
@@ -330,6 +331,7 @@ int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
     const std::string screenshotError = WriteScreenshot(run);
     nookhaven::RunSummary summary = Summarize(run);
     const std::string sceneFault = *run.gameSceneReached ? std::string() : GameSceneFault();
+    const std::string tutorialFault = nookhaven::PlayerTutorial::Fault();
     nookhaven::HeadlessPlayer::Remember();
     // The player leaves as from a phone: the game goes to the background (its reminders are scheduled and the
     // save written), then it is closed. The summary's values above are those the run left.
@@ -353,6 +355,7 @@ int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
                                 run.prefsPath, why.empty() ? "" : " (" + why + ")"));
     }
     if (!screenshotError.empty()) return Fail(screenshotError);
+    if (!tutorialFault.empty()) return Fail(tutorialFault);
     if (!run.options.playDialogue.empty())
         if (std::string fault = nookhaven::DialoguePlayer::Fault(); !fault.empty()) return Fail(fault);
     if (gLogFile) {
