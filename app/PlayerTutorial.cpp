@@ -83,24 +83,25 @@ void WatchPatience(State& s, NHTutorialStep* step) {
     Log::Error("[PlayerTutorial] " + s.fault + ".");
 }
 
-// The pinch of a camera step: two fingers down, moved apart, lifted.
+// The pinch of a camera step: two fingers down, moved together (the view stays as wide as it can be),
+// lifted.
 bool Pinch(State& s) {
     const platform::Vector2 centre(platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f);
     const platform::Vector2 near(60, 0), far(240, 0);
     switch (s.pinchPhase) {
         case 0:
-            platform::Input::QueueTouchBegin(kPinchFingerA, centre - near);
-            platform::Input::QueueTouchBegin(kPinchFingerB, centre + near);
+            platform::Input::QueueTouchBegin(kPinchFingerA, centre - far);
+            platform::Input::QueueTouchBegin(kPinchFingerB, centre + far);
             s.pinchPhase = 1;
             break;
         case 1:
-            platform::Input::QueueTouchMove(kPinchFingerA, centre - far);
-            platform::Input::QueueTouchMove(kPinchFingerB, centre + far);
+            platform::Input::QueueTouchMove(kPinchFingerA, centre - near);
+            platform::Input::QueueTouchMove(kPinchFingerB, centre + near);
             s.pinchPhase = 2;
             break;
         default:
-            platform::Input::QueueTouchEnd(kPinchFingerA, centre - far);
-            platform::Input::QueueTouchEnd(kPinchFingerB, centre + far);
+            platform::Input::QueueTouchEnd(kPinchFingerA, centre - near);
+            platform::Input::QueueTouchEnd(kPinchFingerB, centre + near);
             s.pinchPhase = 0;
             break;
     }
