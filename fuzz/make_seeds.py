@@ -45,6 +45,13 @@ SEEDS = {
         '{"idVariable":"c405b288-45ff-45a4-8f0a-1d021278f953","value":"0","operation":5},'
         '{"idVariable":"c405b288-45ff-45a4-8f0a-1d021278f953","value":"3","operation":7}]}',
     ],
+    "remote_cheats": [
+        '{"Variables":[{"idVariable":"c405b288-45ff-45a4-8f0a-1d021278f953","value":"2","operation":2}],'
+        '"Methods":[{"classGUID":"00000000-0000-4000-8000-000000000000","methodGUID":"00000000-0000-4000-8000-000000000001",'
+        '"parameters":[{"type":"System.Int32","value":"130"},{"type":"System.DateTime","value":""}]}]}',
+        '{"success":1,"code":0,"message":"ok","insertId":3,"bundle":{"json":"{\\"Variables\\":[]}"}}',
+        '{"Variables":[{"idVariable":"c405b288-45ff-45a4-8f0a-1d021278f953","value":"%%0%%","operation":0}]}',
+    ],
     "keys_file": [content("KeysFile/KeysFile.json")],
     "localization": [content("Lexmere/language_en.json")],
     "data_asset": [

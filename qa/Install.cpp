@@ -2,11 +2,18 @@
 
 #include "platform/engine/Engine.h"
 #include "qa/cheats/CheatsManager.h"
+#include "qa/menu/PointerInput.h"
 #include "services/ads/LevelPlayAds.h"
+#include "services/analytics/FirebaseManager.h"
 
-// The QA tools have no frame service; they fill the ads' tester check (a registered tester's device) and each
-// new world starts without registered cheats.
+// The QA tools have no frame service; they fill the ads' tester check (a registered tester's device) and the
+// redemption of pushed cheats, and each new world starts without registered cheats.
 void InstallQa() {
-    VuvodFramework::ToolManagers::Ads::LevelPlayAds::InstallTesterCheck(&VuvodFramework::Cheats::CheatsManager::CheckSubscribeMe);
-    platform::Engine::RegisterWorldSetup("CheatsManager", [](platform::Engine&) { VuvodFramework::Cheats::CheatsManager::ResetStatics(); });
+    using VuvodFramework::Cheats::CheatsManager;
+    VuvodFramework::ToolManagers::Ads::LevelPlayAds::InstallTesterCheck(&CheatsManager::CheckSubscribeMe);
+    // A pushed payload is counted under its message's "cheatCounter", and not counted without one.
+    Brackenfold::CentrilizedManager::FirebaseManager::InstallCheatsRedeemer(
+        [](const std::string& json, const std::optional<std::string>& counter) { CheatsManager::RedeemJSONCheats(json, counter.value_or("")); });
+    platform::Engine::RegisterWorldSetup("CheatsManager", [](platform::Engine&) { CheatsManager::ResetStatics(); });
+    platform::Engine::RegisterWorldSetup("PointerInput", [](platform::Engine&) { PointerInput::Instance = nullptr; });
 }

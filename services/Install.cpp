@@ -7,9 +7,14 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/SKANValueUpdater.h"
 #include "services/analytics/TenjinManager.h"
+#include "services/cloud/AuthProviders.h"
+#include "services/cloud/CloudDifferenceManager.h"
+#include "services/cloud/CloudManager.h"
+#include "services/cloud/GraphqlServices.h"
 #include "services/consent/PrivacyCenterController.h"
 #include "services/crosspromo/CrossPromoManager.h"
 #include "services/crosspromo/CrossPromotionState.h"
+#include "services/share/ShareManager.h"
 #include "shell/popups/AnalyticsSink.h"
 #include "shell/popups/IAdsMediation.h"
 #include "shell/startup/ConsentState.h"
@@ -53,4 +58,16 @@ void InstallServices() {
     Engine::RegisterWorldSetup("CrossPromoManager", [](Engine&) { CrossPromoManager::ResetStatics(); });
     // The older cross-promotion's games list in memory and its listeners.
     Engine::RegisterWorldSetup("CrossPromotionState", [](Engine&) { Brackenfold::CrossPromotion::CrossPromotionState::ResetStatics(); });
+    // The share sheet's cached switch and the canvas it hides after a share.
+    Engine::RegisterWorldSetup("SocialShareState", [](Engine&) { SocialShareState::ResetStatics(); });
+
+    // The cloud save's static events, the sign-in providers' callbacks and the account service's client
+    // and token.
+    Engine::RegisterWorldSetup("CloudManager", [](Engine&) {
+        VuvodFramework::VuvodFirebase::Cloud::CloudManager::ResetStatics();
+        VuvodFramework::VuvodFirebase::Cloud::CloudDifferenceManager::ResetStatics();
+        Brackenfold::CentrilizedManager::GoogleAuthenticationManager::ResetStatics();
+        Brackenfold::PlayGamesManager::ResetStatics();
+    });
+    Engine::RegisterWorldSetup("GraphqlServices", [](Engine&) { Brackenfold::GraphQL::GraphqlServices::ResetStatics(); });
 }

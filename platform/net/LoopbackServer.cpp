@@ -2,12 +2,29 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
-#include <chrono>
+#include <string_view>
 #include <thread>
 
+#include "platform/net/Url.h"
+
 namespace platform::net {
+
+namespace {
+void AddFields(QueryFields& out, std::string_view text) {
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('&'), text.size());
+        const std::string_view field = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (field.empty()) continue;
+        const size_t eq = field.find('=');
+        out.emplace_back(Url::Unescape(field.substr(0, eq), true), eq == std::string_view::npos ? std::string() : Url::Unescape(field.substr(eq + 1), true));
+    }
+}
+}  // namespace
 
 struct LoopbackServer::Impl {
     httplib::Server server;
@@ -21,9 +38,13 @@ struct LoopbackServer::Impl {
         Received r;
         r.method = req.method;
         r.path = req.path;
-        for (const auto& [k, v] : req.params) r.params.emplace_back(k, v);
+        r.target = req.target;
         for (const auto& [k, v] : req.headers) r.headers.emplace_back(k, v);
         r.body = req.body;
+        // The query's fields, then a form's, in the order sent (the server's own map sorts them by name).
+        const size_t query = req.target.find('?');
+        if (query != std::string::npos) AddFields(r.params, std::string_view(req.target).substr(query + 1));
+        if (r.Header("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) AddFields(r.params, req.body);
         Handler handler;
         {
             std::lock_guard lock(mutex);

@@ -15,8 +15,9 @@ class LoopbackServer {
 public:
     struct Received {
         std::string method;
-        std::string path;
-        QueryFields params;  // query parameters and URL-encoded form fields, decoded, in order
+        std::string path;    // decoded
+        std::string target;  // the request target as sent: the path and the query, not decoded
+        QueryFields params;  // query parameters, then URL-encoded form fields, decoded, in the order sent
         Headers headers;
         std::string body;
         std::string Param(const std::string& name) const;

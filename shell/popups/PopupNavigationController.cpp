@@ -1,5 +1,7 @@
 #include "shell/popups/PopupNavigationController.h"
 
+#include "platform/engine/Time.h"
+
 #include <algorithm>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -8,6 +10,7 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneReader.h"
+#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Log.h"
@@ -226,8 +229,15 @@ void PopupNavigationController::DenyIOS14Prompt() {
 
 // ---- back key ----
 
+namespace {
+int64_t backKeyTakenFrame = -1;
+}  // namespace
+
+void PopupNavigationController::TakeBackKey() { backKeyTakenFrame = platform::Time::frameCount(); }
+
 void PopupNavigationController::Update() {
     if (!platform::Input::GetKeyDown(platform::KeyCode::Escape) || !AllowBackButton) return;
+    if (backKeyTakenFrame == platform::Time::frameCount()) return;
     OnBackKey();
 }
 

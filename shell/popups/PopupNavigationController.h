@@ -25,6 +25,9 @@ public:
     static constexpr const char* PopupPath = "Popups/";
     // Cleared by other subsystems while the back key must do nothing.
     static inline bool AllowBackButton = true;
+    // A panel above the popups that answered this frame's back key marks the frame, so the same press
+    // does not also close the popup under it.
+    static void TakeBackKey();
     // The variant number put into the tracking-prompt analytics events.
     static inline int iOSpromptText = 0;
     // Raised when a pop leaves the stack empty, and by every CloseAll.
