@@ -22,6 +22,8 @@
 #include "progression/tutorial/steps/TutorialStepActions.h"
 #include "progression/tutorial/steps/TutorialSteps.h"
 #include "shell/popups/Fader.h"
+#include "shell/popups/ModalPopUpWithEvents.h"
+#include "shell/popups/PopupNavigationController.h"
 
 using namespace platform;
 using namespace Fennmoor::Nookhaven::Tutorial;
@@ -52,7 +54,13 @@ constexpr const char* kStepsScene = R"({"objects": [
    "children": [{"name": "Places", "components": [{"type": "PlacesManager", "_places": ["./Tent"], "_requiresInteraction": true}],
       "children": [{"name": "Tent", "components": [{"type": "Place", "_isUnlocked": true, "_useFurnitureAsCapacitySource": false,
           "_maxCapacity": 1, "_spots": ["./Spot"]}], "children": [{"name": "Spot"}]}]}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Popups", "components": [{"type": "PopupNavigationController", "_cachedPopups": ["./Window"]}],
+     "children": [{"name": "Window", "active": false, "components": [{"type": "ModalPopUpWithEvents", "_closeButton": "./Close"}],
+                   "children": [{"name": "Close", "components": [{"type": "Button"}]}]}]}]},
   {"name": "Steps", "children": [
+    {"name": "WaitWindow", "components": [{"type": "TSWaitForWindowClose", "_popUpName": "Window", "_refreshRate": 0.5, "_tappyHandButton": true}]},
+    {"name": "CloseFresh", "components": [{"type": "TSClickCloseButtonFromNonCachedScreen", "_popUpName": "Window", "_tappyHandButton": true}]},
     {"name": "Click", "components": [{"type": "TSClickButton", "_targetButton": "Go", "_tappyHandButton": true, "_expireAfterTime": true}]},
     {"name": "ClickForEver", "components": [{"type": "TSClickButton", "_targetButton": "Go"}]},
     {"name": "Orders", "components": [{"type": "TSWaitOrders"}]},
@@ -107,6 +115,12 @@ struct StepKindsTest : ::testing::Test {
         return DropsManager::Instance()->DropDirt({x, 0}, GameObject::Find(zone));
     }
     static void Collect(Wadewell::Drop* drop) { DropsManager::Instance()->CollectDrop(drop, false, true); }
+    static Brackenfold::CentrilizedManager::PopupNavigationController* Popups() {
+        return GameObject::Find("Canvas/Popups")->GetComponent<Brackenfold::CentrilizedManager::PopupNavigationController>();
+    }
+    static Brackenfold::CentrilizedManager::ModalPopUpWithEvents* Window() {
+        return Popups()->GetPopupReference<Brackenfold::CentrilizedManager::ModalPopUpWithEvents>("Window");
+    }
     static ServiceQueue* Queue() { return GameObject::Find("Reception")->GetComponent<ServiceQueue>(); }
     static GuestController* NewGuest(const std::string& name) { return GameObject::Create(name)->AddComponent<GuestController>(); }
     // The guest joins the reception and asks for the player at its attention spot.
@@ -336,4 +350,48 @@ TEST_F(StepKindsTest, BlockingDialogueInputTwiceASecondApartUnblocksTwoSecondsAf
     world.StepSeconds(1);
     EXPECT_EQ(gInputBlocks, (std::vector<bool>{true, true, false, false}));
     TutorialStepActions::InstallInputBlock(nullptr);
+}
+
+TEST_F(StepKindsTest, TheWindowStepWaitsForItsPopupAndEndsOnceOnItsCloseButton) {
+    Popups()->Init();
+    auto* window = Window();
+    ASSERT_NE(window, nullptr);
+    Trigger<TSWaitForWindowClose>("WaitWindow");
+    world.StepSeconds(1);
+    EXPECT_FALSE(HandShown()) << "no popup yet";
+    Popups()->PushNavigationItem(window);
+    world.StepSeconds(0.6);
+    ASSERT_TRUE(HandShown());
+    EXPECT_EQ(TappyHandController::Instance()->CurrentSettings().Target.Get(), window->CloseButton()->gameObject());
+    window->CloseButton()->onClick().Invoke();
+    EXPECT_EQ(finished, 1);
+
+    // Already on top at the trigger: the action starts once, and one click ends it once.
+    finished = 0;
+    world.StepSeconds(1);
+    Popups()->PushNavigationItem(window);
+    world.StepSeconds(0.6);
+    Trigger<TSWaitForWindowClose>("WaitWindow");
+    world.StepSeconds(1);
+    window->CloseButton()->onClick().Invoke();
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(StepKindsTest, TheFreshPopupsCloseStepEndsWhenItsPopupStartsClosingAndWaitsWithoutIt) {
+    Popups()->Init();
+    Trigger<TSClickCloseButtonFromNonCachedScreen>("CloseFresh");
+    EXPECT_FALSE(HandShown()) << "its popup is not on top: the step waits";
+    auto* window = Window();
+    Popups()->PushNavigationItem(window);
+    world.StepSeconds(0.6);
+    Popups()->PopNavigationItem();
+    EXPECT_EQ(finished, 0) << "it looked for the popup only at its action";
+
+    world.StepSeconds(1);
+    Popups()->PushNavigationItem(window);
+    world.StepSeconds(0.6);
+    Trigger<TSClickCloseButtonFromNonCachedScreen>("CloseFresh");
+    EXPECT_TRUE(HandShown());
+    Popups()->PopNavigationItem();
+    EXPECT_EQ(finished, 1);
 }
