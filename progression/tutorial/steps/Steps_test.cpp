@@ -17,6 +17,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Selectable.h"
 #include "progression/statistics/StatisticsController.h"
+#include "screens/catalog/UsableView.h"
+#include "screens/purchase/PurchasableView.h"
 #include "progression/tutorial/HighlightSystem.h"
 #include "progression/tutorial/TappyHandController.h"
 #include "progression/tutorial/steps/TutorialStepActions.h"
@@ -57,9 +59,18 @@ constexpr const char* kStepsScene = R"({"objects": [
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Popups", "components": [{"type": "PopupNavigationController", "_cachedPopups": ["./Window"]}],
      "children": [{"name": "Window", "active": false, "components": [{"type": "ModalPopUpWithEvents", "_closeButton": "./Close"}],
-                   "children": [{"name": "Close", "components": [{"type": "Button"}]}]}]}]},
+                   "children": [{"name": "Close", "components": [{"type": "Button"}]},
+                                {"name": "Tile", "components": [{"type": "ProductCatalogViewItem", "_propertyDisplayers": ["./Price", "./Use"]}],
+                                 "children": [{"name": "Price", "components": [{"type": "PurchasableView", "_purchaseButton": "./Buy"}],
+                                               "children": [{"name": "Buy", "components": [{"type": "Button"}, {"type": "ButtonPurchase"}]}]},
+                                              {"name": "Use", "components": [{"type": "UsableView", "_useButton": "./Switch"}],
+                                               "children": [{"name": "Switch", "components": [{"type": "Button"}]}]}]}]}]}]},
   {"name": "Steps", "children": [
     {"name": "WaitWindow", "components": [{"type": "TSWaitForWindowClose", "_popUpName": "Window", "_refreshRate": 0.5, "_tappyHandButton": true}]},
+    {"name": "BuyFresh", "components": [{"type": "TSClickPurchaseableFromNonCachedScreen", "_popUpName": "Window",
+        "_tappyHandPurchaseable": true, "_highlightType": 3}]},
+    {"name": "UseFresh", "components": [{"type": "TSClickUsableFromNonCachedScreen", "_popUpName": "Window",
+        "_tappyHandPurchaseable": true, "_highlightType": 3}]},
     {"name": "CloseFresh", "components": [{"type": "TSClickCloseButtonFromNonCachedScreen", "_popUpName": "Window", "_tappyHandButton": true}]},
     {"name": "Click", "components": [{"type": "TSClickButton", "_targetButton": "Go", "_tappyHandButton": true, "_expireAfterTime": true}]},
     {"name": "ClickForEver", "components": [{"type": "TSClickButton", "_targetButton": "Go"}]},
@@ -394,4 +405,31 @@ TEST_F(StepKindsTest, TheFreshPopupsCloseStepEndsWhenItsPopupStartsClosingAndWai
     EXPECT_TRUE(HandShown());
     Popups()->PopNavigationItem();
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(StepKindsTest, TheFreshPopupsPurchaseAndUseStepsPointAtTheTilesButtonsAndEndOnTheirEvents) {
+    Popups()->Init();
+    auto* window = Window();
+    Popups()->PushNavigationItem(window);
+    world.StepSeconds(0.6);
+    GameObject* tile = window->transform()->Find("Tile")->gameObject();
+    auto* price = tile->transform()->Find("Price")->gameObject()->GetComponent<Fennmoor::Nookhaven::View::PurchasableView>();
+    auto* use = tile->transform()->Find("Use")->gameObject()->GetComponent<Fennmoor::Nookhaven::View::UsableView>();
+
+    Trigger<TSClickPurchaseableFromNonCachedScreen>("BuyFresh");
+    EXPECT_EQ(TappyHandController::Instance()->CurrentSettings().Target.Get(), tile->transform()->Find("Price/Buy")->gameObject())
+        << "the price button";
+    use->UseSelected.Invoke();
+    EXPECT_EQ(finished, 0);
+    price->Succeeded.Invoke();
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(HandShown());
+
+    Trigger<TSClickUsableFromNonCachedScreen>("UseFresh");
+    EXPECT_EQ(TappyHandController::Instance()->CurrentSettings().Target.Get(), tile->transform()->Find("Use/Switch")->gameObject())
+        << "the use button";
+    price->Succeeded.Invoke();
+    EXPECT_EQ(finished, 1);
+    use->UseSelected.Invoke();
+    EXPECT_EQ(finished, 2);
 }
