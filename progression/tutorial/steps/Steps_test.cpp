@@ -16,7 +16,12 @@
 #include "platform/testing/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Selectable.h"
+#include "economy/furniture/FurnitureData.h"
+#include "platform/engine/Resources.h"
+#include "platform/testing/LogCapture.h"
 #include "progression/statistics/StatisticsController.h"
+#include "screens/catalog/ProductCatalogViewItem.h"
+#include "screens/catalog/ProductsCatalogView.h"
 #include "screens/catalog/UsableView.h"
 #include "screens/purchase/PurchasableView.h"
 #include "progression/tutorial/HighlightSystem.h"
@@ -65,7 +70,15 @@ constexpr const char* kStepsScene = R"({"objects": [
                                                "children": [{"name": "Buy", "components": [{"type": "Button"}, {"type": "ButtonPurchase"}]}]},
                                               {"name": "Use", "components": [{"type": "UsableView", "_useButton": "./Switch"}],
                                                "children": [{"name": "Switch", "components": [{"type": "Button"}]}]}]}]}]}]},
+  {"name": "Page", "components": [{"type": "ProductsCatalogView", "_grid": "./Grid"}],
+   "children": [{"name": "Grid", "components": [{"type": "CustomGrid", "_columns": 2, "_rowsParent": "./Rows",
+                 "_itemTemplate": "StepKinds/Tile", "_rowTemplate": "StepKinds/Row"}], "children": [{"name": "Rows"}]}]},
   {"name": "Steps", "children": [
+    {"name": "TapTile", "components": [{"type": "TSClickCatalogItem", "_targetCatalog": "Page", "_targetItem": {"asset": "StepKinds/Lamp"},
+        "_tappyHandItem": true}]},
+    {"name": "BuyTile", "components": [{"type": "TSClickCatalogPurchasable", "_targetCatalog": "Page", "_useIndex": true, "_index": 0,
+        "_tappyHandPurchaseable": true, "_highlightType": 2}]},
+    {"name": "NoTile", "components": [{"type": "TSClickCatalogItem", "_targetCatalog": "Page", "_useIndex": true, "_index": 5}]},
     {"name": "WaitWindow", "components": [{"type": "TSWaitForWindowClose", "_popUpName": "Window", "_refreshRate": 0.5, "_tappyHandButton": true}]},
     {"name": "BuyFresh", "components": [{"type": "TSClickPurchaseableFromNonCachedScreen", "_popUpName": "Window",
         "_tappyHandPurchaseable": true, "_highlightType": 3}]},
@@ -98,6 +111,12 @@ struct StepKindsTest : ::testing::Test {
         world.AddAsset("StepKinds/Puff", R"({"type": "Template", "root": {"name": "Puff"}})");
         world.AddAsset("StepKinds/Dirt", R"({"type": "Template", "root": {"name": "Dirt", "components": [
             {"type": "CircleCollider2D"}, {"type": "DroppedDirt", "_puffParticlePrefab": "StepKinds/Puff"}]}})");
+        world.AddAsset("StepKinds/Tile", R"({"type": "Template", "root": {"name": "Tile",
+            "components": [{"type": "ProductCatalogViewItem", "_propertyDisplayers": ["./Price"]}],
+            "children": [{"name": "Price", "components": [{"type": "PurchasableView"}]}]}})");
+        world.AddAsset("StepKinds/Row", R"({"type": "Template", "root": {"name": "Row"}})");
+        world.AddAsset("StepKinds/Sofa", R"({"type": "FurnitureData"})");
+        world.AddAsset("StepKinds/Lamp", R"({"type": "FurnitureData"})");
         world.AddAsset("Scenes/StepKinds", kStepsScene);
         Brackenfold::VuvodFramework::SaveManager::Initialize();
         EXPECT_TRUE(SceneManager::LoadSceneNow("StepKinds").IsValid());
@@ -432,4 +451,36 @@ TEST_F(StepKindsTest, TheFreshPopupsPurchaseAndUseStepsPointAtTheTilesButtonsAnd
     EXPECT_EQ(finished, 1);
     use->UseSelected.Invoke();
     EXPECT_EQ(finished, 2);
+}
+
+TEST_F(StepKindsTest, TheCatalogStepsFindTheirTileByProductOrPlaceAndEndOnItsClickOrPurchase) {
+    using Fennmoor::Nookhaven::View::ProductsCatalogView;
+    auto* page = GameObject::Find("Page")->GetComponent<ProductsCatalogView>();
+    auto* sofa = Resources::Load<Fennmoor::Nookhaven::FurnitureData>("StepKinds/Sofa");
+    auto* lamp = Resources::Load<Fennmoor::Nookhaven::FurnitureData>("StepKinds/Lamp");
+    page->SetCatalog({sofa, lamp}, nullptr);
+    auto* lampTile = page->GetItemByProduct(lamp);
+    auto* sofaTile = page->GetItemByIndex(0);
+    ASSERT_NE(lampTile, nullptr);
+    ASSERT_NE(sofaTile, nullptr);
+
+    Trigger<TSClickCatalogItem>("TapTile");
+    EXPECT_EQ(TappyHandController::Instance()->CurrentSettings().Target.Get(), lampTile->gameObject());
+    sofaTile->Clicked.Invoke();
+    EXPECT_EQ(finished, 0) << "another tile";
+    lampTile->Clicked.Invoke();
+    EXPECT_EQ(finished, 1);
+
+    auto* price = sofaTile->transform()->Find("Price")->gameObject()->GetComponent<Fennmoor::Nookhaven::View::PurchasableView>();
+    Trigger<TSClickCatalogPurchasable>("BuyTile");
+    EXPECT_EQ(TappyHandController::Instance()->CurrentSettings().Target.Get(), price->gameObject());
+    sofaTile->Clicked.Invoke();
+    EXPECT_EQ(finished, 1) << "a click is no purchase";
+    price->Succeeded.Invoke();
+    EXPECT_EQ(finished, 2);
+
+    testkit::LogCapture log;
+    Trigger<TSClickCatalogItem>("NoTile");
+    EXPECT_TRUE(log.ContainsSubstring("Item Not found"));
+    EXPECT_EQ(finished, 2) << "a missing tile leaves the step waiting";
 }
