@@ -4,7 +4,9 @@
 
 #include "hotel/drops/Drop.h"
 #include "hotel/guests/GuestController.h"
+#include "platform/dialogue/Character.h"
 #include "platform/dialogue/Flowchart.h"
+#include "platform/dialogue/SayDialog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -43,7 +45,8 @@ struct State {
     bool logged = false;
     platform::Ref<platform::GameObject> lastTarget;
     int tapsOnTarget = 0;
-    int pinchPhase = 0;  // 0 none, 1 fingers down, 2 moved apart
+    int pinchPhase = 0;  // 0 none, 1 fingers down, 2 moved together
+    platform::ScopedSubscription lines;  // the lines it reads, until the tutorial has ended
 };
 State& Current() {
     static State state;
@@ -158,7 +161,10 @@ bool FollowHand(State& s, const Hands& hands) {
 bool Step(const Hands& hands) {
     State& s = Current();
     NHMainTutorialController* tutorial = MainTutorial();
-    if (!tutorial || tutorial->AllRequestFinished()) return false;
+    if (!tutorial || tutorial->AllRequestFinished()) {
+        s.lines.Reset();
+        return false;
+    }
     NHTutorialStep* step = RunningStep(*tutorial);
     WatchPatience(s, step);
     if (!s.logged && step) {
@@ -175,6 +181,17 @@ bool Step(const Hands& hands) {
 
 std::string Fault() { return Current().fault; }
 
-void Reset() { Current() = State{}; }
+void Reset() {
+    State& s = Current();
+    s = State{};
+    // From the start: the host may speak before the start-up has handed the game over to the player.
+    s.lines = platform::dialogue::SayDialogSignals::Started().Subscribe([](platform::dialogue::SayDialogEventArgs& args) {
+        NHMainTutorialController* tutorial = MainTutorial();
+        if (!tutorial || tutorial->AllRequestFinished()) return;
+        const platform::dialogue::Character* speaker = args.GetCharacter();
+        Log::Info("[PlayerTutorial] Reads: " + (speaker && !speaker->NameText().empty() ? speaker->NameText() + ": " : std::string()) +
+                  args.TextToWrite);
+    });
+}
 
 }  // namespace nookhaven::PlayerTutorial
