@@ -2,12 +2,15 @@
 
 #include "platform/engine/Engine.h"
 #include "qa/cheats/CheatsManager.h"
+#include "qa/menu/CheatMenuState.h"
 #include "qa/menu/PointerInput.h"
+#include "qa/tools/VarCheckerData.h"
 #include "services/ads/LevelPlayAds.h"
 #include "services/analytics/FirebaseManager.h"
 
 // The QA tools have no frame service; they fill the ads' tester check (a registered tester's device) and the
-// redemption of pushed cheats, and each new world starts without registered cheats.
+// redemption of pushed cheats, and each new world starts without registered cheats, and the cheat menu without
+// pending edits or open panels.
 void InstallQa() {
     using VuvodFramework::Cheats::CheatsManager;
     VuvodFramework::ToolManagers::Ads::LevelPlayAds::InstallTesterCheck(&CheatsManager::CheckSubscribeMe);
@@ -16,4 +19,6 @@ void InstallQa() {
         [](const std::string& json, const std::optional<std::string>& counter) { CheatsManager::RedeemJSONCheats(json, counter.value_or("")); });
     platform::Engine::RegisterWorldSetup("CheatsManager", [](platform::Engine&) { CheatsManager::ResetStatics(); });
     platform::Engine::RegisterWorldSetup("PointerInput", [](platform::Engine&) { PointerInput::Instance = nullptr; });
+    platform::Engine::RegisterWorldSetup("VarCheckerData", [](platform::Engine&) { VarCheckerData::ResetStatics(); });
+    platform::Engine::RegisterWorldSetup("CheatMenu", [](platform::Engine&) { VuvodFramework::Cheats::ResetCheatMenuState(); });
 }
