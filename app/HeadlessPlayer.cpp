@@ -1,6 +1,8 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/PlayerClaims.h"
+#include "app/PlayerOffer.h"
+#include "app/PlayerShop.h"
 #include "app/PlayerTutorial.h"
 
 #include <algorithm>
@@ -462,7 +464,10 @@ void Play(State& s) {
                                                },
                                                [&s](platform::Vector2 from, platform::Vector2 to) { StartDrag(s, from, to); }}))
         return;
+    if (s.startupOver && PlayerOffer::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
     if (s.startupOver && PlayerClaims::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
+    // No shop visit while the tutorial runs: its hand may point at the HUD next.
+    if (s.startupOver && !PlayerTutorial::Running() && PlayerShop::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
     if (s.startupOver || !AnswerStartup(s)) {
         // A visitor first: an unwanted one scares guests away.
         if (!TapFirst<Wadewell::SpecialGuestController>(s)) TapFirst<Wadewell::Drop>(s);

@@ -179,6 +179,11 @@ bool Step(const Hands& hands) {
     return FollowHand(s, hands);
 }
 
+bool Running() {
+    NHMainTutorialController* tutorial = MainTutorial();
+    return tutorial && !tutorial->AllRequestFinished();
+}
+
 std::string Fault() { return Current().fault; }
 
 void Reset() {

@@ -22,6 +22,8 @@ struct Hands {
 };
 // One act in the running main tutorial; false when none runs or it has nothing to do yet.
 bool Step(const Hands& hands);
+// Whether the game's main tutorial has blocks left to play.
+bool Running();
 // Why the tutorial could not go on ("" while it can).
 std::string Fault();
 // Forgets the last run's tutorial (a new world).

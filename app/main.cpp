@@ -22,6 +22,7 @@
 #include "app/HeadlessPlayer.h"
 #include "app/RunReport.h"
 #include "app/PlayerClaims.h"
+#include "app/PlayerShop.h"
 #include "app/PlayerTutorial.h"
 #include "app/RunSummary.h"
 #include "app/UtcOffsetClock.h"
@@ -301,6 +302,7 @@ nookhaven::RunSummary Summarize(const Run& run) {
         summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, totals.coinsCollected, totals.coinsSpent, totals.purchases,
                                                  inn.reputationEarned, inn.specialVisitors, inn.visitorsRepelled};
         summary.progression = nookhaven::PlayerClaims::SummaryLines();
+        for (std::string& line : nookhaven::PlayerShop::SummaryLines()) summary.progression.push_back(std::move(line));
     }
     return summary;
 }

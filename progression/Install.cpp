@@ -12,6 +12,7 @@
 #include "progression/tracker/QuestDatabase.h"
 #include "progression/tracker/QuestManager.h"
 #include "progression/tutorial/NHTutorialControllerBase.h"
+#include "screens/shop/ShopProgression.h"
 
 // The progression has no frame service of its own. It answers what the economy and the hotel ask of it and
 // registers the resets every new world starts with, in the order they run.
@@ -30,6 +31,11 @@ void InstallProgression() {
     View::ITodoGuide::Install({
         .instance = [] { return static_cast<View::ITodoGuide*>(Guide::TodoGuideSystem::Instance()); },
         .isInstanceAvailable = [] { return Guide::TodoGuideSystem::IsInstanceAvailable(); },
+    });
+    ShopProgression::Install({
+        .showGeneralAd = [](ShopProgression::AdCallback callback, AdsControllerBridge::AdType type, AdsControllerBridge::AdCategory category,
+                            bool bypass) { AdsControllerBridge::ShowGeneralAd(std::move(callback), type, category, bypass); },
+        .isTutorialFinished = [](const std::string& id) { return NHTutorialControllerBase::IsTutorialFinished(id); },
     });
     platform::Engine::RegisterWorldSetup("PlayerSessionInfo", [](platform::Engine&) { PlayerSessionInfo::DayChanged.Clear(); });
     platform::Engine::RegisterWorldSetup("NHTutorialControllerBase", [](platform::Engine&) { NHTutorialControllerBase::ClearRegistry(); });

@@ -64,6 +64,7 @@ platform::Routine IapShopManager::StartUp() {
     }
     co_await platform::WaitUntil{[] { return InAppStore::Get().IsInitialized(); }};
     _storeReady = true;
+    StoreBecameReady.Raise();
 
     // A bundle the player completed while its product was not yet watching pays the product now.
     for (const Entry& p : prepared) {

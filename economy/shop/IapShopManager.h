@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "core/patterns/SceneSingleton.h"
+#include "economy/zones/ProductsCatalogData.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneEvent.h"
+#include "platform/system/Event.h"
 
 namespace platform::sdk {
 struct StoreProduct;
@@ -13,7 +15,6 @@ struct StoreProduct;
 
 namespace Fennmoor::Nookhaven {
 
-class CatalogGroup;
 class IapProduct;
 class IIapPurchaseListener;
 
@@ -35,6 +36,8 @@ public:
     platform::SceneEvent<> PurchaseSuceeded;
     platform::SceneEvent<> PurchaseFailed;
     platform::SceneEvent<> PurchaseFinished;
+    // Raised once, when the start-up first sees the store ready (StoreReady() is true from then on).
+    platform::Event<> StoreBecameReady;
 
     CatalogGroup* Products() const { return _products.Get(); }
     void SetProducts(CatalogGroup* products) { _products = products; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/time/DateEvents.h"
 #include "core/time/NTimeManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Preferences.h"
@@ -11,6 +12,7 @@
 #include "platform/system/TimeSpan.h"
 
 namespace Fennmoor::Nookhaven {
+using Brackenfold::TimeManager::DateEvents;
 using Brackenfold::TimeManager::NTimeManager;
 
 namespace {
@@ -46,6 +48,8 @@ int64_t PlayerSessionInfo::DaysSinceLastLogin() {
 }
 
 void PlayerSessionInfo::UpdateLogin() {
+    // The first login's date, for reports that count days from it ("DaysAfterFirstLogin").
+    if (DateEvents::GetDate(FirstLoginKey) == platform::DateTime::MinValue()) DateEvents::UpdateDatePair(FirstLoginKey, NTimeManager::CurrentTime());
     SetCurrentSession(CurrentSession() + 1);
     if (DaysSinceLastLogin() > 0) SetCurrentDay(CurrentDay() + 1);
     SetLastLogin(NTimeManager::CurrentTime());

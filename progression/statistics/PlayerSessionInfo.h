@@ -39,6 +39,8 @@ public:
     // Stored as "yyyy-MM-dd HH:mm:ss.fffffff".
     static void SetLastLogin(const platform::DateTime& value);
 
+    // The named date (DateEvents) of the first login, recorded by the first session that finds it unset.
+    static constexpr const char* FirstLoginKey = "FirstLogin";
     // Counts a session, moves the play day on when the last login was on an earlier calendar day, and
     // stamps the login with the current time.
     static void UpdateLogin();

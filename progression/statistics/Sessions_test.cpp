@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/save/SaveManager.h"
+#include "core/time/DateEvents.h"
+#include "core/time/NTimeManager.h"
 #include "economy/products/ProductTestSupport.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneManager.h"
@@ -39,6 +41,12 @@ TEST_F(SessionsTest, TheFirstRunIsSessionOneOfDayOne) {
     EXPECT_FALSE(Preferences::HasKey(PlayerSessionInfo::DayKey)) << "day 1 is not stored until it changes";
     EXPECT_TRUE(days.empty());
     EXPECT_EQ(Preferences::GetString(PlayerSessionInfo::LastLoginKey), "2025-03-10 21:00:00.0000000");
+    // The first login's date is kept from then on.
+    const DateTime first = Brackenfold::TimeManager::DateEvents::GetDate(PlayerSessionInfo::FirstLoginKey);
+    EXPECT_EQ(first, Brackenfold::TimeManager::NTimeManager::CurrentTime());
+    world.clock().SetUtc(DateTime(2025, 3, 12, 9, 0, 0));
+    PlayerSessionInfo::UpdateLogin();
+    EXPECT_EQ(Brackenfold::TimeManager::DateEvents::GetDate(PlayerSessionInfo::FirstLoginKey), first);
 }
 
 TEST_F(SessionsTest, AnyGapOfCalendarDaysAddsOneDay) {
