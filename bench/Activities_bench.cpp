@@ -1,5 +1,6 @@
-// The narrative engine's lookups and rules: an activity by id in a database of 100 scenes of 100 activities
-// (goal: under 1 us) and the unlock rules of one scene's 100 activities (goal: under 0.5 ms).
+// The narrative engine's lookups, rules and selection: an activity by id in a database of 100 scenes of 100
+// activities (goal: under 1 us), the unlock rules of one scene's 100 activities (goal: under 0.5 ms), and one
+// scene's selection over 300 candidates (goal: under 2 ms, every run taking the same draws from the stream).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -7,9 +8,13 @@
 #include <string>
 
 #include "bench/Goals.h"
+#include "core/util/VuvodRandom.h"
 #include "narrative/activities/NActivityData.h"
 #include "narrative/activities/NActivityDatabase.h"
+#include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneData.h"
+#include "narrative/selection/NActivitiesFilter.h"
+#include "platform/system/Random.h"
 #include "platform/testing/World.h"
 
 namespace {
@@ -72,5 +77,70 @@ void BM_SceneUnlockRules(benchmark::State& state) {
     nh::bench::Goal("the unlock rules of one scene's 100 activities under 0.5 ms", "scene_ms", ms, 0.5, false);
 }
 BENCHMARK(BM_SceneUnlockRules)->Unit(benchmark::kMicrosecond);
+
+constexpr int kCandidates = 300;
+
+// One scene of 300 activities open all day, as a busy scene is authored: two in three are conversations among
+// 40 characters (one, or a pair in either order, so many share a group), one in five is shown by chance,
+// every 25th needs the one before it and every 30th excludes the one after it.
+std::unique_ptr<platform::testkit::World> BusyScene() {
+    auto world = std::make_unique<platform::testkit::World>();
+    std::string activities;
+    auto name = [](int i) { return "\"C" + std::to_string(i % 40) + "\""; };
+    for (int a = 1; a <= kCandidates; ++a) {
+        const int id = 1000 + a;
+        const std::string path = "Bench/Busy" + std::to_string(id);
+        std::string members = R"("type": "NBasicActivityData")";
+        if (a % 3 != 0) {
+            const std::string characters = a % 4 == 0 ? name(a) : a % 2 ? name(a) + ", " + name(a + 1) : name(a + 1) + ", " + name(a);
+            members = R"("type": "NCharacterActivityData", "characters": [)" + characters + "]";
+        }
+        std::string rules = R"("timeInterval": {"intervals": [{"executionRange": {"start": 0, "end": 23}}]})";
+        if (a % 5 == 0) rules += R"(, "alwaysShow": false, "showProbability": 60)";
+        if (a % 25 == 0) rules += R"(, "requiredActivities": ["Bench/Busy)" + std::to_string(id - 1) + "\"]";
+        if (a % 30 == 0 && a < kCandidates) rules += R"(, "excludedActivities": ["Bench/Busy)" + std::to_string(id + 1) + "\"]";
+        world->AddAsset(path, "{" + members + R"(, "id": )" + std::to_string(id) + R"(, "scene": "Bench/Busy", "exclusions": {)" + rules + "}}");
+        activities += (activities.empty() ? "\"" : ", \"") + path + "\"";
+    }
+    world->AddAsset("Bench/Busy", R"({"type": "NBasicSceneData", "id": 1, "dataName": "1_Busy",
+        "runtimeData": {"guid": "24ad8a0b-edc2-480b-a4db-04f2dde6e61c"}, "exclusions": {"vipCharacters": ["C7"]}, "activities": [)" +
+                                      activities + "]}");
+    world->AddAsset("ActivityDatabase/ActivityDatabase", R"({"type": "NActivityDatabase", "scenes": ["Bench/Busy"]})");
+    NActivityDatabase::GetAllActivities();  // loads every asset before the timing
+    platform::Random::InitState(3);
+    NSceneController::RuntimeData::Initialize();
+    return world;
+}
+
+void BM_SceneSelection(benchmark::State& state) {
+    auto world = BusyScene();
+    NSceneData* scene = NActivityDatabase::GetSceneById(1);
+    Brackenfold::VuvodRandom::Block& stream = *Brackenfold::VuvodRandom::GetBlock("Activities");
+    int32_t draws = -1;
+    size_t shown = 0;
+    double totalMs = 0;
+    for (auto _ : state) {
+        // Each run enters the scene afresh: the stream back at the scene's step, the same draws again.
+        stream.SetSeedStep(0);
+        platform::Random::InitState(3);
+        const auto start = std::chrono::steady_clock::now();
+        NActivitiesFilter filter(scene, std::nullopt, true);
+        const auto picked = filter.AutomaticFilter(false);
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (draws >= 0 && stream.LastStep() != draws) {
+            state.SkipWithError("a run took another number of draws from the stream");
+            return;
+        }
+        draws = stream.LastStep();
+        shown = picked ? picked->size() : 0;
+        benchmark::DoNotOptimize(shown);
+    }
+    const double ms = totalMs / static_cast<double>(state.iterations());
+    state.counters["draws"] = draws;
+    state.counters["shown"] = static_cast<double>(shown);
+    state.counters["selection_ms"] = ms;
+    nh::bench::Goal("one scene's selection over 300 candidates under 2 ms", "selection_ms", ms, 2, false);
+}
+BENCHMARK(BM_SceneSelection)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "narrative/dialogue/DialogueInstall.h"
 #include "narrative/dialogue/VuvodMenuDialog.h"
 #include "narrative/scenes/NSceneData.h"
+#include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneObject.h"
 #include "platform/system/Log.h"
 #include "platform/engine/Engine.h"
@@ -54,13 +55,15 @@ void InstallNarrative() {
     TutorialStepActions::InstallInputBlock([](bool blocked) { Brackenfold::Skein::CustomDialogInput::BlockDialogInput = blocked; });
     Brackenfold::Skein::InstallNarrativeDialogueReset();
     NActivitiesAppearDates::InstallPriorityStep(PrioritizeChangedAppearDate);
-    // The activity database and the forced unlocks are read again, the scene-load handlers dropped.
+    // The activity database and the forced unlocks are read again, the scene-load handlers and the current scene dropped.
     platform::Engine::RegisterWorldSetup("NActivityDatabase", [](platform::Engine&) {
         NActivityDatabase::Reset();
         NActivityExclusionsManager::Reset();
         NActivityUtility::Reset();
         NSceneManager::ResetEvents();
     });
+    // The scene runtime's flags, its wait activity's resolution and its stage results start afresh.
+    platform::Engine::RegisterWorldSetup("NSceneController", [](platform::Engine&) { NSceneController::RuntimeData::Reset(); });
     // The appear dates are read again from the save, and the actors' configuration indexes found again.
     platform::Engine::RegisterWorldSetup("NActivitiesAppearDates", [](platform::Engine&) {
         Brackenfold::NarrativeEngine::NActivitiesAppearDates::Reset();

@@ -4,6 +4,7 @@
 #include "qa/cheats/CheatsManager.h"
 #include "qa/menu/CheatMenuState.h"
 #include "qa/menu/PointerInput.h"
+#include "qa/menu/SnapshotCheatsUISection.h"
 #include "qa/tools/VarCheckerData.h"
 #include "services/ads/LevelPlayAds.h"
 #include "services/analytics/FirebaseManager.h"
@@ -21,4 +22,5 @@ void InstallQa() {
     platform::Engine::RegisterWorldSetup("PointerInput", [](platform::Engine&) { PointerInput::Instance = nullptr; });
     platform::Engine::RegisterWorldSetup("VarCheckerData", [](platform::Engine&) { VarCheckerData::ResetStatics(); });
     platform::Engine::RegisterWorldSetup("CheatMenu", [](platform::Engine&) { VuvodFramework::Cheats::ResetCheatMenuState(); });
+    platform::Engine::RegisterWorldSetup("SnapshotSection", [](platform::Engine&) { VuvodFramework::Cheats::SnapshotCheatsUISection::ResetStatics(); });
 }

@@ -1,5 +1,6 @@
 #include "narrative/scenes/NSceneObject.h"
 
+#include "narrative/scenes/NSceneController.h"
 #include "narrative/scenes/NSceneData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
@@ -15,6 +16,7 @@ namespace {
 struct Events {
     platform::Event<int32_t, std::vector<int32_t>&> loadStart;
     platform::Event<NSceneController*, const std::vector<int32_t>&> loadEnd;
+    platform::Ref<NSceneController> current;
 };
 Events& E() {
     static Events e;
@@ -27,9 +29,13 @@ bool NSceneManager::SceneObjectLockingAutomaticDiaries = false;
 platform::Event<int32_t, std::vector<int32_t>&>& NSceneManager::OnSceneLoadStart() { return E().loadStart; }
 platform::Event<NSceneController*, const std::vector<int32_t>&>& NSceneManager::OnSceneLoadEnd() { return E().loadEnd; }
 
+NSceneController* NSceneManager::CurrentScene() { return E().current.Get(); }
+void NSceneManager::SetCurrentScene(NSceneController* controller) { E().current = controller; }
+
 void NSceneManager::ResetEvents() {
     E().loadStart.Clear();
     E().loadEnd.Clear();
+    E().current.Reset();
     SceneObjectLockingAutomaticDiaries = false;
 }
 

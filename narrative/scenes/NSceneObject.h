@@ -11,10 +11,10 @@ namespace Brackenfold::NarrativeEngine {
 class NSceneData;
 class NSceneController;
 
-// The process's narrative scene-load events. Handlers of OnSceneLoadStart run in registration order, each
-// getting the scene id and the forced activity ids the handler before it left, which it may change; those of
-// OnSceneLoadEnd get the live scene controller and the final list. The loads that raise them come with the
-// scene manager's runtime.
+// The process's narrative scene-load events and the live controller of the scene on screen. Handlers of
+// OnSceneLoadStart run in registration order, each getting the scene id and the forced activity ids the handler
+// before it left, which it may change; those of OnSceneLoadEnd get the live scene controller and the final list.
+// The scene changes that raise them and set the current scene come with the scene manager's runtime.
 class NSceneManager {
 public:
     static platform::Event<int32_t, std::vector<int32_t>&>& OnSceneLoadStart();
@@ -22,7 +22,12 @@ public:
     // Set during a load when a scene object asks to stop the automatic diaries; read by scene content.
     static bool SceneObjectLockingAutomaticDiaries;
 
-    // Drops every handler and the flag (each new world).
+    // The live controller of the scene on screen, or null (none loaded yet, or destroyed). A load tells by it
+    // whether it enters a scene or reloads the current one in place.
+    static NSceneController* CurrentScene();
+    static void SetCurrentScene(NSceneController* controller);
+
+    // Drops every handler, the flag and the current scene (each new world).
     static void ResetEvents();
 };
 

@@ -24,7 +24,6 @@
 #include "platform/system/TextCase.h"
 #include "platform/ui/Selectable.h"
 #include "qa/cheats/CheatMethodInvoker.h"
-#include "qa/snapshots/SnapshotRestoreKeys.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/web/HttpRequestCore.h"
 #include "services/web/WebServices.h"
@@ -46,9 +45,6 @@ namespace {
 constexpr const char* kCounts = "CEMS";
 constexpr const char* kMenuDevice = "QA_MENU";
 constexpr const char* kRegistered = "dUIToServer";
-constexpr const char* kToAdd = "SnapShotsToAdd";
-constexpr const char* kSnapshots = "SnapShots";
-constexpr const char* kDatabase = "SHDB.txt";
 constexpr const char* kTag = "[CheatsManager] ";
 }  // namespace
 
@@ -73,42 +69,12 @@ void CheatsManager::Init() {
     _countsLoaded = true;
     const std::optional<std::string> code = OpenCheatsCode();
     if (!counts || !code) return;
-    if (HoldsOpenCheats(_cheats)) OpenSnapshotFolders();
-    else DeleteSnapshotFiles();
-}
-
-bool CheatsManager::RestoreSnapshot(const SnapShot& snapShot) {
-    using platform::device::PersistentData;
-    std::string saveData = snapShot.saveData;
-    if (saveData.empty()) {
-        auto path = PersistentData::ResolveInside(PersistentData::Combine(kSnapshots), snapShot.file);
-        if (auto text = path ? PersistentData::ReadText(*path) : std::nullopt) saveData = *text;
+    if (HoldsOpenCheats(_cheats)) {
+        OpenStore();
+        StartAutoSnapshots(this, TypeSH::time);
+    } else {
+        DeleteStoreFiles();
     }
-    if (saveData.empty()) {
-        platform::Log::Error("[CheatsManager] The snapshot \"" + snapShot.name + "\" has no save data; nothing was restored.");
-        return false;
-    }
-    // The present state, kept as the "Present" snapshot so the tester can come back to it.
-    auto makePresent = [] {
-        const std::string file = "Present.txt";
-        const std::string folder = PersistentData::Combine(kSnapshots);
-        PersistentData::CreateDirectory(folder);
-        // Changes not yet written belong to the present state too.
-        Brackenfold::VuvodFramework::SaveManager::Serialize();
-        PersistentData::WriteText(folder + "/" + file, Brackenfold::VuvodFramework::SaveManager::MakeBackup());
-        return file;
-    };
-    // Refused before anything changes: a snapshot whose save text does not read.
-    auto parsed = platform::TryParseJson(saveData);
-    if (!parsed || !parsed->is_array()) {
-        platform::Log::Error("[CheatsManager] The save data of the snapshot \"" + snapShot.name + "\" could not be read; nothing was restored.");
-        return false;
-    }
-    SnapshotRestoreKeys::RecordRestore(snapShot.file, snapShot.timestamp, makePresent);
-    Brackenfold::VuvodFramework::SaveManager::RestoreBackup(saveData);
-    const std::string scene = platform::SceneManager::GetActiveScene().path();
-    if (!scene.empty()) platform::SceneManager::LoadScene(scene);
-    return true;
 }
 
 void CheatsManager::ShowButtonInMenu() {
@@ -171,7 +137,10 @@ void CheatsManager::AddCheatUses(const std::string& name) {
     auto it = std::find_if(_cheats.begin(), _cheats.end(), [&](const auto& e) { return e.first == name; });
     if (it == _cheats.end()) _cheats.emplace_back(name, 1);
     else if (it->second < std::numeric_limits<int>::max()) ++it->second;
-    if (HoldsOpenCheats(_cheats)) OpenSnapshotFolders();
+    if (HoldsOpenCheats(_cheats) && !IsOpen()) {
+        OpenStore();
+        StartAutoSnapshots(::Vuvod::CheatsManager(), TypeSH::time);
+    }
     StoreCounts();
 }
 
@@ -214,18 +183,6 @@ bool CheatsManager::HoldsOpenCheats(const Counts& counts) {
     if (counts.empty()) return false;
     const std::optional<std::string> code = OpenCheatsCode();
     return code && std::any_of(counts.begin(), counts.end(), [&](const auto& e) { return e.first == *code; });
-}
-
-// Opening the snapshot database and the automatic snapshots come with the snapshot store.
-void CheatsManager::OpenSnapshotFolders() {
-    PersistentData::CreateDirectory(PersistentData::Combine(kToAdd));
-    PersistentData::CreateDirectory(PersistentData::Combine(kSnapshots));
-}
-
-void CheatsManager::DeleteSnapshotFiles() {
-    if (PersistentData::DirectoryExists(PersistentData::Combine(kToAdd))) PersistentData::DeleteDirectory(PersistentData::Combine(kToAdd));
-    if (PersistentData::DirectoryExists(PersistentData::Combine(kSnapshots))) PersistentData::DeleteDirectory(PersistentData::Combine(kSnapshots));
-    if (PersistentData::FileExists(PersistentData::Combine(kDatabase))) PersistentData::DeleteFile(PersistentData::Combine(kDatabase));
 }
 
 // ---- remote cheats ----

@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Event.h"
+#include "qa/snapshots/SnapshotSystem.h"
 #include "shell/startup/VuvodToolManager.h"
 
 namespace platform::net {
@@ -25,8 +26,9 @@ namespace VuvodFramework::Cheats {
 // counts ("CEMS") and, by whether the open-cheats code is among them, keeps or removes the snapshot
 // folders. It runs remote cheats (payloads of variable operations and cheat calls, from a redeemed code or
 // a push message) and talks to the remote-cheats server: device registration and verification, code
-// redemption, recorded macros. Everything on the main thread.
-class CheatsManager : public Brackenfold::CentrilizedManager::VuvodToolManager {
+// redemption, recorded macros. The save snapshots are its class-wide state (SnapshotSystem). Everything on
+// the main thread.
+class CheatsManager : public Brackenfold::CentrilizedManager::VuvodToolManager, public SnapshotSystem {
 public:
     using Counts = std::vector<std::pair<std::string, int>>;
     static constexpr const char* SettingsPath = "Settings/Cheats";
@@ -41,31 +43,15 @@ public:
     // followed by ServerPath; none (logged) when it is missing or not allowed.
     static std::optional<std::string> Domain();
 
-    // Result messages for the cheat menu, and the outcomes of the snapshot operations. Listeners leave by
-    // their handles; the events themselves are never replaced.
+    // Result messages for the cheat menu (the snapshot operations' outcomes are SnapshotSystem's). Listeners
+    // leave by their handles; the events themselves are never replaced.
     static inline platform::Event<const std::string&> OnResultNotifyCheatSystem;
-    static inline platform::Event<int> OnUploadSetSuccess, OnUploadDefSuccess;
-    static inline platform::Event<> OnUploadSetFail, OnUpdateSetSuccess, OnUpdateSetFail, OnDownloadSetSuccess, OnDownloadSetFail,
-        OnSnapshotCreated;
 
     platform::Ref<platform::GameObject> MenuToShow;
     platform::Ref<platform::GameObjectTemplate> templateToShow;
     platform::Ref<platform::GameObject> menu;
 
     void Init() override;
-
-    // A stored save snapshot: its name, its file in the snapshot folder, its time and its save text
-    // (read from the file when empty).
-    struct SnapShot {
-        std::string name;
-        std::string file;
-        platform::DateTime timestamp;
-        std::string saveData;
-    };
-    // Restores a snapshot: records the restore for the game clock (keeping the present state as the
-    // "Present" snapshot on the first restore), puts its save data back and reloads the scene. False
-    // (nothing changed) when its save data cannot be read.
-    static bool RestoreSnapshot(const SnapShot& snapShot);
 
     // The cheat-menu button under MenuToShow (nothing when it is already shown), its removal, and the
     // cheat menu itself: the popup "CheatsPopup", whose accept and close both pop it.
@@ -143,6 +129,7 @@ public:
     static void ResetStatics() {
         _cheats.clear();
         _countsLoaded = false;
+        SnapshotSystem::ResetStatics();
     }
 
 private:
@@ -153,8 +140,6 @@ private:
     static void EnsureCountsLoaded();
     static void StoreCounts();
     static bool HoldsOpenCheats(const Counts& counts);
-    static void OpenSnapshotFolders();
-    static void DeleteSnapshotFiles();
     static std::string DeviceDescription();
     static void PostRegistration(const std::string& username, Callback OnSuccess, Callback OnError);
     static inline Counts _cheats;

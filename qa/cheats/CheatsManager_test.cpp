@@ -128,29 +128,3 @@ TEST(CheatsCleanParameters, FieldsAreTrimmedAndJoinedByCommas) {
 }
 
 }  // namespace
-
-namespace {
-// The save definitions of the repository: System:Level (Int) among them.
-std::string SaveWithLevel(int level) {
-    return R"([{"value":")" + std::to_string(level) + R"(","IdVariable":"c405b288-45ff-45a4-8f0a-1d021278f953"}])";
-}
-}  // namespace
-
-TEST_F(CheatsTest, RestoringASnapshotAndComingBackToThePresent) {
-    Brackenfold::VuvodFramework::SaveManager::Initialize();
-    Brackenfold::VuvodFramework::SaveManager::SetPersistentVariable("System:Level", 4);
-    const DateTime when(2024, 1, 2, 3, 4, 5);
-    ASSERT_TRUE(CheatsManager::RestoreSnapshot({"Before", "Before.txt", when, SaveWithLevel(2)}));
-    EXPECT_EQ(Brackenfold::VuvodFramework::SaveManager::GetPersistentVariable<int>("System:Level", 0), 2);
-    EXPECT_EQ(Preferences::GetString("SnapShotOriginal"), "Present.txt");
-    EXPECT_TRUE(Preferences::HasKey("SnapShotDateTime"));
-    // The present state was kept; restoring it deletes the keys and brings the level back.
-    ASSERT_TRUE(CheatsManager::RestoreSnapshot({"Present", "Present.txt", DateTime(), ""}));
-    EXPECT_EQ(Brackenfold::VuvodFramework::SaveManager::GetPersistentVariable<int>("System:Level", 0), 4);
-    EXPECT_FALSE(Preferences::HasKey("SnapShotOriginal"));
-    EXPECT_FALSE(Preferences::HasKey("SnapShotDateTime"));
-    // Unreadable save data changes nothing.
-    EXPECT_FALSE(CheatsManager::RestoreSnapshot({"Broken", "Broken.txt", when, "{not a save"}));
-    EXPECT_FALSE(Preferences::HasKey("SnapShotOriginal"));
-    EXPECT_EQ(Brackenfold::VuvodFramework::SaveManager::GetPersistentVariable<int>("System:Level", 0), 4);
-}

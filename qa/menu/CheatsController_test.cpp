@@ -109,7 +109,7 @@ TEST_F(CheatsControllerTest, TheManagersNotificationReachesTheResultLineAndNoSec
     LoadScene();
     CheatsController* menu = Open();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->sections.size(), 3u);
+    ASSERT_EQ(menu->sections.size(), 4u);
     EXPECT_EQ(menu->sectionsDropdown->options()[0].text, "Save variables");
     ::Vuvod::CheatsManager()->TriggerResultNotification("Gems added");
     EXPECT_EQ(menu->resultText->text(), "Cheat Result: Gems added");

@@ -194,8 +194,10 @@ void ManagersTest::OpenAlertByName(const std::string& name) {
 
 void ManagersTest::OnAlertButtonPressed() { PopTop(); }
 
-void ManagersTest::OpenConfirmAlert() {
-    ConfirmationPopup* popup = Confirmation("Anuncio", "\u00BFQuieres ver un anuncio?", "No", "Yes");
+void ManagersTest::OpenConfirmAlert() { PushConfirmation(Confirmation("Anuncio", "\u00BFQuieres ver un anuncio?", "No", "Yes")); }
+
+// Accept opens the modal dialog, cancel closes the confirmation.
+void ManagersTest::PushConfirmation(ConfirmationPopup* popup) {
     if (!popup) return;
     platform::Ref<ManagersTest> self(this);
     popup->SetOnAccept([self] {
@@ -254,16 +256,7 @@ void ManagersTest::OpenGeneralPopup(const std::string& popupname) {
 }
 
 void ManagersTest::GetCountry() {
-    ConfirmationPopup* popup = Confirmation("Pais", Brackenfold::VuvodFramework::StoreContryDetection::GetISOStoreCountry(), "No", "Yes");
-    if (!popup) return;
-    platform::Ref<ManagersTest> self(this);
-    popup->SetOnAccept([self] {
-        if (self) self->OnConfirmationAccept();
-    });
-    popup->SetOnCancel([self] {
-        if (self) self->OnConfirmationCancel();
-    });
-    Vuvod::PopUp()->PushNavigationItem(popup);
+    PushConfirmation(Confirmation("Pais", Brackenfold::VuvodFramework::StoreContryDetection::GetISOStoreCountry(), "No", "Yes"));
 }
 
 void ManagersTest::TestPointers(bool status) { PointerInput::SetActive(status, false); }

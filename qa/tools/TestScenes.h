@@ -23,6 +23,9 @@ class TextGraphic;
 namespace Lexmere {
 class LocalizeVuvodUIText;
 }
+namespace Brackenfold::CentrilizedManager {
+class ConfirmationPopup;
+}
 namespace Brackenfold::Http {
 struct RewardResponse;
 }
@@ -77,6 +80,7 @@ public:
 
 private:
     void RefreshTitle(bool available);
+    void PushConfirmation(Brackenfold::CentrilizedManager::ConfirmationPopup* popup);
     platform::EventHandle _availability;
     bool _subscribed = false;
 };
