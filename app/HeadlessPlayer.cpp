@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <map>
+#include <set>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -16,7 +17,7 @@
 #include "economy/currencies/EconomyManager.h"
 #include "economy/furniture/FurnitureData.h"
 #include "economy/furniture/FurnitureSkinData.h"
-#include "economy/rewards/RewardsManager.h"
+#include "economy/recipes/RecipeData.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZoneData.h"
 #include "economy/zones/ZonesGroup.h"
@@ -40,10 +41,22 @@
 #include "platform/ui/Selectable.h"
 #include "services/consent/AgeGateNumpad.h"
 #include "services/consent/GDPRPopUp.h"
+#include "screens/catalog/CatalogTabController.h"
+#include "screens/catalog/CatalogTabHeader.h"
+#include "screens/catalog/ProductCatalogViewItem.h"
+#include "screens/catalog/ProductsCatalogView.h"
+#include "screens/catalog/Recruitment.h"
+#include "screens/catalog/UsableView.h"
+#include "screens/hotel/ServiceRequestView.h"
+#include "screens/purchase/ButtonPurchase.h"
+#include "screens/purchase/PurchasableView.h"
+#include "shell/popups/PopupNavigationController.h"
+#include "shell/startup/Vuvod.h"
 
 namespace nookhaven {
 
 namespace {
+namespace View = Fennmoor::Nookhaven::View;
 using platform::Log;
 using platform::sdk::ConsentStatus;
 
@@ -77,6 +90,7 @@ struct State {
     std::vector<platform::Ref<Wadewell::SpecialGuestController>> visitors;
     bool economyStarted = false;
     double startCoins = 0, startReputation = 0;
+    int skinsInUseAtStart = 0;
     double nextProgress = 0;
     HeadlessPlayer::Inn inn;
     // A one-finger drag in progress (step 0: none): from, to, and the frames it takes.
@@ -85,6 +99,21 @@ struct State {
     // The shopping: the game time of the next look at the prices, whether each hired member was serving at the
     // last frame, and the next staff line.
     double nextPurchase = 0;
+    // The purchase (or the putting to work) the player is making through the screens.
+    struct Errand {
+        enum class Kind { None, UseManager, UseStaff, Manager, Zone, Skin, Recipe, Staff };
+        Kind kind = Kind::None;
+        platform::InterfaceRef<ICatalogable> product;      // what it buys or puts to work
+        platform::InterfaceRef<ICatalogable> tileProduct;  // the product of the tile it taps (a skin's furniture)
+        std::string what;
+        double price = 0;
+        Fennmoor::Nookhaven::CurrencyType currency = Fennmoor::Nookhaven::CurrencyType::None;
+        int unlockedBefore = 0;  // staff unlocked when a recruit began
+        int taps = 0;
+        bool finished = false;  // done or given up: what it opened is closed
+    };
+    Errand errand;
+    std::set<const Fennmoor::Nookhaven::CharacterData*> staffSeen;
     std::map<const Fennmoor::Nookhaven::CharacterData*, bool> staffWorking;
     double nextStaffReport = 0;
 };
@@ -205,6 +234,20 @@ void WatchVisitors(State& s) {
 }
 
 // Counts the guests that came and went, and the economy's gains since it started.
+// The owned skins shown on their slots, over every zone.
+int SkinsInUse() {
+    using namespace Fennmoor::Nookhaven;
+    if (!EconomyManager::IsInstanceAvailable() || !EconomyManager::Instance()->Zones()) return 0;
+    int count = 0;
+    for (ZoneData* zone : EconomyManager::Instance()->Zones()->Zones()) {
+        ProductsCatalogData* catalog = zone ? zone->FurnitureCatalog() : nullptr;
+        if (!catalog) continue;
+        for (ICatalogable* item : catalog->Products())
+            if (auto* slot = dynamic_cast<FurnitureData*>(item); slot && slot->CurrentSkin() && slot->CurrentSkin()->UnlockData().IsUnlocked()) ++count;
+    }
+    return count;
+}
+
 void Watch(State& s) {
     using Fennmoor::Nookhaven::EconomyManager;
     auto& guests = s.guests;
@@ -222,6 +265,7 @@ void Watch(State& s) {
         s.economyStarted = true;
         s.startCoins = economy->SoftCurrency();
         s.startReputation = economy->Reputation();
+        s.skinsInUseAtStart = SkinsInUse();
     }
     s.inn.coinsEarned = economy->SoftCurrency() - s.startCoins;
     s.inn.reputationEarned = economy->Reputation() - s.startReputation;
@@ -236,10 +280,15 @@ void Report(State& s, double now) {
                                    s.inn.guestsInInn, s.inn.guestsServed, coins));
 }
 
-// ---- shopping ----
+// ---- shopping, through the screens ----
+//
+// The player decides from what the model says (prices, wallets, what is on sale) and then acts as a person
+// would: it opens the screen by its HUD button, picks the tab, taps the tile's price, taps the confirmation's
+// own button and closes what it opened. The screens do the paying, the unlocking and the hiring.
 
-// Seconds of game time between two looks at the prices.
+// Seconds of game time between two looks at the prices, and taps an errand may take before it is given up.
 constexpr double kPurchaseInterval = 1;
+constexpr int kErrandTapLimit = 80;
 
 std::string ItemName(Fennmoor::Nookhaven::IUnlockable& product) { return product.UnlockData().InventoryItemName(); }
 
@@ -249,35 +298,270 @@ std::string PriceText(double price, Fennmoor::Nookhaven::CurrencyType type) {
     return fmt::format("{:.0f} {}", price, unit);
 }
 
-// A manager the player owns but has not put to work goes to work, as the manager screen's switch does; else
-// the first manager on offer whose price the wallet covers is bought, as the manager screen does.
-bool BuyManager(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::WorkersController& workers) {
+Brackenfold::CentrilizedManager::NavigationItem* TopPopup() {
+    auto* popups = Vuvod::PopUp();
+    return popups ? popups->Top() : nullptr;
+}
+
+std::string PopupNameOf(Brackenfold::CentrilizedManager::NavigationItem* item) {
+    return item ? Brackenfold::CentrilizedManager::NavigationItem::PopupName(item->gameObject()) : std::string();
+}
+
+// The button at a path under an object, when it shows.
+platform::Button* ButtonAt(platform::GameObject* root, const char* path) {
+    if (!root) return nullptr;
+    platform::Transform* t = root->transform()->Find(path);
+    if (!t || !t->gameObject()->activeInHierarchy()) return nullptr;
+    return t->gameObject()->GetComponent<platform::Button>();
+}
+
+// The close control of a popup: its button named "CloseButton" that shows.
+platform::Button* CloseButtonOf(Brackenfold::CentrilizedManager::NavigationItem* popup) {
+    if (!popup) return nullptr;
+    for (platform::Button* button : popup->GetComponentsInChildren<platform::Button>())
+        if (button->gameObject()->Name() == "CloseButton" && button->gameObject()->activeInHierarchy()) return button;
+    return nullptr;
+}
+
+// Closes the top popup by its close control; false when it has none.
+// A popup the stack made afresh from its template, as the inn's notices are; the screens the player works
+// through are cached.
+bool IsNotice(const Brackenfold::CentrilizedManager::NavigationItem* popup) {
+    return popup->gameObject()->Name().ends_with("(Clone)");
+}
+bool CloseTop(State& s, Brackenfold::CentrilizedManager::NavigationItem* top) {
+    platform::Button* close = CloseButtonOf(top);
+    if (close) Tap(s, close, "the close control of " + PopupNameOf(top));
+    return close != nullptr;
+}
+
+using ErrandKind = State::Errand::Kind;
+
+const char* CatalogOf(ErrandKind kind) {
+    switch (kind) {
+        case ErrandKind::Skin: return "FurnitureCatalog";
+        case ErrandKind::Recipe: return "FoodCatalog";
+        case ErrandKind::Zone: return "ZonesScreen";
+        default: return "TeamCatalog";
+    }
+}
+
+const char* HudButtonOf(ErrandKind kind) {
+    switch (kind) {
+        case ErrandKind::Skin: return "Hud/FurnitureButton";
+        case ErrandKind::Recipe: return "Hud/FoodButton";
+        case ErrandKind::Zone: return "Hud/ZonesButton";
+        default: return "Hud/TeamButton";
+    }
+}
+
+
+// Whether the errand's screens have done what it came for.
+bool ErrandDone(const State::Errand& e) {
+    using namespace Fennmoor::Nookhaven;
+    auto* unlockable = dynamic_cast<IUnlockable*>(e.product.Get());
+    auto* usable = dynamic_cast<IUsable*>(e.product.Get());
+    switch (e.kind) {
+        case ErrandKind::UseManager:
+        case ErrandKind::UseStaff: return usable && usable->UseData().IsInUse();
+        case ErrandKind::Staff: {
+            StaffTeamController* team = View::CurrentStaffTeam();
+            auto* top = TopPopup();
+            auto* view = top ? top->GetComponent<View::RecruitStaffView>() : nullptr;
+            return team && team->GetUnlockedStaffCount() > e.unlockedBefore && !(view && view->IsSpinning());
+        }
+        default: return unlockable && unlockable->UnlockData().IsUnlocked();
+    }
+}
+
+void CountErrand(State& s, const State::Errand& e) {
+    using namespace Fennmoor::Nookhaven;
+    switch (e.kind) {
+        case ErrandKind::UseManager: ++s.inn.managersAtWork; break;
+        case ErrandKind::UseStaff: ++s.inn.staffHired; break;
+        case ErrandKind::Manager: ++s.inn.managersAtWork; ++s.inn.managersHired; break;
+        case ErrandKind::Zone: {
+            ++s.inn.zonesOpened;
+            // Nothing on the screens moves the view to another zone: the player goes there as the guide's button does.
+            if (auto* zone = dynamic_cast<ZoneData*>(e.product.Get()); zone && HotelController::IsInstanceAvailable())
+                HotelController::Instance()->SelectZone(zone);
+            break;
+        }
+        case ErrandKind::Skin: ++s.inn.productsBought; break;
+        case ErrandKind::Recipe: ++s.inn.recipesBought; break;
+        case ErrandKind::Staff: ++s.inn.staffHired; ++s.inn.staffRecruited; break;
+        case ErrandKind::None: break;
+    }
+    std::string what = e.what;
+    if (e.kind == ErrandKind::Staff) {
+        StaffTeamController* team = View::CurrentStaffTeam();
+        for (CharacterData* member : team ? team->Members() : std::vector<CharacterData*>{})
+            if (member->UnlockData().IsUnlocked() && !s.staffSeen.contains(member)) what = "Recruited the staff member " + ItemName(*member);
+    }
+    Log::Info("[HeadlessPlayer] " + what + (e.price > 0 ? " for " + PriceText(e.price, e.currency) : std::string()) + ".");
+}
+
+// A popup is still opening or closing: a person waits for it before the next tap (a popup taken again while it
+// closes would end its close hidden).
+bool PopupsSettling() {
+    auto* popups = Vuvod::PopUp();
+    if (!popups) return false;
+    for (auto* item : popups->GetComponentsInChildren<Brackenfold::CentrilizedManager::NavigationItem>())
+        if (item->animating) return true;
+    return false;
+}
+
+// One tap of the errand in progress; false when there is none.
+bool RunErrand(State& s) {
+    using namespace Fennmoor::Nookhaven;
+    State::Errand& e = s.errand;
+    if (e.kind == ErrandKind::None) return false;
+    auto* top = TopPopup();
+    const std::string name = PopupNameOf(top);
+    if (!e.finished && ErrandDone(e)) {
+        CountErrand(s, e);
+        e.finished = true;
+    }
+    if (!e.finished && ++e.taps > kErrandTapLimit) {
+        Log::Warning("[HeadlessPlayer] Gave up: " + e.what + ".");
+        e.finished = true;
+    }
+    if (e.finished) {
+        // What the errand opened is closed; a popup of something else is left to the rest of the player.
+        static const std::set<std::string> kOwn = {"FurnitureCatalog", "FoodCatalog", "TeamCatalog", "ZonesScreen", "WarningBuySkinConfirmation",
+                                                   "PurchaseFoodConfirmationPopUp", "PurchaseManagerConfirmationPopUp", "WarningPurchaseZone",
+                                                   "RecruitStaffPopUp", "CurrencyMiniShop"};
+        if (top && kOwn.contains(name) && CloseTop(s, top)) return true;
+        e = {};
+        return false;
+    }
+    if (PopupsSettling()) return true;
+    if (!top) {
+        if (platform::Button* hud = ButtonAt(platform::GameObject::Find("Canvas"), HudButtonOf(e.kind))) Tap(s, hud, "the HUD's " + std::string(CatalogOf(e.kind)));
+        else e.finished = true;
+        return true;
+    }
+    platform::GameObject* popup = top->gameObject();
+    // The confirmations.
+    if (name == "WarningBuySkinConfirmation" && e.kind == ErrandKind::Skin) {
+        if (platform::Button* b = ButtonAt(popup, "Panel/Confirm/Price/Button")) Tap(s, b, "the skin confirmation's price");
+        return true;
+    }
+    if ((name == "PurchaseFoodConfirmationPopUp" && e.kind == ErrandKind::Recipe) ||
+        (name == "PurchaseManagerConfirmationPopUp" && e.kind == ErrandKind::Manager)) {
+        if (platform::Button* b = ButtonAt(popup, "Panel/Price/Button")) Tap(s, b, "the confirmation's price");
+        return true;
+    }
+    if (name == "WarningPurchaseZone" && e.kind == ErrandKind::Zone) {
+        platform::Button* b = ButtonAt(popup, "Panel/DiscountButton");
+        if (!b) b = ButtonAt(popup, "Panel/NormalButton");
+        if (b) Tap(s, b, "the zone confirmation's price");
+        return true;
+    }
+    if (name == "RecruitStaffPopUp" && e.kind == ErrandKind::Staff) {
+        auto* view = popup->GetComponent<View::RecruitStaffView>();
+        if (view && view->IsSpinning()) return true;  // the roulette turns
+        if (platform::Button* b = ButtonAt(popup, "Panel/RecruitButton")) Tap(s, b, "the recruit button");
+        else e.finished = true;
+        return true;
+    }
+    if (name != CatalogOf(e.kind)) {
+        // Something else came up (the mini shop after all, a popup of the inn): closed, and the errand with it.
+        Log::Info("[HeadlessPlayer] " + name + " came up while shopping: closing it.");
+        if (name == "CurrencyMiniShop") e.finished = true;
+        CloseTop(s, top);
+        return true;
+    }
+    // The catalog: the errand's tab, its tile, the tile's price or use button.
+    if (e.kind == ErrandKind::Staff) {
+        // The recruit button slides in on the staff tab.
+        if (platform::Button* b = ButtonAt(popup, "Panel/Recruit/RecruitButton")) {
+            Tap(s, b, "the team's recruit button");
+            return true;
+        }
+        auto* tabs = popup->GetComponent<View::CatalogTabController>();
+        StaffTeamController* team = View::CurrentStaffTeam();
+        const std::vector<CharacterData*> members = team ? team->Members() : std::vector<CharacterData*>{};
+        const int tab = tabs && !members.empty() ? tabs->GetTabByProduct(members.front()) : -1;
+        if (tab < 0 || tab >= static_cast<int>(tabs->TabHeaders().size()) || !tabs->TabHeaders()[tab]) e.finished = true;
+        else if (tabs->CurrentTab() != tabs->TabHeaders()[tab].Get())
+            if (auto* header = tabs->TabHeaders()[tab]->GetComponent<platform::Button>()) Tap(s, header, "the staff tab");
+        return true;
+    }
+    if (e.kind == ErrandKind::Zone) {
+        auto* zone = dynamic_cast<ZoneData*>(e.product.Get());
+        platform::Button* b = zone ? ButtonAt(popup, ("Panel/" + ItemName(*zone) + "/Locked/Promo/Coins").c_str()) : nullptr;
+        if (!b && zone) b = ButtonAt(popup, ("Panel/" + ItemName(*zone) + "/Locked/Normal/Coins").c_str());
+        if (b) Tap(s, b, "the zone board's price");
+        else e.finished = true;
+        return true;
+    }
+    auto* page = popup->GetComponentInChildren<View::ProductsCatalogView>();
+    View::ProductCatalogViewItem* tile = page ? page->GetItemByProduct(e.tileProduct.Get()) : nullptr;
+    if (tile) {
+        platform::Button* b = nullptr;
+        if (e.kind == ErrandKind::UseManager || e.kind == ErrandKind::UseStaff) {
+            if (auto* use = tile->GetComponentInChildren<View::UsableView>()) b = use->UseButton();
+        } else if (auto* price = tile->GetComponentInChildren<View::PurchasableView>(); price && price->PurchaseButton()) {
+            b = price->PurchaseButton()->Button();
+        }
+        if (b && b->gameObject()->activeInHierarchy()) Tap(s, b, "the tile of " + e.what);
+        else e.finished = true;
+        return true;
+    }
+    auto* tabs = popup->GetComponent<View::CatalogTabController>();
+    const int tab = tabs ? tabs->GetTabByProduct(e.tileProduct.Get()) : -1;
+    if (tab < 0 || tab >= static_cast<int>(tabs->TabHeaders().size()) || !tabs->TabHeaders()[tab] ||
+        tabs->CurrentTab() == tabs->TabHeaders()[tab].Get()) {
+        e.finished = true;
+        return true;
+    }
+    if (auto* header = tabs->TabHeaders()[tab]->GetComponent<platform::Button>()) Tap(s, header, "a tab of " + name);
+    else e.finished = true;
+    return true;
+}
+
+void Begin(State& s, ErrandKind kind, ICatalogable* product, ICatalogable* tileProduct, std::string what, double price,
+           Fennmoor::Nookhaven::CurrencyType currency) {
+    State::Errand e;
+    e.kind = kind;
+    e.product = View::HoldProduct(product);
+    e.tileProduct = View::HoldProduct(tileProduct ? tileProduct : product);
+    e.what = std::move(what);
+    e.price = price;
+    e.currency = currency;
+    if (Fennmoor::Nookhaven::StaffTeamController* team = View::CurrentStaffTeam()) {
+        e.unlockedBefore = team->GetUnlockedStaffCount();
+        s.staffSeen.clear();
+        for (auto* member : team->Members())
+            if (member->UnlockData().IsUnlocked()) s.staffSeen.insert(member);
+    }
+    s.errand = std::move(e);
+}
+
+// A manager the player owns but has not put to work goes to work; else the first manager on offer whose price
+// the wallet covers is bought.
+bool ChooseManager(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::WorkersController& workers) {
     using namespace Fennmoor::Nookhaven;
     const std::vector<CharacterData*> managers = workers.Managers();
     for (CharacterData* manager : managers) {
         if (!manager->UnlockData().IsUnlocked() || manager->UseData().IsInUse()) continue;
-        manager->SetUsing(true, true);
-        ++s.inn.managersAtWork;
-        Log::Info("[HeadlessPlayer] Put the manager " + ItemName(*manager) + " to work.");
+        Begin(s, ErrandKind::UseManager, manager, nullptr, "Put the manager " + ItemName(*manager) + " to work", 0, CurrencyType::None);
         return true;
     }
     for (CharacterData* manager : managers) {
         if (manager->UnlockData().IsUnlocked() || manager->UnlockData().Status() == Data::AvailableStatus::Locked) continue;
         const double price = manager->PurchaseData().Price();
         const CurrencyType type = manager->PurchaseData().CurrencyType();
-        if (!economy.HasEnoughCurrency(price, type) || !economy.SpendCurrency(price, type)) continue;
-        workers.UnlockManager(manager);
-        ++s.inn.managersAtWork;
-        Log::Info("[HeadlessPlayer] Hired the manager " + ItemName(*manager) + " for " + PriceText(price, type) + ".");
+        if (!economy.HasEnoughCurrency(price, type)) continue;
+        Begin(s, ErrandKind::Manager, manager, nullptr, "Hired the manager " + ItemName(*manager), price, type);
         return true;
     }
     return false;
 }
 
-// The cheapest skin in coins on sale in the zone (the first skin of a slot not owned yet, or the next one of an
-// owned slot), when the wallet covers it: paid, given to its slot and shown there, and its reputation paid as a
-// reward, as the purchase popup does.
-bool BuyFurniture(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::ZoneData& zone) {
+// The cheapest skin in coins on sale in the zone (the first skin of a slot not owned yet), when the wallet covers it.
+bool ChooseSkin(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::ZoneData& zone) {
     using namespace Fennmoor::Nookhaven;
     ProductsCatalogData* catalog = zone.FurnitureCatalog();
     if (!catalog) return false;
@@ -286,7 +570,6 @@ bool BuyFurniture(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmo
     for (ICatalogable* item : catalog->Products()) {
         auto* slot = dynamic_cast<FurnitureData*>(item);
         if (!slot) continue;
-        // A slot's skins are on sale in order: the first one not owned.
         for (FurnitureSkinData* skin : slot->Skins()) {
             if (skin->UnlockData().IsUnlocked()) continue;
             if (skin->CanBePurchased() && skin->IsAvailable() && skin->UnlockData().Status() != Data::AvailableStatus::Locked &&
@@ -298,22 +581,33 @@ bool BuyFurniture(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmo
             break;
         }
     }
-    if (!best) return false;
-    const double price = best->PurchaseData().Price();
-    const CurrencyType type = best->PurchaseData().CurrencyType();
-    if (!economy.HasEnoughCurrency(price, type) || !economy.SpendCurrency(price, type)) return false;
-    bestSlot->BuySkin(best, true);
-    if (const double reputation = best->ReputationData().ReputationIncrease(); reputation > 0)
-        RewardsManager::Instance()->ClaimReward(reputation, CurrencyType::Reputation, {0, 0}, 1);
-    ++s.inn.productsBought;
-    Log::Info("[HeadlessPlayer] Bought " + ItemName(*best) + " for " + ItemName(*bestSlot) + " for " + PriceText(price, type) + ".");
+    if (!best || !economy.HasEnoughCurrency(best->PurchaseData().Price(), best->PurchaseData().CurrencyType())) return false;
+    Begin(s, ErrandKind::Skin, best, bestSlot, "Bought " + ItemName(*best) + " for " + ItemName(*bestSlot), best->PurchaseData().Price(),
+          best->PurchaseData().CurrencyType());
+    return true;
+}
+
+// The cheapest recipe in coins on sale in the zone, when the wallet covers it.
+bool ChooseRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::ZoneData& zone) {
+    using namespace Fennmoor::Nookhaven;
+    ProductsCatalogData* catalog = zone.FoodServiceCatalog();
+    if (!catalog) return false;
+    RecipeData* best = nullptr;
+    for (ICatalogable* item : catalog->Products()) {
+        auto* recipe = dynamic_cast<RecipeData*>(item);
+        if (!recipe || recipe->UnlockData().IsUnlocked() || recipe->UnlockData().Status() == Data::AvailableStatus::Locked) continue;
+        if (recipe->PurchaseData().CurrencyType() != CurrencyType::SoftCurrency) continue;
+        if (!best || recipe->PurchaseData().Price() < best->PurchaseData().Price()) best = recipe;
+    }
+    if (!best || !economy.HasEnoughCurrency(best->PurchaseData().Price(), best->PurchaseData().CurrencyType())) return false;
+    Begin(s, ErrandKind::Recipe, best, nullptr, "Bought the recipe " + ItemName(*best), best->PurchaseData().Price(), best->PurchaseData().CurrencyType());
     return true;
 }
 
 // The next zone, once reputation has made it available: the player saves up for it (nothing else is bought
-// meanwhile) and, once the wallet covers it, opens it and goes there, as the zone tab's purchase does. True
-// while it saves up or when it bought.
-bool BuyNextZone(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
+// meanwhile) and, once the wallet covers its price in coins, opens it on its board. True while it saves up or
+// when it goes to buy.
+bool ChooseZone(State& s, Fennmoor::Nookhaven::EconomyManager& economy) {
     using namespace Fennmoor::Nookhaven;
     ZonesGroup* zones = economy.Zones();
     if (!zones) return false;
@@ -323,53 +617,51 @@ bool BuyNextZone(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoo
         const double price = zone->PurchaseData().Price();
         const CurrencyType type = zone->PurchaseData().CurrencyType();
         if (!economy.HasEnoughCurrency(price, type)) return true;
-        if (!economy.SpendCurrency(price, type)) return false;
-        zone->SetUnlocked();
-        hotel.SelectZone(zone);
-        Log::Info("[HeadlessPlayer] Opened the zone " + ItemName(*zone) + " for " + PriceText(price, type) + ".");
+        Begin(s, ErrandKind::Zone, zone, nullptr, "Opened the zone " + ItemName(*zone), price, type);
         return true;
     }
     return false;
 }
 
-// While fewer than six work: a staff member the player owns but has not put to work goes to work, as the staff
-// screen's switch does; else one drawn from those not hired yet is hired at the staff team's price in gems.
-bool HireStaff(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::StaffTeamController& team) {
+// While fewer than six work: a staff member the player owns but has not put to work goes to work; else one is
+// recruited on the roulette at the staff team's price in gems.
+bool ChooseStaff(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::StaffTeamController& team) {
     using namespace Fennmoor::Nookhaven;
     constexpr int kTeamLimit = 6;
     if (team.GetActiveStaffCount() >= kTeamLimit) return false;
     for (CharacterData* member : team.Members()) {
         if (!member->UnlockData().IsUnlocked() || member->UseData().IsInUse()) continue;
-        member->SetUsing(true, true);
-        ++s.inn.staffHired;
-        Log::Info("[HeadlessPlayer] Put the staff member " + ItemName(*member) + " to work.");
+        Begin(s, ErrandKind::UseStaff, member, nullptr, "Put the staff member " + ItemName(*member) + " to work", 0, CurrencyType::None);
         return true;
     }
     if (!team.HasStaffToUnlock()) return false;
     const double price = team.StaffCost();
-    if (!economy.HasEnoughCurrency(price, CurrencyType::StaffCost) || !economy.SpendCurrency(price, CurrencyType::HardCurrency)) return false;
-    CharacterData* hire = team.GetRandomLockedStaff();
-    if (!hire) return false;
-    team.UnlockStaff(hire);
-    ++s.inn.staffHired;
-    Log::Info("[HeadlessPlayer] Hired the staff member " + ItemName(*hire) + " for " + PriceText(price, CurrencyType::HardCurrency) + ".");
+    if (!economy.HasEnoughCurrency(price, CurrencyType::HardCurrency)) return false;
+    Begin(s, ErrandKind::Staff, nullptr, nullptr, "Recruited a staff member", price, CurrencyType::HardCurrency);
     return true;
 }
 
-// One purchase at most per look, once the economy has started.
-void Shop(State& s) {
+// Looks at the prices once the economy has started, with no popup open: at most one errand at a time.
+bool Shop(State& s) {
     using namespace Fennmoor::Nookhaven;
-    if (!s.economyStarted || !HotelController::IsInstanceAvailable()) return;
+    if (!s.economyStarted || !HotelController::IsInstanceAvailable() || TopPopup()) return false;
     const double now = platform::Engine::Get().TimeData().time;
-    if (now < s.nextPurchase) return;
+    if (now < s.nextPurchase) return false;
     s.nextPurchase = now + kPurchaseInterval;
     HotelController* hotel = HotelController::Instance();
     WorkersController* workers = hotel->WorkersController();
     EconomyManager& economy = *EconomyManager::Instance();
-    if (workers && BuyManager(s, economy, *workers)) return;
-    if (BuyNextZone(s, economy, *hotel)) return;
-    if (ZoneData* zone = hotel->CurrentZone(); zone && BuyFurniture(s, economy, *zone)) return;
-    if (workers && workers->StaffTeamController()) HireStaff(s, economy, *workers->StaffTeamController());
+    const bool chosen = [&] {
+        if (workers && ChooseManager(s, economy, *workers)) return true;
+        // Saving up for a zone holds back what costs coins; gems still hire.
+        const bool saving = ChooseZone(s, economy);
+        if (s.errand.kind != ErrandKind::None) return true;
+        ZoneData* zone = hotel->CurrentZone();
+        if (!saving && zone && ChooseSkin(s, economy, *zone)) return true;
+        if (!saving && zone && ChooseRecipe(s, economy, *zone)) return true;
+        return workers && workers->StaffTeamController() && ChooseStaff(s, economy, *workers->StaffTeamController());
+    }();
+    return chosen && RunErrand(s);
 }
 
 // Counts the orders the hired members serve: each time one of them sets out to a guest.
@@ -449,7 +741,6 @@ void Play(State& s) {
         WatchVisitors(s);
     }
     Report(s, platform::Engine::Get().TimeData().time);
-    Shop(s);
     WatchStaff(s);
     ReportStaff(s, platform::Engine::Get().TimeData().time);
     if (Pan(s)) return;
@@ -457,21 +748,35 @@ void Play(State& s) {
     s.nextTap = now + kTapInterval;
     // The consent screens are looked for only until the start-up has finished.
     if (!s.startupOver && platform::Preferences::GetInt(kSessionsKey, kSessionsDefault) != s.sessionsAtStart) s.startupOver = true;
-    // The main tutorial's hand first, while it runs.
-    if (s.startupOver && PlayerTutorial::Step({[&s](platform::Button* button, const std::string& what) { Tap(s, button, what); },
-                                               [&s](platform::Vector3 at) {
-                                                   if (platform::Camera* camera = platform::Camera::main()) TapOrBringIntoView(s, camera, at);
-                                               },
-                                               [&s](platform::Vector2 from, platform::Vector2 to) { StartDrag(s, from, to); }}))
+    if (!s.startupOver && AnswerStartup(s)) return;
+    // The main tutorial's hand first, while it runs; no purchase or shop visit starts meanwhile, since its hand
+    // may point at the HUD next.
+    const bool tutorial = PlayerTutorial::Running();
+    if (PlayerTutorial::Step({[&s](platform::Button* button, const std::string& what) { Tap(s, button, what); },
+                              [&s](platform::Vector3 at) {
+                                  if (platform::Camera* camera = platform::Camera::main()) TapOrBringIntoView(s, camera, at);
+                              },
+                              [&s](platform::Vector2 from, platform::Vector2 to) { StartDrag(s, from, to); }}))
         return;
+    // A purchase under way first, then the floating offer and the claims, then whatever popup came up is closed,
+    // then shopping.
+    if (RunErrand(s)) return;
+    // A notice the inn put up meanwhile (a fresh copy of its template: a manager's skill, a visitor coming, an ad
+    // that could not play) is read and closed before the claims and the shop act on their screens below it.
+    if (auto* top = TopPopup(); top && IsNotice(top) && CloseTop(s, top)) return;
     if (s.startupOver && PlayerOffer::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
     if (s.startupOver && PlayerClaims::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
-    // No shop visit while the tutorial runs: its hand may point at the HUD next.
-    if (s.startupOver && !PlayerTutorial::Running() && PlayerShop::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
-    if (s.startupOver || !AnswerStartup(s)) {
-        // A visitor first: an unwanted one scares guests away.
-        if (!TapFirst<Wadewell::SpecialGuestController>(s)) TapFirst<Wadewell::Drop>(s);
+    if (s.startupOver && !tutorial && PlayerShop::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
+    if (auto* top = TopPopup(); top && CloseTop(s, top)) return;
+    if (platform::GameObject* shown = platform::GameObject::Find("Vuvod/Popups/LevelUpPopUp"); shown && shown->activeInHierarchy()) return;
+    if (!tutorial && Shop(s)) return;
+    // A visitor first (an unwanted one scares guests away), then a guest's call for service, then a drop.
+    if (TapFirst<Wadewell::SpecialGuestController>(s)) return;
+    if (TapFirst<Fennmoor::Nookhaven::ServiceRequestView>(s)) {
+        ++s.inn.roomServiceTaps;
+        return;
     }
+    TapFirst<Wadewell::Drop>(s);
 }
 
 }  // namespace
@@ -500,6 +805,14 @@ void HeadlessPlayer::Install(const Choices& choices) {
 }
 
 HeadlessPlayer::Inn HeadlessPlayer::InnSoFar() { return gState ? gState->inn : Inn{}; }
+
+std::string HeadlessPlayer::PurchasesLine() {
+    const Inn inn = InnSoFar();
+    return fmt::format(
+        "nookhaven: player's purchases: skins {}, recipes {}, managers {}, zones {}, staff recruited {}; room-service taps {}; skins in use {} ({} at the start)",
+        inn.productsBought, inn.recipesBought, inn.managersHired, inn.zonesOpened, inn.staffRecruited, inn.roomServiceTaps, SkinsInUse(),
+        gState ? gState->skinsInUseAtStart : 0);
+}
 
 void HeadlessPlayer::Remember() {
     const ConsentStatus status = platform::sdk::ConsentForm::Get().Status();

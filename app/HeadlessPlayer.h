@@ -10,10 +10,12 @@ namespace nookhaven {
 // a tap does not land), and answers the advertising consent form. Each choice is logged. Then it keeps
 // the inn: it taps special visitors away and the coins and dirt guests leave, through injected touches
 // on the camera's view (dragging the view to one out of it), and counts the guests that leave the inn. It
-// also puts its managers and staff to work and buys what it can afford, as a player at the shop, manager
-// and recruit screens would: a manager on offer, the next zone once reputation opens it (saving up for it),
-// the cheapest skin in coins on sale in the current zone, then a staff member at the staff team's price (its
-// own idle ones first); and it counts the orders the hired staff serve.
+// also puts its managers and staff to work and buys what it can afford, deciding from the model and acting
+// only by taps on the screens (the HUD's catalog buttons, tabs, tile prices, the confirmations' own buttons,
+// the zone boards and the recruitment roulette), so the screens pay, grant and hire: a manager on offer, the
+// next zone once reputation opens it (saving up its coins for it), the cheapest skin in coins on sale in the
+// current zone, the cheapest recipe in coins, then a staff member at the staff team's price in gems (its own
+// idle ones first). It taps guests' room-service balloons and counts the orders the hired staff serve.
 class HeadlessPlayer {
 public:
     struct Choices {
@@ -35,6 +37,12 @@ public:
         int productsBought = 0;    // furniture skins the player bought
         int staffHired = 0;        // staff members the player hired or put to work
         int staffServices = 0;     // orders a hired member walked over to serve
+        // The purchases by kind, each made through its screen and confirmation.
+        int managersHired = 0;
+        int zonesOpened = 0;
+        int recipesBought = 0;
+        int staffRecruited = 0;   // on the recruitment roulette
+        int roomServiceTaps = 0;  // guests' service balloons tapped
     };
 
     // Scripts the consent-form service and installs the player into the running world.
@@ -43,6 +51,8 @@ public:
     static void Remember();
     // The inn as of the last frame; zeros before the player was installed.
     static Inn InnSoFar();
+    // The summary's line of the player's purchases by kind, each made on its screen.
+    static std::string PurchasesLine();
 };
 
 }  // namespace nookhaven

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "progression/tutorial/TutorialTestSupport.h"
+
 #include "economy/characters/CharacterData.h"
 #include "economy/characters/SpecialGuestData.h"
 #include "economy/currencies/EconomyManager.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render2d/VirtualCamera.h"
 #include "platform/testing/World.h"
+#include "platform/ui/Selectable.h"
 #include "shell/view/PoolManager.h"
 
 using namespace platform;
@@ -27,6 +30,7 @@ using Fennmoor::Nookhaven::EconomyManager;
 TEST(HeadlessPlayerTest, DragsTheViewToACoinOutOfItAndTapsIt) {
     testkit::World world;
     nookhaven::HeadlessPlayer::Install({});
+    tutorialtest::StoreTutorialFinished();  // a player past the main tutorial
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
     GameObject::Find("CameraRig/VirtualCamera")->GetComponent<VirtualCamera>()->lens.OrthographicSize = 4.5f;
@@ -46,6 +50,7 @@ TEST(HeadlessPlayerTest, DragsTheViewToACoinOutOfItAndTapsIt) {
 TEST(HeadlessPlayerTest, TapsARaccoonAwayBeforeItsTimeIsUp) {
     testkit::World world;
     nookhaven::HeadlessPlayer::Install({});
+    tutorialtest::StoreTutorialFinished();  // a player past the main tutorial
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
     auto* data = Resources::Load<Fennmoor::Nookhaven::SpecialGuestData>("Products/Characters/Special/Raccoon");
@@ -61,7 +66,7 @@ TEST(HeadlessPlayerTest, TapsARaccoonAwayBeforeItsTimeIsUp) {
     EXPECT_FALSE(raccoon->gameObject()->activeSelf());
     EXPECT_FALSE(raccoon->TimeExceeded());
     EXPECT_EQ(raccoon->CurrentHits(), data->HitsToLeave());
-    world.Step();
+    world.StepSeconds(0.2);  // the player looks over the visitors ten times a second
     EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().specialVisitors, 1);
     EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().visitorsRepelled, 1);
 }
@@ -72,6 +77,7 @@ TEST(HeadlessPlayerTest, PutsItsOwnWorkersToWorkAndBuysOnlyWhatItCanAfford) {
     using namespace Fennmoor::Nookhaven;
     testkit::World world;
     nookhaven::HeadlessPlayer::Install({});
+    tutorialtest::StoreTutorialFinished();  // a player past the main tutorial
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
     // No guests, so no coins but the ones put in the wallet here.
@@ -99,8 +105,12 @@ TEST(HeadlessPlayerTest, PutsItsOwnWorkersToWorkAndBuysOnlyWhatItCanAfford) {
     EXPECT_EQ(economy->Reputation(), reputation + 8);
     EXPECT_EQ(team->GetActiveStaffCount(), 1);
 
-    economy->AddCurrency(1, CurrencyType::HardCurrency);
+    // The eating zone's reputation brought a level-up; its popup is closed here, as the start-up never finished.
+    if (auto* claim = GameObject::Find("Vuvod/Popups/LevelUpPopUp/Panel/ClaimButton"); claim && claim->activeInHierarchy())
+        claim->GetComponent<Button>()->Press();
     world.StepSeconds(2);
+    economy->AddCurrency(15 - economy->HardCurrency(), CurrencyType::HardCurrency);
+    world.StepSeconds(8);
     EXPECT_EQ(team->GetActiveStaffCount(), 2);
     EXPECT_EQ(economy->HardCurrency(), 0);
     EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().managersAtWork, 1);

@@ -1,7 +1,6 @@
 #include "app/PlayerOffer.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "platform/sdk/AdsMediation.h"
 #include "platform/system/Log.h"
 #include "platform/ui/Selectable.h"
@@ -13,21 +12,12 @@ namespace nookhaven::PlayerOffer {
 
 namespace {
 constexpr const char* kSeed = "Canvas/Dandelion/Seed";
-// The notice the ads bridge opens when no ad could play: a fresh copy of its template.
-constexpr const char* kNotice = "AdNotAvailable PopUp(Clone)";
 
 int gTaken = 0;
 }  // namespace
 
 bool Step(const TapFn& tap) {
     auto* popups = ::Vuvod::PopUp();
-    if (auto* notice = popups ? popups->GetPopupIfIsOnTop(kNotice) : nullptr) {
-        platform::Transform* close = notice->transform()->Find("Panel/CloseButton");
-        if (auto* button = close ? close->gameObject()->GetComponent<platform::Button>() : nullptr) {
-            tap(button, "the notice's close button");
-            return true;
-        }
-    }
     if (Fennmoor::Nookhaven::AdsControllerBridge::IsPending() || (popups && popups->IsAnyPopupOpen())) return false;
     platform::GameObject* seed = platform::GameObject::Find(kSeed);
     auto* button = seed && seed->activeInHierarchy() ? seed->GetComponent<platform::Button>() : nullptr;

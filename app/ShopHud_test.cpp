@@ -86,12 +86,19 @@ TEST(ShopHudTest, TheFloatingOfferDriftsUpTheHomeScreenOnceTheMainTutorialIsOver
     // The game scene's main tutorial played to its end.
     for (const auto& [key, block] : Brackenfold::TutorialManager::Blocks()) Brackenfold::TutorialManager::ForceFinish(key);
     ASSERT_TRUE(Tutorial::NHTutorialControllerBase::IsTutorialFinished("Main"));
+    // The inn's own popups (a visitor coming, a manager's skill) are closed as they come, as a player would:
+    // the offer shows on the home screen only.
+    const auto closeThePopups = [] {
+        if (auto* popups = Vuvod::PopUp()) popups->CloseAll();
+    };
     bool shown = false;
     for (int i = 0; i < 320 && !shown; ++i) {
+        closeThePopups();
         world.StepSeconds(1);
         shown = seed->activeInHierarchy();
     }
     ASSERT_TRUE(shown) << "an offer within the longest wait";
+    closeThePopups();
     const float y = seed->transform()->position().y;
     world.StepSeconds(5);
     EXPECT_GT(seed->transform()->position().y, y) << "it drifts up";

@@ -1,7 +1,9 @@
 # The player's purchases in play: a returning player with 150 coins puts Beatrix and Wren, whom every player
 # owns, to work, buys the eating zone, which opens the table's staff station, and sees Wren serve the table's
 # orders; a second run goes on from the save with its manager and staff still at work (nothing to put to
-# work again) and the eating zone still owned. (The floating offer's ads may pay for more managers and staff.)
+# work again) and the eating zone still owned. The player acts through the screens: the team catalog's use
+# buttons, the furniture tile's price and the skin's confirmation. (The floating offer's ads may pay for more
+# managers and staff.)
 # Called by ctest with -DAPP=<executable> -DDATA=<folder>.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
@@ -37,13 +39,15 @@ foreach(line "Put the manager Beatrix to work." "Put the staff member Wren to wo
     message(FATAL_ERROR "the first run did not log \"${line}\":\n${stdout}")
   endif()
 endforeach()
+# (Wren put to work, and maybe more managers and recruits with what the floating offer's ads brought.)
 if(managers LESS 1 OR bought LESS 1 OR hired LESS 1 OR NOT services GREATER 0)
   message(FATAL_ERROR "the first run had ${managers} managers at work, bought ${bought}, hired ${hired} and saw ${services} staff services:\n${stdout}")
 endif()
 
 run_inn(second 2)
 # (It may buy more furniture, managers and staff with what the inn brought in.)
-if(stdout MATCHES "Put the manager [A-Za-z]+ to work" OR stdout MATCHES "Put the staff member [A-Za-z]+ to work")
+string(FIND "${stdout}" "[HeadlessPlayer] Put the " put)
+if(NOT put EQUAL -1)
   message(FATAL_ERROR "the second run put someone to work again:\n${stdout}")
 endif()
 file(READ "${DATA}/preferences.json" prefs)

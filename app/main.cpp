@@ -302,6 +302,7 @@ nookhaven::RunSummary Summarize(const Run& run) {
         summary.inn = nookhaven::RunSummary::Inn{inn.guestsServed, totals.coinsCollected, totals.coinsSpent, totals.purchases,
                                                  inn.reputationEarned, inn.specialVisitors, inn.visitorsRepelled};
         summary.progression = nookhaven::PlayerClaims::SummaryLines();
+        summary.progression.insert(summary.progression.begin(), nookhaven::HeadlessPlayer::PurchasesLine());
         for (std::string& line : nookhaven::PlayerShop::SummaryLines()) summary.progression.push_back(std::move(line));
     }
     return summary;

@@ -325,6 +325,21 @@ TEST_F(EngineTest, TransformsKeepWorldOrLocalPlacement) {
     EXPECT_NEAR(parent->transform()->eulerAngles().z, 90, 1e-3);
 }
 
+// A reference may climb from its object with "../" (and ".." names the parent), also inside a template nested in a scene.
+TEST_F(EngineTest, ReferencesClimbToParentsWithDotDot) {
+    world.AddAsset("Templates/Nest", R"({"type": "Template", "root": {"name": "Nest", "children": [
+        {"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "target": "../../C", "buddy": ".."}]}]},
+        {"name": "C", "components": [{"type": "Recorder", "target": "../A/B", "buddy": "../../Nowhere/X"}]}]}})");
+    world.AddAsset("Scenes/Nested", R"({"type": "Scene", "objects": [{"name": "Holder", "children": [{"template": "Templates/Nest", "name": "N"}]}]})");
+    SceneManager::LoadSceneNow("Nested");
+    auto* b = GameObject::Find("Holder/N/A/B")->GetComponent<Recorder>();
+    auto* c = GameObject::Find("Holder/N/C")->GetComponent<Recorder>();
+    EXPECT_EQ(b->target.Get(), c->gameObject());
+    EXPECT_EQ(c->target.Get(), b->gameObject());
+    EXPECT_EQ(b->buddy.Get(), nullptr) << "the parent A has no recorder";
+    EXPECT_EQ(c->buddy.Get(), nullptr) << "a climb past the top names nothing";
+}
+
 TEST_F(EngineTest, TemplatesInstantiateWithResolvedReferences) {
     world.AddAsset("Templates/Pair", R"({"type": "Template", "root": {
         "name": "Pair",

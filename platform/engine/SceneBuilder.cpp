@@ -102,6 +102,14 @@ GameObject* SceneBuilder::CreateNode(const std::shared_ptr<const json>& root, co
 GameObject* SceneBuilder::Resolve(std::string_view path, GameObject* from) const {
     if (path.empty()) return nullptr;
     if (path == ".") return from;
+    // "../" climbs to the parent of the object the path starts from ("..": the parent itself).
+    if (path == ".." || path.rfind("../", 0) == 0) {
+        Transform* up = from ? from->transform()->parent() : nullptr;
+        if (!up) return nullptr;
+        if (path.size() <= 3) return up->gameObject();
+        const std::string_view rest = path.substr(3);
+        return rest == ".." || rest.rfind("../", 0) == 0 ? Resolve(rest, up->gameObject()) : Resolve(std::string("./").append(rest), up->gameObject());
+    }
     if (path.rfind("./", 0) == 0) {
         Transform* t = from ? from->transform()->Find(path.substr(2)) : nullptr;
         return t ? t->gameObject() : nullptr;

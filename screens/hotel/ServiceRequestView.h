@@ -11,10 +11,11 @@ class GuestController;
 
 namespace Fennmoor::Nookhaven {
 
-// The request balloon over a guest that asked for service: a tap on it asks for staff for that guest.
-// The food service tells it whose balloon it is each time it shows it.
+// The request balloon over a guest that asked for service: a tap on it asks for staff for that guest and
+// counts a room-service order ("TakeOrders", "FeverTakeOrders"; saved: "AchievementRoomService",
+// "DailyRoomService"). The food service tells it whose balloon it is each time it shows it.
 //
-// Scene data: {"type": "ServiceRequestView"}; a button may bind its click to "OnClick".
+// Scene data: {"type": "ServiceRequestView"}; a button may bind its click to "OnRequestClicked" (or "OnClick").
 class ServiceRequestView : public platform::Behaviour,
                            public IServiceRequestView,
                            public Patterns::EventBus::IEventPublisher,
@@ -23,10 +24,13 @@ public:
     // The guest the balloon belongs to.
     platform::Ref<Wadewell::GuestController> guest;
 
-    void SetGuest(Wadewell::GuestController* value) override { guest = value; }
-    // Publishes StaffRequested for the guest; a balloon whose guest is gone asks nothing (logged).
-    void OnClick();
-    void OnPointerClick(platform::PointerEventData&) override { OnClick(); }
+    void Initialize(Wadewell::GuestController* value) { guest = value; }
+    void SetGuest(Wadewell::GuestController* value) override { Initialize(value); }
+    // Publishes StaffRequested for the guest and reports the order; a balloon whose guest is gone asks
+    // nothing and counts nothing (logged).
+    void OnRequestClicked();
+    void OnClick() { OnRequestClicked(); }
+    void OnPointerClick(platform::PointerEventData&) override { OnRequestClicked(); }
 };
 
 }  // namespace Fennmoor::Nookhaven

@@ -60,7 +60,8 @@ std::string GraphqlServices::NameOrDefault(const std::string& userName) {
 std::string GraphqlServices::GetCloudDeviceId() {
     std::string stored = platform::Preferences::GetString(DeviceIdKey);
     if (!stored.empty()) return stored;
-    const auto& bytes = platform::Guid::NewGuid().Bytes();
+    const platform::Guid guid = platform::Guid::NewGuid();
+    const auto& bytes = guid.Bytes();
     std::string id = platform::Base64::Encode(bytes.data(), bytes.size());
     std::erase(id, '=');
     std::erase(id, '+');

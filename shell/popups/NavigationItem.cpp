@@ -85,6 +85,8 @@ void NavigationItem::PlayState(int hash) {
 }
 
 void NavigationItem::Open() {
+    // A popup reopened while its close animation runs is open again: that animation's end must not hide it.
+    _closing = false;
     transform()->SetAsLastSibling();
     if (platform::CanvasGroup* group = _canvasGroup.Get()) {
         group->SetAlpha(1);
@@ -109,12 +111,14 @@ void NavigationItem::OnOpenAnimationEnds() {
 
 void NavigationItem::Save() {
     itemSaved = true;
+    _closing = true;
     if (_animator) PlayState(_closeHash);
     else platform::Log::Warning("ON CLOSE : No animator attached to Navigation Item", Name());
 }
 
 void NavigationItem::ReOpen() {
     itemSaved = false;
+    _closing = false;
     if (!gameObject()->activeInHierarchy()) gameObject()->SetActive(true);
     if (_animator) PlayState(_openHash);
     else platform::Log::Warning("ON OPEN : No animator attached to Navigation Item", Name());
@@ -124,6 +128,7 @@ void NavigationItem::ReOpen() {
 
 void NavigationItem::Close() {
     itemSaved = false;
+    _closing = true;
     if (memoryType == MemoryPopupType::Cached) transform()->SetAsFirstSibling();
     if (platform::CanvasGroup* group = _canvasGroup.Get()) group->SetInteractable(false);
     if (_animator) {
@@ -140,6 +145,8 @@ void NavigationItem::CloseWithoutWaitingForAnimation() {
 }
 
 void NavigationItem::OnCloseAnimationEnds() {
+    if (!_closing) return;
+    _closing = false;
     animating = false;
     if (memoryType == MemoryPopupType::Disposable) {
         OnClose();

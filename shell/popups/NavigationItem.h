@@ -98,6 +98,8 @@ private:
     platform::Ref<platform::CanvasGroup> _canvasGroup;
     platform::Ref<platform::Animator> _animator;
     std::vector<std::pair<platform::Ref<platform::Button>, platform::EventHandle>> _buttonListeners;
+    // Closed and not opened again since.
+    bool _closing = false;
 };
 
 }  // namespace Brackenfold::CentrilizedManager

@@ -93,6 +93,24 @@ TEST_F(PopupWorld, PushHidesThePopupBelowAndPopReopensIt) {
     EXPECT_EQ(allClosed.count, 1) << "popping an empty stack does nothing";
 }
 
+TEST_F(PopupWorld, APopupReopenedWhileItClosesStaysOpen) {
+    auto* a = popups->GetPopup<ModalPopup>("CachedModal");
+    popups->PushNavigationItem(a);
+    Settle();
+    popups->PopNavigationItem();
+    world.Step(2);  // the close animation is running
+    ASSERT_TRUE(a->animating);
+    popups->PushNavigationItem(popups->GetPopup<ModalPopup>("CachedModal"));
+    Settle();
+    EXPECT_TRUE(a->gameObject()->activeSelf()) << "the close's end must not hide the reopened popup";
+    EXPECT_EQ(a->CanvasGroup()->alpha(), 1);
+    EXPECT_TRUE(a->CanvasGroup()->interactable());
+    EXPECT_TRUE(popups->IsPopupEnabled("CachedModal"));
+    popups->PopNavigationItem();
+    Settle();
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+}
+
 TEST_F(PopupWorld, PresentingLeavesThePopupBelowVisible) {
     Counter opened(Controller::OnAnyPopupOpened), allClosed(Controller::OnAllPopupsClosed);
     auto* a = popups->GetPopup<ModalPopup>("CachedModal");
