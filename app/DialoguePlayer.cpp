@@ -18,6 +18,7 @@
 #include "platform/system/Event.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "progression/tutorial/NHMainTutorialController.h"
 
 namespace nookhaven {
 
@@ -74,10 +75,19 @@ void Start(State& s) {
     if (!s.flowchart->ExecuteBlock(kFirstBlock)) End(s, fmt::format("the dialogue \"{}\" has no block \"{}\" to start with", s.name, kFirstBlock));
 }
 
+// The game scene's main tutorial, when it has one, has registered and has nothing left to play: its own
+// dialogue is not mixed into the one played here.
+bool TutorialDone() {
+    using Fennmoor::Nookhaven::Tutorial::NHMainTutorialController;
+    using Fennmoor::Nookhaven::Tutorial::NHTutorialControllerBase;
+    if (Engine::Get().FindObjectsOfType<NHMainTutorialController>().empty()) return true;
+    return NHTutorialControllerBase::IsTutorialRegistered("Main") && NHTutorialControllerBase::IsTutorialFinished("Main");
+}
+
 void Frame(State& s) {
     if (s.ended) return;
     if (!s.started) {
-        if (SceneManager::GetActiveScene().IsValid() && SceneManager::GetActiveScene().name() == kGameScene) Start(s);
+        if (SceneManager::GetActiveScene().IsValid() && SceneManager::GetActiveScene().name() == kGameScene && TutorialDone()) Start(s);
         return;
     }
     Flowchart* f = s.flowchart.Get();

@@ -4,7 +4,7 @@
 
 namespace nookhaven {
 
-// `--play-dialogue NAME`: once the game scene is active, plays the dialogue NAME of "SkeinFlowcharts/" as a
+// `--play-dialogue NAME`: once the game scene is active and its main tutorial has nothing left to play, plays the dialogue NAME of "SkeinFlowcharts/" as a
 // player would: every line said is logged with its speaker ("dialogue: Beatrix: ..."), a tap goes on after
 // each line, the first option of a menu is picked, and the dialogue ends when no block of it runs any more.
 class DialoguePlayer {

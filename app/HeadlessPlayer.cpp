@@ -2,7 +2,9 @@
 
 #include "app/PlayerClaims.h"
 #include "app/PlayerDots.h"
+#include "app/PlayerOffer.h"
 #include "app/PlayerShop.h"
+#include "app/PlayerTutorial.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -175,6 +177,14 @@ bool Pan(State& s) {
     return true;
 }
 
+// Starts a one-finger drag between two screen points.
+void StartDrag(State& s, platform::Vector2 from, platform::Vector2 to) {
+    s.panFrom = from;
+    s.panTo = to;
+    s.panStep = 1;
+    Fingers::Begin(kPanFinger, s.panFrom);
+}
+
 // Starts dragging the view towards a point off screen, by at most a third of the screen.
 void PanTowards(State& s, platform::Vector2 offScreen) {
     const platform::Vector2 centre(platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f);
@@ -182,10 +192,7 @@ void PanTowards(State& s, platform::Vector2 offScreen) {
     const float reach = std::min(platform::Screen::width(), platform::Screen::height()) / 3.0f;
     if (towards.magnitude() > reach) towards = towards.normalized() * reach;
     // The ground under the finger follows it: dragging against the drop brings the drop in.
-    s.panFrom = centre;
-    s.panTo = centre - towards;
-    s.panStep = 1;
-    Fingers::Begin(kPanFinger, s.panFrom);
+    StartDrag(s, centre, centre - towards);
 }
 
 // Taps the thing at that point of the world when the camera shows it; otherwise drags the view towards it.
@@ -338,6 +345,11 @@ platform::Button* CloseButtonOf(Brackenfold::CentrilizedManager::NavigationItem*
 }
 
 // Closes the top popup by its close control; false when it has none.
+// A popup the stack made afresh from its template, as the inn's notices are; the screens the player works
+// through are cached.
+bool IsNotice(const Brackenfold::CentrilizedManager::NavigationItem* popup) {
+    return popup->gameObject()->Name().ends_with("(Clone)");
+}
 bool CloseTop(State& s, Brackenfold::CentrilizedManager::NavigationItem* top) {
     platform::Button* close = CloseButtonOf(top);
     if (close) Tap(s, close, "the close control of " + PopupNameOf(top));
@@ -766,15 +778,30 @@ void Play(State& s) {
     // The consent screens are looked for only until the start-up has finished.
     if (!s.startupOver && platform::Preferences::GetInt(kSessionsKey, kSessionsDefault) != s.sessionsAtStart) s.startupOver = true;
     if (!s.startupOver && AnswerStartup(s)) return;
-    // A purchase under way first, then the claims, then whatever popup came up is closed, then shopping.
+    // The main tutorial's hand first, while it runs; no purchase or shop visit starts meanwhile, since its hand
+    // may point at the HUD next.
+    const bool tutorial = PlayerTutorial::Running();
+    if (PlayerTutorial::Step({[&s](platform::Button* button, const std::string& what) { Tap(s, button, what); },
+                              [&s](platform::Vector3 at) {
+                                  if (platform::Camera* camera = platform::Camera::main()) TapOrBringIntoView(s, camera, at);
+                              },
+                              [&s](platform::Vector2 from, platform::Vector2 to) { StartDrag(s, from, to); }, Fingers::On()}))
+        return;
+    // A purchase under way first, then the floating offer and the claims, then whatever popup came up is closed,
+    // then shopping.
     if (RunErrand(s)) return;
+    // A notice the inn put up meanwhile (a fresh copy of its template: a manager's skill, a visitor coming, an ad
+    // that could not play) is read and closed before the claims and the shop act on their screens below it.
+    if (auto* top = TopPopup(); top && IsNotice(top) && CloseTop(s, top)) return;
+    if (s.startupOver && PlayerOffer::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
     if (s.startupOver && PlayerClaims::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
-    if (s.startupOver && PlayerShop::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
-    if (s.startupOver && PlayerDots::ClaimTipsStep([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); }, kTipsShareToClaim))
+    if (s.startupOver && !tutorial && PlayerShop::Step([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); })) return;
+    if (s.startupOver && !tutorial &&
+        PlayerDots::ClaimTipsStep([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); }, kTipsShareToClaim))
         return;
     if (auto* top = TopPopup(); top && CloseTop(s, top)) return;
     if (platform::GameObject* shown = platform::GameObject::Find("Vuvod/Popups/LevelUpPopUp"); shown && shown->activeInHierarchy()) return;
-    if (Shop(s)) return;
+    if (!tutorial && Shop(s)) return;
     // A visitor first (an unwanted one scares guests away), then a guest's call for service, then a drop.
     if (TapFirst<Wadewell::SpecialGuestController>(s)) return;
     if (TapFirst<Fennmoor::Nookhaven::ServiceRequestView>(s)) {
@@ -804,6 +831,7 @@ void HeadlessPlayer::Install(const Choices& choices) {
     state->nextStaffReport = choices.progressEvery;
     state->sessionsAtStart = platform::Preferences::GetInt(kSessionsKey, kSessionsDefault);
     gState = state;
+    PlayerTutorial::Reset();
     // After Update and the tweens, like a player reacting to what this frame shows.
     engine.AddPhaseHook(platform::FramePhase::AfterUpdate, [state] { Play(*state); }, 100);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "progression/tutorial/TutorialTestSupport.h"
+
 #include "economy/characters/CharacterData.h"
 #include "economy/characters/SpecialGuestData.h"
 #include "economy/currencies/EconomyManager.h"
@@ -28,6 +30,7 @@ using Fennmoor::Nookhaven::EconomyManager;
 TEST(HeadlessPlayerTest, DragsTheViewToACoinOutOfItAndTapsIt) {
     testkit::World world;
     nookhaven::HeadlessPlayer::Install({});
+    tutorialtest::StoreTutorialFinished();  // a player past the main tutorial
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
     GameObject::Find("CameraRig/VirtualCamera")->GetComponent<VirtualCamera>()->lens.OrthographicSize = 4.5f;
@@ -47,6 +50,7 @@ TEST(HeadlessPlayerTest, DragsTheViewToACoinOutOfItAndTapsIt) {
 TEST(HeadlessPlayerTest, TapsARaccoonAwayBeforeItsTimeIsUp) {
     testkit::World world;
     nookhaven::HeadlessPlayer::Install({});
+    tutorialtest::StoreTutorialFinished();  // a player past the main tutorial
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
     auto* data = Resources::Load<Fennmoor::Nookhaven::SpecialGuestData>("Products/Characters/Special/Raccoon");
@@ -73,6 +77,7 @@ TEST(HeadlessPlayerTest, PutsItsOwnWorkersToWorkAndBuysOnlyWhatItCanAfford) {
     using namespace Fennmoor::Nookhaven;
     testkit::World world;
     nookhaven::HeadlessPlayer::Install({});
+    tutorialtest::StoreTutorialFinished();  // a player past the main tutorial
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
     // No guests, so no coins but the ones put in the wallet here.

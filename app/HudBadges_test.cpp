@@ -1,6 +1,8 @@
 // The HUD's counters and red dots through the real game scene.
 #include <gtest/gtest.h>
 
+#include "progression/tutorial/TutorialTestSupport.h"
+
 #include <limits>
 #include <string>
 
@@ -223,6 +225,7 @@ namespace {
 TEST(HudBadgesTest, ThePlayerOpensTheFurnitureCatalogOnlyWhileItsDotShowsAndTheDotGoesOffAfterItBuys) {
     testkit::World world;
     nookhaven::HeadlessPlayer::Install({});
+    tutorialtest::StoreTutorialFinished();  // a player past the main tutorial, whose hand would come first
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
     GameObject::Find("Guests/AutoSpawner")->SetActive(false);

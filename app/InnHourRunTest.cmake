@@ -1,4 +1,5 @@
-# An hour of the inn played headless: special visitors come and the player taps them away. Called by
+# An hour of the inn played headless: special visitors come and the player taps them away, and once the main
+# tutorial is over the floating offer drifts up and the player takes it. Called by
 # ctest with -DAPP=<executable> -DDATA=<folder>.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
@@ -14,4 +15,7 @@ set(came ${CMAKE_MATCH_2})
 set(repelled ${CMAKE_MATCH_3})
 if(NOT served GREATER 0 OR NOT came GREATER 0 OR NOT repelled GREATER 0)
   message(FATAL_ERROR "an hour served ${served} guests, saw ${came} special visitors and repelled ${repelled}:\n${stdout}")
+endif()
+if(NOT stderr MATCHES "\\[HeadlessPlayer\\] Takes the floating offer")
+  message(FATAL_ERROR "no floating offer was taken in the hour:\n${stdout}")
 endif()

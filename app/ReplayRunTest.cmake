@@ -28,6 +28,25 @@ function(comparable text out)
   set(${out} "${kept}" PARENT_SCOPE)
 endfunction()
 
+# Both data folders hold a player who has played the first tutorial and nothing else (consent not given, no
+# age stored): the tutorial's pinch is replayed over a second by the virtual fingers, not in two frames as the
+# player pinches, and the camera step does not see it the same way.
+file(READ "${CONTENT}/Others/TutorialManager.json" manager)
+string(JSON blocks LENGTH "${manager}" blocks)
+math(EXPR last "${blocks} - 1")
+set(records "")
+foreach(i RANGE ${last})
+  string(JSON guid GET "${manager}" blocks ${i} finishedState guid)
+  if(records)
+    string(APPEND records ",")
+  endif()
+  string(APPEND records "{\\\"value\\\":\\\"True\\\",\\\"IdVariable\\\":\\\"${guid}\\\"}")
+endforeach()
+foreach(folder recorded replayed)
+  file(MAKE_DIRECTORY "${WORK}/${folder}")
+  file(WRITE "${WORK}/${folder}/preferences.json" "{\"CollectionN\": {\"type\": \"string\", \"value\": \"[${records}]\"}}\n")
+endforeach()
+
 set(common --seed 7 --utc-offset 0 --seconds 180)
 run_app("recording" 0 recorded --data "${WORK}/recorded" ${common} --age 41 --record "${macro}")
 if(NOT recorded_err MATCHES "macro: [0-9]+ lines of the player's touches written to")

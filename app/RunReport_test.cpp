@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "progression/tutorial/TutorialTestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ TEST(RunReportTest, TellsTheInnEachGameMinuteAndEachPurchaseWithItsPrice) {
     std::vector<std::string> lines;
     nookhaven::HeadlessPlayer::Install({});
     auto report = nookhaven::RunReport::Install({60, false, [&](const std::string& line) { lines.push_back(line); }});
+    tutorialtest::StoreTutorialFinished();  // a player past the main tutorial
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
     // No guests, so the wallet moves only by what is put in here and what the player buys.
@@ -75,6 +78,7 @@ TEST(RunReportTest, InRealTimeTellsTheInnEveryTenSecondsOfTheEnginesClock) {
     std::vector<std::string> lines;
     nookhaven::HeadlessPlayer::Install({});
     nookhaven::RunReport::Install({10, true, [&](const std::string& line) { lines.push_back(line); }});
+    tutorialtest::StoreTutorialFinished();  // a player past the main tutorial
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
     Time::SetTimeScale(0.5f);

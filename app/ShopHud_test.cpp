@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/tutorial/NHTutorialControllerBase.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "screens/shop/DandelionAdView.h"
 #include "screens/shop/IapProductView.h"
 #include "shell/popups/PopupNavigationController.h"
@@ -82,8 +83,9 @@ TEST(ShopHudTest, TheFloatingOfferDriftsUpTheHomeScreenOnceTheMainTutorialIsOver
     ASSERT_NE(seed, nullptr);
     world.StepSeconds(320);
     EXPECT_FALSE(seed->activeSelf()) << "the main tutorial is not over";
-    Tutorial::NHTutorialControllerBase::RegisterExternalTutorial("Main");
-    Tutorial::NHTutorialControllerBase::CompleteExternalTutorial("Main");
+    // The game scene's main tutorial played to its end.
+    for (const auto& [key, block] : Brackenfold::TutorialManager::Blocks()) Brackenfold::TutorialManager::ForceFinish(key);
+    ASSERT_TRUE(Tutorial::NHTutorialControllerBase::IsTutorialFinished("Main"));
     // The inn's own popups (a visitor coming, a manager's skill) are closed as they come, as a player would:
     // the offer shows on the home screen only.
     const auto closeThePopups = [] {

@@ -2,7 +2,8 @@
 # owns, to work, buys the eating zone, which opens the table's staff station, and sees Wren serve the table's
 # orders; a second run goes on from the save with its manager and staff still at work (nothing to put to
 # work again) and the eating zone still owned. The player acts through the screens: the team catalog's use
-# buttons, the furniture tile's price and the skin's confirmation.
+# buttons, the furniture tile's price and the skin's confirmation. (The floating offer's ads may pay for more
+# managers and staff.)
 # Called by ctest with -DAPP=<executable> -DDATA=<folder>.
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
@@ -38,19 +39,19 @@ foreach(line "Put the manager Beatrix to work." "Put the staff member Wren to wo
     message(FATAL_ERROR "the first run did not log \"${line}\":\n${stdout}")
   endif()
 endforeach()
-# (Wren put to work, and maybe a recruit on the roulette with the gems the hour brought.)
-if(NOT managers EQUAL 1 OR bought LESS 1 OR hired LESS 1 OR NOT services GREATER 0)
+# (Wren put to work, and maybe more managers and recruits with what the floating offer's ads brought.)
+if(managers LESS 1 OR bought LESS 1 OR hired LESS 1 OR NOT services GREATER 0)
   message(FATAL_ERROR "the first run had ${managers} managers at work, bought ${bought}, hired ${hired} and saw ${services} staff services:\n${stdout}")
 endif()
 
 run_inn(second 2)
-# (It may buy more furniture with what the inn brought in, and recruit on the roulette with the gems it earned.)
+# (It may buy more furniture, managers and staff with what the inn brought in.)
 string(FIND "${stdout}" "[HeadlessPlayer] Put the " put)
-if(NOT managers EQUAL 0 OR NOT put EQUAL -1)
-  message(FATAL_ERROR "the second run put ${managers} managers to work, or someone else:\n${stdout}")
+if(NOT put EQUAL -1)
+  message(FATAL_ERROR "the second run put someone to work again:\n${stdout}")
 endif()
 file(READ "${DATA}/preferences.json" prefs)
-string(FIND "${prefs}" "EatingZone_01" at)
+string(FIND "${prefs}" "EatingZone_0" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the save does not hold the eating zone's skin:\n${prefs}")
 endif()

@@ -27,6 +27,7 @@
 #include "app/RunReport.h"
 #include "app/PlayerClaims.h"
 #include "app/PlayerShop.h"
+#include "app/PlayerTutorial.h"
 #include "app/RunSummary.h"
 #include "app/UtcOffsetClock.h"
 #include "economy/currencies/EconomyManager.h"
@@ -415,6 +416,7 @@ int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
     if (replayFault.empty() && run.replay && run.replay->IsReading())
         Say(stderr, fmt::format("the run ended before the macro \"{}\" did", run.options.replayFile));
     const std::string sceneFault = *run.gameSceneReached ? std::string() : GameSceneFault();
+    const std::string tutorialFault = nookhaven::PlayerTutorial::Fault();
     nookhaven::HeadlessPlayer::Remember();
     // The player leaves as from a phone: the game goes to the background (its reminders are scheduled and the
     // save written), then it is closed. The summary's values above are those the run left.
@@ -440,6 +442,7 @@ int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
     if (!screenshotError.empty()) return Fail(screenshotError);
     if (!recordingError.empty()) return Fail(recordingError);
     if (!replayFault.empty()) return Fail(replayFault);
+    if (!tutorialFault.empty()) return Fail(tutorialFault);
     if (!run.options.playDialogue.empty())
         if (std::string fault = nookhaven::DialoguePlayer::Fault(); !fault.empty()) return Fail(fault);
     if (gLogFile) {

@@ -8,6 +8,7 @@
 #include "narrative/actors/ActorConfigurationHelper.h"
 #include "narrative/commands/VuvodCommands.h"
 #include "narrative/dates/NActivitiesAppearDates.h"
+#include "narrative/dialogue/CustomDialogInput.h"
 #include "narrative/dialogue/DialogueInstall.h"
 #include "narrative/dialogue/VuvodMenuDialog.h"
 #include "narrative/scenes/NSceneData.h"
@@ -15,6 +16,7 @@
 #include "narrative/scenes/NSceneObject.h"
 #include "platform/system/Log.h"
 #include "platform/engine/Engine.h"
+#include "progression/tutorial/steps/TutorialStepActions.h"
 #include "shell/popups/DialogueMenus.h"
 
 namespace {
@@ -50,6 +52,8 @@ void InstallNarrative() {
     });
     // Say commands and conversations find their say dialog through the narrative assets.
     Brackenfold::Skein::InstallSayDialogLookup();
+    // The tutorial's dialogue bindings hold the say dialogs' input for a time.
+    TutorialStepActions::InstallInputBlock([](bool blocked) { Brackenfold::Skein::CustomDialogInput::BlockDialogInput = blocked; });
     Brackenfold::Skein::InstallNarrativeDialogueReset();
     NActivitiesAppearDates::InstallPriorityStep(PrioritizeChangedAppearDate);
     // The activity database and the forced unlocks are read again, the scene-load handlers and the current scene dropped.

@@ -1,6 +1,8 @@
 // The game scene of the content, loaded on its own and booted through the splash as a player starts it.
 #include <gtest/gtest.h>
 
+#include "progression/tutorial/TutorialTestSupport.h"
+
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
@@ -66,6 +68,7 @@ struct BootedGameTest : ::testing::Test {
     BootedGameTest() {
         Preferences::SetInt("HasShownGDPR", 1);
         Preferences::SetInt("PlayerAge", 30);
+        tutorialtest::StoreTutorialFinished();  // a returning player: the first tutorial is behind them
         SceneManager::LoadSceneNow("Scenes/Splash");
         for (int frame = 0; frame < 60 * 30 && !(Preferences::HasKey("MySessions") && GameObject::Find("Splash") == nullptr); ++frame) world.Step();
     }

@@ -3,6 +3,8 @@
 // guests by itself.
 #include <gtest/gtest.h>
 
+#include "progression/tutorial/TutorialTestSupport.h"
+
 #include "economy/recipes/IGuestsController.h"
 #include "economy/recipes/RecipeData.h"
 #include "hotel/food/FoodServiceController.h"
@@ -23,6 +25,7 @@ namespace {
 TEST(InnFoodTest, TheHotelHoldsItsKitchenAndGuestsAndGuestsArriveByThemselves) {
     testkit::World world;
     Random::InitState(5);
+    tutorialtest::StoreTutorialFinished();  // a returning player: the first tutorial is behind them
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
     HotelController* hotel = HotelController::Instance();

@@ -2,6 +2,8 @@
 // zone's places and scares one out of the inn.
 #include <gtest/gtest.h>
 
+#include "progression/tutorial/TutorialTestSupport.h"
+
 #include "economy/characters/SpecialGuestData.h"
 #include "hotel/guests/GuestController.h"
 #include "hotel/spawning/GuestSpawner.h"
@@ -21,6 +23,7 @@ using Fennmoor::Nookhaven::HotelController;
 TEST(InnVisitorsTest, TheRaccoonComesForTheGuestsAtTheMainZonesPlacesAndScaresOneOut) {
     testkit::World world;
     Random::InitState(3);
+    tutorialtest::StoreTutorialFinished();  // a returning player: the first tutorial is behind them
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
     world.Step(2);
     auto* unwanted = HotelController::Instance()->GuestsController()->UnwantedGuests();

@@ -65,13 +65,15 @@ void NHTutorialStep::Trigger() {
     if (_removePreviousHighlight) HighlightSystem::Instance()->RemoveHighlight();
     for (const auto& o : _objectsToHighlightOnTrigger)
         if (o) HighlightSystem::Instance()->AddToHighlight(o.Get(), _blockerHighlightType);
-    if (PreConditionCompleted()) {
-        if (_introFlowchart) _introFlowchart->SetActive(true);
-        else ExecuteAction();
-    }
+    if (PreConditionCompleted()) StartAction();
     // A step whose action finished it at once points at nothing: the next step may already show the hand.
     if (_tappyHandTarget && !_finishCalled) ShowTappyHand(_tappyHandTarget.Get(), _tappyHandTargetB.Get());
     Triggered.Invoke();
+}
+
+void NHTutorialStep::StartAction() {
+    if (_introFlowchart) _introFlowchart->SetActive(true);
+    else ExecuteAction();
 }
 
 void NHTutorialStep::Finish() {

@@ -56,6 +56,9 @@ public:
 
 protected:
     NHTutorialStep() = default;
+    // A kind whose precondition was not met at trigger starts its action once its condition arrives: the
+    // intro flowchart when the step has one (its completion runs the action), else the action at once.
+    void StartAction();
 
     std::vector<platform::Ref<platform::GameObject>> _objectsToShowOnTrigger;
     std::vector<platform::Ref<platform::GameObject>> _objectsToHideOnTrigger;

@@ -42,6 +42,7 @@ void TappyHandController::ShowTappyHand(const TappyHandSettings& settings) {
         return;
     }
     _currentHand = hand;
+    _currentSettings = settings;
     hand->SetActive(true);
     if (GameObject* target = settings.Target.Get()) hand->transform()->SetPosition(PointOf(*target, settings.Offset));
     hand->transform()->SetLocalRotation(platform::Quaternion::Euler(0, 0, settings.Angle));

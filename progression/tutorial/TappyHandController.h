@@ -41,6 +41,8 @@ public:
     float TransformOffset(float offset) const;
 
     platform::GameObject* CurrentHand() const { return _currentHand.Get(); }
+    // What the hand shown last points at (its targets may be gone since).
+    const TappyHandSettings& CurrentSettings() const { return _currentSettings; }
     std::vector<platform::Ref<platform::GameObject>>& Hands() { return _hands; }
 
     void Deserialize(platform::SceneReader& reader) override;
@@ -56,6 +58,7 @@ private:
     float _defaultTargetZoom = 10.76047f;
     platform::Ref<platform::Camera> _mainCamera;
     platform::Ref<platform::GameObject> _currentHand;
+    TappyHandSettings _currentSettings;
     bool _transformOffset = true;
 };
 

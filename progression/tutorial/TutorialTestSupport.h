@@ -6,7 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "economy/products/ProductTestSupport.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/Resources.h"
 #include "platform/testing/World.h"
 #include "progression/tutorial/TutorialKeys.h"
 #include "shell/popups/AnalyticsSink.h"
@@ -23,9 +27,10 @@ struct BlockEntry {
 // The GUID of a block's flag (0 triggered, 1 finished).
 inline std::string FlagGuid(TutorialKeys key, int type) { return producttest::Id('f', static_cast<int>(key) * 2 + type); }
 
-// "Others/TutorialManager" with the blocks in order and a Bool variable of "Tutorial" for each flag.
-inline void InstallManager(platform::testkit::World& world, const std::vector<BlockEntry>& blocks) {
-    producttest::Content content;
+// "Others/TutorialManager" with the blocks in order and a Bool variable of "Tutorial" for each flag, beside
+// the other save definitions of `content`.
+inline void InstallManager(platform::testkit::World& world, const std::vector<BlockEntry>& blocks,
+                           producttest::Content content = {}) {
     std::string list;
     for (size_t i = 0; i < blocks.size(); ++i) {
         const int id = static_cast<int>(blocks[i].key);
@@ -39,6 +44,18 @@ inline void InstallManager(platform::testkit::World& world, const std::vector<Bl
     }
     content.Install(world);
     world.AddAsset("Others/TutorialManager", "{\"type\":\"TutorialManager\",\"blocks\":[" + list + "]}");
+}
+
+// A returning player's save: every block of the content's tutorial manager stored as finished ("CollectionN",
+// as the save writes it), for tests that boot the game scene past its main tutorial. Call it before the game
+// scene loads, in place of any other stored save.
+inline void StoreTutorialFinished() {
+    nlohmann::json asset;
+    if (!platform::Resources::ReadJson("Others/TutorialManager", asset) || !asset.contains("blocks")) return;
+    nlohmann::json records = nlohmann::json::array();
+    for (const auto& block : asset["blocks"])
+        if (block.contains("finishedState")) records.push_back({{"value", "True"}, {"IdVariable", block["finishedState"].value("guid", "")}});
+    platform::Preferences::SetString("CollectionN", records.dump());
 }
 
 // Every analytics event of the facade, with its parameters as text, while it lives.

@@ -130,12 +130,20 @@ void WriteReplayInputs::Update() {
                                  platform::Format("{0} {1}", N(touchOneStartPos.x), N(touchOneStartPos.y)) +
                                  platform::Format(" {0} {1}", N(touchOneEndPos.x), N(touchOneEndPos.y)));
                     isPinch = true;
+                    _pinchFingers = {touches[0].fingerId, touches[1].fingerId};
                 }
             }
         } else if (touches.size() == 1) {
             if (touch.phase == TouchPhase::Began) {
+                _pinchFingers.clear();
                 _waitAtBegin = std::max(0.0, actualTime - dt);
                 startTouchPosition = touch.position;
+            } else if (touch.phase == TouchPhase::Ended &&
+                       std::find(_pinchFingers.begin(), _pinchFingers.end(), touch.fingerId) != _pinchFingers.end()) {
+                // The pinch's second finger lifting a frame after the first: the pinch is written already, and
+                // the next wait counts from this lift (a replay goes on once both fingers are up).
+                _pinchFingers.clear();
+                actualTime = 0;
             } else if (touch.phase == TouchPhase::Ended) {
                 endTouchPosition = touch.position;
                 if ((endTouchPosition - startTouchPosition).magnitude() > kSwipeThreshold) {

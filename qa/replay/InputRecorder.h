@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -33,6 +34,8 @@ public:
     platform::Vector2 startTouchPosition, endTouchPosition;
     platform::Vector2 touchZeroStartPos, touchOneStartPos, touchZeroEndPos, touchOneEndPos;
     bool isPinch = false;
+    // The fingers of the pinch just written: one of them lifting after the other belongs to that pinch.
+    std::vector<int> _pinchFingers;
     bool isWriting = false;
     std::string sb;
     bool IsWriteAllowed = false;
