@@ -52,6 +52,12 @@ SEEDS = {
         '{"success":1,"code":0,"message":"ok","insertId":3,"bundle":{"json":"{\\"Variables\\":[]}"}}',
         '{"Variables":[{"idVariable":"c405b288-45ff-45a4-8f0a-1d021278f953","value":"%%0%%","operation":0}]}',
     ],
+    "code_replies": [
+        '{"success":1,"reply":"Enjoy!","message":"ok","game":"Wadewell",'
+        '"bundles":[{"reply":"","quantity":70,"reward_type":"AGEGATE","reward_name":"age"},{"quantity":5,"reward_type":"GEMS"}]}',
+        '{"slug":"spring","game":"Thimbleroot","token":"t","status":"ok","created":"2026-05-01","reply":"Yours!",'
+        '"bundles":[{"reward_type":"COINS","quantity":9}]}',
+    ],
     "keys_file": [content("KeysFile/KeysFile.json")],
     "localization": [content("Lexmere/language_en.json")],
     "data_asset": [

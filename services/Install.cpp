@@ -15,6 +15,8 @@
 #include "services/crosspromo/CrossPromoManager.h"
 #include "services/crosspromo/CrossPromotionState.h"
 #include "services/share/ShareManager.h"
+#include "services/web/PasswordController.h"
+#include "services/web/VuvodNetInputField.h"
 #include "shell/popups/AnalyticsSink.h"
 #include "shell/popups/IAdsMediation.h"
 #include "shell/startup/ConsentState.h"
@@ -70,4 +72,11 @@ void InstallServices() {
         Brackenfold::PlayGamesManager::ResetStatics();
     });
     Engine::RegisterWorldSetup("GraphqlServices", [](Engine&) { Brackenfold::GraphQL::GraphqlServices::ResetStatics(); });
+    // The code fields' shared reply events, the last press's time and the older promo field's actions.
+    Engine::RegisterWorldSetup("PasswordController", [](Engine&) {
+        Brackenfold::Http::HttpPasswordRequest::ResetStatics();
+        Brackenfold::Http::PasswordController::waitToClick = -1;
+        Brackenfold::NetPromo::NetState::ResetStatics();
+        Brackenfold::NetPromo::VuvodNetActions::instance = nullptr;
+    });
 }

@@ -188,6 +188,7 @@ void CloudManager::KeepCloudData() {
 void CloudManager::DeleteSaves(std::function<void()> onSuccess, std::function<void()> onFailed) {
     if (!authClass) {
         Log::Error("AuthClass is null, cannot delete saves");
+        if (onFailed) onFailed();
         return;
     }
     SetAuthClass();

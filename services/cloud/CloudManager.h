@@ -60,6 +60,7 @@ public:
     void UploadDataToCloud();
     // The player keeps the cloud save: it replaces the local one.
     void KeepCloudData();
+    // Without a provider in use nothing is deleted and `onFailed` hears it.
     void DeleteSaves(std::function<void()> onSuccess = {}, std::function<void()> onFailed = {});
     void AfterUserRemoved();
 

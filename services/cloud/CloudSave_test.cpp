@@ -305,10 +305,11 @@ TEST_F(CloudSaveTest, EachEnableFollowsSaveDateOnceMoreAndDeleteNeedsAResolvedPr
     // The first delete of a run tests the provider before resolving it.
     auto* fresh = GameObject::Create("Fresh")->AddComponent<CloudManager>();
     Preferences::SetString(CloudManager::AuthProviderKey, "google.com");
-    bool called = false;
-    fresh->DeleteSaves([&] { called = true; }, [&] { called = true; });
+    bool called = false, failed = false;
+    fresh->DeleteSaves([&] { called = true; }, [&] { failed = true; });
     EXPECT_TRUE(log.Contains("AuthClass is null, cannot delete saves"));
     EXPECT_FALSE(called);
+    EXPECT_TRUE(failed) << "the caller hears that nothing was deleted";
     // The provider in use takes the delete.
     manager->DeleteSaves([&] { called = true; });
     EXPECT_EQ(provider->deletes, 0) << "the stored Google id replaced the test's provider";
