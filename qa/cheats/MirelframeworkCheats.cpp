@@ -100,7 +100,7 @@ void MirelframeworkCheats::DownloadSnapshot(const std::string& key) {
         Log::Error("DownloadSnapshot - Invalid key: " + key);
         return;
     }
-    Log::Error("[MirelframeworkCheats] Snapshots cannot be downloaded in this build; the key " + key + " was not sent.");
+    CheatsManager::DownloadSnapshot(key);
 }
 
 void MirelframeworkCheats::ShowPointers(bool withCross) { PointerInput::SetActive(!PointerInput::Shown(), withCross); }

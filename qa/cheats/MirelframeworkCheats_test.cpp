@@ -105,6 +105,12 @@ TEST_F(FrameworkCheatsTest, OnlySixCharacterIntegerKeysAreSent) {
     }
     world.Step(5);
     EXPECT_EQ(server.Requests().size(), 1u) << "nothing sent for a refused key";
+
+    // A good key downloads the snapshot of that number.
+    MirelframeworkCheats::DownloadSnapshot("000007");
+    Await(2);
+    ASSERT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(server.Requests().at(1).path, "/api/v2/cheats/game/snapshots/7");
 }
 
 TEST_F(FrameworkCheatsTest, ABareUserNameIsRegisteredWithTheQaMailDomain) {
