@@ -16,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/system/Event.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "progression/tutorial/NHMainTutorialController.h"
@@ -30,6 +31,8 @@ constexpr const char* kGameScene = "Game";
 constexpr const char* kFirstBlock = "Init";
 // Frames between two taps, so a typed line shows whole before the tap that ends it.
 constexpr int kTapEvery = 5;
+// Taps on a shown option before it is pressed directly.
+constexpr int kOptionTaps = 3;
 
 struct State {
     std::string name;
@@ -38,6 +41,8 @@ struct State {
     ScopedSubscription lines;
     bool started = false;
     bool picked = false;
+    int optionTaps = 0;
+    Ref<Button> chosen;  // the option picked, until its menu has taken it
     bool ended = false;
     std::string fault;
     int frames = 0;
@@ -100,11 +105,26 @@ void Frame(State& s) {
     if (!s.picked) {
         if (Button* option = FirstShownOption()) {
             s.picked = true;
+            s.chosen = option;
             const Text* label = option->GetComponentInChildren<Text>(true);
             s.say(fmt::format("dialogue: picked \"{}\"", label ? label->text() : option->gameObject()->Name()));
+        }
+    }
+    // The option is tapped as a player would, until its menu takes it; one that still shows after its taps is
+    // pressed.
+    if (Button* option = s.chosen.Get(); option && option->gameObject()->activeInHierarchy()) {
+        auto* rect = dynamic_cast<RectTransform*>(option->transform());
+        if (!rect || s.optionTaps >= kOptionTaps) {
             option->Press();
+            s.chosen = nullptr;
             return;
         }
+        if (s.frames % kTapEvery == 0) {
+            ++s.optionTaps;
+            const auto corners = rect->GetWorldCorners();
+            Input::QueueTap(RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
+        }
+        return;
     }
     End(s, {});
 }
