@@ -1,0 +1,76 @@
+# The README's example run is true: the command its example section quotes, run here, prints the lines quoted
+# there. Lines quoted together are consecutive in the output; a "..." line stands for lines left out, and the
+# quote starts and ends where the output does unless a "..." says otherwise. The wall time, the fresh folder's
+# name and the reminders' dates follow the clock of the start, so they are compared as placeholders.
+# Called by ctest with -DAPP=<executable> -DREADME=<README.md> -DWORK=<folder>.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(ENV{TMPDIR} "${WORK}")  # where --fresh makes its folder
+
+file(READ "${README}" readme)
+string(FIND "${readme}" "\n## An example run" start)
+if(start LESS 0)
+  message(FATAL_ERROR "${README} has no section \"An example run\"")
+endif()
+string(SUBSTRING "${readme}" ${start} -1 section)
+string(SUBSTRING "${section}" 1 -1 section)
+string(FIND "${section}" "\n## " end)
+if(end GREATER 0)
+  string(SUBSTRING "${section}" 0 ${end} section)
+endif()
+
+# The command, in backticks: `nookhaven <options>`.
+if(NOT section MATCHES "`nookhaven ([^`]+)`")
+  message(FATAL_ERROR "the README's example section quotes no `nookhaven ...` command:\n${section}")
+endif()
+separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
+
+# The quoted block: its indented "nookhaven: " lines and "..." lines, in order.
+string(REGEX MATCHALL "\n    (nookhaven: [^\n]*|\\.\\.\\.)" quoted "${section}")
+list(LENGTH quoted count)
+if(count LESS 2)
+  message(FATAL_ERROR "the README's example section quotes ${count} lines of output:\n${section}")
+endif()
+
+# The parts that follow the clock of the start, as placeholders.
+function(mask out text)
+  string(REGEX REPLACE "wall time: [0-9.]+ s" "wall time: W s" text "${text}")
+  string(REGEX REPLACE "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]Z" "DATE" text "${text}")
+  string(REGEX REPLACE "data folder: [^\n]*" "data folder: DIR" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+execute_process(COMMAND "${APP}" ${options} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nookhaven ${CMAKE_MATCH_1} exited with ${rc}:\n${out}${err}")
+endif()
+mask(out "\n${out}")
+
+# Each quoted line is looked for in what is left of the output: right at its start when the line before was
+# quoted too (or it is the first), anywhere after a "...".
+set(rest "${out}")
+set(gap FALSE)
+foreach(entry IN LISTS quoted)
+  string(SUBSTRING "${entry}" 5 -1 line)
+  if(line STREQUAL "...")
+    set(gap TRUE)
+    continue()
+  endif()
+  mask(line "${line}")
+  string(FIND "${rest}" "\n${line}\n" at)
+  if(at LESS 0 OR (NOT gap AND NOT at EQUAL 0))
+    if(at LESS 0)
+      set(why "is not in the output")
+    else()
+      set(why "does not follow the line quoted before it")
+    endif()
+    message(FATAL_ERROR "the README quotes a line that ${why}:\n${line}\nThe run printed:${out}")
+  endif()
+  string(LENGTH "\n${line}" length)
+  math(EXPR after "${at} + ${length}")
+  string(SUBSTRING "${rest}" ${after} -1 rest)
+  set(gap FALSE)
+endforeach()
+if(NOT gap AND NOT rest STREQUAL "\n")
+  message(FATAL_ERROR "the README's quote ends before the output does (end it with \"...\" or quote the last lines).\nThe run printed:${out}")
+endif()
