@@ -1,18 +1,19 @@
-# The README's example run is true: the command its example section quotes, run here, prints the lines quoted
-# there. Lines quoted together are consecutive in the output; a "..." line stands for lines left out, and the
-# quote starts and ends where the output does unless a "..." says otherwise. The wall time, the fresh folder's
+# A document's example run is true: the command its section SECTION quotes, run here, prints the lines quoted
+# there (the README's example, and the whole run in docs/run-output.md). Lines quoted together are consecutive
+# in the output; a "..." line stands for lines left out, and the quote starts and ends where the output does
+# unless a "..." says otherwise. The wall time, the fresh folder's
 # name and the reminders' dates follow the clock of the start, so they are compared as placeholders.
-# Called by ctest with -DAPP=<executable> -DREADME=<README.md> -DWORK=<folder>.
+# Called by ctest with -DAPP=<executable> -DDOC=<markdown file> -DSECTION=<its heading> -DWORK=<folder>.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(ENV{TMPDIR} "${WORK}")  # where --fresh makes its folder
 
-file(READ "${README}" readme)
-string(FIND "${readme}" "\n## An example run" start)
+file(READ "${DOC}" doc)
+string(FIND "${doc}" "\n## ${SECTION}\n" start)
 if(start LESS 0)
-  message(FATAL_ERROR "${README} has no section \"An example run\"")
+  message(FATAL_ERROR "${DOC} has no section \"${SECTION}\"")
 endif()
-string(SUBSTRING "${readme}" ${start} -1 section)
+string(SUBSTRING "${doc}" ${start} -1 section)
 string(SUBSTRING "${section}" 1 -1 section)
 string(FIND "${section}" "\n## " end)
 if(end GREATER 0)
@@ -21,15 +22,25 @@ endif()
 
 # The command, in backticks: `nookhaven <options>`.
 if(NOT section MATCHES "`nookhaven ([^`]+)`")
-  message(FATAL_ERROR "the README's example section quotes no `nookhaven ...` command:\n${section}")
+  message(FATAL_ERROR "the section \"${SECTION}\" of ${DOC} quotes no `nookhaven ...` command:\n${section}")
 endif()
-separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
+set(command "${CMAKE_MATCH_1}")
+separate_arguments(options UNIX_COMMAND "${command}")
+
+# Semicolons and square brackets would split or join list entries: both texts hold placeholders for them.
+function(unlist out text)
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  string(REPLACE "[" "<bracket>" text "${text}")
+  string(REPLACE "]" "</bracket>" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
 
 # The quoted block: its indented "nookhaven: " lines and "..." lines, in order.
+unlist(section "${section}")
 string(REGEX MATCHALL "\n    (nookhaven: [^\n]*|\\.\\.\\.)" quoted "${section}")
 list(LENGTH quoted count)
 if(count LESS 2)
-  message(FATAL_ERROR "the README's example section quotes ${count} lines of output:\n${section}")
+  message(FATAL_ERROR "the section \"${SECTION}\" of ${DOC} quotes ${count} lines of output:\n${section}")
 endif()
 
 # The parts that follow the clock of the start, as placeholders.
@@ -42,8 +53,9 @@ endfunction()
 
 execute_process(COMMAND "${APP}" ${options} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "nookhaven ${CMAKE_MATCH_1} exited with ${rc}:\n${out}${err}")
+  message(FATAL_ERROR "nookhaven ${command} exited with ${rc}:\n${out}${err}")
 endif()
+unlist(out "${out}")
 mask(out "\n${out}")
 
 # Each quoted line is looked for in what is left of the output: right at its start when the line before was
@@ -64,7 +76,7 @@ foreach(entry IN LISTS quoted)
     else()
       set(why "does not follow the line quoted before it")
     endif()
-    message(FATAL_ERROR "the README quotes a line that ${why}:\n${line}\nThe run printed:${out}")
+    message(FATAL_ERROR "${DOC} quotes a line that ${why}:\n${line}\nThe run printed:${out}")
   endif()
   string(LENGTH "\n${line}" length)
   math(EXPR after "${at} + ${length}")
@@ -72,5 +84,5 @@ foreach(entry IN LISTS quoted)
   set(gap FALSE)
 endforeach()
 if(NOT gap AND NOT rest STREQUAL "\n")
-  message(FATAL_ERROR "the README's quote ends before the output does (end it with \"...\" or quote the last lines).\nThe run printed:${out}")
+  message(FATAL_ERROR "the quote of ${DOC} ends before the output does (end it with \"...\" or quote the last lines).\nThe run printed:${out}")
 endif()
