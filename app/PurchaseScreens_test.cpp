@@ -231,10 +231,12 @@ TEST_F(PurchaseScreensTest, RecruitingPaysTheTeamsPricesAndADrawnMemberStaysHire
     }
 }
 
-// A food request for a second-zone recipe opens the food catalog on tab 1 with that recipe's tile selected.
+// A food request for a second-zone recipe opens the food catalog on tab 1 with that recipe's tile selected, also
+// when the request is the one that opens the catalog for the first time and the recipe is not the tab's first.
 TEST_F(PurchaseScreensTest, AFoodRequestOpensTheRecipesTabWithItsTileSelected) {
     auto* zone = Resources::Load<ZoneData>("Products/Zones/Zone01");
-    auto* recipe = dynamic_cast<RecipeData*>(zone->FoodServiceCatalog()->Products().front());
+    ASSERT_GE(zone->FoodServiceCatalog()->Products().size(), 2u);
+    auto* recipe = dynamic_cast<RecipeData*>(zone->FoodServiceCatalog()->Products().back());
     ASSERT_NE(recipe, nullptr);
     EventBus::Instance().PublishEvent(&publisher, Events::View::OpenFoodCatalogRequested(recipe));
     world.StepSeconds(0.5);

@@ -45,7 +45,8 @@ void QuestItemView::OnQuestChanged(IQuest*) { Refresh(); }
 void QuestItemView::Refresh() {
     if (!_quest || (!_questObject && dynamic_cast<platform::Object*>(_quest))) return;
     if (_quest->IsClaimed()) OnQuestClaimed(_quest);
-    else if (_quest->Progress() < _quest->Target()) OnQuestUpdated(_quest);
+    // Ready as the badges read it: a target of 0 without progress is still in progress.
+    else if (_quest->Progress() < _quest->Target() || _quest->ProgressNormilized() < 1) OnQuestUpdated(_quest);
     else OnQuestCompleted(_quest);
 }
 
