@@ -50,9 +50,12 @@ private:
     void AdAvailable(const platform::sdk::AdInfo* info);
     void Restore();
     platform::Routine EndUnrewarded(int show);
-    // The accepted shows so far, and whether the current one has been rewarded.
+    // Raises the end event of the current show, once: false when it has ended already.
+    bool EndShow(int show);
+    // The accepted shows so far, whether the current one has been rewarded, and whether its end was raised.
     int _shows = 0;
     bool _rewardArrived = false;
+    bool _ended = false;
     platform::ScopedSubscription _opened, _closed, _rewarded, _failed, _available;
 };
 
