@@ -292,6 +292,23 @@ TEST_F(PurchaseScreensTest, AFoodRequestOpensTheRecipesTabWithItsTileSelected) {
     EXPECT_EQ(selection->SelectedItem()->CurrentProduct(), recipe);
 }
 
+// A request for a manager that opens the team catalog for the first time selects that manager's tile, not the
+// page's first (as the guide's hire-manager task asks for it).
+TEST_F(PurchaseScreensTest, AManagerRequestOpeningTheTeamCatalogSelectsThatManager) {
+    auto* managers = Resources::Load<ProductsCatalogData>("Products/Catalogs/Managers");
+    ASSERT_NE(managers, nullptr);
+    ASSERT_GE(managers->Products().size(), 2u);
+    auto* manager = dynamic_cast<CharacterData*>(managers->Products().back());
+    ASSERT_NE(manager, nullptr);
+    EventBus::Instance().PublishEvent(&publisher, Events::View::OpenWorkersCatalogRequested(manager));
+    world.StepSeconds(0.5);
+    ASSERT_EQ(TopName(), "TeamCatalog");
+    auto* selection = Top()->GetComponentInChildren<View::StaffCatalogView>();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_NE(selection->SelectedItem(), nullptr);
+    EXPECT_EQ(selection->SelectedItem()->CurrentProduct(), manager);
+}
+
 // On a furniture's skins, next from the last furniture loads the first and previous from the first the last.
 TEST_F(PurchaseScreensTest, SteppingThroughTheFurnitureWrapsAround) {
     auto* zone = Resources::Load<ZoneData>("Products/Zones/Zone00");
