@@ -13,7 +13,8 @@ namespace VuvodFramework::ToolManagers::Ads {
 // and tells its subscriber (the ads facade) when a video becomes available and when a request has ended.
 // A reward is paid only once its video has closed, a quarter of a second after the later of the two; a
 // video closed without a reward ends as not completed once no reward has followed for a second, so the
-// caller is never left waiting.
+// caller is never left waiting. Each request ends once: a reward that comes after that not-completed end
+// is logged and not answered.
 class LevelPlayRewardedVideoManager : public AdsServiceBase,
                                       public IAdsRewardedVideo,
                                       public Brackenfold::CentrilizedManager::IRewardedVideoAds {
