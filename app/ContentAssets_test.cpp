@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/SaveManager.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/Resources.h"
 #include "platform/testing/LogCapture.h"
@@ -74,6 +75,20 @@ TEST(ContentAssets, EachTutorialBlockHasItsOwnTypeAndItsFlowchartsReportBackToIt
     }
     EXPECT_EQ(keys, (std::set<int>{1048, 1174, 3262, 3924, 4780, 6598, 9549})) << "one block for each tutorial key";
     EXPECT_GT(flowcharts, 0);
+}
+
+// The remote services manager reads the finished first-time tutorial from its save flag, which the main
+// tutorial of the game scene sets: the save content defines it, a boolean that starts false.
+TEST(ContentAssets, TheSaveDefinesTheFinishedTutorialFlagTheMainTutorialSets) {
+    platform::testkit::World world;
+    Brackenfold::VuvodFramework::SaveManager::Initialize();
+    const std::string flag = "91e28a3b-9a88-47c6-8d8c-975327751534";  // the manager's finishedTuto
+    Brackenfold::VuvodFramework::VariableBase* variable = Brackenfold::VuvodFramework::SaveManager::GetPersistentVariableBase(std::string_view(flag));
+    ASSERT_NE(variable, nullptr) << flag;
+    EXPECT_FALSE(Brackenfold::VuvodFramework::SaveManager::GetPersistentVariable<bool>(std::string_view(flag), true));
+    nlohmann::json scene;
+    ASSERT_TRUE(platform::Resources::ReadJson("Scenes/Game", scene));
+    EXPECT_EQ(scene.dump().find("_finishedTutorialVariable"), std::string::npos) << "the controller's default names the flag";
 }
 
 }  // namespace

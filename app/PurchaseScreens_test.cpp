@@ -10,6 +10,7 @@
 #include "economy/furniture/FurnitureData.h"
 #include "economy/furniture/FurnitureSkinData.h"
 #include "economy/recipes/RecipeData.h"
+#include "economy/shop/IapProduct.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZoneData.h"
 #include "hotel/events/ViewEvents.h"
@@ -27,6 +28,8 @@
 #include "screens/catalog/Recruitment.h"
 #include "screens/purchase/ButtonPurchase.h"
 #include "screens/purchase/PurchasableView.h"
+#include "screens/purchase/ZonePurchase.h"
+#include "screens/shop/IapProductView.h"
 #include "shell/popups/NavigationItem.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/startup/Vuvod.h"
@@ -76,6 +79,20 @@ struct PurchaseScreensTest : ::testing::Test {
         auto* page = Top()->GetComponentInChildren<View::ProductsCatalogView>();
         return page ? page->GetItemByProduct(product) : nullptr;
     }
+    // The zones screen, opened with the second zone available to buy and that many coins.
+    ZoneData* OpenZonesWithZone01Available(double coins) {
+        auto* zone = Resources::Load<ZoneData>("Products/Zones/Zone01");
+        zone->UnlockData().SetStatus(Data::AvailableStatus::Available);
+        Wallet(coins, 0);
+        Hud("ZonesButton");
+        return zone;
+    }
+    // A shop tile shows the button its product's price asks for: the store's or the price button.
+    static bool Buyable(View::IapProductView* tile) {
+        const bool store = tile->IapButton() && tile->IapButton()->activeInHierarchy();
+        const bool price = tile->GetPurchaseButton() && tile->GetPurchaseButton()->gameObject()->activeInHierarchy();
+        return store || price;
+    }
     static double Persistent(const char* name) {
         return Fennmoor::Nookhaven::StatisticsController::Instance()->GetPersistentStatisticValue(name);
     }
@@ -121,12 +138,16 @@ TEST_F(PurchaseScreensTest, ShortOfCoinsTheMiniShopOffersTheCoinPacks) {
     TileOf(slot)->GetComponentInChildren<View::PurchasableView>()->PurchaseButton()->Button()->Press();
     world.StepSeconds(0.5);
     ASSERT_EQ(TopName(), "CurrencyMiniShop");
+    // Each pack is on a shop tile, with the button its price asks for.
     std::vector<std::string> packs;
-    for (auto* pack : Top()->GetComponentsInChildren<ProductCatalogViewItem>())
-        packs.push_back(dynamic_cast<Object*>(pack->CurrentProduct())->Name());
+    for (auto* pack : Top()->GetComponentsInChildren<View::IapProductView>()) {
+        ASSERT_NE(pack->Product(), nullptr);
+        packs.push_back(pack->Product()->Name());
+        EXPECT_TRUE(Buyable(pack)) << packs.back() << " offers no way to buy it";
+    }
     EXPECT_EQ(packs, (std::vector<std::string>{"Coins5000", "Coins30000", "Coins75000"}));
     const std::string needed = Top()->transform()->Find("Panel/NeededAmount")->gameObject()->GetComponent<TextGraphic>()->text();
-    EXPECT_NE(needed.find("70"), std::string::npos) << needed;
+    EXPECT_EQ(needed, "You need 70 more coins.");
     EXPECT_EQ(Vuvod::PopUp()->NavigationStackCount(), 2);
 
     // A payment in another currency short: the gem packs and the gems' message.
@@ -136,11 +157,19 @@ TEST_F(PurchaseScreensTest, ShortOfCoinsTheMiniShopOffersTheCoinPacks) {
     world.StepSeconds(0.5);
     ASSERT_EQ(TopName(), "CurrencyMiniShop");
     packs.clear();
-    for (auto* pack : Top()->GetComponentsInChildren<ProductCatalogViewItem>())
-        packs.push_back(dynamic_cast<Object*>(pack->CurrentProduct())->Name());
+    for (auto* pack : Top()->GetComponentsInChildren<View::IapProductView>()) packs.push_back(pack->Product()->Name());
     EXPECT_EQ(packs, (std::vector<std::string>{"Gems80", "Gems500", "Gems1200"}));
     const std::string gems = Top()->transform()->Find("Panel/NeededAmount")->gameObject()->GetComponent<TextGraphic>()->text();
     EXPECT_NE(gems.find("gems"), std::string::npos) << gems;
+
+    // The missing amount is written whole, not in its short form.
+    Vuvod::PopUp()->CloseAll();
+    world.StepSeconds(0.5);
+    Wallet(0, 0);
+    EventBus::Instance().PublishEvent(&publisher, PurchaseFailed{CurrencyType::SoftCurrency, 12345});
+    world.StepSeconds(0.5);
+    ASSERT_EQ(TopName(), "CurrencyMiniShop");
+    EXPECT_EQ(Top()->transform()->Find("Panel/NeededAmount")->gameObject()->GetComponent<TextGraphic>()->text(), "You need 12345 more coins.");
 }
 
 // The recipe and the manager confirmations spend on their own button, close, and unlock.
@@ -177,10 +206,7 @@ TEST_F(PurchaseScreensTest, RecipeAndManagerConfirmationsUnlockWhatTheyShow) {
 
 // A zone's board opens one confirmation at a time; its price unlocks the zone, whose own popup follows.
 TEST_F(PurchaseScreensTest, AZoneBoardOpensOneConfirmationAndItsPriceOpensTheZone) {
-    auto* zone = Resources::Load<ZoneData>("Products/Zones/Zone01");
-    zone->UnlockData().SetStatus(Data::AvailableStatus::Available);
-    Wallet(5000, 0);
-    Hud("ZonesButton");
+    ZoneData* zone = OpenZonesWithZone01Available(5000);
     ASSERT_EQ(TopName(), "ZonesScreen");
     NavigationItem* board = Top();
     Button* price = ButtonOf(board, "Panel/Zone01/Locked/Normal/Coins");
@@ -194,6 +220,23 @@ TEST_F(PurchaseScreensTest, AZoneBoardOpensOneConfirmationAndItsPriceOpensTheZon
     EXPECT_TRUE(zone->UnlockData().IsUnlocked());
     EXPECT_EQ(economy->SoftCurrency(), 5000 - zone->NormalPurchaseData().Price1().Price());
     EXPECT_EQ(TopName(), "WarningZoneUnlocked");
+}
+
+// Short of coins for an available zone without a promotion, its confirmation shows the pack banner with the
+// recharger pack on a shop tile that can buy it.
+TEST_F(PurchaseScreensTest, ShortOfCoinsTheZoneConfirmationOffersTheRechargerOnAShopTile) {
+    ZoneData* zone = OpenZonesWithZone01Available(0);
+    Press(Top(), "Panel/Zone01/Locked/Normal/Coins");
+    ASSERT_EQ(TopName(), "WarningPurchaseZone");
+    auto* confirmation = Top()->GetComponentInChildren<View::PurchaseZoneConfirmationView>();
+    ASSERT_NE(confirmation, nullptr);
+    View::IapProductView* banner = confirmation->PromoBanner();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->gameObject()->activeInHierarchy());
+    ASSERT_NE(banner->Product(), nullptr);
+    EXPECT_EQ(banner->Product()->Name(), "Coins5000");
+    EXPECT_TRUE(Buyable(banner)) << "the pack can be bought from the banner";
+    EXPECT_FALSE(zone->UnlockData().IsUnlocked());
 }
 
 // A recruit costs the team's price; another in the same opening the discounted price; reopening the full price.
@@ -231,10 +274,12 @@ TEST_F(PurchaseScreensTest, RecruitingPaysTheTeamsPricesAndADrawnMemberStaysHire
     }
 }
 
-// A food request for a second-zone recipe opens the food catalog on tab 1 with that recipe's tile selected.
+// A food request for a second-zone recipe opens the food catalog on tab 1 with that recipe's tile selected, also
+// when the request is the one that opens the catalog for the first time and the recipe is not the tab's first.
 TEST_F(PurchaseScreensTest, AFoodRequestOpensTheRecipesTabWithItsTileSelected) {
     auto* zone = Resources::Load<ZoneData>("Products/Zones/Zone01");
-    auto* recipe = dynamic_cast<RecipeData*>(zone->FoodServiceCatalog()->Products().front());
+    ASSERT_GE(zone->FoodServiceCatalog()->Products().size(), 2u);
+    auto* recipe = dynamic_cast<RecipeData*>(zone->FoodServiceCatalog()->Products().back());
     ASSERT_NE(recipe, nullptr);
     EventBus::Instance().PublishEvent(&publisher, Events::View::OpenFoodCatalogRequested(recipe));
     world.StepSeconds(0.5);
@@ -245,6 +290,23 @@ TEST_F(PurchaseScreensTest, AFoodRequestOpensTheRecipesTabWithItsTileSelected) {
     ASSERT_NE(selection, nullptr);
     ASSERT_NE(selection->SelectedItem(), nullptr);
     EXPECT_EQ(selection->SelectedItem()->CurrentProduct(), recipe);
+}
+
+// A request for a manager that opens the team catalog for the first time selects that manager's tile, not the
+// page's first (as the guide's hire-manager task asks for it).
+TEST_F(PurchaseScreensTest, AManagerRequestOpeningTheTeamCatalogSelectsThatManager) {
+    auto* managers = Resources::Load<ProductsCatalogData>("Products/Catalogs/Managers");
+    ASSERT_NE(managers, nullptr);
+    ASSERT_GE(managers->Products().size(), 2u);
+    auto* manager = dynamic_cast<CharacterData*>(managers->Products().back());
+    ASSERT_NE(manager, nullptr);
+    EventBus::Instance().PublishEvent(&publisher, Events::View::OpenWorkersCatalogRequested(manager));
+    world.StepSeconds(0.5);
+    ASSERT_EQ(TopName(), "TeamCatalog");
+    auto* selection = Top()->GetComponentInChildren<View::StaffCatalogView>();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_NE(selection->SelectedItem(), nullptr);
+    EXPECT_EQ(selection->SelectedItem()->CurrentProduct(), manager);
 }
 
 // On a furniture's skins, next from the last furniture loads the first and previous from the first the last.

@@ -36,6 +36,10 @@ public:
     // Adds an item (content tools and tests); the inventory becomes its parent.
     InventoryItemData& AddItem(std::unique_ptr<InventoryItemData> item);
 
+    // The check a kind of inventory makes that the save variables it adds exist; the base adds none, so
+    // it checks nothing.
+    virtual void CheckNewSaveVariables() {}
+
 private:
     mutable std::optional<platform::Guid> uniqueGUID;
 };

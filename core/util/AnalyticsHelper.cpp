@@ -14,7 +14,9 @@ std::shared_ptr<EngineAnalyticsService>& Slot() {
 class PlatformEngineAnalytics : public EngineAnalyticsService {
 public:
     bool Enabled() const override { return platform::sdk::EngineAnalytics::Get().Enabled(); }
-    AnalyticsResult CustomEvent(std::string_view name) override { return platform::sdk::EngineAnalytics::Get().CustomEvent(name); }
+    AnalyticsResult CustomEvent(std::string_view name, const AnalyticsParameters& parameters) override {
+        return platform::sdk::EngineAnalytics::Get().CustomEvent(name, parameters);
+    }
 };
 }  // namespace
 
@@ -24,10 +26,10 @@ std::shared_ptr<EngineAnalyticsService> EngineAnalyticsService::Current() { retu
 
 void EngineAnalyticsService::InstallPlatformService() { Set(std::make_shared<PlatformEngineAnalytics>()); }
 
-void AnalyticsHelper::CustomEvent(std::string_view customEventName) {
+void AnalyticsHelper::CustomEvent(std::string_view customEventName, const AnalyticsParameters& parameters) {
     auto service = EngineAnalyticsService::Current();
     if (!service || !service->Enabled()) return;
-    AnalyticsResult result = service->CustomEvent(customEventName);
+    AnalyticsResult result = service->CustomEvent(customEventName, parameters);
     platform::Log::Info(platform::Format("{0} - {1}", customEventName, ToString(result)));
 }
 

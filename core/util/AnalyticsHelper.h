@@ -8,6 +8,7 @@
 namespace ZQV_Framework {
 
 // The result of sending an event to the engine's analytics service (the platform's).
+using platform::sdk::AnalyticsParameters;
 using platform::sdk::AnalyticsResult;
 using platform::sdk::ToString;
 
@@ -17,7 +18,7 @@ class EngineAnalyticsService {
 public:
     virtual ~EngineAnalyticsService() = default;
     virtual bool Enabled() const = 0;
-    virtual AnalyticsResult CustomEvent(std::string_view name) = 0;
+    virtual AnalyticsResult CustomEvent(std::string_view name, const AnalyticsParameters& parameters) = 0;
 
     static void Set(std::shared_ptr<EngineAnalyticsService> service);
     static std::shared_ptr<EngineAnalyticsService> Current();
@@ -27,8 +28,9 @@ public:
 
 class AnalyticsHelper {
 public:
-    // When the service is enabled: sends the event without parameters and logs "<name> - <result>".
-    static void CustomEvent(std::string_view customEventName);
+    // When the service is enabled: sends the event with its parameters (none by default) and logs
+    // "<name> - <result>".
+    static void CustomEvent(std::string_view customEventName, const AnalyticsParameters& parameters = {});
 };
 
 }  // namespace ZQV_Framework

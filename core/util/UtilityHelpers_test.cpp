@@ -168,7 +168,7 @@ public:
     bool enabled = false;
     std::vector<std::string> sent;
     bool Enabled() const override { return enabled; }
-    AnalyticsResult CustomEvent(std::string_view name) override {
+    AnalyticsResult CustomEvent(std::string_view name, const AnalyticsParameters&) override {
         sent.emplace_back(name);
         return AnalyticsResult::TooManyRequests;
     }

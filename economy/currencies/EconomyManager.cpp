@@ -62,8 +62,10 @@ void EconomyManager::SetTipsPerMinuteSource(std::function<double(const std::stri
 
 double EconomyManager::TipsPerMinute() {
     if (!TipsSource()) return 0;
-    return platform::RoundHalfEven(TipsSource()(Instance()->_tipsCounterName));
+    return platform::RoundHalfEven(TipsPerMinuteOf(Instance()->_tipsCounterName));
 }
+
+double EconomyManager::TipsPerMinuteOf(const std::string& counterId) { return TipsSource() ? TipsSource()(counterId) : 0; }
 
 // ---- wallets ----
 

@@ -135,6 +135,8 @@ public:
     // The tips per minute of the counter named _tipsCounterName, rounded half to even; 0 while no tips
     // source is installed.
     static double TipsPerMinute();
+    // The unrounded tips per minute of the counter with that id; 0 while no tips source is installed.
+    static double TipsPerMinuteOf(const std::string& counterId);
     // Installed by the tips calculators: the unrounded tips per minute of the counter with that id.
     static void SetTipsPerMinuteSource(std::function<double(const std::string& counterId)> source);
 

@@ -171,6 +171,17 @@ TEST_F(DatesTest, LapsesAdmitTheirValues) {
     EXPECT_NE(defaults.TimeInRange(day), defaults.TimeInRange(day.AddDays(1))) << "the defaults hold every second day";
 }
 
+// A date lapse over the new year holds on its first and its last day and not on the days just outside them
+// (tested in a year without 29 February, as the lapse's own dates).
+TEST_F(DatesTest, ADateLapseHoldsOnItsFirstAndLastDayAndNotOnTheDaysOutside) {
+    NDateLapse holidays;
+    holidays.SetLapse("2023-12-20", "2024-01-05");
+    EXPECT_FALSE(holidays.TimeInRange(DateTime(2025, 12, 19, 23, 59, 59)));
+    EXPECT_TRUE(holidays.TimeInRange(DateTime(2025, 12, 20)));
+    EXPECT_TRUE(holidays.TimeInRange(DateTime(2026, 1, 5, 23, 59, 59)));
+    EXPECT_FALSE(holidays.TimeInRange(DateTime(2026, 1, 6)));
+}
+
 TEST_F(DatesTest, AFaultyLapseAdmitsNothingAndSaysSoOnce) {
     platform::testkit::LogCapture log;
     const auto oneBound = ListLapse<NHourLapse>(Range, {22});

@@ -1,6 +1,7 @@
 #include "narrative/scenes/NSceneManager.h"
 
 #include <string>
+#include <utility>
 
 #include "core/save/PersistentVariable.h"
 #include "core/time/NTimeManager.h"
@@ -27,7 +28,7 @@ using Brackenfold::Cameras::Drag::CameraDrag;
 namespace {
 
 struct ManagerState {
-    platform::Event<int32_t, std::vector<int32_t>&> loadStart;
+    NSceneLoadStartEvent loadStart;
     platform::Event<NSceneController*, const std::vector<int32_t>&> loadEnd;
     platform::Event<> ready;
     platform::Ref<NSceneController> current;
@@ -46,9 +47,17 @@ const VuvodFramework::PersistentVariable<DateTime>& LastLoadedSceneDateVariable(
     return variable;
 }
 
+// An unknown id, or a scene without a controller template (its load would make no scene current), is
+// refused before anything is unloaded.
 bool Refused(int32_t id) {
-    if (NSceneManager::Scenes().count(id)) return false;
-    platform::Log::Error(platform::Format("Scene with id {0} not found.", id));
+    const auto it = NSceneManager::Scenes().find(id);
+    if (it == NSceneManager::Scenes().end() || !it->second) {
+        platform::Log::Error(platform::Format("Scene with id {0} not found.", id));
+        return true;
+    }
+    if (it->second->SceneController()) return false;
+    platform::Log::Error(platform::Format("Scene with id {0} ({1}) has no scene controller template; the scene is not changed.", id,
+                                          it->second->DataName()));
     return true;
 }
 
@@ -63,7 +72,7 @@ std::vector<NSceneObject*> Raw(const std::vector<platform::Ref<NSceneObject>>& l
 
 bool NSceneManager::SceneObjectLockingAutomaticDiaries = false;
 
-platform::Event<int32_t, std::vector<int32_t>&>& NSceneManager::OnSceneLoadStart() { return M().loadStart; }
+NSceneLoadStartEvent& NSceneManager::OnSceneLoadStart() { return M().loadStart; }
 platform::Event<NSceneController*, const std::vector<int32_t>&>& NSceneManager::OnSceneLoadEnd() { return M().loadEnd; }
 platform::Event<>& NSceneManager::OnSceneIsReady() { return M().ready; }
 
@@ -77,6 +86,23 @@ void NSceneManager::ResetEvents() {
     M().current.Reset();
     M().scenes.clear();
     SceneObjectLockingAutomaticDiaries = false;
+}
+
+// ---- the load-start event ----
+
+platform::EventHandle NSceneLoadStartEvent::Subscribe(Listener listener) {
+    return _event.Subscribe([this, listener = std::move(listener)](int32_t id, std::vector<int32_t>& list) {
+        if (!_fresh) return listener(id, list);
+        std::vector<int32_t> own = *_fresh;
+        listener(id, own);
+    });
+}
+
+void NSceneLoadStartEvent::RaiseEachFresh(int32_t id, const std::vector<int32_t>& list) {
+    const std::vector<int32_t>* outer = std::exchange(_fresh, &list);
+    std::vector<int32_t> unused;
+    _event.Raise(id, unused);
+    _fresh = outer;
 }
 
 // ---- the registry ----
@@ -196,8 +222,7 @@ void NSceneManager::DoChangeToScene(int32_t id, const IdList& overwrittenActivit
         if (scene->RuntimeData().OverwrittenActivities()) scene->RuntimeData().SetOverwrittenActivities(std::vector<int32_t>{});
         SetLastLoadedSceneId(waitScene);
         const std::vector<NSceneObject*> sceneObjects = NSceneController::GenerateSceneObjects(*scene);
-        std::vector<int32_t> waitList{wait->Id()};
-        OnSceneLoadStart().Raise(waitScene, waitList);
+        OnSceneLoadStart().RaiseEachFresh(waitScene, std::vector<int32_t>{wait->Id()});
         loaded = NSceneController::Load(*scene);
         SetCurrentScene(loaded);
         if (loaded) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -23,6 +24,24 @@ enum class RegionType : int32_t;
 // Handlers of OnSceneLoadStart run in registration order, each getting the scene id and the forced activity ids
 // the handler before it left, which it may change; those of OnSceneLoadEnd get the live scene controller and
 // the final list; OnSceneIsReady follows a change behind the transition once its uncover has started.
+// The handlers of a scene load's start, in registration order. Raise chains one list through them, each getting
+// what the one before left; RaiseEachFresh hands each handler its own copy of the list, so that none sees what
+// another returned.
+class NSceneLoadStartEvent {
+public:
+    using Listener = std::function<void(int32_t, std::vector<int32_t>&)>;
+    platform::EventHandle Subscribe(Listener listener);
+    bool Unsubscribe(platform::EventHandle& handle) { return _event.Unsubscribe(handle); }
+    void Raise(int32_t id, std::vector<int32_t>& list) const { _event.Raise(id, list); }
+    void RaiseEachFresh(int32_t id, const std::vector<int32_t>& list);
+    void Clear() { _event.Clear(); }
+    size_t ListenerCount() const { return _event.ListenerCount(); }
+
+private:
+    platform::Event<int32_t, std::vector<int32_t>&> _event;
+    const std::vector<int32_t>* _fresh = nullptr;  // set while RaiseEachFresh runs
+};
+
 class NSceneManager {
 public:
     using IdList = std::optional<std::vector<int32_t>>;
@@ -35,7 +54,7 @@ public:
     // The characters a load focuses when no activity is forced, in this order.
     static constexpr std::string_view DefaultFocusNames[] = {"Vossa", "Brannel"};
 
-    static platform::Event<int32_t, std::vector<int32_t>&>& OnSceneLoadStart();
+    static NSceneLoadStartEvent& OnSceneLoadStart();
     static platform::Event<NSceneController*, const std::vector<int32_t>&>& OnSceneLoadEnd();
     static platform::Event<>& OnSceneIsReady();
     // Set during a load when a scene object asks to stop the automatic diaries; read by scene content.

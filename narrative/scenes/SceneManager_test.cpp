@@ -189,21 +189,46 @@ TEST_F(SceneManagerTest, AWaitActivityLoadsItsOwnSceneAloneAndHoldsTheCamera) {
     ASSERT_TRUE(WaitActivity::Overwrite(3002, TimeSpan::FromHours(1)));
     NSceneController::RuntimeData::Initialize();  // seeded this hour, so the change's seed check resets nothing
     NActivityDatabase::GetSceneById(3)->RuntimeData().SetOverwrittenActivities(Ids{3004});
-    Ids started;
+    Ids started, second;
     NSceneManager::OnSceneLoadStart().Subscribe([&](int32_t id, Ids& list) {
         started = list;
         started.insert(started.begin(), id);
+        list = Ids{3004};
     });
+    NSceneManager::OnSceneLoadStart().Subscribe([&](int32_t, Ids& list) { second = list; });
     NSceneManager::ChangeToScene(5, Ids{1001});
     EXPECT_EQ(CurrentId(), 3) << "the wait activity's scene, whatever was asked for";
     EXPECT_EQ(Shown(), (Ids{3002, 3003})) << "the wait activity and what it overwrites";
     EXPECT_EQ(started, (Ids{3, 3002}));
+    EXPECT_EQ(second, Ids{3002}) << "each handler gets a new list of its own, not what the one before returned";
     EXPECT_EQ(NActivityDatabase::GetSceneById(3)->RuntimeData().OverwrittenActivities(), Ids{}) << "its scene's forced list is cleared";
     EXPECT_EQ(NSceneManager::CurrentScene()->FocusedActivity->Id(), 3002);
     EXPECT_EQ(platform::Preferences::GetInt("LastLoadedScene"), 3);
     EXPECT_EQ(camera->DraggableDirection(), CameraDrag::DragDirection::None);
     EXPECT_FALSE(camera->RestrictPositionInsideBounds());
     EXPECT_FALSE(camera->Dragging());
+}
+
+// A scene without a controller template would unload the current scene and load none: the change is refused and
+// the current scene stays, so the next change is still one behind the cover.
+TEST_F(SceneManagerTest, ASceneWithoutAControllerTemplateIsRefusedAndTheCurrentSceneStays) {
+    NSceneManager::ChangeToScene(3, std::nullopt);
+    ASSERT_EQ(CurrentId(), 3);
+    NSceneController* three = NSceneManager::CurrentScene();
+    NActivityDatabase::GetSceneById(5)->sceneController = nullptr;
+    platform::testkit::LogCapture log;
+    NSceneManager::ChangeToScene(5, std::nullopt);
+    Covered();
+    NSceneManager::ChangeToSceneWithoutTransition(5, std::nullopt, true);
+    EXPECT_TRUE(log.ContainsSubstring("Scene with id 5 (5_Porch) has no scene controller template"));
+    EXPECT_EQ(NSceneManager::CurrentScene(), three);
+    EXPECT_TRUE(gSceneLoads.empty()) << "nothing was left";
+
+    NSceneManager::ChangeToScene(1, std::nullopt);
+    EXPECT_EQ(CurrentId(), 3) << "behind the cover, as a change from a current scene";
+    Covered();
+    EXPECT_EQ(CurrentId(), 1);
+    EXPECT_EQ(gSceneLoads.size(), 1u);
 }
 
 TEST_F(SceneManagerTest, TheShuffleWaitsForTheFullHourAndAFreshInstallReadsSceneOne) {

@@ -65,16 +65,25 @@ bool EngineAnalytics::UserTrackingLimited() const {
     return _limitUserTracking;
 }
 
-AnalyticsResult EngineAnalytics::CustomEvent(std::string_view name) {
-    Record("CustomEvent", {std::string(name)});
+AnalyticsResult EngineAnalytics::CustomEvent(std::string_view name, const AnalyticsParameters& parameters) {
+    std::vector<std::string> args{std::string(name)};
+    for (const auto& [key, value] : parameters) args.push_back(key + "=" + value);
+    Record("CustomEvent", std::move(args));
     std::lock_guard lock(_mutex);
     if (!_enabled) return AnalyticsResult::AnalyticsDisabled;
     if (name.empty()) return AnalyticsResult::InvalidData;
-    _events.emplace_back(name);
+    _events.push_back({std::string(name), parameters});
     return AnalyticsResult::Ok;
 }
 
 std::vector<std::string> EngineAnalytics::CustomEvents() const {
+    std::lock_guard lock(_mutex);
+    std::vector<std::string> names;
+    for (const AnalyticsEvent& e : _events) names.push_back(e.name);
+    return names;
+}
+
+std::vector<AnalyticsEvent> EngineAnalytics::CustomEventRecords() const {
     std::lock_guard lock(_mutex);
     return _events;
 }

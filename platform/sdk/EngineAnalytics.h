@@ -2,6 +2,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/sdk/StandIn.h"
@@ -11,6 +12,14 @@ namespace platform::sdk {
 // The result of sending an event to the engine's analytics service.
 enum class AnalyticsResult { Ok, NotInitialized, AnalyticsDisabled, TooManyItems, SizeLimitReached, TooManyRequests, InvalidData, UnsupportedPlatform };
 std::string_view ToString(AnalyticsResult result);
+
+// A custom event's parameters, by name, in the order given (the values as text).
+using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
+struct AnalyticsEvent {
+    std::string name;
+    AnalyticsParameters parameters;
+    bool operator==(const AnalyticsEvent&) const = default;
+};
 
 // The engine's own analytics service: three switches (analytics, device statistics, performance
 // reporting; all on until the game switches them), the limit on user tracking (which can only be switched
@@ -29,12 +38,14 @@ public:
     void LimitUserTracking();
     bool UserTrackingLimited() const;
 
-    // Ok and recorded while analytics is on; AnalyticsDisabled (nothing recorded) while it is off. An
-    // empty name is InvalidData.
-    AnalyticsResult CustomEvent(std::string_view name);
+    // Ok and recorded, with its parameters, while analytics is on; AnalyticsDisabled (nothing recorded)
+    // while it is off. An empty name is InvalidData.
+    AnalyticsResult CustomEvent(std::string_view name, const AnalyticsParameters& parameters = {});
 
     // ---- for tests ----
+    // The recorded events' names, and the events with their parameters.
     std::vector<std::string> CustomEvents() const;
+    std::vector<AnalyticsEvent> CustomEventRecords() const;
 
     void Reset() override;
 
@@ -45,7 +56,7 @@ private:
     bool _deviceStats = true;
     bool _performanceReporting = true;
     bool _limitUserTracking = false;
-    std::vector<std::string> _events;
+    std::vector<AnalyticsEvent> _events;
 };
 
 }  // namespace platform::sdk

@@ -19,6 +19,10 @@ TEST(EngineAnalytics, SwitchesRecordEventsAndLimitTrackingOnlyOnwards) {
     a.SetPerformanceReportingEnabled(false);
     EXPECT_EQ(a.CustomEvent("Dropped"), AnalyticsResult::AnalyticsDisabled);
     EXPECT_EQ(a.CustomEvents(), std::vector<std::string>{"LevelUp"});
+    a.SetEnabled(true);
+    EXPECT_EQ(a.CustomEvent("Cross Promo Show", {{"Game Name", "Puddleby"}}), AnalyticsResult::Ok);
+    EXPECT_EQ(a.CustomEventRecords().back(), (AnalyticsEvent{"Cross Promo Show", {{"Game Name", "Puddleby"}}})) << "kept with its parameters";
+    a.SetEnabled(false);
     EXPECT_FALSE(a.DeviceStatsEnabled() || a.PerformanceReportingEnabled());
     a.LimitUserTracking();
     EXPECT_TRUE(a.UserTrackingLimited());

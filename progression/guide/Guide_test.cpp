@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/save/SaveManager.h"
+#include "economy/currencies/EconomyManager.h"
 #include "economy/products/ProductTestSupport.h"
 #include "platform/engine/Resources.h"
 #include "platform/testing/World.h"
@@ -65,6 +66,18 @@ TEST_F(GuideTest, TheGuideWalksItsTasksByClaims) {
     EXPECT_TRUE(guide->ClaimTaskReward({}));
     EXPECT_EQ(events, (std::vector<std::string>{"completed Orders", "updated none"}));
     EXPECT_EQ(guide->CurrentTask(), nullptr);
+}
+
+// A dynamic reward of a statistic task is its amount times the reception counter's tips per minute, unrounded,
+// whatever counter the economy prices its own payouts by.
+TEST_F(GuideTest, ADynamicStatisticRewardFollowsTheReceptionsUnroundedTipsRate) {
+    EconomyManager::SetTipsPerMinuteSource([](const std::string& counter) { return counter == "ReceptionCounter" ? 19.5 : 7.0; });
+    world.AddAsset("Tasks/Paid", R"({"type": "TaskData", "_inventoryItem": "Task_Orders", "_taskType": 2, "_requiredAmount": 1,
+                                     "_isDynamicReward": true, "_rewardAmount": 3})");
+    EXPECT_EQ(Task("Tasks/Paid")->RewardAmount(), 58.5);
+    EXPECT_EQ(Task("Tasks/Invite")->RewardAmount(), 50) << "a fixed reward";
+    EconomyManager::SetTipsPerMinuteSource(nullptr);
+    EXPECT_EQ(Task("Tasks/Paid")->RewardAmount(), 0) << "no tips source, no tips";
 }
 
 TEST_F(GuideTest, AStartWithEveryTaskClaimedReportsNone) {

@@ -20,6 +20,11 @@ namespace Fennmoor::Nookhaven::Guide {
 
 NH_REGISTER_ASSET(TaskData);
 
+namespace {
+// The tips counter whose rate prices the dynamic rewards of the statistic tasks.
+constexpr const char* kReceptionCounter = "ReceptionCounter";
+}  // namespace
+
 FurnitureSkinData* TaskData::RequiredSkin() const {
     FurnitureData* furniture = _requiredFurniture.Get();
     if (!furniture) return nullptr;
@@ -74,7 +79,8 @@ double TaskData::RewardAmount() const {
         auto* purchase = RequiredPurchase();
         return purchase ? purchase->Price() * _rewardAmount : 0;
     }
-    return _rewardAmount * EconomyManager::TipsPerMinute();
+    // The to-do tasks read the reception's rate unrounded.
+    return _rewardAmount * EconomyManager::TipsPerMinuteOf(kReceptionCounter);
 }
 
 std::string TaskData::GetTaskDescription() const {

@@ -78,7 +78,8 @@ double QuestDescriptionData::ProgressNormilized() {
     const double progress = GetProgress();
     const double target = Target();
     const double previous = GetLevelTarget(_saveData.CurrentLevel - 1);
-    if (target == previous) return progress >= target ? 1 : 0;
+    // A zero span: any progress past it is ready, none is not (the quotient's infinity or not-a-number).
+    if (target == previous) return progress > target ? 1 : 0;
     return (progress - previous) / (target - previous);
 }
 
@@ -116,7 +117,7 @@ void QuestDescriptionData::ResetProgress() {
 }
 
 bool QuestDescriptionData::ClaimQuest(platform::Vector2 position) {
-    if (_saveData.IsClaimed || GetProgress() < Target()) {
+    if (_saveData.IsClaimed || ProgressNormilized() < 1) {
         platform::Log::Warning("[QuestDescriptionData] \"" + _statName + "\" is " + (_saveData.IsClaimed ? "claimed already" : "not finished") +
                                "; nothing is paid.");
         return false;

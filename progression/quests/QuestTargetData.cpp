@@ -70,7 +70,8 @@ double CompleteAllQuestsTargetData::GetProgress() {
 
 double CompleteAllQuestsTargetData::GetProgressNormilized() {
     const double target = GetTarget();
-    return target == 0 ? 1 : GetProgress() / target;
+    // No quests listed: 0 of 0 is not a completion.
+    return target == 0 ? 0 : GetProgress() / target;
 }
 
 void CompleteAllQuestsTargetData::Read(const platform::AssetReader& r) { r.ReadAssets("_questsToComplete", _questsToComplete); }

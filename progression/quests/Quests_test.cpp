@@ -102,6 +102,21 @@ TEST_F(QuestsTest, AnAchievementClosesAtItsLimitAndReopensWhenTheLimitGrows) {
     EXPECT_EQ(grown->Target(), 49);
 }
 
+// A target of 0 leaves a zero span: with no progress the quest is not ready and pays nothing; any progress
+// makes it ready.
+TEST_F(QuestsTest, AQuestWithATargetOfZeroIsNotReadyWithoutProgress) {
+    Quest("Quests/DailyAds", R"("_statName": "DailyAds", "_target": 0)");
+    Start();
+    auto* quest = Get("Quests/DailyAds");
+    EXPECT_EQ(quest->ProgressNormilized(), 0);
+    EXPECT_FALSE(quest->ClaimQuest({}));
+    EXPECT_FALSE(quest->IsClaimed());
+    SetStat("DailyAds", 1);
+    EXPECT_EQ(quest->ProgressNormilized(), 1);
+    EXPECT_TRUE(quest->ClaimQuest({}));
+    EXPECT_TRUE(quest->IsClaimed());
+}
+
 TEST_F(QuestsTest, DailyQuestsResetOnAFirstRunAndOnANewDay) {
     SetStat("DailyAds", 2);
     SaveManager::SetPersistentVariable(QuestDescriptionData::Collection, "DailyAds", std::string(R"({"IsClaimed":true,"CurrentLevel":0})"));

@@ -1,5 +1,6 @@
 #include "progression/tutorial/NHMainTutorialController.h"
 
+#include "core/save/SaveManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneReader.h"
@@ -44,6 +45,7 @@ platform::Routine NHMainTutorialController::InitializeTutorial() {
     co_await platform::WaitForSeconds{0.15f};
     if (AllRequestFinished()) {
         _ended = true;
+        MarkFinishedTutorial();  // a tutorial finished before the flag was kept
         if (_changeMusicOnFinish && LayeredMusicPlayer::IsInstanceAvailable()) LayeredMusicPlayer::Instance()->SelectTrack("Main", "");
         co_return;
     }
@@ -53,8 +55,9 @@ platform::Routine NHMainTutorialController::InitializeTutorial() {
         platform::Preferences::SetInt("TutorialFinished", 1);
     }
     Index = FirstUnfinished();
-    TriggerBlockAt(Index);
+    // Off before the trigger: blocks that all finish inside it reach FinishTutorial, which turns it on again.
     Brackenfold::CentrilizedManager::PopupNavigationController::AllowBackButton = false;
+    TriggerBlockAt(Index);
 }
 
 void NHMainTutorialController::TriggerNext() {
@@ -74,12 +77,21 @@ void NHMainTutorialController::EndTutorial() {
     if (_changeMusicOnFinish && LayeredMusicPlayer::IsInstanceAvailable()) LayeredMusicPlayer::Instance()->SetIsRandomEnabled(true);
     platform::Log::Info("FINISH ALL TUTORIALS");
     platform::sdk::Attribution::First().TrackEvent("Tutorial_End");
+    MarkFinishedTutorial();
     FinishTutorial(this);
+}
+
+void NHMainTutorialController::MarkFinishedTutorial() const {
+    using Brackenfold::VuvodFramework::SaveManager;
+    if (!SaveManager::ExistPersistentVariable(std::string_view(_finishedTutorialVariable))) return;
+    if (!SaveManager::GetPersistentVariable<bool>(std::string_view(_finishedTutorialVariable), false))
+        SaveManager::SetPersistentVariable<bool>(std::string_view(_finishedTutorialVariable), true);
 }
 
 void NHMainTutorialController::Deserialize(platform::SceneReader& r) {
     NHTutorialControllerBase::Deserialize(r);
     r.Read("_changeMusicOnFinish", _changeMusicOnFinish);
+    r.Read("_finishedTutorialVariable", _finishedTutorialVariable);
 }
 
 }  // namespace Fennmoor::Nookhaven::Tutorial

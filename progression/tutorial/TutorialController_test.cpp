@@ -71,6 +71,8 @@ using Event = AnalyticsLog::Event;
 constexpr TutorialKeys Counter = TutorialKeys::BuyCounterBlock;
 constexpr TutorialKeys Tent = TutorialKeys::BuyTentBlock;
 constexpr TutorialKeys Camera = TutorialKeys::CameraControlBlock;
+// The save flag of the finished first-time tutorial (the remote services manager's).
+constexpr std::string_view kFinishedTuto = "91e28a3b-9a88-47c6-8d8c-975327751534";
 
 // The main tutorial of three blocks: the counter's two steps (the first points at "Target"), the tent's
 // step with an intro flowchart, and the camera block without steps.
@@ -96,7 +98,8 @@ struct TutorialControllerTest : ::testing::Test {
     testkit::World world;
     AnalyticsLog analytics;
     TutorialControllerTest() {
-        tutorialtest::InstallManager(world, {{Counter}, {Tent, Counter}, {Camera}});
+        tutorialtest::InstallManager(world, {{Counter}, {Tent, Counter}, {Camera}},
+                                     producttest::Content().Variable(std::string(kFinishedTuto), "FinishedTuto", "Tutorial", 3, "False"));
         world.AddAsset("Scenes/Tutorial", kScene);
         SaveManager::Initialize();
     }
@@ -217,6 +220,30 @@ TEST_F(TutorialControllerTest, APlayerPastTheFirstBlockResumesAtTheSecond) {
     EXPECT_FALSE(Preferences::HasKey("TutorialFinished"));
     EXPECT_FALSE(GameObject::Find("Tutorial/Counter")) << "a finished block's object is removed";
     EXPECT_TRUE(ProgressionServices::IsAnyTutorialRunning());
+}
+
+// The camera block has no steps: the main tutorial ends inside its first trigger, and the back key that the
+// trigger turned off is on again. The end sets the save flag of the finished first-time tutorial.
+TEST_F(TutorialControllerTest, ATutorialThatEndsInsideItsFirstTriggerLeavesTheBackKeyOn) {
+    Finished(Counter);
+    Finished(Tent);
+    EXPECT_FALSE(SaveManager::GetPersistentVariable<bool>(kFinishedTuto, true));
+    Load();
+    world.StepSeconds(0.2);
+    EXPECT_TRUE(TutorialManager::Finished(Camera));
+    EXPECT_TRUE(Controller()->IsFinished());
+    EXPECT_TRUE(PopupNavigationController::AllowBackButton);
+    EXPECT_TRUE(SaveManager::GetPersistentVariable<bool>(kFinishedTuto, false));
+}
+
+// A player who finished every block before the flag was kept gets it at the next start.
+TEST_F(TutorialControllerTest, AReturningPlayerWithEveryBlockFinishedGetsTheFinishedFlag) {
+    Finished(Counter);
+    Finished(Tent);
+    Finished(Camera);
+    Load();
+    world.StepSeconds(0.5);
+    EXPECT_TRUE(SaveManager::GetPersistentVariable<bool>(kFinishedTuto, false));
 }
 
 TEST_F(TutorialControllerTest, BlocksFinishedOutOfOrderArePassedOver) {

@@ -212,8 +212,14 @@ void CheatsManager::RedeemJSONCheats(const std::string& JSON, const std::string&
         Log::Warning(text);
         return;
     }
-    // Payloads may name variables of other game versions: each failure is logged and the rest still runs.
-    Brackenfold::VuvodFramework::SaveManager::VariablesAssimilation(payload->Variables);
+    // One at a time: the first operation that fails (no such variable, a value that does not read) ends the
+    // run, the ones before it staying applied; the calls are not run and nothing is counted.
+    for (size_t at = 0; at < payload->Variables.size(); ++at) {
+        if (Brackenfold::VuvodFramework::SaveManager::VariablesAssimilation({payload->Variables[at]})) continue;
+        Log::Error(std::string(kTag) + "The remote cheat \"" + cheat + "\" stopped at its variable operation " + std::to_string(at) +
+                   ", which could not be applied; its calls were not run and it was not counted.");
+        return;
+    }
     for (const CheatMethodInvokeInfo& call : payload->Methods) CheatMethodInvoker::Invoke(call);
     if (!cheat.empty()) AddCheatUses(cheat);
 }

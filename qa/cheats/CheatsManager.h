@@ -104,6 +104,16 @@ public:
         std::optional<Macro> message;
         int insertId = 0;
     };
+    // A save snapshot as the server keeps it, and the download reply that carries one.
+    struct Snapshot {
+        int idSnapshot = -1;
+        std::string name, description;
+        Device device;
+        std::string version, creationTime, json;
+    };
+    struct SnapshotData : Response {
+        Snapshot bundle;
+    };
     using Callback = std::function<void()>;
 
     // Redeems a code as given: GET "/game/redeem/" + the code as one path segment, with "dui" (a

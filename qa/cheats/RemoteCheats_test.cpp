@@ -76,14 +76,34 @@ TEST_F(RemoteCheatsTest, APayloadAppliesItsOperationsInOrderRunsItsCallsAndCount
     EXPECT_EQ(Preferences::GetString("CEMS"), R"({"giftcode":1,"empty":1})");
 }
 
-TEST_F(RemoteCheatsTest, AnUndefinedVariableIsLoggedAndTheRestStillApplies) {
-    CheatsManager::RedeemJSONCheats(
-        Payload({Operation(kLevel, "9", 0), Operation("0f0f0f0f-0000-4000-8000-000000000000", "1", 0), Operation(kGems, "3", 0)}, kNote), "old");
-    EXPECT_EQ(Level(), 9);
-    EXPECT_EQ(Gems(), 3);
-    EXPECT_TRUE(log.ContainsSubstring("\"0f0f0f0f-0000-4000-8000-000000000000\", which is not a defined variable"));
-    EXPECT_EQ(gCalls.size(), 1u);
-    EXPECT_EQ(CheatsManager::GetCheatUses("old"), 1);
+// An operation on no defined variable, or with a value that does not read, ends the run: the operations before
+// it stay applied, those after it and the calls are not run, and nothing is counted (the open-cheats code opens
+// nothing).
+TEST_F(RemoteCheatsTest, AFailingVariableOperationEndsTheRunUncounted) {
+    struct Case {
+        const char* what;
+        std::string failing;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no such variable", Operation("0f0f0f0f-0000-4000-8000-000000000000", "1", 0), "which is not a defined variable"},
+        {"a value that does not read", Operation(kLevel, "lots", 2), "Operation 0 and the 0 after it were not applied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveManager::SetPersistentVariable("System:Level", 4);
+        SaveManager::SetPersistentVariable("Economy:HardCurrency", 0.0);
+        log.Clear();
+        CheatsManager::RedeemJSONCheats(Payload({Operation(kLevel, "9", 0), c.failing, Operation(kGems, "3", 0)}, kNote), "\xC3\xB1grovelamps");
+        EXPECT_EQ(Level(), 9) << "the operation before it stays applied";
+        EXPECT_EQ(Gems(), 0) << "the one after it is not";
+        EXPECT_TRUE(log.ContainsSubstring(c.logged));
+        EXPECT_TRUE(log.ContainsSubstring("stopped at its variable operation 1"));
+        EXPECT_TRUE(gCalls.empty());
+        EXPECT_EQ(CheatsManager::GetCheatUses("\xC3\xB1grovelamps"), 0);
+        EXPECT_FALSE(Preferences::HasKey("CEMS"));
+        EXPECT_FALSE(device::PersistentData::DirectoryExists(dir.File("SnapShots"))) << "the snapshot store stays closed";
+    }
 }
 
 TEST_F(RemoteCheatsTest, LeftPlaceholdersOrAMalformedPayloadChangeNothing) {
@@ -104,14 +124,6 @@ TEST_F(RemoteCheatsTest, LeftPlaceholdersOrAMalformedPayloadChangeNothing) {
     EXPECT_TRUE(gCalls.empty());
     EXPECT_EQ(CheatsManager::GetCheatUses("gift"), 0);
     EXPECT_FALSE(Preferences::HasKey("CEMS"));
-}
-
-TEST_F(RemoteCheatsTest, AnOperandThatDoesNotReadEndsTheOperationsAndTheCallsStillRun) {
-    CheatsManager::RedeemJSONCheats(Payload({Operation(kLevel, "8", 0), Operation(kLevel, "lots", 2), Operation(kGems, "5", 0)}, kNote), "c");
-    EXPECT_EQ(Level(), 8) << "the operations before it stay applied";
-    EXPECT_EQ(Gems(), 0) << "the ones after it are not";
-    EXPECT_EQ(gCalls.size(), 1u);
-    EXPECT_EQ(CheatsManager::GetCheatUses("c"), 1);
 }
 
 TEST_F(RemoteCheatsTest, TheOpenCheatsCodeCountedByAPayloadOpensTheSnapshots) {

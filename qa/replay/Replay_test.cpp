@@ -365,6 +365,21 @@ TEST_F(ReplayRecorderTest, AnEditedFieldWritesOneFieldLineAndAPasswordNothing) {
     EXPECT_EQ(fields, 1u);
 }
 
+// A PIN field is as secret as a password field: editing it while recording leaves nothing of it in the macro.
+TEST_F(ReplayRecorderTest, AnEditedPinFieldWritesNothing) {
+    auto* pin = GameObject::Find("Canvas/Secret")->GetComponent<InputField>();
+    pin->SetContentType(InputFieldBase::ContentType::Pin);
+    Input::QueueTap({50, 450});
+    world.Step(3);
+    pin->SetText("4821");
+    Input::QueueTap({700, 1200});
+    world.Step(3);
+    ASSERT_EQ(pin->text(), "4821");
+    const std::string macro = Macro();
+    EXPECT_EQ(macro.find("Field"), std::string::npos) << macro;
+    EXPECT_EQ(macro.find("4821"), std::string::npos) << macro;
+}
+
 TEST_F(ReplayRecorderTest, TheTimerShowsMinutesAndSecondsAndAStopResetsIt) {
     recorder->timer = 75.4f;
     EXPECT_EQ(recorder->GetActualTimer(), "1:15");

@@ -52,6 +52,30 @@ const Json& Object(const Json& object, const char* key) {
     return *it;
 }
 
+// The download reply's record; throws Unreadable for a member of the wrong kind.
+CheatsManager::SnapshotData ReadSnapshotData(const Json& reply) {
+    CheatsManager::SnapshotData data;
+    data.success = static_cast<int>(Integer(reply, "success", 0));
+    // The reply's other members only inform: read leniently.
+    data.code = platform::Read<int>(reply, "code");
+    data.message = platform::Read<std::string>(reply, "message");
+    data.insertId = platform::Read<int>(reply, "insertId");
+    const Json& bundle = Object(reply, "bundle");
+    const Json& device = Object(bundle, "device");
+    CheatsManager::Snapshot& snapshot = data.bundle;
+    const int64_t idSnapshot = Integer(bundle, "idSnapshot", -1);
+    if (idSnapshot < INT32_MIN || idSnapshot > INT32_MAX) throw Unreadable{"\"idSnapshot\" is out of range"};
+    snapshot.idSnapshot = static_cast<int>(idSnapshot);
+    snapshot.name = Text(bundle, "name");
+    snapshot.description = Text(bundle, "description");
+    snapshot.device.description = Text(device, "description");
+    snapshot.device.OS = Text(device, "OS");
+    snapshot.version = Text(bundle, "version");
+    snapshot.creationTime = Text(bundle, "creationTime");
+    snapshot.json = Text(bundle, "json");
+    return data;
+}
+
 void LogReply(const platform::net::HttpOperation& request) {
     const platform::net::HttpResult& result = request.Result();
     if (result.body.empty() && !result.error.empty()) Log::Error("[CheatsManager] " + result.error);
@@ -144,19 +168,15 @@ void SnapshotSystem::OnDownloadSuccess(const platform::net::HttpOperation& reque
             OnDownloadSetFail.Raise();
             return;
         }
-        const Json& bundle = Object(*reply, "bundle");
-        const Json& device = Object(bundle, "device");
-        const std::string creation = Text(bundle, "creationTime");
-        const auto created = platform::DateTime::TryParse(creation);
-        if (!created) throw Unreadable{"\"creationTime\" is not a date: " + creation};
-        const std::string json = Text(bundle, "json");
-        const int64_t idSnapshot = Integer(bundle, "idSnapshot", -1);
-        if (idSnapshot < INT32_MIN || idSnapshot > INT32_MAX) throw Unreadable{"\"idSnapshot\" is out of range"};
-        auto record = std::make_shared<SnapShot>(*created, SnapShot::FileNameFor(*created), TypeSH::online, Text(device, "description"), "", "",
-                                                 Text(bundle, "name"), Text(bundle, "description"), true, Text(bundle, "version"),
-                                                 Text(device, "OS"), static_cast<int32_t>(idSnapshot));
+        const CheatsManager::Snapshot snapshot = ReadSnapshotData(*reply).bundle;
+        const auto created = platform::DateTime::TryParse(snapshot.creationTime);
+        if (!created) throw Unreadable{"\"creationTime\" is not a date: " + snapshot.creationTime};
+        auto record = std::make_shared<SnapShot>(*created, SnapShot::FileNameFor(*created), TypeSH::online, snapshot.device.description, "", "",
+                                                 snapshot.name, snapshot.description, true, snapshot.version, snapshot.device.OS,
+                                                 snapshot.idSnapshot);
+        const std::string json = snapshot.json;
         ReciveSnapshot(json, record);
-        NativeDialogs::ShowTwoButtons("Snapshot download", "Snapshot " + std::to_string(idSnapshot) + " downloaded successfully", "Ok",
+        NativeDialogs::ShowTwoButtons("Snapshot download", "Snapshot " + std::to_string(snapshot.idSnapshot) + " downloaded successfully", "Ok",
                                       "Apply snapshot", [] { Ok(); }, [json] { ApplySnap(json); });
         OnDownloadSetSuccess.Raise();
     } catch (const Unreadable& e) {

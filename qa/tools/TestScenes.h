@@ -168,7 +168,7 @@ class CustomInventoryDataExample : public Brackenfold::VuvodFramework::Inventory
 public:
     bool hasIsNewProperty = false;
     // No new save variables to check for.
-    void CheckNewSaveVariables() {}
+    void CheckNewSaveVariables() override {}
     void Read(const platform::AssetReader& reader) override;
 };
 class ExampleInventoryItemData : public Brackenfold::VuvodFramework::Inventory::InventoryItemData {};

@@ -89,7 +89,7 @@ NH_STATIC_INIT(RegisterCatalogScreenMethods);
 
 // ---- selection ----
 
-void CatalogSelectionView::Start() {
+void CatalogSelectionView::Awake() {
     if (_clickAction) Listen(_clickAction->ItemClicked, [this](ProductsCatalogView* catalog, ProductCatalogViewItem* tile) { OnItemClicked(catalog, tile); });
 }
 

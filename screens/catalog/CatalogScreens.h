@@ -43,7 +43,9 @@ public:
     void Select(ProductCatalogViewItem* tile);
     ProductCatalogViewItem* SelectedItem() const { return _selectedItem.Get(); }
 
-    void Start() override;
+    // Listens to the clicks from its creation: a request that opens the catalog for the first time clicks its
+    // tile in that same call, before any start.
+    void Awake() override;
     void Deserialize(platform::SceneReader& reader) override;
 
 protected:
@@ -96,7 +98,10 @@ public:
     void FadeInRecruitButton();
     void FadeOutRecruitButton();
 
-    void Awake() override { HideRecruitButton(); }
+    void Awake() override {
+        CatalogSelectionView::Awake();
+        HideRecruitButton();
+    }
     void OnDisable() override { HideRecruitButton(); }
     void Deserialize(platform::SceneReader& reader) override;
 

@@ -124,6 +124,10 @@ TEST_F(QuestViewsTest, TheTileDrawsItsStateAndAbbreviatesLargeNumbers) {
     quests[0]->Set(1500, 10000);
     EXPECT_EQ(Text(tiles[0]), "1500/10k");
     EXPECT_FALSE(At("T0/Claim")->activeSelf()) << "in progress: no claim";
+    quests[0]->Set(0, 0);
+    EXPECT_FALSE(At("T0/Claim")->activeSelf()) << "a target of 0 without progress is not ready";
+    quests[0]->Set(1, 0);
+    EXPECT_TRUE(At("T0/Claim")->activeSelf()) << "any progress past it is";
     quests[0]->claimed = true;
     quests[0]->Set(10000, 10000);
     EXPECT_TRUE(At("T0/Tick")->activeSelf());

@@ -45,7 +45,9 @@ void QuestItemView::OnQuestChanged(IQuest*) { Refresh(); }
 void QuestItemView::Refresh() {
     if (!_quest || (!_questObject && dynamic_cast<platform::Object*>(_quest))) return;
     if (_quest->IsClaimed()) OnQuestClaimed(_quest);
-    else if (_quest->Progress() < _quest->Target()) OnQuestUpdated(_quest);
+    // Ready as the badges read it (a normalized progress of at least 1): a target of 0 without progress, whose
+    // normalized progress is 0 or not a number, is still in progress.
+    else if (_quest->Progress() < _quest->Target() || !(_quest->ProgressNormilized() >= 1)) OnQuestUpdated(_quest);
     else OnQuestCompleted(_quest);
 }
 

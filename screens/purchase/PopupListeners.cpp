@@ -19,6 +19,7 @@
 #include "screens/catalog/Recruitment.h"
 #include "screens/popups/PopUpUtilities.h"
 #include "screens/purchase/Confirmations.h"
+#include "screens/shop/IapProductView.h"
 #include "shell/localization/Localization.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/startup/Vuvod.h"
@@ -98,11 +99,12 @@ void CurrencyMiniShop::Before(Popup& popup, const PurchaseFailed& m) {
     const bool soft = m.CurrencyType == CurrencyType::SoftCurrency;
     const auto& products = soft ? _softCurrencyProducts : _hardCurrencyProducts;
     const std::string& key = soft ? _softCurrencyMessageKey : _hardCurrencyMessageKey;
-    const std::vector<ProductCatalogViewItem*> views = popup.GetComponentsInChildren<ProductCatalogViewItem>(true);
+    // The packs' shop tiles, in order: each shows its pack with its price and buy button.
+    const std::vector<IapProductView*> views = popup.GetComponentsInChildren<IapProductView>(true);
     for (size_t i = 0; i < views.size(); ++i) {
         const bool shown = i < products.size() && products[i];
         views[i]->gameObject()->SetActive(shown);
-        if (shown) views[i]->SetGameProduct(products[i].Get(), nullptr);
+        if (shown) views[i]->SetProduct(products[i].Get());
     }
     if (views.size() > products.size())
         platform::Log::Warning("[CurrencyMiniShop] " + std::to_string(views.size()) + " product views for " + std::to_string(products.size()) +
@@ -110,7 +112,8 @@ void CurrencyMiniShop::Before(Popup& popup, const PurchaseFailed& m) {
     for (platform::TextGraphic* text : popup.GetComponentsInChildren<platform::TextGraphic>(true)) {
         if (text->gameObject()->Name() != "NeededAmount") continue;
         const double missing = EconomyManager::IsInstanceAvailable() ? EconomyManager::Instance()->GetMissingAmount(m.Amount, m.CurrencyType) : m.Amount;
-        text->SetText(Lexmere::Localization::GetFormat(key, {Extensions::DisplayNumber(missing)}));
+        // The whole missing amount, not its short form (12345, not 12.35k).
+        text->SetText(Lexmere::Localization::GetFormat(key, {missing}));
     }
 }
 

@@ -160,12 +160,12 @@ protected:
     void After(Popup& popup, const Events::Gameplay::ZoneUnlocked& m) override;
 };
 
-// The mini shop a failed payment opens: the soft or the hard currency packs on its product tiles and the
-// missing amount in its message. Tiles beyond the products are hidden (logged).
+// The mini shop a failed payment opens: the soft or the hard currency packs on its shop tiles (each with its
+// price and buy button) and the missing amount in its message. Tiles beyond the products are hidden (logged).
 //
 // Scene data: {"type": "CurrencyMiniShop", "_popupName", "_softCurrencyMessageKey", "_hardCurrencyMessageKey",
-// "_softCurrencyProducts", "_hardCurrencyProducts": [product assets]}. The popup holds the tiles (components
-// ProductCatalogViewItem, in order) and the text of the object named "NeededAmount".
+// "_softCurrencyProducts", "_hardCurrencyProducts": [product assets]}. The popup holds the product views
+// (components IapProductView, in order) and the text of the object named "NeededAmount".
 class CurrencyMiniShop : public MessagePopupListener<PurchaseFailed> {
 public:
     CurrencyMiniShop() : MessagePopupListener("_popupName", "") {}

@@ -8,10 +8,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneReader.h"
 #include "screens/catalog/DrawableView.h"
-#include "screens/catalog/ProductCatalogViewItem.h"
 #include "screens/catalog/ReputationViews.h"
 #include "screens/catalog/UnlockableView.h"
 #include "screens/purchase/ButtonPurchase.h"
+#include "screens/shop/IapProductView.h"
 #include "shell/popups/ModalPopUpWithEvents.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/startup/Vuvod.h"
@@ -73,7 +73,7 @@ void UnlockZoneView::SetNormalButtons() {
     ZoneData& zone = *_zoneTarget;
     if (_promoContainer) _promoContainer->SetActive(false);
     if (_normalContainer) _normalContainer->SetActive(true);
-    if (_promoTimer) _promoTimer->SetGameProduct(zone.IapPromo(), nullptr);
+    if (_promoTimer) _promoTimer->SetProduct(zone.IapPromo());
     Data::PurchaseDataDual& normal = zone.NormalPurchaseData();
     SetVerify(_normalPurchaseButton1.Get(), normal.Price1().Price(), normal.Price1().CurrencyType(), -1);
     SetVerify(_normalPurchaseButton2.Get(), normal.Price2().Price(), normal.Price2().CurrencyType(), -1);
@@ -87,7 +87,7 @@ void UnlockZoneView::SetPromotionButtons() {
     Data::PurchaseDataDual& discount = zone.DiscountPurchaseData();
     SetVerify(_discountPurchaseButton1.Get(), discount.Price1().Price(), discount.Price1().CurrencyType(), normal.Price1().Price());
     SetVerify(_discountPurchaseButton2.Get(), discount.Price2().Price(), discount.Price2().CurrencyType(), normal.Price2().Price());
-    if (_promoTimer) _promoTimer->SetGameProduct(zone.IapPromo(), nullptr);
+    if (_promoTimer) _promoTimer->SetProduct(zone.IapPromo());
     StartCoroutine(WatchPromotion());
 }
 
@@ -138,7 +138,7 @@ double PurchaseZoneConfirmationView::PriceOf(Data::PurchaseDataDual& prices) con
 }
 
 void PurchaseZoneConfirmationView::Banner(IapProduct* product) {
-    if (_currentPromoBanner) _currentPromoBanner->SetGameProduct(product, nullptr);
+    if (_currentPromoBanner) _currentPromoBanner->SetProduct(product);
 }
 
 void PurchaseZoneConfirmationView::SetConfirm(ButtonPurchase* button, double amount, double original) {
@@ -175,7 +175,7 @@ void PurchaseZoneConfirmationView::Initialize(ZoneData* zone, CurrencyType curre
         return;
     }
     if (IapProduct* promo = zone->IapPromo(); promo && promo->IsAvailable()) {
-        if (_iapProduct) _iapProduct->SetGameProduct(promo, nullptr);
+        if (_iapProduct) _iapProduct->SetProduct(promo);
         packs(promo->IsAvailable() ? promo : _rechargerPack.Get());
         showButtons(true);
         SetConfirm(_discountButtonPurchase.Get(), PriceOf(zone->DiscountPurchaseData()), PriceOf(zone->NormalPurchaseData()));

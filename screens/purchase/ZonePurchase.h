@@ -24,7 +24,7 @@ namespace Fennmoor::Nookhaven::View {
 
 class ButtonPurchase;
 class DrawableView;
-class ProductCatalogViewItem;
+class IapProductView;
 class ReputationAvailableView;
 class UnlockableView;
 
@@ -35,7 +35,7 @@ class UnlockableView;
 // Scene data: {"type": "UnlockZoneView", "_popUpName": "WarningPurchaseZone", "_zoneTarget": zone asset,
 // "_availableView", "_unlockableView", "_promoContainer", "_normalContainer", "_earlyPurchaseButton",
 // "_discountPurchaseButton1", "_discountPurchaseButton2", "_normalPurchaseButton1", "_normalPurchaseButton2",
-// "_promoTimer": paths}.
+// "_promoTimer": paths (the promotion's shop tile, an IapProductView)}.
 class UnlockZoneView : public platform::Behaviour {
 public:
     void ShowPopup(bool isSuccess, CurrencyType currencyType);
@@ -64,7 +64,7 @@ private:
     platform::Ref<ButtonPurchase> _discountPurchaseButton2;
     platform::Ref<ButtonPurchase> _normalPurchaseButton1;
     platform::Ref<ButtonPurchase> _normalPurchaseButton2;
-    platform::Ref<ProductCatalogViewItem> _promoTimer;
+    platform::Ref<IapProductView> _promoTimer;
     platform::Ref<Brackenfold::CentrilizedManager::ModalPopUpWithEvents> _modal;
 };
 
@@ -73,7 +73,8 @@ private:
 //
 // Scene data: {"type": "PurchaseZoneConfirmationView", "_starterPack", "_rechargerPack": product assets,
 // "_drawableView", "_iapProduct", "_currentPromoBanner", "_normalButtonPurchase", "_discountButtonPurchase",
-// "_packContainer", "_modal", "_tween": paths}.
+// "_packContainer", "_modal", "_tween": paths}; the promotion ("_iapProduct") and the pack banner
+// ("_currentPromoBanner") are shop tiles (IapProductView), with their price and buy button.
 class PurchaseZoneConfirmationView : public platform::Behaviour {
 public:
     void Initialize(ZoneData* zone, CurrencyType currencyType, bool isSuccess);
@@ -82,7 +83,7 @@ public:
     bool IsShowing() const { return _isShowing; }
     ButtonPurchase* NormalButton() const { return _normalButtonPurchase.Get(); }
     ButtonPurchase* DiscountButton() const { return _discountButtonPurchase.Get(); }
-    ProductCatalogViewItem* PromoBanner() const { return _currentPromoBanner.Get(); }
+    IapProductView* PromoBanner() const { return _currentPromoBanner.Get(); }
 
     void Deserialize(platform::SceneReader& reader) override;
 
@@ -95,8 +96,8 @@ private:
     platform::Ref<IapProduct> _starterPack;
     platform::Ref<IapProduct> _rechargerPack;
     platform::Ref<DrawableView> _drawableView;
-    platform::Ref<ProductCatalogViewItem> _iapProduct;
-    platform::Ref<ProductCatalogViewItem> _currentPromoBanner;
+    platform::Ref<IapProductView> _iapProduct;
+    platform::Ref<IapProductView> _currentPromoBanner;
     platform::Ref<ButtonPurchase> _normalButtonPurchase;
     platform::Ref<ButtonPurchase> _discountButtonPurchase;
     platform::Ref<platform::GameObject> _packContainer;

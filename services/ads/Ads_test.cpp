@@ -374,6 +374,33 @@ TEST_F(RewardedTest, AVideoClosedWithoutARewardEndsNotCompletedASecondLater) {
     EXPECT_EQ(EventCount("AdRevenue"), 0u);
 }
 
+// The end event is raised once per request: a reward that comes after the grace has ended the request as not
+// completed does not end it a second time as completed (nor reports revenue), and says so.
+TEST_F(RewardedTest, ARewardAfterTheGraceDoesNotEndTheRequestASecondTime) {
+    testkit::LogCapture log;
+    AdsMediation& ads = AdsMediation::Get();
+    ads.SetRewardedAvailable(true);
+    ads.SetRewardedShowOutcome(Outcome::Manual);
+    rewarded->ShowRewardedVideo("Shop");
+    ASSERT_TRUE(world.StepUntil([&] { return ads.Calls().Count("ShowRewardedVideo") > 0; }));
+    ads.SimulateRewardedClosed();
+    world.StepSeconds(LevelPlayRewardedVideoManager::RewardGraceSeconds + 0.5);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends[0].completed);
+    ads.SimulateRewarded({"Shop", "Gems", 20});
+    world.StepSeconds(1);
+    EXPECT_EQ(ends.size(), 1u);
+    EXPECT_EQ(EventCount("AdRevenue"), 0u);
+    EXPECT_TRUE(log.ContainsSubstring("came after its request had ended as not completed"));
+
+    // The next request is answered as usual.
+    ads.SetRewardedShowOutcome(Outcome::RewardThenClose);
+    rewarded->ShowRewardedVideo("Shop");
+    world.StepSeconds(1);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(ends[1].completed);
+}
+
 }  // namespace
 
 namespace {

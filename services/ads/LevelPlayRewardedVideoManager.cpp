@@ -29,6 +29,7 @@ platform::Routine LevelPlayRewardedVideoManager::ShowIronSourceVideo(std::string
     videoclosed = false;
     ++_shows;
     _rewardArrived = false;
+    _ended = false;
     originalScreenOrientation = platform::Screen::orientation();
     audioVolume = platform::AudioListener::volume();
     platform::AudioListener::SetPause(true);
@@ -56,14 +57,28 @@ void LevelPlayRewardedVideoManager::IronSourceVideoEnd() {
 void LevelPlayRewardedVideoManager::AdFinished(const platform::sdk::RewardPlacement& placement) {
     adPlaying = false;
     adLastCheckedReady = false;
-    _rewardArrived = true;
     Log::Info("AdFinished");
+    if (_ended) {
+        // The request was answered already (not completed, its grace over): it is not answered again.
+        Log::Error("[LevelPlayRewardedVideoManager] The reward of \"" + placementName + "\" came after its request had ended as not completed; " +
+                   "it is not paid.");
+        return;
+    }
+    _rewardArrived = true;
     StartCoroutine(RewardUser(placement));
 }
 
+bool LevelPlayRewardedVideoManager::EndShow(int show) {
+    if (_ended || show != _shows) return false;
+    _ended = true;
+    return true;
+}
+
 platform::Routine LevelPlayRewardedVideoManager::RewardUser(platform::sdk::RewardPlacement placement) {
+    const int show = _shows;
     co_await platform::WaitUntil{[this] { return videoclosed; }};
     co_await platform::WaitForSeconds{0.25f};
+    if (!EndShow(show)) co_return;
     const std::string name = placementName;
     onVideoAdHasEnded.Raise(placement, true, name, nullptr);
     Brackenfold::CentrilizedManager::FirebaseManager::SendEvents("AdRevenue", {{"Micros", static_cast<int64_t>(placement.rewardAmount)}});
@@ -86,7 +101,7 @@ void LevelPlayRewardedVideoManager::IronSourceVideoClosed() {
 // The service may send the reward just after the close; without one the request ends as cancelled.
 platform::Routine LevelPlayRewardedVideoManager::EndUnrewarded(int show) {
     co_await platform::WaitForSeconds{RewardGraceSeconds};
-    if (_rewardArrived || show != _shows) co_return;
+    if (_rewardArrived || !EndShow(show)) co_return;
     const std::string name = placementName;
     onVideoAdHasEnded.Raise(platform::sdk::RewardPlacement{}, false, name, nullptr);
 }
@@ -95,7 +110,7 @@ void LevelPlayRewardedVideoManager::IronSourceVideoFailedEnd(const platform::sdk
     Log::Info("IronSourceVideoFailedEnd");
     adPlaying = false;
     const std::string name = placementName;
-    onVideoAdHasEnded.Raise(platform::sdk::RewardPlacement{}, false, name, &error);
+    if (EndShow(_shows)) onVideoAdHasEnded.Raise(platform::sdk::RewardPlacement{}, false, name, &error);
     Restore();
 }
 

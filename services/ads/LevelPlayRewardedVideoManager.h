@@ -13,7 +13,8 @@ namespace VuvodFramework::ToolManagers::Ads {
 // and tells its subscriber (the ads facade) when a video becomes available and when a request has ended.
 // A reward is paid only once its video has closed, a quarter of a second after the later of the two; a
 // video closed without a reward ends as not completed once no reward has followed for a second, so the
-// caller is never left waiting.
+// caller is never left waiting. Each request ends once: a reward that comes after that not-completed end
+// is logged and not answered.
 class LevelPlayRewardedVideoManager : public AdsServiceBase,
                                       public IAdsRewardedVideo,
                                       public Brackenfold::CentrilizedManager::IRewardedVideoAds {
@@ -50,9 +51,12 @@ private:
     void AdAvailable(const platform::sdk::AdInfo* info);
     void Restore();
     platform::Routine EndUnrewarded(int show);
-    // The accepted shows so far, and whether the current one has been rewarded.
+    // Raises the end event of the current show, once: false when it has ended already.
+    bool EndShow(int show);
+    // The accepted shows so far, whether the current one has been rewarded, and whether its end was raised.
     int _shows = 0;
     bool _rewardArrived = false;
+    bool _ended = false;
     platform::ScopedSubscription _opened, _closed, _rewarded, _failed, _available;
 };
 

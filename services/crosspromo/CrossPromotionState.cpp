@@ -47,12 +47,13 @@ VuvodGame ReadGame(const platform::Json& j) {
 std::optional<platform::Color> VuvodGame::ColorFG() const { return HtmlColor(colorFG); }
 std::optional<platform::Color> VuvodGame::ColorBG() const { return HtmlColor(colorBG); }
 
-std::optional<VuvodGameList> ParseVuvodGames(std::string_view text) {
+std::optional<VuvodGames> VuvodGames::FromJson(std::string_view text) {
     auto json = platform::TryParseJson(text);
     if (!json || !json->is_object()) return std::nullopt;
+    VuvodGames reply;
     const platform::Json* list = platform::FindMember(*json, "games");
-    if (!list || !list->is_array()) return std::nullopt;
-    VuvodGameList games;
+    if (!list || !list->is_array()) return reply;
+    VuvodGameList& games = reply.games.emplace();
     for (size_t i = 0; i < list->size(); ++i) {
         const platform::Json& entry = (*list)[i];
         if (!entry.is_object()) {
@@ -61,7 +62,7 @@ std::optional<VuvodGameList> ParseVuvodGames(std::string_view text) {
         }
         games.push_back(ReadGame(entry));
     }
-    return games;
+    return reply;
 }
 
 std::optional<std::string> CrossPromotionState::URL() { return Http::WebServices::Endpoint(Http::WebServices::WebHost, URL_PATH); }
@@ -86,7 +87,8 @@ std::optional<VuvodGameList> CrossPromotionState::games() {
     if (!updated) return std::nullopt;
     const double ageInDays = (Brackenfold::TimeManager::NTimeManager::CurrentTime() - *updated).TotalDays();
     if (ageInDays > 1.0) return std::nullopt;
-    if (!_games && Preferences::HasKey(JSON_STRING_KEY)) _games = ParseVuvodGames(Preferences::GetString(JSON_STRING_KEY));
+    if (!_games && Preferences::HasKey(JSON_STRING_KEY))
+        if (auto stored = VuvodGames::FromJson(Preferences::GetString(JSON_STRING_KEY))) _games = std::move(stored->games);
     return _games;
 }
 
@@ -96,9 +98,9 @@ void CrossPromotionState::SuccesfullCall(const std::string& reply) {
     Log::Info("WWW Succes: " + reply, kContext);
     Preferences::SetString(JSON_STRING_KEY, reply);
     SetLastUpdated(Brackenfold::TimeManager::NTimeManager::CurrentTime());
-    auto parsed = ParseVuvodGames(reply);
-    if (!parsed) return;
-    _games = std::move(parsed);
+    auto parsed = VuvodGames::FromJson(reply);
+    if (!parsed || !parsed->games) return;
+    _games = std::move(parsed->games);
     if (!SuccessGamesEvent.Empty()) SuccessGamesEvent.Raise(games());
 }
 

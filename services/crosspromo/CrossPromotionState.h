@@ -35,10 +35,15 @@ struct VuvodGame {
 
 using VuvodGameList = std::vector<VuvodGame>;
 
-// The games list of a reply: its `games`, or none when the text is not a JSON object or has no `games`
-// array. Members are read by name; a missing or mistyped member keeps its default and an entry that is
-// not an object is left out (logged).
-std::optional<VuvodGameList> ParseVuvodGames(std::string_view text);
+// A reply of the games-list endpoint (and the stored copy of it): its `games`, none when the reply has no
+// `games` array.
+struct VuvodGames {
+    std::optional<VuvodGameList> games;
+
+    // None when the text is not a JSON object. Members are read by name; a missing or mistyped member keeps
+    // its default and an entry of `games` that is not an object is left out (logged).
+    static std::optional<VuvodGames> FromJson(std::string_view text);
+};
 
 // The older cross-promotion's games list, process-wide: the last reply of the games-list endpoint kept
 // in stored preferences with the game-clock minute it came, answered only while it is at most a day old.

@@ -53,9 +53,8 @@ platform::Texture2D* PictureDownload::Take() {
 const platform::net::HttpResult& PictureDownload::Result() const { return _operation->Result(); }
 
 void ReportGameEvent(std::string_view eventName, const std::string& gameName) {
-    (void)gameName;  // the engine analytics' custom events carry a name only
     if (CCPA::isMinor()) return;
-    ZQV_Framework::AnalyticsHelper::CustomEvent(eventName);
+    ZQV_Framework::AnalyticsHelper::CustomEvent(eventName, {{"Game Name", gameName}});
 }
 
 }  // namespace Brackenfold::CrossPromotion

@@ -145,6 +145,22 @@ TEST_F(LegacyTest, AStoredListIsFreshForOneDayOfTheGameClockFromItsStoredMinute)
     EXPECT_FALSE(CrossPromotionState::lastUpdated());
 }
 
+// The reply record: its `games` when it has the array (an empty one included), none when it has not, and no
+// record for a text that is not an object.
+TEST_F(LegacyTest, AGamesReplyReadsAsItsRecord) {
+    auto reply = VuvodGames::FromJson(R"({"games": [{"name": "Puddleby"}, 3]})");
+    ASSERT_TRUE(reply && reply->games);
+    ASSERT_EQ(reply->games->size(), 1u);
+    EXPECT_EQ(reply->games->front().name, "Puddleby");
+    auto empty = VuvodGames::FromJson(R"({"games": []})");
+    ASSERT_TRUE(empty && empty->games);
+    EXPECT_TRUE(empty->games->empty());
+    auto none = VuvodGames::FromJson(R"({"game": []})");
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->games);
+    EXPECT_FALSE(VuvodGames::FromJson("[]"));
+}
+
 TEST_F(LegacyTest, DeliveriesCarryWhatTheReplyOrTheStoreHolds) {
     std::vector<std::optional<VuvodGameList>> delivered;
     std::vector<std::string> failures;
@@ -354,7 +370,10 @@ TEST_F(LegacyTest, AMinorsTapsAndShowsSendNoEvent) {
 
     Preferences::SetInt("PlayerAge", 30);
     tapEverything();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"Cross Promo Click", "Cross Promo Click", "Cross Promo Show", "Banner Promo Click"}));
+    // Each event carries the game's name.
+    const auto game = [](const char* event) { return sdk::AnalyticsEvent{event, {{"Game Name", "Puddleby"}}}; };
+    EXPECT_EQ(sdk::EngineAnalytics::Get().CustomEventRecords(), (std::vector<sdk::AnalyticsEvent>{game("Cross Promo Click"), game("Cross Promo Click"),
+                                                                                                  game("Cross Promo Show"), game("Banner Promo Click")}));
 }
 
 // A test scene holding the legacy components, with the list and the pictures served through the run's

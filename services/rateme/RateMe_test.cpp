@@ -166,6 +166,27 @@ TEST_F(RateMeTest, TheChoicesStoreTheirAnswerAndTwoShowsLeaveOneActionPerButton)
     EXPECT_FALSE(Shown()) << "never again";
 }
 
+// "Don't show again" holds against a prompt that is otherwise due: none shows and its last-shown time stays.
+TEST_F(RateMeTest, AfterDontShowAgainADuePromptIsNotShownAndItsTimeIsKept) {
+    Load();
+    world.Step(2);
+    rate->AskForReviewNow();
+    world.StepSeconds(0.5);
+    Popup()->DontShowAgainButton()->Press();
+    world.StepSeconds(0.5);
+    ASSERT_FALSE(Shown());
+    const std::string last = StoredTime(world.clock().UtcNow() - TimeSpan::FromHours(5));
+    Preferences::SetInt(RateMeManager::ShowPromptAfterKey, 2);
+    Preferences::SetString(RateMeManager::PromptLastShownKey, last);
+    Preferences::SetInt(RateMeManager::IsFirstTimeLaunchKey, 1);
+    rate->OnApplicationPause(true);
+    rate->OnApplicationPause(false);
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Preferences::GetString(RateMeManager::PromptLastShownKey), last);
+    EXPECT_EQ(Preferences::GetInt(RateMeManager::DontShowKey), 1);
+}
+
 TEST_F(RateMeTest, AMinorConfirmsLeavingAndTheBackKeyClosesOnlyTheWarning) {
     Preferences::SetInt("PlayerAge", 10);
     Load();
