@@ -1,4 +1,5 @@
 #include "services/analytics/FirebaseManager.h"
+#include "platform/system/JsonGlue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -387,7 +388,7 @@ bool FirebaseManager::IsSystemOwnedKey(std::string_view key) {
 }
 
 void FirebaseManager::ApplyDatabaseValue(const std::string& json) {
-    const auto root = nlohmann::ordered_json::parse(json, nullptr, false);
+    const auto root = platform::ParseOrderedJsonOrDiscarded(json);
     bool groupsOfTexts = root.is_object();
     if (groupsOfTexts)
         for (const auto& [name, group] : root.items()) {
