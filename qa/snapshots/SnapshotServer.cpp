@@ -54,8 +54,8 @@ const Json& Object(const Json& object, const char* key) {
 
 void LogReply(const platform::net::HttpOperation& request) {
     const platform::net::HttpResult& result = request.Result();
-    if (result.body.empty() && !result.error.empty()) Log::Error("[CheatsManager] " + result.error);
-    Log::Error(result.body);
+    if (result.body.empty() && !result.error.empty()) Log::Error("[CheatsManager] " + Log::Quote(result.error));
+    Log::Error(Log::Quote(result.body));
 }
 }  // namespace
 
