@@ -40,7 +40,7 @@ void NetState::SuccesfullCall(const std::string& response) {
 }
 
 void NetState::FailedCall(const std::string& error) {
-    Log::Error(platform::Format("WWW Error: {0}", error));
+    Log::Error(platform::Format("WWW Error: {0}", Log::Quote(error)));
     if (!FailedPromoEvent.Empty()) FailedPromoEvent.Raise(error);
 }
 
