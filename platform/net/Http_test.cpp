@@ -466,7 +466,6 @@ TEST(GraphQLClient, SendsDocumentsWithVariablesAndBearerAndReadsDataAndErrors) {
 
 TEST(GraphQLClient, ABearerTokenGoesOnlyOverHttpsOrToTheLoopback) {
     testkit::World world;
-    HttpClient::SetLoopbackOnly(false);  // were the host reachable, the token still would not go
     GraphQLClient plain("http://accounts.example/graphql");
     plain.SetBearerToken("tok-secret");
     auto op = plain.Send(GraphQLRequest{"query { me { uid } }", {}, {}});
@@ -475,5 +474,4 @@ TEST(GraphQLClient, ABearerTokenGoesOnlyOverHttpsOrToTheLoopback) {
     EXPECT_NE(op->Result().http.error.find("only over https or to this machine"), std::string::npos) << op->Result().http.error;
     EXPECT_EQ(op->Result().http.error.find("tok-secret"), std::string::npos);
     EXPECT_EQ(HttpClient::InFlight(), 0) << "nothing was sent";
-    HttpClient::SetLoopbackOnly(true);
 }

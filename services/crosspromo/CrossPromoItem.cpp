@@ -66,7 +66,11 @@ void CrossPromoItem::ReportImpression() {
 
 platform::Routine CrossPromoItem::TrackImpression(std::string appName, std::string url) {
     // Not aborted when the item closes: a shown item's impression is reported even if it is closed at once.
-    auto operation = platform::net::HttpClient::Get(url);
+    platform::net::HttpRequest request;
+    request.url = url;
+    request.maxReplyBytes = 64 * 1024;  // an acknowledgement
+    request.deadlineSeconds = 30;
+    auto operation = platform::net::HttpClient::Send(std::move(request));
     co_await std::static_pointer_cast<platform::AsyncOperation>(operation);
     const auto& result = operation->Result();
     switch (result.kind) {

@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
+#include "platform/net/TextureRequest.h"
 #include "services/crosspromo/CrossPromoData.h"
 #include "shell/startup/CrossPromotion.h"
 
@@ -45,7 +46,7 @@ public:
     static constexpr int kNoAge = 999;
     // What one reply may hold: a configuration, a picture; and the most of a configuration kept stored.
     static constexpr size_t MaxConfigReplyBytes = 256 * 1024;
-    static constexpr size_t MaxPictureBytes = 8u << 20;
+    static constexpr size_t MaxPictureBytes = platform::net::TextureRequest::MaxPictureBytes;
     static constexpr size_t MaxStoredConfigBytes = 32 * 1024;
     static constexpr size_t MaxNameLength = 128;
 
