@@ -323,7 +323,7 @@ void FirebaseManager::OnMessageReceived(const std::string& sender, const platfor
     Log::Info("Received a new message");
     if (message.notification) {
         Log::Info("title: " + message.notification->title);
-        Log::Info("body: " + message.notification->body);
+        Log::Info("body: " + Log::Quote(message.notification->body));
         if (message.notification->androidChannelId) Log::Info("android channel_id: " + *message.notification->androidChannelId);
     }
     if (!sender.empty()) Log::Info("from: " + sender);
