@@ -101,7 +101,7 @@ void SnapshotSystem::OnUploadSuccess(const platform::net::HttpOperation& request
         success = Integer(*reply, "success", 0);
         insertId = Integer(*reply, "insertId", -1);
     } catch (const Unreadable& e) {
-        Log::Error("[CheatsManager] The snapshot upload's reply could not be read: " + e.reason);
+        Log::Error("[CheatsManager] The snapshot upload's reply could not be read: " + Log::Quote(e.reason));
         LogReply(request);
         failed.Raise();
         return;
@@ -160,7 +160,7 @@ void SnapshotSystem::OnDownloadSuccess(const platform::net::HttpOperation& reque
                                       "Apply snapshot", [] { Ok(); }, [json] { ApplySnap(json); });
         OnDownloadSetSuccess.Raise();
     } catch (const Unreadable& e) {
-        Log::Error("[CheatsManager] The snapshot download's reply could not be read: " + e.reason);
+        Log::Error("[CheatsManager] The snapshot download's reply could not be read: " + Log::Quote(e.reason));
         LogReply(request);
         OnDownloadSetFail.Raise();
     }
