@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzSupport.h"
+#include "platform/system/JsonGlue.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/Resources.h"
 
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Quiet();
     static const std::vector<std::string> types = platform::AssetRegistry::Names();
     std::string text(fuzz::Text(data, size));
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = platform::ParseJsonOrDiscarded(text);
     if (!json.is_discarded() && json.is_object()) {
         auto type = json.find("type");
         if (type == json.end() || !type->is_string() || !platform::AssetRegistry::Has(type->get<std::string>())) {

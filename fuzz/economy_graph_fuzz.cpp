@@ -6,6 +6,7 @@
 #include <string>
 
 #include "economy/furniture/FurnitureData.h"
+#include "platform/system/JsonGlue.h"
 #include "economy/zones/CatalogWalk.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZoneData.h"
@@ -17,7 +18,7 @@ using namespace Fennmoor::Nookhaven;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Quiet();
-    const auto doc = nlohmann::json::parse(fuzz::Text(data, size), nullptr, false);
+    const auto doc = platform::ParseJsonOrDiscarded(fuzz::Text(data, size));
     if (doc.is_discarded() || !doc.is_array()) return 0;
     const size_t count = std::min<size_t>(doc.size(), 4);
     platform::Engine::Reset();  // a new world: nothing cached from the last input

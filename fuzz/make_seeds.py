@@ -2,7 +2,7 @@
 """Writes the seed corpora under FOLDER/<target>/: a few well-formed inputs per loader and, for each,
 variants with a wrong-typed value (5, 1e300, 4294967296, "x", [], {}, null, true; the stored records and the
 economy's graph also -1e300, 2147483647, -2147483648) in place of each member and element; for the picture
-loader, small PNG and JPEG files, whole and cut short. fuzz/run makes them afresh before every run:
+loader, small PNG and JPEG files, whole and cut short; for every text loader, deeply nested inputs. fuzz/run makes them afresh before every run:
 fuzz/make_seeds.py FOLDER"""
 import base64
 import hashlib
@@ -19,6 +19,8 @@ WRONG = ["5", "1e300", "4294967296", '"x"', "[]", "{}", "null", "true"]
 # The stored records and the economy's graph also meet the edges of the numbers they hold.
 WRONG_BY_TARGET = {t: WRONG + ["-1e300", "2147483647", "-2147483648"] for t in ("product_records", "economy_graph")}
 MAX_VARIANTS = 160
+# Nesting far past any reader's depth limit, for every text loader: such input used to exhaust the stack.
+DEEP = ["[" * 8001 + "]" * 8001, '{"a":' * 4000 + "1" + "}" * 4000, '[{"x":' * 3000 + "0" + "}]" * 3000, "[" * 129 + "]" * 129]
 
 
 def content(path):
@@ -219,6 +221,10 @@ def main():
                 data = v.encode("utf-8")
                 with open(os.path.join(folder, hashlib.sha1(data).hexdigest()[:16]), "wb") as f:
                     f.write(data)
+        for deep in DEEP:
+            data = deep.encode("utf-8")
+            with open(os.path.join(folder, hashlib.sha1(data).hexdigest()[:16]), "wb") as f:
+                f.write(data)
     for target, seeds in BINARY_SEEDS.items():
         folder = os.path.join(corpus, target)
         os.makedirs(folder)

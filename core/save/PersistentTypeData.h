@@ -12,6 +12,7 @@
 #include "core/save/EngineValueJson.h"
 #include "platform/system/Culture.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/JsonGlue.h"
 
 namespace Brackenfold::VuvodFramework {
 
@@ -149,6 +150,7 @@ std::string RecordToJson(const T& value) {
 template <typename T, typename J = nlohmann::json>
 T RecordFromJson(std::string_view text) {
     try {
+        if (auto deep = platform::JsonDepthError(text)) throw std::runtime_error(*deep);
         return J::parse(text).template get<T>();
     } catch (const std::exception& e) {
         ThrowJsonError(text, e.what());

@@ -1,4 +1,5 @@
 #include "economy/characters/CharacterData.h"
+#include "platform/system/JsonGlue.h"
 
 #include <cmath>
 #include <limits>
@@ -62,7 +63,7 @@ void ReadWhole(const nlohmann::json& object, const char* key, T& out) {
 }  // namespace
 
 std::optional<CharacterData::CharacterSaveData> CharacterData::CharacterSaveData::FromJson(const std::string& text) {
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = platform::ParseJsonOrDiscarded(text);
     if (!parsed.is_object()) return std::nullopt;
     CharacterSaveData record;
     ReadWhole(parsed, "CurrentLevel", record.CurrentLevel);

@@ -1,4 +1,5 @@
 #include "economy/recipes/RecipeData.h"
+#include "platform/system/JsonGlue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +23,7 @@ std::string RecipeData::ToJson(const RecipeSaveData& data) {
 }
 
 std::optional<RecipeData::RecipeSaveData> RecipeData::FromJson(const std::string& text) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = platform::ParseJsonOrDiscarded(text);
     if (!j.is_object()) return std::nullopt;
     RecipeSaveData data;
     const platform::FieldReader r(j);

@@ -1,4 +1,5 @@
 #include "narrative/activities/NActivityExclusionsManager.h"
+#include "platform/system/JsonGlue.h"
 
 #include <algorithm>
 #include <climits>
@@ -40,7 +41,7 @@ void NActivityExclusionsManager::ReadStoredData() {
     s.read = true;
     const std::string text = platform::Preferences::GetString(PreferenceKey);
     if (text.empty()) return;
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = platform::ParseJsonOrDiscarded(text);
     const auto unread = [&](const std::string& why) {
         s.unreadText = text;
         LogUnread(why, text);

@@ -1,4 +1,5 @@
 #include "narrative/dates/NActivitiesAppearDates.h"
+#include "platform/system/JsonGlue.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -42,7 +43,7 @@ Store& Built() {
     s.initialized = true;
     const std::string text = ActivitiesAppearDatesData().Value();
     if (text.empty()) return s;
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = platform::ParseJsonOrDiscarded(text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         s.unreadText = text;
         LogUnread("The stored appear dates are not a JSON record, so every activity starts without one", text);

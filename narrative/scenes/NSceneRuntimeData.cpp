@@ -1,4 +1,5 @@
 #include "narrative/scenes/NSceneRuntimeData.h"
+#include "platform/system/JsonGlue.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -63,7 +64,7 @@ NSceneRuntimeData::SavedData::SavedData(const std::string& guid_) : guid(guid_) 
     if (!variable->saved()) return;
     const std::string text = variable->Value();
     if (text.empty()) return;
-    const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json record = platform::ParseJsonOrDiscarded(text);
     bool ok = record.is_object();
     SavedData read(*this);
     if (ok) {

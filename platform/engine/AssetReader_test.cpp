@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/engine/Asset.h"
@@ -107,6 +108,18 @@ TEST(AssetReaderTest, AbsentOrMistypedFieldsKeepTheirDefaults) {
     EXPECT_EQ(lists->costs[1].amount, 1);
     EXPECT_EQ(lists->costs[2].currency, "Soft");
     EXPECT_TRUE(log.ContainsSubstring("names the missing asset \"A/None\""));
+}
+
+TEST(AssetReaderTest, ADeeplyNestedAssetIsRefusedWithAnErrorNotTheStack) {
+    testkit::World world;
+    testkit::LogCapture log;
+    world.AddAsset("A/Deep", std::string(8001, '[') + std::string(8001, ']'));
+    world.AddAsset("A/DeepEntry", R"({"type":"TestEntry","title":)" + std::string(5000, '[') + std::string(5000, ']') + "}");
+    EXPECT_EQ(Resources::Load("A/Deep"), nullptr);
+    EXPECT_EQ(Resources::Load<TestEntry>("A/DeepEntry"), nullptr);
+    nlohmann::json out;
+    EXPECT_FALSE(Resources::ReadJson("A/Deep", out));
+    EXPECT_TRUE(log.ContainsSubstring("[Resources] The asset \"A/Deep\" is refused: The JSON text nests deeper than 128 levels"));
 }
 
 TEST(AssetReaderTest, EachMistypedFieldIsLoggedOnceNamingItAndItsAsset) {

@@ -81,6 +81,10 @@ bool Resources::ReadJson(std::string_view path, nlohmann::json& out) {
     std::string p = Normalize(path);
     auto src = Source(p);
     if (!src || !src->second) return false;
+    if (auto deep = JsonDepthError(src->first)) {
+        Log::Error("[Resources] The asset \"" + p + "\" is refused: " + *deep);
+        return false;
+    }
     try {
         out = nlohmann::json::parse(src->first);
         return true;
@@ -113,6 +117,10 @@ Asset* Resources::Load(std::string_view path) {
         Asset* raw = text.get();
         R().cache[p] = std::move(text);
         return raw;
+    }
+    if (auto deep = JsonDepthError(src->first)) {
+        Log::Error("[Resources] The asset \"" + p + "\" is refused: " + *deep);
+        return nullptr;
     }
     auto data = std::make_shared<nlohmann::json>();
     try {

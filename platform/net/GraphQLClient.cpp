@@ -1,4 +1,5 @@
 #include "platform/net/GraphQLClient.h"
+#include "platform/system/JsonGlue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,14 +20,14 @@ std::string GraphQLClient::Body(const GraphQLRequest& request) {
     body["query"] = request.query;
     if (!request.operationName.empty()) body["operationName"] = request.operationName;
     if (!request.variablesJson.empty()) {
-        auto vars = nlohmann::ordered_json::parse(request.variablesJson, nullptr, false);
+        auto vars = platform::ParseOrderedJsonOrDiscarded(request.variablesJson);
         body["variables"] = vars.is_discarded() ? nlohmann::ordered_json() : vars;
     }
     return body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void GraphQLClient::ParseReply(const std::string& body, GraphQLResult& result) {
-    auto reply = nlohmann::json::parse(body, nullptr, false);
+    auto reply = platform::ParseJsonOrDiscarded(body);
     if (reply.is_discarded() || !reply.is_object()) {
         result.parseError = "The reply is not a JSON object.";
         return;
@@ -50,7 +51,21 @@ void GraphQLClient::ParseReply(const std::string& body, GraphQLResult& result) {
 std::shared_ptr<GraphQLOperation> GraphQLClient::Send(const GraphQLRequest& request, Callback onDone) {
     auto op = std::make_shared<GraphQLOperation>();
     Headers headers = _headers;
-    if (!_token.empty()) headers.emplace_back("Authorization", "Bearer " + _token);
+    if (!_token.empty()) {
+        // A bearer token travels encrypted, or not off this machine at all.
+        const auto parts = Url::Parse(_endpoint);
+        if (!parts || (parts->scheme != "https" && !HttpClient::IsLoopbackHost(parts->host))) {
+            MainThread::Post([op, onDone = std::move(onDone)] {
+                op->_result.http.kind = HttpResultKind::ConnectionError;
+                op->_result.http.error =
+                    "The account token is sent only over https or to this machine; the plain http request was not sent.";
+                op->Complete();
+                if (onDone) onDone(op->_result);
+            });
+            return op;
+        }
+        headers.emplace_back("Authorization", "Bearer " + _token);
+    }
     HttpClient::PostJson(_endpoint, Body(request), std::move(headers), [op, onDone = std::move(onDone)](const HttpOperation& http) {
         GraphQLResult result;
         result.http = http.Result();

@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/system/SecureRandom.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
 
 namespace platform::net {
@@ -124,6 +127,76 @@ void Restart() {
     T().stopped = false;
 }
 
+// Ends a request at its deadline: the connection in use is stopped, so a reply that drips or never ends
+// cannot hold the request open. Started with the request, joined when the request ends.
+class Deadline {
+public:
+    explicit Deadline(double seconds)
+        : _at(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                     std::chrono::duration<double>(std::clamp(seconds, 0.0, 86400.0)))),
+          _thread([this] { Watch(); }) {}
+    ~Deadline() {
+        {
+            std::lock_guard lock(_mutex);
+            _done = true;
+        }
+        _wake.notify_all();
+        _thread.join();
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+    // The connection to stop when the deadline passes (null once it is no longer in use). False when the
+    // deadline has already passed.
+    bool Use(httplib::Client* client) {
+        std::lock_guard lock(_mutex);
+        _client = client;
+        return !_expired;
+    }
+    bool Expired() {
+        std::lock_guard lock(_mutex);
+        return _expired || std::chrono::steady_clock::now() >= _at;
+    }
+
+private:
+    void Watch() {
+        std::unique_lock lock(_mutex);
+        if (_wake.wait_until(lock, _at, [this] { return _done; })) return;
+        _expired = true;
+        if (_client) _client->stop();
+    }
+
+    const std::chrono::steady_clock::time_point _at;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    httplib::Client* _client = nullptr;
+    bool _expired = false;
+    bool _done = false;
+    std::thread _thread;  // last: it starts once the rest is set
+};
+
+std::string Seconds(double seconds) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
+    return ec == std::errc() ? std::string(text, end) + " s" : std::string("its time");
+}
+
+// The transport's failure in words ("Read" alone tells a reader nothing).
+std::string TransportError(httplib::Error error, const HttpRequest& request) {
+    switch (error) {
+        case httplib::Error::Connection: return "Could not connect.";
+        case httplib::Error::ConnectionTimeout:
+            return "Could not connect within " + Seconds(request.connectTimeoutSeconds) + ".";
+        case httplib::Error::Read:
+            return "The reply broke off or did not come within " + Seconds(request.readTimeoutSeconds) + ".";
+        case httplib::Error::Write: return "The request could not be sent.";
+        case httplib::Error::SSLConnection:
+        case httplib::Error::SSLServerVerification: return "The secure connection failed.";
+        case httplib::Error::Compression: return "The reply's compressed body could not be read.";
+        default: return "The request failed (" + httplib::to_string(error) + ").";
+    }
+}
+
 template <typename Rep, typename Period>
 void SetTimeouts(httplib::Client& client, std::chrono::duration<Rep, Period> connect, std::chrono::duration<Rep, Period> read) {
     client.set_connection_timeout(connect);
@@ -139,7 +212,7 @@ HttpResult Perform(uint64_t id, const HttpRequest& request, const std::atomic<bo
         return r;
     };
     auto parts = Url::Parse(request.url);
-    if (!parts) return fail(HttpResultKind::ConnectionError, "The address \"" + request.url + "\" is not an http or https address.");
+    if (!parts) return fail(HttpResultKind::ConnectionError, "The address \"" + Log::Quote(request.url) + "\" is not an http or https address.");
     for (const auto& s : request.multipart)
         if (!SafeHeaderParameter(s.name) || !SafeHeaderParameter(s.filename) || !SafeHeaderParameter(s.contentType))
             return fail(HttpResultKind::DataProcessingError,
@@ -159,10 +232,32 @@ HttpResult Perform(uint64_t id, const HttpRequest& request, const std::atomic<bo
         if (!request.contentType.empty() && !hasType) req.headers.emplace("Content-Type", request.contentType);
     }
 
+    // The reply's body, kept within the request's limit; each hop's reply starts it afresh.
+    std::string body;
+    bool overLimit = false;
+    Deadline deadline(request.deadlineSeconds);
+    // `total` is the declared length (of the body, or of a chunk); the offset restarts with every chunk.
+    req.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t total) {
+        if (total > request.maxReplyBytes || body.size() + length > request.maxReplyBytes) {
+            overLimit = true;
+            return false;
+        }
+        if (deadline.Expired()) return false;
+        body.append(data, length);
+        return true;
+    };
+    auto cutOff = [&]() -> std::optional<std::string> {
+        if (overLimit)
+            return "The reply was longer than its limit of " + std::to_string(request.maxReplyBytes) + " bytes; it was cut off.";
+        if (deadline.Expired())
+            return "The reply did not end within the request's " + Seconds(request.deadlineSeconds) + "; it was cut off.";
+        return std::nullopt;
+    };
+
     Url::Parts at = *parts;
     for (int hops = 0;; ++hops) {
         if (HttpClient::LoopbackOnly() && !IsLoopbackHost(at.host))
-            return fail(HttpResultKind::ConnectionError, "The host \"" + at.host + "\" is outside the loopback range; nothing was sent.");
+            return fail(HttpResultKind::ConnectionError, "The host \"" + Log::Quote(at.host) + "\" is outside the loopback range; nothing was sent.");
         httplib::Client client(at.Origin());
         client.set_follow_location(false);
         SetTimeouts(client, std::chrono::duration<double>(request.connectTimeoutSeconds),
@@ -174,12 +269,15 @@ HttpResult Perform(uint64_t id, const HttpRequest& request, const std::atomic<bo
             T().clients[id] = &client;
         }
         req.path = at.pathAndQuery;
-        httplib::Result res = client.send(req);
+        body.clear();
+        httplib::Result res = deadline.Use(&client) ? client.send(req) : httplib::Result(std::unique_ptr<httplib::Response>(), httplib::Error::Canceled);
+        deadline.Use(nullptr);
         {
             std::lock_guard lock(T().mutex);
             T().clients.erase(id);
         }
-        if (!res) return fail(HttpResultKind::ConnectionError, httplib::to_string(res.error()));
+        if (auto why = cutOff()) return fail(HttpResultKind::ConnectionError, *why);
+        if (!res) return fail(HttpResultKind::ConnectionError, aborted.load() ? "The request was aborted." : TransportError(res.error(), request));
         const int status = res->status;
         const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
         if (redirect && res->has_header("Location")) {
@@ -198,13 +296,13 @@ HttpResult Perform(uint64_t id, const HttpRequest& request, const std::atomic<bo
         }
         r.status = status;
         r.error = res->reason;  // kept for the error line below
-        r.body = res->body;
+        r.body = std::move(body);
         for (const auto& [k, v] : res->headers) r.headers.emplace_back(k, v);
         break;
     }
     const std::string reason = std::exchange(r.error, std::string());
     if (r.status >= 300 && r.status < 400) return fail(HttpResultKind::ProtocolError, "A redirect without a Location.");
-    if (r.status >= 400) return fail(HttpResultKind::ProtocolError, "HTTP/1.1 " + std::to_string(r.status) + (reason.empty() ? "" : " " + reason));
+    if (r.status >= 400) return fail(HttpResultKind::ProtocolError, "HTTP/1.1 " + std::to_string(r.status) + (reason.empty() ? "" : " " + Log::Quote(reason, 120)));
     if (!request.downloadPath.empty()) {
         if (!WriteFileAtomically(request.downloadPath, r.body, r.error, ".download")) {
             r.kind = HttpResultKind::DataProcessingError;

@@ -35,6 +35,12 @@ struct HttpRequest {
     double connectTimeoutSeconds = 10;        // for each connection
     double readTimeoutSeconds = 30;           // for each wait on the reply (and each write of the body)
     int maxRedirects = 10;
+    // The most reply body bytes kept (after decompression); a longer reply is aborted as a failure.
+    size_t maxReplyBytes = kDefaultMaxReplyBytes;
+    // The whole request, redirects included, ends by then; a reply still coming is aborted as a failure.
+    double deadlineSeconds = 120;
+
+    static constexpr size_t kDefaultMaxReplyBytes = 16u << 20;
 };
 
 // How a request ended.
@@ -72,7 +78,8 @@ private:
 using HttpCallback = std::function<void(const HttpOperation&)>;
 
 // The HTTP client: GET, POST (JSON, URL-encoded form, multipart, raw), PATCH and downloads to a file.
-// No retries and no cache; every request has a connect and a read time-out. Redirects are followed with
+// No retries and no cache; every request has a connect and a read time-out, an overall deadline and a
+// limit on its reply's size: a reply past either is cut off and ends in a connection error that says so. Redirects are followed with
 // the request's headers within the same origin; one to another origin drops the credentials
 // (Authorization, Cookie, Proxy-Authorization), and one from https to http is refused. Multipart names
 // and file names holding a quotation mark, CR or LF are refused. Results of requests started in an

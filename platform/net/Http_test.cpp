@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -222,7 +224,7 @@ struct SilentServer {
     }
 };
 
-TEST(HttpClient, ARequestWithoutAnAnswerEndsAtItsReadTimeout) {
+TEST(HttpClient, ARequestWithoutAnAnswerEndsAtItsReadTimeoutOrItsDeadlineInASentence) {
     testkit::World world;
     SilentServer silent;
     HttpRequest request;
@@ -231,6 +233,63 @@ TEST(HttpClient, ARequestWithoutAnAnswerEndsAtItsReadTimeout) {
     auto op = HttpClient::Send(request);
     ASSERT_TRUE(HttpClient::WaitFor(op));
     EXPECT_EQ(op->Result().kind, HttpResultKind::ConnectionError);
+    EXPECT_EQ(op->Result().error, "The reply broke off or did not come within 0.1 s.") << "not the transport's bare word";
+    request.readTimeoutSeconds = 30;
+    request.deadlineSeconds = 0.2;  // the deadline comes first
+    op = HttpClient::Send(request);
+    ASSERT_TRUE(HttpClient::WaitFor(op));
+    EXPECT_NE(op->Result().error.find("did not end within the request's 0.2 s"), std::string::npos) << op->Result().error;
+}
+
+// A hostile host: bodies that never end (chunked or ended by closing), one that drips, and a large one.
+struct HostileServer {
+    LoopbackServer server;
+    HostileServer() {
+        const std::string piece(64 * 1024, 'x');
+        server.HandleStream("GET", "/endless", {[piece](size_t) { return std::optional<std::string>(piece); }, true});
+        server.HandleStream("GET", "/endless-closed", {[piece](size_t) { return std::optional<std::string>(piece); }, false});
+        server.HandleStream("GET", "/drip", {[](size_t) {
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                                 return std::optional<std::string>("x");
+                                             }});
+        server.Handle("GET", "/large", [](const LoopbackServer::Received&) {
+            return LoopbackServer::Reply{200, std::string(2 * 1024 * 1024, 'y'), "text/plain"};
+        });
+    }
+};
+
+TEST(HttpClient, RepliesPastTheirSizeLimitOrDeadlineAreCutOffAsFailures) {
+    testkit::World world;
+    HostileServer hostile;
+    struct Case {
+        const char* path;
+        size_t limit;
+        double deadline;
+        const char* says;  // nullptr: succeeds
+    };
+    for (const Case& c : {Case{"/endless", 1 << 20, 60, "longer than its limit of 1048576 bytes"},
+                          Case{"/endless-closed", 1 << 20, 60, "longer than its limit"},
+                          Case{"/large", 1 << 20, 60, "longer than its limit"},  // cut off by its length at once
+                          Case{"/large", 2 * 1024 * 1024, 60, nullptr},          // exactly the limit
+                          Case{"/drip", 1 << 20, 0.3, "did not end within the request's 0.3 s"}}) {
+        HttpRequest request;
+        request.url = hostile.server.BaseUrl() + c.path;
+        request.maxReplyBytes = c.limit;
+        request.deadlineSeconds = c.deadline;
+        const auto started = std::chrono::steady_clock::now();
+        auto op = HttpClient::Send(request);
+        ASSERT_TRUE(HttpClient::WaitFor(op, 20)) << c.path;
+        const auto& r = op->Result();
+        if (!c.says) {
+            EXPECT_TRUE(r.Succeeded()) << c.path << ": " << r.error;
+            EXPECT_EQ(r.body.size(), c.limit);
+            continue;
+        }
+        EXPECT_EQ(r.kind, HttpResultKind::ConnectionError) << c.path;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.path << ": " << r.error;
+        EXPECT_TRUE(r.body.empty()) << c.path;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << c.path;
+    }
 }
 
 TEST(HttpClient, ShutdownCancelsTheRequestsInFlightAndJoinsTheirThreads) {
@@ -403,4 +462,16 @@ TEST(GraphQLClient, SendsDocumentsWithVariablesAndBearerAndReadsDataAndErrors) {
     MainThread::Drain();
     ASSERT_TRUE(missing);
     EXPECT_FALSE(missing->Ok());
+}
+
+TEST(GraphQLClient, ABearerTokenGoesOnlyOverHttpsOrToTheLoopback) {
+    testkit::World world;
+    GraphQLClient plain("http://accounts.example/graphql");
+    plain.SetBearerToken("tok-secret");
+    auto op = plain.Send(GraphQLRequest{"query { me { uid } }", {}, {}});
+    ASSERT_TRUE(HttpClient::WaitFor(op));
+    EXPECT_EQ(op->Result().http.kind, HttpResultKind::ConnectionError);
+    EXPECT_NE(op->Result().http.error.find("only over https or to this machine"), std::string::npos) << op->Result().http.error;
+    EXPECT_EQ(op->Result().http.error.find("tok-secret"), std::string::npos);
+    EXPECT_EQ(HttpClient::InFlight(), 0) << "nothing was sent";
 }

@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -32,6 +34,8 @@ struct LoopbackServer::Impl {
     int port = 0;
     mutable std::mutex mutex;
     std::map<std::pair<std::string, std::string>, Handler> handlers;
+    std::map<std::pair<std::string, std::string>, Stream> streams;
+    std::atomic<bool> stopping{false};
     std::vector<Received> received;
 
     void Serve(const httplib::Request& req, httplib::Response& res) {
@@ -46,10 +50,26 @@ struct LoopbackServer::Impl {
         if (query != std::string::npos) AddFields(r.params, std::string_view(req.target).substr(query + 1));
         if (r.Header("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) AddFields(r.params, req.body);
         Handler handler;
+        std::optional<Stream> stream;
         {
             std::lock_guard lock(mutex);
             received.push_back(r);
             if (auto it = handlers.find({req.method, req.path}); it != handlers.end()) handler = it->second;
+            if (auto it = streams.find({req.method, req.path}); it != streams.end()) stream = it->second;
+        }
+        if (stream) {
+            auto provider = [this, next = stream->next, index = std::make_shared<size_t>(0)](size_t, httplib::DataSink& sink) {
+                if (stopping.load()) return false;
+                std::optional<std::string> piece = next((*index)++);
+                if (!piece) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(piece->data(), piece->size());
+            };
+            if (stream->chunked) res.set_chunked_content_provider(stream->contentType.c_str(), provider);
+            else res.set_content_provider(stream->contentType.c_str(), provider);
+            return;
         }
         Reply reply = handler ? handler(r) : Reply{404, "Not found", "text/plain"};
         res.status = reply.status;
@@ -94,6 +114,11 @@ void LoopbackServer::Handle(const std::string& method, const std::string& path, 
     _impl->handlers[{method, path}] = std::move(handler);
 }
 
+void LoopbackServer::HandleStream(const std::string& method, const std::string& path, Stream stream) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->streams[{method, path}] = std::move(stream);
+}
+
 std::string LoopbackServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_impl->port); }
 
 std::vector<LoopbackServer::Received> LoopbackServer::Requests() const {
@@ -103,6 +128,7 @@ std::vector<LoopbackServer::Received> LoopbackServer::Requests() const {
 
 void LoopbackServer::Stop() {
     if (_impl->thread.joinable()) {
+        _impl->stopping = true;
         _impl->server.stop();
         _impl->thread.join();
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,13 @@ public:
         Headers headers;  // besides the content type (a redirect's Location)
     };
     using Handler = std::function<Reply(const Received&)>;
+    // A reply sent piece by piece: `next(i)` gives the i-th piece (it may take its time, to drip) or
+    // nothing to end the body. Chunked, or else ended by closing the connection.
+    struct Stream {
+        std::function<std::optional<std::string>(size_t index)> next;
+        bool chunked = true;
+        std::string contentType = "application/octet-stream";
+    };
 
     LoopbackServer();
     ~LoopbackServer();
@@ -38,6 +46,8 @@ public:
 
     // Registers before or after start; later registrations of the same method and path win.
     void Handle(const std::string& method, const std::string& path, Handler handler);
+    // Answers the method and path with a streamed body (an endless or dripping one, for tests of limits).
+    void HandleStream(const std::string& method, const std::string& path, Stream stream);
     // "http://127.0.0.1:<port>"
     std::string BaseUrl() const;
     std::vector<Received> Requests() const;

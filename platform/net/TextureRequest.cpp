@@ -7,7 +7,11 @@ namespace platform::net {
 std::shared_ptr<TextureOperation> TextureRequest::GetTexture(const std::string& url, std::function<void(const TextureOperation&)> onDone,
                                                              Headers headers) {
     auto op = std::make_shared<TextureOperation>();
-    HttpClient::Get(url, std::move(headers), [op, url, onDone = std::move(onDone)](const HttpOperation& http) {
+    HttpRequest request;
+    request.url = url;
+    request.headers = std::move(headers);
+    request.maxReplyBytes = TextureRequest::MaxPictureBytes;
+    HttpClient::Send(std::move(request), [op, url, onDone = std::move(onDone)](const HttpOperation& http) {
         op->_result = http.Result();
         if (op->_result.Succeeded()) {
             const std::string& body = op->_result.body;

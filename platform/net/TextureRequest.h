@@ -30,9 +30,11 @@ private:
 };
 
 // GET of a picture (PNG or JPEG) over the HTTP client, decoded with Texture2D::LoadImage (sizes checked
-// before anything is allocated). The callback runs on the main thread when it is done.
+// before anything is allocated), within MaxPictureBytes. The callback runs on the main thread when it is done.
 class TextureRequest {
 public:
+    // The longest picture reply kept; a longer one fails as cut off.
+    static constexpr size_t MaxPictureBytes = 8u << 20;
     static std::shared_ptr<TextureOperation> GetTexture(const std::string& url, std::function<void(const TextureOperation&)> onDone = {},
                                                         Headers headers = {});
 };

@@ -1,4 +1,5 @@
 #include "platform/render2d/Animator.h"
+#include "platform/system/JsonGlue.h"
 
 #include "platform/Install.h"
 
@@ -83,7 +84,7 @@ void Animator::BuildLayers() {
                     Log::Error("[Animator] The state behaviour \"" + entry.type + "\" of state \"" + state.name + "\" is not known.", Name());
                     continue;
                 }
-                const nlohmann::json fields = nlohmann::json::parse(entry.data, nullptr, false);
+                const nlohmann::json fields = platform::ParseJsonOrDiscarded(entry.data);
                 b->Read(AssetReader(fields, _controller));
                 list.push_back(std::move(b));
             }

@@ -1,4 +1,5 @@
 #include "platform/sdk/BackendDatabase.h"
+#include "platform/system/JsonGlue.h"
 
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -123,7 +124,7 @@ void BackendDatabase::GetValue(const std::string& path, std::function<void(const
 
 bool BackendDatabase::SetValue(const std::string& path, const std::string& json, std::function<void(const TaskResult<bool>&)> onDone) {
     Record("SetValue", {Normalize(path), json});
-    auto parsed = nlohmann::json::parse(json, nullptr, false);
+    auto parsed = platform::ParseJsonOrDiscarded(json);
     if (parsed.is_discarded()) {
         Log::Error("[BackendDatabase] The value for \"" + path + "\" is not JSON text.");
         return false;

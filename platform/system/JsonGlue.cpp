@@ -1,7 +1,9 @@
 #include "platform/system/JsonGlue.h"
 
 #include <array>
+#include <stdexcept>
 
+#include "platform/system/Log.h"
 #include "platform/system/TextCase.h"
 
 namespace platform {
@@ -17,7 +19,20 @@ const J* Find(const J& o, std::string_view key) {
     return nullptr;
 }
 template <typename J>
+J ParseOrDiscarded(std::string_view text) {
+    if (auto deep = JsonDepthError(text)) {
+        Log::Error("[Json] " + *deep);
+        return J(J::value_t::discarded);
+    }
+    return J::parse(text.begin(), text.end(), nullptr, false);
+}
+
+template <typename J>
 std::optional<J> Parse(std::string_view text, std::string* error) {
+    if (auto deep = JsonDepthError(text)) {
+        if (error) *error = *deep;
+        return std::nullopt;
+    }
     try {
         return J::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
@@ -92,6 +107,36 @@ void AppendJsonString(std::string& out, std::string_view text) {
         ++p;
     }
     out.push_back('"');
+}
+
+std::optional<std::string> JsonDepthError(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                return "The JSON text nests deeper than " + std::to_string(kMaxJsonDepth) + " levels (at byte " + std::to_string(i) +
+                       "); it is not read.";
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+Json ParseJsonOrDiscarded(std::string_view t) { return ParseOrDiscarded<Json>(t); }
+OrderedJson ParseOrderedJsonOrDiscarded(std::string_view t) { return ParseOrDiscarded<OrderedJson>(t); }
+Json ParseJsonOrThrow(std::string_view text) {
+    if (auto deep = JsonDepthError(text)) throw std::runtime_error(*deep);
+    return Json::parse(text.begin(), text.end());
 }
 
 const Json* FindMember(const Json& o, std::string_view key) { return Find(o, key); }

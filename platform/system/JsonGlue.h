@@ -21,7 +21,20 @@ using OrderedJson = nlohmann::ordered_json;
 const Json* FindMember(const Json& object, std::string_view key);
 const OrderedJson* FindMember(const OrderedJson& object, std::string_view key);
 
-// Parses without throwing; nothing on malformed text (errorOut gets the reason).
+// The deepest nesting of arrays and objects any reader accepts: its readers walk a document recursively,
+// so deeper input (outside text: content, saves, replies) is refused before it is parsed.
+inline constexpr int kMaxJsonDepth = 128;
+// Why `text` may not be parsed (it nests deeper than kMaxJsonDepth), or nothing. A linear scan.
+std::optional<std::string> JsonDepthError(std::string_view text);
+// nlohmann's non-throwing parse within the depth limit: a discarded value for malformed text and for
+// text nested too deeply (logged).
+Json ParseJsonOrDiscarded(std::string_view text);
+OrderedJson ParseOrderedJsonOrDiscarded(std::string_view text);
+// nlohmann's throwing parse within the depth limit: text nested too deeply throws std::runtime_error.
+Json ParseJsonOrThrow(std::string_view text);
+
+// Parses without throwing, within the depth limit; nothing on malformed or too deeply nested text
+// (errorOut gets the reason).
 std::optional<Json> TryParseJson(std::string_view text, std::string* errorOut = nullptr);
 std::optional<OrderedJson> TryParseOrderedJson(std::string_view text, std::string* errorOut = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/Log.h"
 #include "platform/testing/JsonTexts.h"
 
 using namespace platform;
@@ -99,4 +100,34 @@ TEST(Json, AppendedStringsAreWhatNlohmannDumps) {
             ASSERT_EQ(out, NlohmannString(text)) << "bytes " << lead << " " << next;
         }
     }
+}
+
+TEST(JsonGlue, EveryReaderRefusesNestingPastTheLimitWithAReason) {
+    const std::string deep = std::string(8001, '[') + std::string(8001, ']');
+    const std::string limit = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+    const std::string past = "[" + limit + "]";
+    EXPECT_FALSE(JsonDepthError(limit));
+    EXPECT_FALSE(JsonDepthError(R"(["[[[[", "\"{{{{"])")) << "brackets inside texts do not count";
+    for (const std::string* text : {&deep, &past}) {
+        std::string error;
+        EXPECT_FALSE(TryParseJson(*text, &error));
+        EXPECT_NE(error.find("nests deeper than 128 levels"), std::string::npos) << error;
+        EXPECT_FALSE(TryParseOrderedJson(*text));
+        EXPECT_TRUE(ParseJsonOrDiscarded(*text).is_discarded());
+        EXPECT_THROW(ParseJsonOrThrow(*text), std::runtime_error);
+    }
+    EXPECT_TRUE(TryParseJson(limit));
+    const std::string objects = [] {
+        std::string t;
+        for (int i = 0; i < 5000; ++i) t += R"({"a":)";
+        return t + "1" + std::string(5000, '}');
+    }();
+    EXPECT_FALSE(TryParseJson(objects));
+}
+
+TEST(Log, QuotedOutsideTextStaysOnItsLineAndWithinItsLength) {
+    EXPECT_EQ(Log::Quote("a\r\n[error] forged\tx\x1b\x7f"), "a\\r\\n[error] forged\\tx\\x1b\\x7f");
+    EXPECT_EQ(Log::Quote("caf\xc3\xa9"), "caf\xc3\xa9") << "text that is not control stays";
+    EXPECT_EQ(Log::Quote(std::string(10, 'x'), 4), "xxxx\u2026 (10 bytes)");
+    EXPECT_EQ(Log::Quote(std::string(4, 'x'), 4), "xxxx");
 }

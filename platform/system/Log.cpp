@@ -78,4 +78,28 @@ std::string Log::Secret(std::string_view secret) {
     return std::string(secret.substr(0, shown)) + "\u2026";
 }
 
+std::string Log::Quote(std::string_view outside, size_t maxLength) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const std::string_view shown = outside.substr(0, maxLength);
+    std::string out;
+    out.reserve(shown.size() + 16);
+    for (char ch : shown) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    out += "\\x";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 15];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    if (shown.size() < outside.size()) out += "\u2026 (" + std::to_string(outside.size()) + " bytes)";
+    return out;
+}
 }  // namespace platform

@@ -34,6 +34,11 @@ public:
     // A key or token as it may appear in a log line: its first characters only ("9ce4…").
     static std::string Secret(std::string_view secret);
 
+    // Outside text (a server's reply, a name it sent) as it may appear in a log line: control characters
+    // written as escapes ("\r", "\n", "\t", "\x1b"), so it can neither split the line nor forge another;
+    // past `maxLength` bytes cut off with the full length noted. Applied to every quoted outside text.
+    static std::string Quote(std::string_view outside, size_t maxLength = 240);
+
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
     // Lines below this level do not reach the console (Info by default; tests raise it to keep output short).

@@ -1,4 +1,5 @@
 #include "progression/pass/PassData.h"
+#include "platform/system/JsonGlue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +125,7 @@ PassSaveData PassData::SavedData() const {
     if (text.empty()) return FreshRecord();
     PassSaveData data;
     try {
-        data = nlohmann::json::parse(text).get<PassSaveData>();
+        data = platform::ParseJsonOrThrow(text).get<PassSaveData>();
         _unreadable.reset();
     } catch (const std::exception& e) {
         if (_unreadable != text)

@@ -1,4 +1,5 @@
 #include "progression/quests/QuestDescriptionData.h"
+#include "platform/system/JsonGlue.h"
 
 #include <cmath>
 #include <limits>
@@ -32,7 +33,7 @@ std::string QuestSaveData::ToJson() const {
 }
 
 bool QuestSaveData::FromJson(const std::string& text, QuestSaveData& out) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
+    const auto j = platform::ParseJsonOrDiscarded(text);
     if (!j.is_object()) return false;
     QuestSaveData read;
     if (auto it = j.find("IsClaimed"); it != j.end()) {

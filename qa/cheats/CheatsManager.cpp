@@ -259,7 +259,7 @@ std::optional<Endpoint> EndpointOf(const std::string& path) {
 std::optional<platform::Json> ReplyObject(const HttpOperation& request) {
     const platform::net::HttpResult& result = request.Result();
     if (!result.Succeeded()) {
-        Log::Error(std::string(kTag) + "The remote-cheats server could not be reached: " + result.error + ". " + result.body);
+        Log::Error(std::string(kTag) + "The remote-cheats server could not be reached: " + Log::Quote(result.error) + ". " + Log::Quote(result.body));
         return std::nullopt;
     }
     if (result.body.empty()) {
@@ -294,7 +294,7 @@ void WithReply(const HttpOperation& request, const CheatsManager::Callback& onEr
         use(*data);
     } catch (const std::exception& e) {
         Log::Error(e.what());
-        Log::Error(request.Result().body);
+        Log::Error(Log::Quote(request.Result().body));
         Call(onError);
     }
 }
@@ -330,13 +330,13 @@ void CheatsManager::OnRedeemReply(const HttpOperation& request, const std::strin
         response = CheatDefinition::CheatResponseParser::ParseData(result.body);
     } catch (const std::exception& e) {
         Log::Error(e.what());
-        Log::Error(result.body);
+        Log::Error(Log::Quote(result.body));
         Call(OnFail);
         return;
     }
     if (!response) {
         Log::Error("VuvodCheats server response invalid");
-        Log::Error(result.body);
+        Log::Error(Log::Quote(result.body));
         Call(OnFail);
         return;
     }

@@ -42,7 +42,11 @@ std::string SnapShotDB::AddExternalSnapshot(std::string_view JSON, const SnapSho
     if (!CheckSpace()) RemoveOldSnapshot();
     Data->Filename(FreeFileName(Data->Filename()));
     snapShot.push_back(Data);
-    WriteSaveText(*Data, JSON);
+    if (!WriteSaveText(*Data, JSON)) {
+        // No record of a snapshot whose save text is not there.
+        snapShot.pop_back();
+        return {};
+    }
     return Data->Filename();
 }
 

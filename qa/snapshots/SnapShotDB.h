@@ -23,7 +23,8 @@ public:
     // its file. Evicts one snapshot first when the store is full.
     SnapShot::Ptr AddSnapshot(std::string_view JSON, TypeSH type);
     // Adds a finished record (links unchanged; a file name already in use gets "-1", "-2", ...) and writes
-    // its save text; the file name used. The caller stores the database.
+    // its save text; the file name used. The caller stores the database. When the text cannot be written
+    // the record is not added and the name is empty.
     std::string AddExternalSnapshot(std::string_view JSON, const SnapShot::Ptr& Data);
     // True while fewer than the limit of snapshots are not important.
     bool CheckSpace() const;

@@ -78,8 +78,8 @@ CheatsManager::SnapshotData ReadSnapshotData(const Json& reply) {
 
 void LogReply(const platform::net::HttpOperation& request) {
     const platform::net::HttpResult& result = request.Result();
-    if (result.body.empty() && !result.error.empty()) Log::Error("[CheatsManager] " + result.error);
-    Log::Error(result.body);
+    if (result.body.empty() && !result.error.empty()) Log::Error("[CheatsManager] " + Log::Quote(result.error));
+    Log::Error(Log::Quote(result.body));
 }
 }  // namespace
 
@@ -125,7 +125,7 @@ void SnapshotSystem::OnUploadSuccess(const platform::net::HttpOperation& request
         success = Integer(*reply, "success", 0);
         insertId = Integer(*reply, "insertId", -1);
     } catch (const Unreadable& e) {
-        Log::Error("[CheatsManager] The snapshot upload's reply could not be read: " + e.reason);
+        Log::Error("[CheatsManager] The snapshot upload's reply could not be read: " + Log::Quote(e.reason));
         LogReply(request);
         failed.Raise();
         return;
@@ -180,7 +180,7 @@ void SnapshotSystem::OnDownloadSuccess(const platform::net::HttpOperation& reque
                                       "Apply snapshot", [] { Ok(); }, [json] { ApplySnap(json); });
         OnDownloadSetSuccess.Raise();
     } catch (const Unreadable& e) {
-        Log::Error("[CheatsManager] The snapshot download's reply could not be read: " + e.reason);
+        Log::Error("[CheatsManager] The snapshot download's reply could not be read: " + Log::Quote(e.reason));
         LogReply(request);
         OnDownloadSetFail.Raise();
     }

@@ -2,6 +2,8 @@
 // the automatic snapshots and the import folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/system/JsonGlue.h"
 #include "platform/testing/LogCapture.h"
 #include "qa/cheats/CheatsManager.h"
@@ -212,6 +214,21 @@ TEST_F(SnapshotStore, TheImportFolderBecomesImportantBackupsAndIsEmptiedOnlyOfWh
     EXPECT_EQ(dir.Read("SnapShots/old save.txt"), snapshottest::SaveWithLevel(9));
     EXPECT_FALSE(PersistentData::FileExists(dir.File("SnapShotsToAdd/old save.txt")));
     EXPECT_NE(dir.Read("SHDB.txt").find("\"old save.txt\""), std::string::npos);
+}
+
+TEST_F(SnapshotStore, AnImportWhoseCopyCannotBeWrittenKeepsItsFile) {
+    testkit::LogCapture log;
+    dir.Write("SnapShotsToAdd/old save.txt", snapshottest::SaveWithLevel(9));
+    std::filesystem::create_directories(dir.File("SnapShots/old save.txt.txt"));  // where its save text would go
+    SnapshotSystem::AnalizePublicSnapshotsFolder();
+    EXPECT_TRUE(All().empty()) << "no record of a copy that is not there";
+    EXPECT_EQ(dir.Read("SnapShotsToAdd/old save.txt"), snapshottest::SaveWithLevel(9)) << "kept for the next import";
+    EXPECT_TRUE(log.ContainsSubstring("The snapshot \"old save.txt\" could not be imported"));
+
+    std::filesystem::remove(dir.File("SnapShots/old save.txt.txt"));
+    SnapshotSystem::AnalizePublicSnapshotsFolder();
+    EXPECT_EQ(All().size(), 1u);
+    EXPECT_FALSE(PersistentData::FileExists(dir.File("SnapShotsToAdd/old save.txt")));
 }
 
 }  // namespace

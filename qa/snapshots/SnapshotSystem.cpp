@@ -114,7 +114,15 @@ void SnapshotSystem::AnalizePublicSnapshotsFolder() {
         const platform::DateTime created = entry.creationTimeUtc + offset;
         auto record = std::make_shared<SnapShot>(created, name, TypeSH::backup, "manual backup", "", "", name, "backup " + created.ToString(),
                                                  true, platform::device::DeviceInfo::Version(), "???", -1);
-        SHDB->AddExternalSnapshot(*text, record);
+        // The import file goes only once its copy is written and reads back the same.
+        const std::string stored = SHDB->AddExternalSnapshot(*text, record);
+        const auto storedPath = stored.empty() ? std::nullopt : SnapShot::FilePath(stored);
+        const auto readBack = storedPath ? PersistentData::ReadText(*storedPath) : std::nullopt;
+        if (!readBack || *readBack != *text) {
+            Log::Error("[CheatsManager] The snapshot \"" + Log::Quote(name) +
+                       "\" could not be imported: its copy was not written; the file stays in " + kToAdd + " for the next import.");
+            continue;
+        }
         // A copy under its own name too, never over a file that is there.
         if (auto copy = PersistentData::ResolveInside(PersistentData::Combine(SnapShot::Folder), name); copy && !PersistentData::FileExists(*copy))
             PersistentData::CopyFile(entry.path, *copy);

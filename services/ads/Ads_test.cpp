@@ -230,6 +230,19 @@ TEST_F(AdsTest, AnImpressionGoesToAnalyticsAttributionAndTheInstallCount) {
               (std::vector<std::string>{"IronSource", "USD", "0", "inst-1", "inst", "auction-9", "net", "Shop", "rewarded_video"}));
     EXPECT_TRUE(log.Contains("ad_impression: IronSource, net, Shop, rewarded_video, USD, 0, inst")) << "analytics hears 0 revenue";
     EXPECT_EQ(Preferences::GetInt("AdsWatched", 0), 1);
+
+    // A minor's and an opted-out player's impressions are counted on the device and reported to no one.
+    for (const char* key : {"PlayerAge", "GDPROut", "CCPAOut"}) {
+        SCOPED_TRACE(key);
+        Preferences::DeleteKey("PlayerAge");
+        Preferences::DeleteKey("GDPROut");
+        Preferences::DeleteKey("CCPAOut");
+        Preferences::SetInt(key, std::string(key) == "PlayerAge" ? 12 : 1);
+        const int watched = Preferences::GetInt("AdsWatched", 0);
+        AdsMediation::Get().SimulateImpression(record);
+        ASSERT_TRUE(world.StepUntil([&] { return Preferences::GetInt("AdsWatched", 0) == watched + 1; }));
+        EXPECT_EQ(sdk::Attribution::First().Calls().Count("ReportAdRevenue"), 1u);
+    }
 }
 
 // ---- rewarded video ----

@@ -1,4 +1,5 @@
 #include "services/analytics/BFAnalyticsAdapter.h"
+#include "platform/system/JsonGlue.h"
 
 #include <cctype>
 #include <cmath>
@@ -193,9 +194,9 @@ double BFAnalyticsAdapter::GetPriceByApplePriceTier(int applePriceTier) {
 
 std::string BFAnalyticsAdapter::GetOrderIdFromGoogleReceipt(const std::string& receipt) {
     try {
-        const auto outer = nlohmann::json::parse(receipt);
-        const auto payload = nlohmann::json::parse(outer.at("Payload").get<std::string>());
-        const auto inner = nlohmann::json::parse(payload.at("json").get<std::string>());
+        const auto outer = platform::ParseJsonOrThrow(receipt);
+        const auto payload = platform::ParseJsonOrThrow(outer.at("Payload").get<std::string>());
+        const auto inner = platform::ParseJsonOrThrow(payload.at("json").get<std::string>());
         return inner.at("orderId").get<std::string>();
     } catch (const std::exception& e) {
         Log::Error(std::string(kTag) + "The receipt holds no order id: " + e.what());

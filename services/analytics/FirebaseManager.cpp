@@ -1,4 +1,5 @@
 #include "services/analytics/FirebaseManager.h"
+#include "platform/system/JsonGlue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -322,7 +323,7 @@ void FirebaseManager::OnMessageReceived(const std::string& sender, const platfor
     Log::Info("Received a new message");
     if (message.notification) {
         Log::Info("title: " + message.notification->title);
-        Log::Info("body: " + message.notification->body);
+        Log::Info("body: " + Log::Quote(message.notification->body));
         if (message.notification->androidChannelId) Log::Info("android channel_id: " + *message.notification->androidChannelId);
     }
     if (!sender.empty()) Log::Info("from: " + sender);
@@ -387,7 +388,7 @@ bool FirebaseManager::IsSystemOwnedKey(std::string_view key) {
 }
 
 void FirebaseManager::ApplyDatabaseValue(const std::string& json) {
-    const auto root = nlohmann::ordered_json::parse(json, nullptr, false);
+    const auto root = platform::ParseOrderedJsonOrDiscarded(json);
     bool groupsOfTexts = root.is_object();
     if (groupsOfTexts)
         for (const auto& [name, group] : root.items()) {

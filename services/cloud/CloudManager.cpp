@@ -89,7 +89,18 @@ void CloudManager::CheckSave() {
         Log::Info("Save: Equal");
         return;
     }
-    if (!SetDownloadedDataToLocal(currentUser.raw)) return;
+    std::vector<std::string> unreadable;
+    if (!SetDownloadedDataToLocal(currentUser.raw, &unreadable)) return;
+    if (!unreadable.empty()) {
+        // This build cannot read what the cloud holds: an upload would overwrite it, so none opens.
+        std::string names;
+        for (const auto& key : unreadable) names += (names.empty() ? "\"" : ", \"") + Log::Quote(key) + "\"";
+        Log::Error("[CloudManager] The cloud save's part " + names +
+                   " could not be read by this build: uploads stay closed, so the cloud save is not overwritten.");
+        canUpload = false;
+        OnUploadStatusChanged.Raise(CloudUploadStatus::UploadDenied);
+        return;
+    }
     if (savedUID != currentUser.uid && !currentUser.uid.empty()) {
         Log::Info(" - savedUID != currentUser.uid");
         areDifferentAccounts = true;
@@ -112,7 +123,7 @@ void CloudManager::CheckSave() {
     OnCloudManagerSignIn.Raise();
 }
 
-bool CloudManager::SetDownloadedDataToLocal(std::string_view json) {
+bool CloudManager::SetDownloadedDataToLocal(std::string_view json, std::vector<std::string>* unreadable) {
     std::string error;
     auto doc = CloudDictionary::FromJson(json, &error);
     if (!doc) {
@@ -125,8 +136,10 @@ bool CloudManager::SetDownloadedDataToLocal(std::string_view json) {
         if (!part) continue;
         const std::string key = part->Key();
         if (const CloudKeyValue* entry = doc->Find(key)) {
-            if (!part->Deserialize(entry->Value))
-                Log::Error("[CloudManager] The cloud document's \"" + key + "\" is not a JSON object: that part keeps its values.");
+            if (!part->Deserialize(entry->Value)) {
+                Log::Error("[CloudManager] The cloud document's \"" + Log::Quote(key) + "\" is not a JSON object: that part keeps its values.");
+                if (unreadable) unreadable->push_back(key);
+            }
         } else {
             Log::Warning("[CloudManager] The cloud document has no \"" + key + "\": that part keeps its values.");
         }

@@ -54,7 +54,8 @@ public:
     void DownloadDataFromCloud();
     void CheckSave();
     // Reads a document into the registered parts; false (parts unchanged) for a text that is no document.
-    bool SetDownloadedDataToLocal(std::string_view json);
+    // A part whose text does not read keeps its values; its key is added to `unreadable`.
+    bool SetDownloadedDataToLocal(std::string_view json, std::vector<std::string>* unreadable = nullptr);
     void WriteData();
     void UploadLocalSave();
     void UploadDataToCloud();

@@ -295,6 +295,24 @@ TEST_F(CloudSaveTest, DownloadsThatFailOrDoNotReadChangeNothing) {
     EXPECT_EQ(signIns, 1);
 }
 
+TEST_F(CloudSaveTest, APartThatDoesNotReadKeepsUploadsClosedAndIsReported) {
+    Set(kCoins, 5);
+    cloud->date = "42";
+    // The save part is no object this build reads; the rest would match and open uploads.
+    provider->stored = CloudDictionary(std::vector<std::pair<std::string, std::string>>{
+                                           {"CloudData", "[\"a newer form\"]"}, {"CloudAvatarData", R"({"avatarDatas":[]})"}})
+                           .ToJson();
+    manager->DownloadDataFromCloud();
+    EXPECT_EQ(cloud->date, "42") << "the part keeps its values";
+    EXPECT_FALSE(manager->CanUpload());
+    EXPECT_TRUE(log.ContainsSubstring("The cloud save's part \"CloudData\" could not be read by this build: uploads stay closed"));
+    EXPECT_FALSE(log.ContainsSubstring("CAN UPLOAD"));
+    EXPECT_EQ(uploadStatuses, std::vector<CloudUploadStatus>{CloudUploadStatus::UploadDenied});
+    EXPECT_EQ(signIns, 0);
+    manager->WriteData();
+    EXPECT_TRUE(provider->uploads.empty()) << "the cloud save this build could not read is not overwritten";
+}
+
 TEST_F(CloudSaveTest, EachEnableFollowsSaveDateOnceMoreAndDeleteNeedsAResolvedProvider) {
     manager->gameObject()->SetActive(false);
     manager->gameObject()->SetActive(true);

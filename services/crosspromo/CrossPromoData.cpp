@@ -99,6 +99,23 @@ std::optional<CrossPromoData> CrossPromoData::Parse(std::string_view text, std::
     return result;
 }
 
+std::string CrossPromoData::ToJson() const {
+    Json application = nullptr;
+    if (const auto& app = data.application) {
+        Json crossSale = Json::array();
+        for (const auto& a : app->crossSale) {
+            Json media = Json::array();
+            for (const auto& m : a.media) media.push_back({{"filename", m.filename}, {"imageSize", m.imageSize}, {"enabled", m.enabled}});
+            crossSale.push_back({{"id", a.id}, {"name", a.name}, {"appleId", a.appleId}, {"googleId", a.googleId}, {"weight", a.weight},
+                                 {"impressionUrl", a.impressionUrl}, {"clickUrl", a.clickUrl}, {"media", std::move(media)}});
+        }
+        application = {{"id", app->id}, {"name", app->name}, {"appleId", app->appleId}, {"googleId", app->googleId},
+                       {"spacingLength", app->spacingLength}, {"crossSale", std::move(crossSale)}};
+    }
+    const Json root = {{"data", {{"application", std::move(application)}, {"cdnUrl", data.cdnUrl}}}};
+    return root.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 void CrossPromoID::Read(const platform::AssetReader& reader) {
     reader.Read("appleId", appleId);
     reader.Read("googleId", googleId);

@@ -57,6 +57,8 @@ struct CrossPromoData {
     // The reply read by member name; a missing or mistyped member keeps its empty default. None when the
     // text is not a JSON object (`error` says why).
     static std::optional<CrossPromoData> Parse(std::string_view text, std::string& error);
+    // What the game reads of a reply, as a reply of the same form (Parse gives the same data back).
+    std::string ToJson() const;
 };
 
 // This app's store ids, at resource path "CrossPromo/CrossPromoID"; `googleId` names it to the service.

@@ -66,17 +66,21 @@ void CrossPromoItem::ReportImpression() {
 
 platform::Routine CrossPromoItem::TrackImpression(std::string appName, std::string url) {
     // Not aborted when the item closes: a shown item's impression is reported even if it is closed at once.
-    auto operation = platform::net::HttpClient::Get(url);
+    platform::net::HttpRequest request;
+    request.url = url;
+    request.maxReplyBytes = 64 * 1024;  // an acknowledgement
+    request.deadlineSeconds = 30;
+    auto operation = platform::net::HttpClient::Send(std::move(request));
     co_await std::static_pointer_cast<platform::AsyncOperation>(operation);
     const auto& result = operation->Result();
     switch (result.kind) {
         case platform::net::HttpResultKind::Success:
-            Log::Info("[CrossPromo] Impression tracking Received: " + result.body + " for app: " + appName);
+            Log::Info("[CrossPromo] Impression tracking Received: " + Log::Quote(result.body) + " for app: " + Log::Quote(appName));
             break;
         case platform::net::HttpResultKind::ProtocolError:
-            Log::Error("[CrossPromo] Impression tracking HTTP Error: " + result.error + " for app: " + appName);
+            Log::Error("[CrossPromo] Impression tracking HTTP Error: " + Log::Quote(result.error) + " for app: " + Log::Quote(appName));
             break;
-        default: Log::Error("[CrossPromo] Impression tracking Error: " + result.error + " for app: " + appName);
+        default: Log::Error("[CrossPromo] Impression tracking Error: " + Log::Quote(result.error) + " for app: " + Log::Quote(appName));
     }
 }
 
@@ -117,7 +121,7 @@ bool CrossPromoItem::AnimatorIsPlaying() const {
 
 void CrossPromoItem::GoToGame() {
     const std::string url = _adApp ? _adApp->GetStoreURL() : std::string();
-    Log::Info("[CrossPromo] open url: " + url);
+    Log::Info("[CrossPromo] open url: " + Log::Quote(url));
     if (!url.empty()) StoreLinks::Open(url, "CrossPromo");
 }
 

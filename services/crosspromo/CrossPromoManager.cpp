@@ -22,10 +22,10 @@
 #include "platform/net/Url.h"
 #include "platform/system/DeviceClock.h"
 #include "platform/system/Log.h"
-#include "platform/system/Random.h"
 #include "platform/ui/Canvas.h"
 #include "services/analytics/CCPA.h"
 #include "services/crosspromo/CrossPromoItem.h"
+#include "services/crosspromo/NetworkRandom.h"
 #include "services/web/HttpRequestCore.h"
 #include "services/web/WebServices.h"
 
@@ -73,11 +73,13 @@ std::string CrossPromoManager::AgeGroupName(AgeGroup group) {
 std::string CrossPromoManager::MediaFolder() { return PersistentData::Combine("crosspromo"); }
 
 bool CrossPromoManager::IsPlainName(std::string_view name) {
-    for (const std::string& text : {std::string(name), platform::net::Url::Unescape(name)}) {
-        if (text.empty() || text == "." || text == "..") return false;
-        if (text.find_first_of(std::string("/\\\0", 3)) != std::string::npos) return false;
-    }
-    return true;
+    // Letters, digits, '.', '_' and '-' only: no separator, no control character, no escape that could
+    // turn into one; and not a step to this folder or its parent.
+    if (name.empty() || name.size() > MaxNameLength || name == "." || name == "..") return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || c == '.' || c == '_' || c == '-';
+    });
 }
 
 std::optional<std::string> CrossPromoManager::MediaFilePath(const std::string& appId, const std::string& filename) {
@@ -119,7 +121,24 @@ void CrossPromoManager::Awake() {
     UpdateAgeGroup();
 }
 
+bool CrossPromoManager::AgeAnswered() {
+    if (CCPA::isMinor()) return true;  // a minor by an opt-out stays one whatever the age
+    return Preferences::HasKey(AgeKey) && Preferences::GetInt(AgeKey, kNoAge) != kNoAge;
+}
+
+platform::Routine CrossPromoManager::WaitForTheAge() {
+    Log::Info("[CrossPromo] The player's age is not known yet; the configuration waits for the age gate.");
+    while (!AgeAnswered()) co_await platform::NextFrame{};
+    UpdateAgeGroup();
+}
+
 void CrossPromoManager::UpdateAgeGroup() {
+    // Nothing that carries an age category leaves, and nothing is stored for an age group, before the age
+    // is known: an unanswered player would otherwise count as an adult.
+    if (!AgeAnswered()) {
+        StartCoroutine(WaitForTheAge());
+        return;
+    }
     _ageGroup = CCPA::isMinor() ? AgeGroup::Kid : AgeGroup::Adult;
     const std::string name = AgeGroupName(_ageGroup);
     Log::Info("[CrossPromo] defined age group: " + name);
@@ -151,7 +170,7 @@ void CrossPromoManager::LoadConfigIfNecessary() {
                   " seconds old");
         std::string error;
         if (auto data = CrossPromoData::Parse(Preferences::GetString(ConfigDataKey), error)) ActivateConfig(*data);
-        else Log::Error("[CrossPromo] The stored config could not be read: " + error);
+        else Log::Error("[CrossPromo] The stored config could not be read: " + Log::Quote(error));
         return;
     }
     Log::Info("Config is: " + (stamp ? std::to_string(age) : std::string("unknown")) + " seconds old, requesting new");
@@ -179,6 +198,8 @@ platform::Routine CrossPromoManager::LoadConfig() {
     request.url = *endpoint;
     request.body = RequestBody(storeId, category);
     request.contentType = "application/json; charset=UTF-8";
+    request.maxReplyBytes = MaxConfigReplyBytes;
+    request.deadlineSeconds = 30;
     AbortUnlessFinished guard{HttpClient::Send(std::move(request))};
     co_await std::static_pointer_cast<platform::AsyncOperation>(guard.operation);
     const auto& result = guard.operation->Result();
@@ -186,19 +207,27 @@ platform::Routine CrossPromoManager::LoadConfig() {
         case HttpResultKind::ConnectionError:
         case HttpResultKind::ProtocolError:
         case HttpResultKind::DataProcessingError:
-            Log::Error("[CrossPromo] API Error: " + result.error);
+            Log::Error("[CrossPromo] API Error: " + Log::Quote(result.error));
             break;
         case HttpResultKind::Success: {
-            Log::Info("[CrossPromo] Config json from API: " + result.body);
+            Log::Info("[CrossPromo] Config json from API: " + Log::Quote(result.body));
             std::string error;
             auto data = CrossPromoData::Parse(result.body, error);
             if (!data) {
-                Log::Error("[CrossPromo] The config from the API could not be read, nothing is kept: " + error);
+                Log::Error("[CrossPromo] The config from the API could not be read, nothing is kept: " + Log::Quote(error));
                 break;
             }
-            Preferences::SetString(ConfigDataKey, result.body);
-            Preferences::SetString(ConfigTimeStampKey, std::to_string(NowUnixSeconds()));
-            Preferences::Save();
+            // The stored copy is rewritten with every save: a long reply is kept as what the game reads of
+            // it, and one still too long only for this run.
+            std::string stored = result.body.size() <= MaxStoredConfigBytes ? result.body : data->ToJson();
+            if (stored.size() <= MaxStoredConfigBytes) {
+                Preferences::SetString(ConfigDataKey, stored);
+                Preferences::SetString(ConfigTimeStampKey, std::to_string(NowUnixSeconds()));
+                Preferences::Save();
+            } else {
+                Log::Warning("[CrossPromo] The config holds " + std::to_string(stored.size()) + " bytes the game uses, over the " +
+                             std::to_string(MaxStoredConfigBytes) + " kept; it is used for this run only.");
+            }
             ActivateConfig(*data);
             break;
         }
@@ -222,7 +251,7 @@ void CrossPromoManager::CleanupCrossPromoStorage() {
     const std::string folder = MediaFolder();
     if (!PersistentData::DirectoryExists(folder) || !_appConfig) return;
     auto removeFile = [](const std::string& path) {
-        Log::Info("[CrossPromo] removing unused media: " + path);
+        Log::Info("[CrossPromo] removing unused media: " + Log::Quote(path));
         PersistentData::DeleteFile(path);
     };
     for (const std::string& sub : PersistentData::ListDirectories(folder)) {
@@ -248,7 +277,7 @@ void CrossPromoManager::CleanupCrossPromoStorage() {
 bool CrossPromoManager::CheckGooglePackageForInstall(const std::string& packageName) {
     const auto answer = platform::device::InstalledApps::Query(packageName);
     if (answer.Failed()) {
-        Log::Warning("[CrossPromo] can't test if " + packageName + " app installed. Reason: " + answer.error);
+        Log::Warning("[CrossPromo] can't test if " + Log::Quote(packageName) + " app installed. Reason: " + Log::Quote(answer.error));
         return false;
     }
     return answer.installed;
@@ -267,21 +296,38 @@ const CrossPromoPromotedApplication* CrossPromoManager::ChooseAppForAd(ImageSize
     std::vector<std::string> excluded;
     for (const auto& app : apps) {
         if (!CheckGooglePackageForInstall(app.googleId)) continue;
-        Log::Info("[CrossPromo] app " + app.id + " won't be advertised as already installed");
+        Log::Info("[CrossPromo] app " + Log::Quote(app.id) + " won't be advertised as already installed");
         excluded.push_back(app.id);
     }
     const std::string sizeText = CrossPromoMedia::ImageSizeString(size);
-    std::vector<const std::string*> pool;
+    Brackenfold::SubtractiveGenerator generator(platform::DeviceClock::Now().Millisecond());
+    return DrawByWeight(apps, excluded, sizeText, generator.NextDouble());
+}
+
+const CrossPromoPromotedApplication* CrossPromoManager::DrawByWeight(const std::vector<CrossPromoPromotedApplication>& apps,
+                                                                    const std::vector<std::string>& excluded, const std::string& sizeText,
+                                                                    double sample) {
+    // The pool holds each eligible app's id `weight` times, in order; it is walked by its runs, so a weight
+    // the service sends (up to 2^31-1 each) costs no memory. A weight below 0 adds nothing.
+    struct Run {
+        const std::string* id;
+        uint64_t end;  // the pool's size after this app's entries
+    };
+    std::vector<Run> runs;
+    uint64_t total = 0;
     for (const auto& app : apps) {
         if (std::find(excluded.begin(), excluded.end(), app.id) != excluded.end()) continue;
         if (std::none_of(app.media.begin(), app.media.end(), [&](const CrossPromoMedia& m) { return m.imageSize == sizeText; })) continue;
-        for (int i = 0; i < app.weight; ++i) pool.push_back(&app.id);
+        if (app.weight < 0) Log::Warning("[CrossPromo] app " + Log::Quote(app.id) + " has a negative weight; it is never drawn");
+        if (app.weight <= 0) continue;
+        total += static_cast<uint64_t>(app.weight);
+        runs.push_back({&app.id, total});
     }
-    if (pool.empty()) return nullptr;
-    Brackenfold::SubtractiveGenerator generator(platform::DeviceClock::Now().Millisecond());
-    const auto drawn = std::min(pool.size() - 1, static_cast<size_t>(generator.NextDouble() * static_cast<double>(pool.size())));
+    if (total == 0) return nullptr;
+    const auto drawn = std::min(total - 1, static_cast<uint64_t>(sample * static_cast<double>(total)));
+    const auto run = std::upper_bound(runs.begin(), runs.end(), drawn, [](uint64_t at, const Run& r) { return at < r.end; });
     for (const auto& app : apps)
-        if (app.id == *pool[drawn]) return &app;
+        if (app.id == *run->id) return &app;
     return nullptr;
 }
 
@@ -291,7 +337,8 @@ const CrossPromoMedia* CrossPromoManager::ChooseMediaBySize(const CrossPromoProm
     for (const auto& m : app.media)
         if (m.enabled && !sizeText.empty() && m.imageSize == sizeText) candidates.push_back(&m);
     if (candidates.empty()) return nullptr;
-    return candidates[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(candidates.size())))];
+    // Drawn when a reply arrives: from the network's own generator, never the game's seeded one.
+    return candidates[static_cast<size_t>(NetworkRandom::Range(0, static_cast<int32_t>(candidates.size())))];
 }
 
 std::optional<std::string> CrossPromoManager::CheckIfMediaFileDownloaded(const std::string& appId, const std::string& filename) {
@@ -320,32 +367,36 @@ platform::Routine CrossPromoManager::PrepareNextAd(ImageSize size) {
     const CrossPromoPromotedApplication app = *chosen;
     const CrossPromoMedia* chosenMedia = ChooseMediaBySize(app, size);
     if (!chosenMedia) {
-        Log::Info("[CrossPromo]  Can't prepare next ad for placement: " + sizeName + ". There are no media of such a size for app " + app.name);
+        Log::Info("[CrossPromo]  Can't prepare next ad for placement: " + sizeName + ". There are no media of such a size for app " + Log::Quote(app.name));
         co_return;
     }
     const CrossPromoMedia media = *chosenMedia;
     const auto file = MediaFilePath(app.id, media.filename);
     if (!file) {
-        Log::Error("[CrossPromo] The picture \"" + media.filename + "\" of app \"" + app.id +
-                   "\" would be stored outside the media folder; it is not downloaded.");
+        Log::Error("[CrossPromo] The picture \"" + Log::Quote(media.filename) + "\" of app \"" + Log::Quote(app.id) +
+                   "\" is not a plain name of safe characters; it is not downloaded.");
         co_return;
     }
     const auto path = CheckIfMediaFileDownloaded(app.id, media.filename);
-    Log::Info("[CrossPromo] Next ad for placement: " + sizeName + " would be for app: " + app.name + " and media: " + media.filename +
+    Log::Info("[CrossPromo] Next ad for placement: " + sizeName + " would be for app: " + Log::Quote(app.name) + " and media: " + Log::Quote(media.filename) +
               (path ? " (requesting file)" : " (already downloaded)"));
     if (path) {
         const std::string url = _cdnUrl + app.id + "/" + media.filename;
-        AbortUnlessFinished guard{HttpClient::Get(url)};
+        platform::net::HttpRequest request;
+        request.url = url;
+        request.maxReplyBytes = MaxPictureBytes;
+        request.deadlineSeconds = 60;
+        AbortUnlessFinished guard{HttpClient::Send(std::move(request))};
         co_await std::static_pointer_cast<platform::AsyncOperation>(guard.operation);
         const auto& result = guard.operation->Result();
         if (!result.Succeeded() || result.body.empty()) {
-            Log::Warning("[CrossPromo] The picture " + url + " could not be downloaded: " +
-                         (result.error.empty() ? std::string("the reply has no body") : result.error));
+            Log::Warning("[CrossPromo] The picture " + Log::Quote(url) + " could not be downloaded: " +
+                         (result.error.empty() ? std::string("the reply has no body") : Log::Quote(result.error)));
             co_return;
         }
         // Written where the check looked, never to a path read again from the address.
         if (!PersistentData::WriteBytes(*file, std::vector<uint8_t>(result.body.begin(), result.body.end()))) co_return;
-        Log::Info("[CrossPromo] image url " + url + " saved to " + *file);
+        Log::Info("[CrossPromo] image url " + Log::Quote(url) + " saved to " + Log::Quote(*file));
     }
     _nextAdSetup.SetAdInfoForPlacements(size, app, media);
 }
@@ -373,7 +424,7 @@ bool CrossPromoManager::ShowItem(CrossPromoItem* item, ImageSize size, AdDirecti
         const auto file = MediaFilePath(pair.first.id, pair.second.filename);
         if (file && PersistentData::FileExists(*file)) {
             Preferences::SetString(LastImpressionKey, std::to_string(NowUnixSeconds()));
-            Log::Info("[CrossPromo] showing ad of size " + sizeName + " for " + pair.first.id);
+            Log::Info("[CrossPromo] showing ad of size " + sizeName + " for " + Log::Quote(pair.first.id));
             item->SetData(pair.first, pair.second);
             item->ShowItem(direction, parent);
             _nextAdSetup.SetEmptyAdInfoForPlacements(size);
@@ -381,7 +432,7 @@ bool CrossPromoManager::ShowItem(CrossPromoItem* item, ImageSize size, AdDirecti
             // A picture that did not decode is not shown: the caller must not wait for it.
             return item->IsShowing();
         }
-        Log::Info("[CrossPromo] " + pair.second.filename + "file isn't present on filesystem (removed manually?), can't show");
+        Log::Info("[CrossPromo] " + Log::Quote(pair.second.filename) + "file isn't present on filesystem (removed manually?), can't show");
     } else {
         Log::Info("[CrossPromo] not ready to show ad for placement: " + sizeName);
     }

@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
+#include "platform/net/TextureRequest.h"
 #include "services/crosspromo/CrossPromoData.h"
 #include "shell/startup/CrossPromotion.h"
 
@@ -40,6 +41,14 @@ public:
     static constexpr const char* LastImpressionKey = "CrossPromoManager.lastImpressionTimeStamp";
     // The setting of Settings/WebServices naming the configuration service.
     static constexpr const char* ConfigHost = "crossPromoHost";
+    // The privacy gate's stored age, and its value while the age gate has not been answered.
+    static constexpr const char* AgeKey = "PlayerAge";
+    static constexpr int kNoAge = 999;
+    // What one reply may hold: a configuration, a picture; and the most of a configuration kept stored.
+    static constexpr size_t MaxConfigReplyBytes = 256 * 1024;
+    static constexpr size_t MaxPictureBytes = platform::net::TextureRequest::MaxPictureBytes;
+    static constexpr size_t MaxStoredConfigBytes = 32 * 1024;
+    static constexpr size_t MaxNameLength = 128;
 
     int configCacheTime = 3600;
     std::vector<std::string> crossAppIds;  // authoring aid only
@@ -62,12 +71,21 @@ public:
     bool ShowItem(CrossPromoItem* item, ImageSize size, AdDirection direction, platform::Transform* parent);
 
     platform::Routine PrepareNextAd(ImageSize size);
+    // Decides the age group once the age is known (else waits for it, fetching nothing), then loads.
     void UpdateAgeGroup();
+    // Whether the consent chain has answered the player's age (or an opt-out makes the player a minor).
+    static bool AgeAnswered();
     void LoadConfigIfNecessary();
     platform::Routine LoadConfig();
     void ActivateConfig(const CrossPromoData& data);
     void CleanupCrossPromoStorage();
     const CrossPromoPromotedApplication* ChooseAppForAd(ImageSize size) const;
+    // The weighted draw of ChooseAppForAd for a sample in [0, 1): each eligible app (not excluded, with a
+    // picture of the size text, weight above 0) owns `weight` consecutive places of the pool, and the
+    // place floor(sample * total) names the app (the first of its id). Constant memory for any weight.
+    static const CrossPromoPromotedApplication* DrawByWeight(const std::vector<CrossPromoPromotedApplication>& apps,
+                                                            const std::vector<std::string>& excluded, const std::string& sizeText,
+                                                            double sample);
     static const CrossPromoMedia* ChooseMediaBySize(const CrossPromoPromotedApplication& app, ImageSize size);
     static bool CheckGooglePackageForInstall(const std::string& packageName);
     // None when the file is stored; else the relative path to request ("<id>/<file>"). Also none, with no
@@ -80,8 +98,8 @@ public:
     static std::string MediaFolder();
     // The stored file of a picture; none when the id or file name would leave the media folder.
     static std::optional<std::string> MediaFilePath(const std::string& appId, const std::string& filename);
-    // Whether a name from the server is one plain path component (after unescaping: not empty, no
-    // separator, not "." or "..", no NUL).
+    // Whether a name from the server is one plain path component of safe characters (letters, digits,
+    // '.', '_', '-'; at most MaxNameLength; not "." or "..").
     static bool IsPlainName(std::string_view name);
     // The configuration request's body for a store id and an age category ("kid", "adult").
     static std::string RequestBody(std::string_view storeId, std::string_view ageCategory);
@@ -99,6 +117,7 @@ public:
     static void ResetStatics() { _instance = nullptr; }
 
 private:
+    platform::Routine WaitForTheAge();
     CrossPromoItem* Create(platform::Ref<CrossPromoItem>& item, const platform::GameObjectTemplate* original, platform::Transform* parent,
                            const platform::Transform* at, const char* what);
     bool ShowCreated(platform::Ref<CrossPromoItem>& item, const platform::GameObjectTemplate* original, ImageSize size,

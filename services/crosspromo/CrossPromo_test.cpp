@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "platform/device/InstalledApps.h"
 #include "platform/device/Links.h"
@@ -16,9 +17,11 @@
 #include "platform/net/LoopbackServer.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
+#include "platform/system/Random.h"
 #include "platform/ui/Graphic.h"
 #include "services/crosspromo/CrossPromoItem.h"
 #include "services/crosspromo/CrossPromoTesting.h"
+#include "services/crosspromo/NetworkRandom.h"
 
 using namespace platform;
 using namespace BrackenfoldCrossPromo;
@@ -47,6 +50,7 @@ struct CrossPromoManagerTest : ::testing::Test {
         PersistentData::SetPath(data.path());
         HostPolicy::SetServiceHost(server.BaseUrl());
         Screen::SetResolution(1080, 1920);
+        Preferences::SetInt("PlayerAge", 30);  // the age gate has been answered
         server.Handle("POST", "/graphql", [this](const LoopbackServer::Received&) {
             ++configRequests;
             return LoopbackServer::Reply{200, reply, "application/json"};
@@ -146,6 +150,7 @@ TEST_F(CrossPromoManagerTest, ARepliesWithoutApplicationOrUnreadableActivateNoth
     CrossPromoManager::ResetStatics();
 
     Preferences::DeleteAll();
+    Preferences::SetInt("PlayerAge", 30);
     reply = "{not json";
     m = Manager();
     ASSERT_TRUE(world.StepUntil([&] { return log.ContainsSubstring("[CrossPromo] Config json from API: {not json"); }));
@@ -241,6 +246,129 @@ TEST_F(CrossPromoManagerTest, NamesThatLeaveTheMediaFolderAreNeitherFetchedNorWr
     for (const auto& r : server.Requests()) EXPECT_NE(r.method, "GET") << r.path;
     EXPECT_FALSE(std::filesystem::exists(data.path() + "/evil.png"));
     EXPECT_FALSE(std::filesystem::exists(CrossPromoManager::MediaFolder() + "/evil.png"));
+}
+
+TEST_F(CrossPromoManagerTest, NothingLeavesBeforeTheAgeGateAnswersAndAMinorIsAskedAsAKid) {
+    Preferences::DeleteKey("PlayerAge");
+    reply = Config(Cdn(), {});
+    CrossPromoManager* m = Manager();
+    world.StepSeconds(0.5);
+    EXPECT_EQ(configRequests, 0) << "the age is not known yet";
+    EXPECT_FALSE(Preferences::HasKey(CrossPromoManager::ConfigAgeGroupKey)) << "no group is stored for an unknown age";
+    Preferences::SetInt("PlayerAge", 999);  // the gate's placeholder is no answer either
+    world.StepSeconds(0.5);
+    EXPECT_EQ(configRequests, 0);
+
+    Preferences::SetInt("PlayerAge", 12);  // the gate closes
+    ASSERT_TRUE(world.StepUntil([&] { return m->appConfig().has_value(); }));
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].body, CrossPromoManager::RequestBody("com.fennmoor.nookhaven", "kid"));
+    EXPECT_EQ(Preferences::GetString(CrossPromoManager::ConfigAgeGroupKey), "Kid");
+    EXPECT_EQ(m->ageGroup(), CrossPromoManager::AgeGroup::Kid);
+}
+
+TEST_F(CrossPromoManagerTest, TheWeightedDrawWalksCumulativeWeightsAsThePoolWouldInConstantMemory) {
+    const std::vector<CrossPromoPromotedApplication> none;
+    auto app = [](const std::string& id, int weight, const std::string& size = kPortrait) {
+        CrossPromoPromotedApplication a;
+        a.id = id;
+        a.weight = weight;
+        a.media.push_back({"f.png", size, true});
+        return a;
+    };
+    // Against the pool of ids, each id `weight` times, for every place of a small pool.
+    const std::vector<CrossPromoPromotedApplication> apps{app("a", 3), app("b", 0), app("c", -2), app("d", 5, kLandscape),
+                                                          app("e", 2), app("a", 4)};
+    std::vector<std::string> pool;
+    for (const auto& a : apps)
+        if (a.media[0].imageSize == kPortrait)
+            for (int i = 0; i < a.weight; ++i) pool.push_back(a.id);
+    ASSERT_EQ(pool.size(), 9u);
+    for (size_t place = 0; place < pool.size(); ++place) {
+        const double sample = (static_cast<double>(place) + 0.5) / static_cast<double>(pool.size());
+        const auto* drawn = CrossPromoManager::DrawByWeight(apps, {}, kPortrait, sample);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->id, pool[place]) << place;
+        EXPECT_EQ(drawn, &apps[pool[place] == "a" ? 0 : 4]) << "the first of equal ids";
+    }
+    EXPECT_EQ(CrossPromoManager::DrawByWeight(apps, {"a", "e"}, kPortrait, 0.5), nullptr) << "only weights of 0 or less left";
+    EXPECT_EQ(CrossPromoManager::DrawByWeight(none, {}, kPortrait, 0.5), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("[CrossPromo] app c has a negative weight; it is never drawn"));
+
+    // The largest weights a reply can hold: the 64-bit sum neither overflows nor allocates.
+    const std::vector<CrossPromoPromotedApplication> huge{app("x", INT32_MAX), app("y", INT32_MAX)};
+    EXPECT_EQ(CrossPromoManager::DrawByWeight(huge, {}, kPortrait, 0.25)->id, "x");
+    EXPECT_EQ(CrossPromoManager::DrawByWeight(huge, {}, kPortrait, 0.75)->id, "y");
+    EXPECT_EQ(CrossPromoManager::DrawByWeight(huge, {}, kPortrait, 0.999999999999)->id, "y");
+    StoreConfig(Config(Cdn(), {App("x", INT32_MAX, {{"p.png", kPortrait}}), App("y", INT32_MAX, {{"q.png", kPortrait}})}));
+    CrossPromoManager* m = Manager();
+    EXPECT_NE(m->ChooseAppForAd(Size::InterstitialPortrait), nullptr);
+}
+
+TEST_F(CrossPromoManagerTest, PicturePicksNeverDrawFromTheGamesSeededGenerator) {
+    CrossPromoPromotedApplication app;
+    for (const char* file : {"a.png", "b.png", "c.png"}) app.media.push_back({file, kPortrait, true});
+    Random::InitState(7);
+    const Random::State before = Random::GetState();
+    std::set<std::string> picked;
+    for (int i = 0; i < 60; ++i) picked.insert(CrossPromoManager::ChooseMediaBySize(app, Size::InterstitialPortrait)->filename);
+    const Random::State after = Random::GetState();
+    EXPECT_TRUE(before.s0 == after.s0 && before.s1 == after.s1 && before.s2 == after.s2 && before.s3 == after.s3);
+    EXPECT_EQ(picked.size(), 3u) << "still a uniform pick";
+    NetworkRandom::Seed(3);
+    const std::string first = CrossPromoManager::ChooseMediaBySize(app, Size::InterstitialPortrait)->filename;
+    NetworkRandom::Seed(3);
+    EXPECT_EQ(CrossPromoManager::ChooseMediaBySize(app, Size::InterstitialPortrait)->filename, first) << "its own seed repeats it";
+}
+
+TEST_F(CrossPromoManagerTest, LongRepliesAreCutOffStoredWithinTheirBoundAndLoggedAsAnExcerpt) {
+    // A reply padded with what the game does not read: stored as what it reads, logged in part.
+    const std::string padding(100 * 1024, 'p');
+    reply = Config(Cdn(), {App("tidemoor", 1, {{"p.png", kPortrait}}, R"(,"notes":")" + padding + "\"")});
+    CrossPromoManager* m = Manager();
+    ASSERT_TRUE(world.StepUntil([&] { return m->appConfig().has_value(); }));
+    const std::string stored = Preferences::GetString(CrossPromoManager::ConfigDataKey);
+    EXPECT_LE(stored.size(), CrossPromoManager::MaxStoredConfigBytes);
+    std::string error;
+    const auto again = CrossPromoData::Parse(stored, error);
+    ASSERT_TRUE(again && again->data.application) << error;
+    EXPECT_EQ(again->data.cdnUrl, Cdn());
+    ASSERT_EQ(again->data.application->crossSale.size(), 1u);
+    EXPECT_EQ(again->data.application->crossSale[0].media.at(0).filename, "p.png");
+    EXPECT_EQ(again->data.application->spacingLength, 0);
+    for (const std::string& line : log.Lines())
+        if (line.find("Config json from API") != std::string::npos) {
+            EXPECT_LT(line.size(), 1000u);
+            EXPECT_NE(line.find(" bytes)"), std::string::npos);
+        }
+    Object::DestroyImmediate(m->gameObject());
+    CrossPromoManager::ResetStatics();
+
+    // A reply over the limit of a configuration is cut off: nothing is kept, the error is logged once.
+    Preferences::DeleteKey(CrossPromoManager::ConfigDataKey);
+    reply = Config(Cdn(), {App("tidemoor", 1, {{"p.png", kPortrait}}, R"(,"notes":")" + std::string(300 * 1024, 'p') + "\"")});
+    m = Manager();
+    ASSERT_TRUE(world.StepUntil([&] { return log.ContainsSubstring("[CrossPromo] API Error: The reply was longer than its limit"); }));
+    EXPECT_FALSE(m->appConfig().has_value());
+    EXPECT_FALSE(Preferences::HasKey(CrossPromoManager::ConfigDataKey));
+}
+
+TEST_F(CrossPromoManagerTest, NamesWithControlCharactersAreEscapedInTheLogAndNeverBecomeFiles) {
+    for (const char* bad : {"a\r\nb.png", "tab\t.png", "bell\x07", "sp ace.png", "pct%41.png", "\xc3\xa9.png"}) {
+        EXPECT_FALSE(CrossPromoManager::IsPlainName(bad)) << bad;
+        EXPECT_FALSE(CrossPromoManager::MediaFilePath("app", bad)) << bad;
+    }
+    EXPECT_FALSE(CrossPromoManager::IsPlainName(std::string(129, 'a')));
+    for (const char* good : {"com.maker.app-2_b", "banner_640x200.png", "A1"}) EXPECT_TRUE(CrossPromoManager::IsPlainName(good)) << good;
+
+    StoreConfig(Config(Cdn(), {App("evil\\r\\n[error] forged", 1, {{"p\\r\\n[error] forged.png", kPortrait}})}));
+    CrossPromoManager* m = Manager();
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(m->nextAdSetup().HasNextAdInfo(Size::InterstitialPortrait));
+    EXPECT_TRUE(log.ContainsSubstring("evil\\r\\n[error] forged")) << "escaped, on one line";
+    for (const LogEntry& e : log.Entries()) EXPECT_EQ(e.message.find_first_of("\r\n"), std::string::npos) << e.message;
+    EXPECT_FALSE(std::filesystem::exists(CrossPromoManager::MediaFolder()) &&
+                 !std::filesystem::is_empty(CrossPromoManager::MediaFolder()));
 }
 
 TEST_F(CrossPromoManagerTest, SpacingAndAMissingFile) {

@@ -105,7 +105,7 @@ void CrossPromotionState::SuccesfullCall(const std::string& reply) {
 }
 
 void CrossPromotionState::FailedCall(const std::string& error) {
-    Log::Warning("WWW Error: " + error, kContext);
+    Log::Warning("WWW Error: " + Log::Quote(error), kContext);
     if (!FailedGameEvent.Empty()) FailedGameEvent.Raise(error);
 }
 

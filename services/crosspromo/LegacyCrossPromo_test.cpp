@@ -25,6 +25,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "services/crosspromo/CrossPromotionState.h"
+#include "services/crosspromo/NetworkRandom.h"
 #include "services/crosspromo/StoreLinks.h"
 #include "services/crosspromo/VuvodCrossActions.h"
 #include "services/crosspromo/VuvodCrossInterstatial.h"
@@ -233,7 +234,7 @@ TEST_F(LegacyTest, TheInterstitialChoosesAFeaturedGameOtherThanTheRunningOne) {
     for (const Case& c : cases) {
         std::set<size_t> drawn;
         for (int seed = 1; seed <= 40; ++seed) {
-            Random::InitState(seed);
+            BrackenfoldCrossPromo::NetworkRandom::Seed(seed);
             if (auto index = VuvodCrossInterstatial::ChooseGame(c.games, "Nookhaven")) drawn.insert(*index);
         }
         if (c.always) EXPECT_EQ(drawn, std::set<size_t>{*c.always}) << c.what;
@@ -294,7 +295,7 @@ TEST_F(LegacyTest, TheStripNeverRepeatsAGameOrShowsTheRunningOne) {
 
     const VuvodGameList four{Game("Nookhaven"), Game("A"), Game("B"), Game("C")};
     for (int seed = 1; seed <= 30; ++seed) {
-        Random::InitState(seed);
+        BrackenfoldCrossPromo::NetworkRandom::Seed(seed);
         strip->gameNames = {};
         strip->HandleGames(four);
         const std::set<std::string> names(strip->gameNames.begin(), strip->gameNames.end());
@@ -409,6 +410,7 @@ TEST_F(LegacyTest, ATestSceneShowsTheInterstitialFromAServedListAndPicture) {
         {"name": "CrossActions", "components": [{"type": "VuvodCrossActions", "_hInsertitial": "Interstitial", "downloadOnEnable": true}]}
     ]})");
     Preferences::SetInt("PlayerAge", 30);
+    BrackenfoldCrossPromo::NetworkRandom::Seed(2);  // the draws made when the list arrives
     ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/LegacyPromo").IsValid());
     auto* interstitial = world.engine().FindObjectOfType<VuvodCrossInterstatial>();
     auto* actions = VuvodCrossActions::instance();

@@ -11,7 +11,7 @@
 #include "platform/render2d/Texture2D.h"
 #include "platform/system/Base64.h"
 #include "platform/system/Log.h"
-#include "platform/system/Random.h"
+#include "services/crosspromo/NetworkRandom.h"
 #include "platform/ui/Graphic.h"
 #include "services/crosspromo/StoreLinks.h"
 
@@ -72,7 +72,7 @@ std::optional<size_t> VuvodCrossInterstatial::ChooseGame(const VuvodGameList& ga
     if (eligible.empty()) return std::nullopt;
     // A draw from `set`, drawn again up to ten times while it is the running game; the last draw stands.
     auto drawAvoidingRunningGame = [&](const std::vector<size_t>& set) {
-        auto draw = [&] { return set[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(set.size())))]; };
+        auto draw = [&] { return set[static_cast<size_t>(BrackenfoldCrossPromo::NetworkRandom::Range(0, static_cast<int32_t>(set.size())))]; };
         size_t index = draw();
         for (int again = 0; again < 10 && games[index].name == runningGame; ++again) index = draw();
         return index;

@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
-#include "platform/system/Random.h"
+#include "services/crosspromo/NetworkRandom.h"
 #include "platform/ui/Graphic.h"
 
 namespace Brackenfold::CrossPromotion {
@@ -27,7 +27,7 @@ void VuvodCrossPromo::HandleGames(const std::optional<VuvodGameList>& games) {
     if (list.front().name != gameName) {
         SetGame(0, list.front());
     } else if (list.size() >= 2) {
-        excluded = static_cast<size_t>(platform::Random::Range(1, static_cast<int32_t>(list.size())));
+        excluded = static_cast<size_t>(BrackenfoldCrossPromo::NetworkRandom::Range(1, static_cast<int32_t>(list.size())));
         SetGame(0, list[excluded]);
     }
     const auto [first, second] = GetTwoRandomGames(excluded, 1, list.size(), list);
@@ -41,7 +41,7 @@ std::pair<std::optional<size_t>, std::optional<size_t>> VuvodCrossPromo::GetTwoR
     auto draw = [&](std::optional<size_t> taken) -> std::optional<size_t> {
         if (minItt >= maxItt) return std::nullopt;
         for (int attempt = 0; attempt <= kMoreDraws; ++attempt) {
-            const auto index = static_cast<size_t>(platform::Random::Range(static_cast<int32_t>(minItt), static_cast<int32_t>(maxItt)));
+            const auto index = static_cast<size_t>(BrackenfoldCrossPromo::NetworkRandom::Range(static_cast<int32_t>(minItt), static_cast<int32_t>(maxItt)));
             if (index != cantUse && games[index].name != gameName && index != taken) return index;
         }
         return std::nullopt;
@@ -61,7 +61,7 @@ void VuvodCrossPromo::SetGame(int slot, const VuvodGame& game) {
 }
 
 platform::Routine VuvodCrossPromo::LoadBanner(int slot, std::string url) {
-    Log::Info(url, Name());
+    Log::Info(Log::Quote(url), Name());
     PictureDownload download(url);
     co_await download.Wait();
     platform::Texture2D* texture = download.Take();

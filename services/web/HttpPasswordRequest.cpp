@@ -86,13 +86,13 @@ void HttpPasswordRequest::OnSuccess(const HttpOperation& request, const std::str
     std::string error;
     const std::optional<RewardResponse> reply = RewardResponseParser::ParseData(body, error);
     if (!error.empty()) {
-        Log::Error(error);
-        Log::Error(body);
+        Log::Error(Log::Quote(error));
+        Log::Error(Log::Quote(body));
         return;
     }
     if (!reply) {
         Log::Error("Cheats server response invalid");
-        Log::Error(body);
+        Log::Error(Log::Quote(body));
         CallVuvodCheat(platform::ToLowerInvariant(cheat), parameters);
         return;
     }

@@ -23,7 +23,7 @@ using platform::Log;
 // ---- NetState ----
 
 void NetState::SuccesfullCall(const std::string& response) {
-    Log::Info(platform::Format("WWW Succes: {0}", response));
+    Log::Info(platform::Format("WWW Succes: {0}", Log::Quote(response)));
     const std::optional<platform::Json> data = platform::TryParseJson(response);
     if (!data || !data->is_object()) {
         Log::Error("[NetState] The promo reply is not a JSON object; it is dropped.");
@@ -40,7 +40,7 @@ void NetState::SuccesfullCall(const std::string& response) {
 }
 
 void NetState::FailedCall(const std::string& error) {
-    Log::Error(platform::Format("WWW Error: {0}", error));
+    Log::Error(platform::Format("WWW Error: {0}", Log::Quote(error)));
     if (!FailedPromoEvent.Empty()) FailedPromoEvent.Raise(error);
 }
 
