@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <utility>
 #include <fmt/format.h>
 
 #include "platform/engine/Time.h"
@@ -98,7 +101,7 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
                    "outside the loopback range only where the content allows outside hosts")
         ->type_name("URL");
     cli.add_flag("--verbose", o.verbose, "show the game's debug lines too");
-    cli.add_option("--log", o.logFile, "also write every log line, debug lines included, to FILE")->type_name("FILE");
+    cli.add_option("--log", o.logFile, "also write every log line, debug lines included, to FILE (an earlier run's file is replaced, and the run says so)")->type_name("FILE");
     cli.add_option("--screenshot", o.screenshotFile, "write the run's last frame to FILE, a PNG of the screen's size")
         ->type_name("FILE");
     cli.add_flag("--stats", o.stats, "also print the wall time from start to the first game frame and the peak memory");
@@ -114,8 +117,8 @@ void Describe(CLI::App& cli, AppOptions& o, RawOptions& raw) {
                    "write the scripted player's taps and drags to FILE as a macro; --replay FILE with the same --seed "
                    "plays the run again")
         ->type_name("FILE");
-    cli.footer("Exit status: 0 when the run went well, 1 when it failed (content, data folder, log file, save), "
-               "2 for a usage error.");
+    cli.footer("Exit status: 0 when the run went well, 1 when it failed (content, boot scene, game scene, dialogue, macro, "
+               "a file to write, save), 2 for a usage error.");
 }
 
 // An example of each option in use, for the messages that refuse one.
@@ -170,6 +173,16 @@ std::string ParseErrorText(const CLI::ParseError& e, const std::vector<std::stri
     return "the command line cannot be read; --help lists the options, for example nookhaven --seconds 600";
 }
 
+// Whether two paths name one file: the same path once made absolute and normal, or one existing file (a link
+// to it, a path through another folder).
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal()) return true;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
 // The checks CLI11 does not do; "" when all is well.
 std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
     if (cli.count("--screenshot") && o.screenshotFile.empty())
@@ -189,6 +202,16 @@ std::string Check(AppOptions& o, const RawOptions& raw, const CLI::App& cli) {
         return "--replay needs the name of the macro file to play, for example --replay run.macro";
     if (cli.count("--record") && o.recordFile.empty())
         return "--record needs the name of the macro file to write, for example --record run.macro";
+    // Two options naming one file: the later write would replace (or the log truncate) what the other reads or
+    // writes, a macro being played included.
+    const std::pair<const char*, const std::string*> files[] = {
+        {"--replay", &o.replayFile}, {"--record", &o.recordFile}, {"--log", &o.logFile}, {"--screenshot", &o.screenshotFile}};
+    for (size_t i = 0; i < std::size(files); ++i)
+        for (size_t j = i + 1; j < std::size(files); ++j)
+            if (!files[i].second->empty() && SameFile(*files[i].second, *files[j].second))
+                return fmt::format("{} and {} name the same file \"{}\"; give each its own, for example --replay run.macro "
+                                   "--record again.macro",
+                                   files[i].first, files[j].first, *files[j].second);
     if (cli.count("--seconds")) {
         auto n = ParseDecimal(raw.seconds);
         if (!n || !(*n > 0) || *n > kMaxSeconds)

@@ -102,6 +102,8 @@ TEST(AppOptions, RefusesWithOneLineReason) {
         {{"--replay", ""}, "--replay"},
         {{"--replay"}, "--replay"},
         {{"--record="}, "--record"},
+        {{"--replay", "run.macro", "--record", "./run.macro"}, "--replay and --record name the same file"},
+        {{"--log", "out/run.log", "--screenshot", "out/../out/run.log"}, "--log and --screenshot name the same file"},
         {{"--bogus"}, "--bogus"},
         {{"stray"}, "stray"},
     };

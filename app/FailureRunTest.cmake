@@ -4,19 +4,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(ENV{TMPDIR} "${WORK}")  # where --fresh makes its folders
 
-# Runs the app with the given arguments; fails unless it exits with `status` and its output matches `pattern`.
-function(expect_run label status pattern)
-  execute_process(COMMAND "${APP}" ${ARGN} OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
-  set(out "${stderr}${stdout}")
-  if(NOT rc EQUAL status)
-    message(FATAL_ERROR "${label}: exited with ${rc}, expected ${status}\n--- output ---\n${out}")
-  endif()
-  if(NOT out MATCHES "${pattern}")
-    message(FATAL_ERROR "${label}: no match for \"${pattern}\"\n--- output ---\n${out}")
-  endif()
-  set(last_stdout "${stdout}" PARENT_SCOPE)
-  set(last_stderr "${stderr}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunTestSupport.cmake)
 
 # Usage errors: one line of the app's own, the option named with an example, "try --help", exit 2.
 foreach(args "--seconds;1,5" "--fixed-step;5;--seconds;10" "--fixed-step;0.000000001;--seconds;1" "--realtime;--seconds;3"
@@ -55,8 +43,8 @@ expect_run("unwritable data" 1
            "data folder \"${WORK}/a-file/data\" cannot be created: Not a directory; the run goes on.*preferences.json.tmp\": Not a directory.*could not be saved to"
            --data "${WORK}/a-file/data" --utc-offset 0)
 
-# The log file: must open, and receives the debug lines the console hides unless --verbose.
-expect_run("log folder missing" 1 "log file \"${WORK}/none/run.log\" cannot be opened: No such file or directory"
+# The log file: its folder must exist, and it receives the debug lines the console hides unless --verbose.
+expect_run("log folder missing" 1 "log file \"${WORK}/none/run.log\" cannot be written: its folder \"${WORK}/none\" does not exist"
            --log "${WORK}/none/run.log")
 expect_run("quiet run with a log" 0 "start-up: finished" --fresh --utc-offset 0 --log "${WORK}/run.log")
 if(last_stderr MATCHES "\\[debug\\]")
@@ -72,8 +60,8 @@ expect_run("verbose run" 0 "\\[debug\\] Analytic: OnOpenApp" --fresh --utc-offse
 expect_run("service host" 0 "nookhaven: services: host http://127.0.0.1:9, outside hosts refused \\(loopback only\\)"
            --fresh --utc-offset 0 --seconds 1 --service-host http://127.0.0.1:9)
 
-# A screenshot that cannot be written: the run ends with the reason and exit 1, after its save.
-expect_run("screenshot folder is a file" 1 "the screenshot \"${WORK}/a-file/inn.png\" could not be written: .*Not a directory"
+# A screenshot that cannot be written: refused with the reason and exit 1 before the run plays.
+expect_run("screenshot folder is a file" 1 "the screenshot \"${WORK}/a-file/inn.png\" cannot be written: \"${WORK}/a-file\" is not a folder"
            --fresh --utc-offset 0 --screenshot "${WORK}/a-file/inn.png")
 
 # The version is the content's own.

@@ -16,7 +16,9 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/AppFolders.h"
@@ -30,9 +32,11 @@
 #include "app/PlayerTutorial.h"
 #include "app/RunSummary.h"
 #include "app/UtcOffsetClock.h"
+#include "core/save/SaveManager.h"
 #include "economy/currencies/EconomyManager.h"
 #include "economy/zones/ZonesGroup.h"
 #include "platform/engine/Asset.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
@@ -62,6 +66,8 @@ constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 // The scene the start-up ends in.
 constexpr const char* kGameScene = "Game";
+// The component of the boot scene that runs the start-up.
+constexpr const char* kStartupComponent = "SplashScreenController";
 
 std::atomic<bool> gInterrupted{false};
 void OnSignal(int) { gInterrupted = true; }
@@ -140,12 +146,16 @@ void ShutDown() {
     MainThread::Drain();
 }
 
+// The log file starts over with each run: an earlier run's lines in it are replaced, and the run says so.
 bool OpenLogFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const uintmax_t before = std::filesystem::exists(path, ec) ? std::filesystem::file_size(path, ec) : 0;
     gLogFile = std::fopen(path.c_str(), "w");
     if (!gLogFile) {
         error = fmt::format("the log file \"{}\" cannot be opened: {}", path, std::strerror(errno));
         return false;
     }
+    if (before > 0) Say(stderr, fmt::format("the log file \"{}\" held {} bytes of an earlier run; they were replaced by this run's lines", path, before));
     std::FILE* file = gLogFile;
     gLogSink = Log::AddSink([file](const LogEntry& entry) {
         fmt::print(file, "{}\n", Log::Format(entry));
@@ -173,6 +183,8 @@ struct Run {
     Ref<Brackenfold::VuvodFramework::ReplayInputsSystem::ReadReplayInputs> replay;
     Ref<Brackenfold::VuvodFramework::ReplayInputsSystem::SaveReplayInputs> recording;
     ScopedSubscription replayEnded;
+    std::shared_ptr<FilePreferenceStore> store;
+    ScopedSubscription saveLost;
 };
 
 // Each step returns the exit status that ends the run early, or nothing when the run goes on.
@@ -201,6 +213,13 @@ Exit OpenContent(Run& run) {
 // The log file and the console's level, then the data folder (a new one with --fresh).
 Exit OpenOutputs(Run& run) {
     const AppOptions& options = run.options;
+    // Every file the run writes is checked now, so that a long run does not end in a write that fails, and
+    // what is at its place is never replaced unless it is a regular file.
+    const std::pair<const std::string*, const char*> outputs[] = {
+        {&options.logFile, "the log file"}, {&options.screenshotFile, "the screenshot"}, {&options.recordFile, "the macro file"}};
+    for (const auto& [path, what] : outputs)
+        if (!path->empty())
+            if (std::string why = nookhaven::AppFolders::CheckOutputFile(*path, what); !why.empty()) return Fail(why);
     std::string error;
     if (!options.logFile.empty() && !OpenLogFile(options.logFile, error)) return Fail(error);
     Log::SetConsoleLevel(options.verbose ? LogLevel::Debug : LogLevel::Info);
@@ -220,8 +239,7 @@ Exit OpenOutputs(Run& run) {
     return std::nullopt;
 }
 
-// With --replay, the macro's text; with --record, a macro file that can be written (checked now, so that a long
-// run does not end in a write that fails).
+// With --replay, the macro's text (the --record file was checked with the other outputs).
 Exit OpenMacros(Run& run) {
     const AppOptions& options = run.options;
     if (!options.replayFile.empty()) {
@@ -238,12 +256,17 @@ Exit OpenMacros(Run& run) {
         if (run.macro.find_first_not_of(" \t\r\n") == std::string::npos)
             return Fail(fmt::format("the macro file \"{}\" holds no lines to play; record one with --record {}", path, path));
     }
-    if (!options.recordFile.empty()) {
-        std::string error;
-        if (!WriteFileAtomically(options.recordFile, "", error))
-            return Fail(fmt::format("the macro file \"{}\" cannot be written: {}", options.recordFile, error));
-    }
     return std::nullopt;
+}
+
+// Writes a file of the run at its end, through a temporary file renamed over it; the target is checked again
+// first, so that what took its place during the run (a link, a device) is left as it is. The reason when it
+// could not be written, else "".
+std::string WriteOutputFile(const std::string& path, const char* what, std::string_view bytes) {
+    if (std::string why = nookhaven::AppFolders::CheckOutputFile(path, what); !why.empty()) return why;
+    std::string error;
+    if (WriteFileAtomically(path, bytes, error)) return {};
+    return fmt::format("{} \"{}\" could not be written: {}", what, path, error);
 }
 
 // The replay tools of --replay and --record, on an object kept across the start-up's scenes: the reader plays the
@@ -275,8 +298,7 @@ std::string WriteRecording(const Run& run) {
     const std::string& path = run.options.recordFile;
     if (path.empty()) return {};
     const std::string text = run.recording ? run.recording->GetReplayAsString() : std::string();
-    std::string error;
-    if (!WriteFileAtomically(path, text, error)) return fmt::format("the macro file \"{}\" could not be written: {}", path, error);
+    if (std::string error = WriteOutputFile(path, "the macro file", text); !error.empty()) return error;
     const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
     Say(stderr, fmt::format("macro: {} lines of the player's touches written to \"{}\"", lines, path));
     return {};
@@ -291,7 +313,14 @@ void StartWorld(Run& run) {
         Random::InitState(static_cast<int32_t>(*options.seed));
         Random::SeedNewGenerators(*options.seed);
     }
-    Preferences::SetStore(std::make_shared<FilePreferenceStore>(run.prefsPath));
+    auto store = std::make_shared<FilePreferenceStore>(run.prefsPath);
+    Preferences::SetStore(store);
+    run.store = store;
+    // All progress gone is said where the summary goes too, not only on the error stream.
+    if (store->Unreadable())
+        Say(stdout, fmt::format("the stored preferences \"{}\" could not be read; {}, and the game starts over as a new player",
+                                run.prefsPath, store->SetAsidePath().empty() ? "they could not be set aside"
+                                                                             : "they were set aside as \"" + store->SetAsidePath() + "\""));
     // The device's UTC offset: the chosen one, else the machine's (rounded to whole minutes).
     const DateTime startUtc = DeviceClock::UtcNow();
     const TimeSpan offset = options.utcOffsetMinutes
@@ -318,6 +347,10 @@ void StartWorld(Run& run) {
     run.report = nookhaven::RunReport::Install({options.realtime ? kStatusEveryRealSeconds : kStatusEveryGameSeconds, options.realtime,
                                                 [](const std::string& line) { Say(stdout, line); }});
     run.startup = nookhaven::StartupWatch::Install();
+    // Subscribed once the world exists: a new world clears the save's events.
+    run.saveLost = Brackenfold::VuvodFramework::SaveManager::OnSaveLost().Subscribe([](const std::string& where) {
+        Say(stdout, fmt::format("the game's save could not be read, so its progress is lost and the game starts over; {}", where));
+    });
     if (!options.playDialogue.empty())
         nookhaven::DialoguePlayer::Install(options.playDialogue, [](const std::string& line) { Say(stdout, line); });
     Engine::Get().AddPhaseHook(FramePhase::EndOfFrame, [reached = run.gameSceneReached] {
@@ -330,13 +363,20 @@ void StartWorld(Run& run) {
         });
 }
 
+// The boot scene, which must hold the start-up: a scene that loads with nothing to start fails now instead of
+// as a run that waits out its seconds.
 Exit LoadBootScene(Run& run) {
-    if (SceneManager::LoadSceneNow(run.bootPath).IsValid()) return std::nullopt;
+    std::string fault;
+    if (!SceneManager::LoadSceneNow(run.bootPath).IsValid())
+        fault = fmt::format("the boot scene \"{}\" could not be loaded from the content folder \"{}\" (the log above says why)",
+                            run.bootPath, run.options.contentDir);
+    else if (!ComponentRegistry::FindFirstActive(kStartupComponent))
+        fault = fmt::format("the boot scene \"{}\" of the content folder \"{}\" has nothing to start: it holds no active \"{}\"",
+                            run.bootPath, run.options.contentDir, kStartupComponent);
+    if (fault.empty()) return std::nullopt;
     ShutDown();
     run.simulated.reset();
-    return Fail(fmt::format("the boot scene \"{}\" could not be loaded from the content folder \"{}\" (the log "
-                            "above says why)",
-                            run.bootPath, run.options.contentDir));
+    return Fail(fault);
 }
 
 void RunFrames(const AppOptions& options, SimulatedTime* simulated) {
@@ -396,12 +436,10 @@ std::string WriteScreenshot(const Run& run) {
                                drawn.pixels.width, drawn.pixels.height));
     const std::vector<uint8_t> png = shot->EncodeToPNG();
     Object::DestroyImmediate(shot);
-    std::string error = png.empty() ? "the frame could not be encoded" : "";
-    if (error.empty() && WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), error)) {
-        Say(stdout, fmt::format("screenshot: the last frame, {} x {}, written to \"{}\"", width, height, path));
-        return {};
-    }
-    return fmt::format("the screenshot \"{}\" could not be written: {}", path, error);
+    if (png.empty()) return fmt::format("the screenshot \"{}\" could not be written: the frame could not be encoded", path);
+    const std::string error = WriteOutputFile(path, "the screenshot", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    if (error.empty()) Say(stdout, fmt::format("screenshot: the last frame, {} x {}, written to \"{}\"", width, height, path));
+    return error;
 }
 
 // Ends the world (the game paused, then closed, with a last save), prints the summary and fails when the save
@@ -424,6 +462,8 @@ int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
     Engine::Get().SendApplicationPause(true);
     Engine::Get().Quit();
     const bool saved = Preferences::SaveIfChanged();
+    Log::Debug(fmt::format("[Preferences] \"{}\" was written {} times, {} bytes in all", run.prefsPath, run.store->Writes(),
+                           run.store->BytesWritten()));
     summary.ReadStored();
     ShutDown();
     run.simulated.reset();
@@ -435,9 +475,14 @@ int Finish(Run& run, std::chrono::steady_clock::time_point wallStart) {
     }
     if (!sceneFault.empty()) return Fail(sceneFault);
     if (!saved) {
+        // What the next run finds: the file an earlier write left, or none.
         const std::string why = nookhaven::AppFolders::PrepareData(run.dataDir);
-        return Fail(fmt::format("the stored preferences could not be saved to \"{}\"{}; the next run starts as a new player",
-                                run.prefsPath, why.empty() ? "" : " (" + why + ")"));
+        std::error_code ec;
+        const bool kept = std::filesystem::is_regular_file(run.prefsPath, ec);
+        return Fail(fmt::format("the stored preferences could not be saved to \"{}\"{}; {}", run.prefsPath, why.empty() ? "" : " (" + why + ")",
+                                kept ? "the file as last written is kept, and the next run goes on from it without what this run "
+                                       "stored since"
+                                     : "nothing is stored, so the next run starts as a new player"));
     }
     if (!screenshotError.empty()) return Fail(screenshotError);
     if (!recordingError.empty()) return Fail(recordingError);

@@ -17,6 +17,7 @@
 #include "progression/tutorial/NHTutorialControllerBase.h"
 #include "screens/badges/QuestsSource.h"
 #include "screens/shop/ShopProgression.h"
+#include "shell/startup/LoginSessions.h"
 
 // The progression has no frame service of its own. It answers what the economy and the hotel ask of it and
 // registers the resets every new world starts with, in the order they run.
@@ -32,6 +33,7 @@ void InstallProgression() {
             return StatisticsController::Instance()->ReportPersistentStatistic(name, amount);
         },
     });
+    Brackenfold::VuvodFramework::LoginSessions::Install([] { return PlayerSessionInfo::CurrentSession(); });
     View::ITodoGuide::Install({
         .instance = [] { return static_cast<View::ITodoGuide*>(Guide::TodoGuideSystem::Instance()); },
         .isInstanceAvailable = [] { return Guide::TodoGuideSystem::IsInstanceAvailable(); },

@@ -126,8 +126,11 @@ void SaveController::ReplaceUserValues(std::vector<UserVariableBase> records) {
 }
 
 void SaveController::SetVariableValue(const Guid& id, std::optional<std::string> text) {
+    auto it = UserValuesCollectionID.find(id);
+    // The same text again changes nothing: no write is due for it, and the debounce is not pushed back.
+    if (it != UserValuesCollectionID.end() && UserValuesCollection[it->second].value == text) return;
     Debounce().dirty = true;
-    if (auto it = UserValuesCollectionID.find(id); it != UserValuesCollectionID.end()) {
+    if (it != UserValuesCollectionID.end()) {
         UserValuesCollection[it->second].value = std::move(text);
     } else {
         UserValuesCollection.emplace_back(id.ToString(), std::move(text));
@@ -209,11 +212,12 @@ void SaveController::OnTimedEvent() {
     // never overlaps a change of the stored values or a restore.
     try {
         const uint64_t epoch = Debounce().epoch;
-        // The debounce ends with the stored preferences on disk, so a kill after it loses nothing.
+        // The debounce ends with the stored preferences on disk, so a kill after it loses nothing; a save
+        // whose text came out as stored (values changed and changed back) is not written again.
         platform::MainThread::Post([epoch] {
             if (Debounce().epoch != epoch) return;
             SaveManager::Serialize();
-            platform::Preferences::Save();
+            platform::Preferences::SaveIfChanged();
         });
     } catch (...) {
         // Nothing may escape onto the timer thread; the changed flag stays set for the next write.

@@ -37,7 +37,8 @@ public:
     void Read(const platform::AssetReader& reader) override;
 
     // Stores the text of a GUID (replacing its record or appending one), sets the changed flag and restarts
-    // the debounce timer; the first unsaved change also starts the longest wait.
+    // the debounce timer; the first unsaved change also starts the longest wait. The text the record holds
+    // already changes nothing.
     void SetVariableValue(const platform::Guid& id, std::optional<std::string> text);
     // The stored text; nothing when the GUID has no record or its record holds none.
     std::optional<std::string> GetVariableValue(const platform::Guid& id) const;

@@ -1,12 +1,15 @@
 #include "core/save/SaveManager.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "core/save/SaveText.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/system/Culture.h"
 #include "platform/system/Log.h"
+#include "platform/system/TextCase.h"
 
 namespace Brackenfold::VuvodFramework {
 
@@ -32,6 +35,7 @@ struct ManagerState {
     bool loadedKeptAside = false;
     platform::Event<> onDeserializeSave;
     platform::Event<> onSaveRestoreBackUp;
+    platform::Event<const std::string&> onSaveLost;
 };
 ManagerState& S() {
     static ManagerState state;
@@ -135,8 +139,9 @@ void SaveManager::Deserialize() {
         if (!records) {
             const std::string aside = Preferences::KeepAside(UnreadableCollectionKey, text);
             s.loadedKeptAside = true;
-            Log::Error("[SaveManager] The stored save \"CollectionN\" could not be read: " + error + ". It was kept under \"" +
-                       aside + "\" and the game starts with an empty save.");
+            Log::Error("[SaveManager] The stored save \"CollectionN\" could not be read: " + platform::EscapedExcerpt(error, 200) +
+                       ". It was kept under \"" + aside + "\" and the game starts with an empty save.");
+            s.onSaveLost.Raise("it was kept under the stored preference \"" + aside + "\"");
         } else {
             skipped += DropMisfits(c, *records);
             if (skipped > 0) {
@@ -148,6 +153,14 @@ void SaveManager::Deserialize() {
             c.ReplaceUserValues(std::move(*records));
         }
     } else {
+        // The stored preferences held a save that could not be read as a text: the whole game starts over.
+        auto* file = dynamic_cast<platform::FilePreferenceStore*>(Preferences::Store().get());
+        const auto& skipped = file ? file->SkippedKeys() : std::vector<std::string>{};
+        if (std::find(skipped.begin(), skipped.end(), CollectionKey) != skipped.end()) {
+            Log::Error("[SaveManager] The game's save \"CollectionN\" could not be read from the stored preferences, so the "
+                       "game's progress is lost and it starts over; the stored file was kept as \"" + file->SetAsidePath() + "\".");
+            s.onSaveLost.Raise("the stored preferences were kept as \"" + file->SetAsidePath() + "\"");
+        }
         Serialize();  // a first run leaves "[]"
     }
     OldSave();
@@ -220,6 +233,7 @@ void SaveManager::SetOldSaveBackup(std::string_view text) {
 
 platform::Event<>& SaveManager::OnDeserializeSave() { return S().onDeserializeSave; }
 platform::Event<>& SaveManager::OnSaveRestoreBackUp() { return S().onSaveRestoreBackUp; }
+platform::Event<const std::string&>& SaveManager::OnSaveLost() { return S().onSaveLost; }
 
 // ---- definitions ----
 
@@ -297,6 +311,7 @@ void SaveManager::ResetForNewWorld() {
     s.loadedKeptAside = false;
     s.onDeserializeSave.Clear();
     s.onSaveRestoreBackUp.Clear();
+    s.onSaveLost.Clear();
 }
 
 }  // namespace Brackenfold::VuvodFramework

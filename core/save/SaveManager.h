@@ -71,6 +71,9 @@ public:
     // Raised at the end of every load of the stored values, and after a backup has been restored.
     static platform::Event<>& OnDeserializeSave();
     static platform::Event<>& OnSaveRestoreBackUp();
+    // Raised when a load finds the stored save unreadable and the game starts over with an empty one, with
+    // where the unreadable save was kept ("it was kept under ...").
+    static platform::Event<const std::string&>& OnSaveLost();
 
     // ---- definitions ----
     static VariableBase* GetPersistentVariableBase(const platform::Guid& id);

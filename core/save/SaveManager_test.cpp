@@ -45,7 +45,7 @@ TEST_F(SaveManagerTest, AWriteIsStoredOnceThreeSecondsAfterTheLastWriteOfABurst)
     SaveManager::SetPersistentVariable(G(kCoins), 8);
     EXPECT_TRUE(SaveController::Dirty());
     RunTimer(2000);
-    SaveManager::SetPersistentVariable(G(kCoins), 8);  // restarts the count
+    SaveManager::SetPersistentVariable(G(kCoins), 9);  // restarts the count
     EXPECT_EQ(changes, 2);
     RunTimer(2999);
     EXPECT_EQ(Stored(), "[]");
@@ -54,11 +54,15 @@ TEST_F(SaveManagerTest, AWriteIsStoredOnceThreeSecondsAfterTheLastWriteOfABurst)
     EXPECT_EQ(Stored(), "[]");
     EXPECT_EQ(MainThread::PendingCount(), 1u);
     world.Step();  // the frame loop drains the dispatcher
-    EXPECT_EQ(Stored(), "[{\"value\":\"8\",\"IdVariable\":\"" + kCoinsLower + "\"}]");
+    EXPECT_EQ(Stored(), "[{\"value\":\"9\",\"IdVariable\":\"" + kCoinsLower + "\"}]");
     EXPECT_FALSE(SaveController::Dirty());
     EXPECT_FALSE(SaveController::SaveTimerPending());
     RunTimer(10000);
     EXPECT_EQ(MainThread::PendingCount(), 0u);
+    // The value the save holds, written again, changes nothing: no write is due and no timer counts.
+    SaveManager::SetPersistentVariable(G(kCoins), 9);
+    EXPECT_FALSE(SaveController::Dirty());
+    EXPECT_FALSE(SaveController::SaveTimerPending());
 }
 
 TEST_F(SaveManagerTest, ReadsDefaultsAndStoredTextsByTheirTypes) {
@@ -223,9 +227,12 @@ TEST_F(SaveManagerTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsEmpty) {
     Preferences::SetString("CollectionN", "[{\"value\":\"1\"");
     testkit::LogCapture logs;
     int loads = 0;
+    std::vector<std::string> lost;
     SaveManager::OnDeserializeSave().Subscribe([&] { ++loads; });
+    SaveManager::OnSaveLost().Subscribe([&](const std::string& where) { lost.push_back(where); });
     EXPECT_EQ(SaveManager::GetPersistentVariable(G(kCoins), 0), 7);
     EXPECT_EQ(loads, 1);
+    EXPECT_EQ(lost, std::vector<std::string>{"it was kept under the stored preference \"CollectionN_unreadable\""});
     EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
     EXPECT_EQ(Preferences::GetString("CollectionN_unreadable"), "[{\"value\":\"1\"");
     SaveManager::SetPersistentVariable(G(kCoins), 9);
@@ -519,4 +526,25 @@ TEST_F(SaveManagerTest, AValueChangedEverySecondReachesTheFileWithinTheLongestWa
     // The last change still waits for the debounce alone.
     RunTimer(SaveController::saveVarTimer);
     EXPECT_NE(onDisk().find("\"value\":\"120\""), std::string::npos);
+}
+
+// A "CollectionN" the stored preferences could not read (a text stored as a number): the game's whole
+// progress is said lost, with the file kept aside, not passed over as one preference of many.
+TEST_F(SaveManagerTest, ASaveTheStoredPreferencesCouldNotReadIsSaidLost) {
+    testkit::TempDir dir;
+    const std::string file = dir.File("preferences.json");
+    dir.Write("preferences.json", R"({"MySessions": {"type": "int", "value": 4}, "CollectionN": {"type": "string", "value": 17}})");
+    auto store = std::make_shared<FilePreferenceStore>(file);
+    Preferences::SetStore(store);
+    ASSERT_FALSE(store->SetAsidePath().empty());
+    testkit::LogCapture logs;
+    std::vector<std::string> lost;
+    SaveManager::OnSaveLost().Subscribe([&](const std::string& where) { lost.push_back(where); });
+    SaveManager::Initialize();
+    EXPECT_EQ(lost, std::vector<std::string>{"the stored preferences were kept as \"" + store->SetAsidePath() + "\""});
+    EXPECT_TRUE(logs.ContainsSubstring("The game's save \"CollectionN\" could not be read from the stored preferences, so the game's "
+                                       "progress is lost and it starts over"));
+    EXPECT_EQ(Preferences::GetInt("MySessions"), 4);
+    SaveManager::RestartCollection();
+    EXPECT_EQ(lost.size(), 1u) << "said once";
 }

@@ -97,9 +97,10 @@ void ComponentRegistry::RegisterMethod(std::string typeName, std::string method,
 bool ComponentRegistry::InvokeMethod(Component& c, std::string_view method, const MethodArg& arg) {
     const std::string own = NameOf(c);
     if (MethodTable::Invoke(own, method, &c, {arg})) return true;
-    // Methods registered on a base type: they refuse components of other types.
+    // Methods registered on a registered type the component is (a base type). Owners that are no type of
+    // it (another component, a group of free functions such as the cheats) are never called.
     for (const MethodTable::Method* m : MethodTable::WithName(method))
-        if (m->owner != own && m->invoke(&c, MethodTable::Complete(*m, {arg}))) return true;
+        if (m->owner != own && IsOfType(c, m->owner) && m->invoke(&c, MethodTable::Complete(*m, {arg}))) return true;
     return false;
 }
 

@@ -41,7 +41,30 @@ std::vector<std::function<void()>>& AfterFirstLoadHooks() {
 }
 }  // namespace
 
+namespace {
+// The least real time between two writes of the stored preferences (by anyone) before the frame loop
+// writes again: a stream of changes costs one write per interval, however many values change. It is the
+// save's debounce, so a kill loses no more than a debounce of changes.
+constexpr double kPreferencesWriteInterval = 3.0;
+// After a failed write the frame loop waits this long before it tries again, twice as long after each
+// further failure, up to the longest.
+constexpr double kPreferencesRetryDelay = 2.0;
+constexpr double kPreferencesLongestRetry = 64.0;
+// The frame loop's writes of the world there is (one at a time): the saves seen, when the last was seen,
+// and the backoff after failed writes.
+struct PreferencesWrites {
+    uint64_t seen = 0;
+    double writtenAt = -1e9;
+    double retryAt = 0, retryDelay = 0;
+};
+PreferencesWrites& FlushState() {
+    static PreferencesWrites state;
+    return state;
+}
+}  // namespace
+
 Engine::Engine() {
+    FlushState() = PreferencesWrites{Preferences::Writes()};
     SceneRecord& ddol = NewScene("DontDestroyOnLoad", "", -1);
     _ddolScene = ddol.handle;
     SceneRecord& first = NewScene("Untitled", "", -1);
@@ -626,17 +649,30 @@ void Engine::Step(double dt) {
     FreeDead();
 }
 
-// Stored preferences reach their file at most PreferencesFlushDelay seconds of real time after they
-// change, so a kill loses no more than that; pause, focus loss and quit flush at once besides.
+// Stored preferences reach their file PreferencesFlushDelay seconds of real time after they change, or a
+// write interval after the file's last write when that is later, so a kill loses no more than the
+// interval; pause, focus loss and quit flush at once besides. A failed write (logged once by the store) is
+// tried again on a backoff.
 void Engine::FlushPreferencesWhenDue() {
+    PreferencesWrites& w = FlushState();
+    const double now = _time.realtime;
+    if (const uint64_t writes = Preferences::Writes(); writes != w.seen) {
+        w.seen = writes;
+        w.writtenAt = now;
+    }
     if (!Preferences::Changed()) {
         _preferencesChangedAt.reset();
         return;
     }
-    if (!_preferencesChangedAt) _preferencesChangedAt = _time.realtime;
-    if (_time.realtime - *_preferencesChangedAt < PreferencesFlushDelay) return;
-    _preferencesChangedAt.reset();  // a failed write (logged) is tried again after another delay
-    Preferences::SaveIfChanged();
+    if (!_preferencesChangedAt) _preferencesChangedAt = now;
+    if (now < std::max({*_preferencesChangedAt + PreferencesFlushDelay, w.writtenAt + kPreferencesWriteInterval, w.retryAt})) return;
+    if (Preferences::SaveIfChanged()) {
+        _preferencesChangedAt.reset();
+        w.retryDelay = 0;
+        return;
+    }
+    w.retryDelay = w.retryDelay == 0 ? kPreferencesRetryDelay : std::min(2 * w.retryDelay, kPreferencesLongestRetry);
+    w.retryAt = now + w.retryDelay;
 }
 
 }  // namespace platform

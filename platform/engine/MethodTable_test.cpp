@@ -53,6 +53,25 @@ TEST(MethodTableTest, SceneBindingsReachMethodsOfABaseType) {
     EXPECT_EQ(fancy->log, "ring;");
 }
 
+// A binding whose component lacks the method calls nothing: not a free function of that name (a cheat),
+// nor a method another component type registered with an untyped handler.
+TEST(MethodTableTest, SceneBindingsNeverReachMethodsOfOtherOwners) {
+    testkit::World world;
+    // Static: the table keeps what registers in it after the test.
+    static int cheats, untyped;
+    cheats = untyped = 0;
+    MethodTable::RegisterFunction<>("Cheats", "Refund", [] { ++cheats; });
+    ComponentRegistry::RegisterMethod("FancyTill", "Polish", [](Component&, const MethodArg&) { return ++untyped > 0; });
+    auto* till = GameObject::Create("Till")->AddComponent<Till>();
+    EXPECT_FALSE(ComponentRegistry::InvokeMethod(*till, "Refund", {}));
+    EXPECT_FALSE(ComponentRegistry::InvokeMethod(*till, "Polish", {})) << "a Till is no FancyTill";
+    EXPECT_EQ(cheats, 0);
+    EXPECT_EQ(untyped, 0);
+    auto* fancy = GameObject::Create("Fancy")->AddComponent<FancyTill>();
+    EXPECT_TRUE(ComponentRegistry::InvokeMethod(*fancy, "Polish", {}));
+    EXPECT_EQ(untyped, 1);
+}
+
 TEST(MethodTableTest, GameValuesPassByReferenceAndOnlyAsTheirOwnType) {
     struct Entry {
         std::string name;

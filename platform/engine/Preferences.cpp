@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "platform/system/DeviceClock.h"
 #include "platform/system/JsonGlue.h"
 #include "platform/system/Log.h"
+#include "platform/system/TextCase.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -41,12 +43,36 @@ void ForgetReported(std::string_view key) {
     if (ReportedKinds().empty()) return;
     if (auto it = ReportedKinds().find(key); it != ReportedKinds().end()) ReportedKinds().erase(it);
 }
+// Whether the key already holds exactly this value, of this kind: writing it again changes nothing, so the
+// file is not written for it.
+template <typename T, typename V>
+bool HoldsIn(const PreferenceStore::Values& values, std::string_view key, const V& v) {
+    auto it = values.find(key);
+    if (it == values.end()) return false;
+    const T* held = std::get_if<T>(&it->second);
+    return held && *held == v;
+}
 const char* KindName(const PreferenceStore::Value& v) {
     return std::holds_alternative<int>(v) ? "int" : std::holds_alternative<float>(v) ? "float" : "string";
 }
 }  // namespace
 
 // ---- file store ----
+
+namespace {
+// A reader's reason short enough for one log line: the JSON reader quotes all it read of a bad token
+// (kilobytes of a cut save, binary bytes too), of which the end tells where it went wrong.
+std::string ShortReason(const std::string& reason) {
+    constexpr std::string_view kLastRead = "; last read: '";
+    constexpr size_t kMostQuoted = 40;
+    const size_t at = reason.find(kLastRead);
+    if (at == std::string::npos) return EscapedExcerpt(reason, 200);
+    std::string_view quoted = std::string_view(reason).substr(at + kLastRead.size());
+    if (quoted.ends_with('\'')) quoted.remove_suffix(1);
+    return EscapedExcerpt(std::string_view(reason).substr(0, at), 200) + std::string(kLastRead) +
+           EscapedExcerpt(quoted, kMostQuoted, true) + "'";
+}
+}  // namespace
 
 FilePreferenceStore::FilePreferenceStore(std::string path) : _path(std::move(path)) { Load(); }
 
@@ -80,7 +106,8 @@ std::optional<PreferenceStore::Value> ReadEntry(const Json& entry, std::string& 
 }
 }  // namespace
 
-std::optional<size_t> FilePreferenceStore::ReadText(std::string_view text, Values& out, std::string& reason) {
+std::optional<size_t> FilePreferenceStore::ReadText(std::string_view text, Values& out, std::string& reason,
+                                                    std::vector<std::string>* skippedKeys) {
     std::optional<Json> j = TryParseJson(text, &reason);
     if (j && !j->is_object()) {
         reason = "the top level is not an object";
@@ -94,6 +121,7 @@ std::optional<size_t> FilePreferenceStore::ReadText(std::string_view text, Value
             out[it.key()] = std::move(*value);
         } else {
             ++skipped;
+            if (skippedKeys) skippedKeys->push_back(it.key());
             Log::Error("[Preferences] The stored preference \"" + it.key() + "\" was skipped: " + why + ".");
         }
     }
@@ -146,13 +174,15 @@ void FilePreferenceStore::Load() {
     std::string reason;
     std::optional<size_t> skipped;
     if (!in.good() && !in.eof()) reason = "it could not be read: " + ErrnoText(errno);
-    else skipped = ReadText(ss.str(), values, reason);
+    else skipped = ReadText(ss.str(), values, reason, &_skipped);
     const std::string asideBase = _path + ".corrupt-" + DateTime::UtcNow().ToString("yyyyMMddHHmmss");
     if (!skipped) {
         values.clear();
+        _skipped.clear();
+        _unreadable = true;
         std::string error;
         _setAside = MoveAsideWithoutReplacing(_path, asideBase, error).value_or("");
-        Log::Error("[Preferences] The stored preferences at \"" + _path + "\" could not be read (" + reason + "); " +
+        Log::Error("[Preferences] The stored preferences at \"" + _path + "\" could not be read (" + ShortReason(reason) + "); " +
                    (_setAside.empty() ? "the file could not be kept aside (" + error + ")" : "the file was kept as \"" + _setAside + "\"") +
                    " and the game starts with none.");
         return;
@@ -166,17 +196,27 @@ void FilePreferenceStore::Load() {
                    "); the file is left as it is until the next save.");
         return;
     }
-    Log::Warning("[Preferences] " + std::to_string(*skipped) + " stored preference(s) could not be read; the other " +
+    std::string names;
+    for (const std::string& key : _skipped) names += (names.empty() ? "\"" : ", \"") + EscapedExcerpt(key, 60) + "\"";
+    Log::Warning("[Preferences] " + std::to_string(*skipped) + " stored preference(s) could not be read (" + names + "); the other " +
                  std::to_string(values.size()) + " were kept and the original file was kept as \"" + _setAside + "\".");
     Flush();
 }
 
 bool FilePreferenceStore::Flush() {
     std::string error;
-    if (!WriteFileAtomically(_path, WriteText(values), error)) {
-        Log::Error("[Preferences] The stored preferences could not be written; the previous file is kept. " + error);
+    const std::string text = WriteText(values);
+    if (!WriteFileAtomically(_path, text, error)) {
+        // Said once: a save that keeps failing for the same reason is not logged at every try.
+        if (error != _failure)
+            Log::Error("[Preferences] The stored preferences could not be written; the previous file is kept. " + error);
+        _failure = error;
         return false;
     }
+    if (!_failure.empty()) Log::Info("[Preferences] The stored preferences could be written again to \"" + _path + "\".");
+    _failure.clear();
+    ++_writes;
+    _bytesWritten += text.size();
     return true;
 }
 
@@ -295,6 +335,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view d) {
 
 void Preferences::SetInt(std::string_view key, int v) {
     std::lock_guard lock(Mutex());
+    if (HoldsIn<int>(Slot()->values, key, v)) return;
     if (auto it = Slot()->values.find(key); it != Slot()->values.end() && !std::holds_alternative<int>(it->second))
         KeepOtherKind(key, "int", true);
     Slot()->values.insert_or_assign(std::string(key), v);
@@ -309,6 +350,7 @@ void Preferences::SetFloat(std::string_view key, float v) {
         return;
     }
     std::lock_guard lock(Mutex());
+    if (HoldsIn<float>(Slot()->values, key, v)) return;
     if (auto it = Slot()->values.find(key); it != Slot()->values.end() && !std::holds_alternative<float>(it->second))
         KeepOtherKind(key, "float", true);
     Slot()->values.insert_or_assign(std::string(key), v);
@@ -319,6 +361,7 @@ void Preferences::SetFloat(std::string_view key, float v) {
 
 void Preferences::SetString(std::string_view key, std::string_view v) {
     std::lock_guard lock(Mutex());
+    if (HoldsIn<std::string>(Slot()->values, key, v)) return;
     if (auto it = Slot()->values.find(key); it != Slot()->values.end() && !std::holds_alternative<std::string>(it->second))
         KeepOtherKind(key, "string", true);
     Slot()->values.insert_or_assign(std::string(key), std::string(v));
@@ -346,12 +389,21 @@ void Preferences::DeleteAll() {
     Journal("clear");
 }
 
+namespace {
+std::atomic<uint64_t> gWrites{0};
+}
+
 bool Preferences::Save() {
     std::lock_guard lock(Mutex());
     bool ok = Slot()->Flush();
-    if (ok) ChangedFlag() = false;
+    if (ok) {
+        ChangedFlag() = false;
+        ++gWrites;
+    }
     return ok;
 }
+
+uint64_t Preferences::Writes() { return gWrites; }
 
 bool Preferences::SaveIfChanged() {
     std::lock_guard lock(Mutex());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -6,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -30,20 +32,36 @@ public:
     explicit FilePreferenceStore(std::string path);
     bool Flush() override;
     const std::string& Path() const { return _path; }
-    // The file a corrupt store was moved to ("" when none).
+    // The file a corrupt store was moved to, or the copy of a file some entries of which could not be read
+    // ("" when none).
     const std::string& SetAsidePath() const { return _setAside; }
+    // Whether the whole file could not be read (it was moved to SetAsidePath and the store started empty).
+    bool Unreadable() const { return _unreadable; }
+    // The keys of the entries that could not be read, in the file's order.
+    const std::vector<std::string>& SkippedKeys() const { return _skipped; }
+    // Successful writes of the file and their bytes, since the store was made.
+    uint64_t Writes() const { return _writes; }
+    uint64_t BytesWritten() const { return _bytesWritten; }
+    // Whether the last write failed (its reason was logged once; the same reason is not logged again until
+    // a write succeeds or fails otherwise).
+    bool Failing() const { return !_failure.empty(); }
 
     // The file's text: {"key": {"type": "int" | "float" | "string", "value": ...}, ...}. Reading skips and
     // logs each entry that holds no value of its type and answers how many were skipped; nothing (with
     // the reason) when the text is not a JSON object. Writing never fails: bytes that are not UTF-8 become
     // U+FFFD.
-    static std::optional<size_t> ReadText(std::string_view text, Values& out, std::string& reason);
+    static std::optional<size_t> ReadText(std::string_view text, Values& out, std::string& reason,
+                                          std::vector<std::string>* skippedKeys = nullptr);
     static std::string WriteText(const Values& values);
 
 private:
     void Load();
     std::string _path;
     std::string _setAside;
+    bool _unreadable = false;
+    std::vector<std::string> _skipped;
+    std::string _failure;  // the reason of the last failed write ("" after a success)
+    uint64_t _writes = 0, _bytesWritten = 0;
 };
 
 // Stored preferences of integers, floats and strings by key. Thread-safe. A key read with the getter of
@@ -72,6 +90,8 @@ public:
     // Saves when something changed since the last save (the engine calls this on pause and quit).
     static bool SaveIfChanged();
     static bool Changed();
+    // Successful saves so far in the process (a frame loop that writes on its own spaces its writes by them).
+    static uint64_t Writes();
 
 private:
     static std::recursive_mutex& Mutex();

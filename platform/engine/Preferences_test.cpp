@@ -139,6 +139,12 @@ TEST_F(FilePreferences, AFileIsReadEntryByEntry) {
         } else {
             EXPECT_TRUE(store->values.empty());
         }
+        EXPECT_EQ(store->Unreadable(), !c.keepsGood);
+        if (c.keepsGood) {
+            const std::vector<std::string> skipped(store->SkippedKeys());
+            EXPECT_EQ(skipped.size(), c.errors);
+            if (!skipped.empty()) EXPECT_EQ(skipped.front(), "Bad");
+        }
         if (c.errors == 0) {
             EXPECT_EQ(store->SetAsidePath(), "");
             EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"prefs.json"});
@@ -158,6 +164,57 @@ TEST_F(FilePreferences, AFileIsReadEntryByEntry) {
         EXPECT_EQ(again->values.size(), all.size());
         EXPECT_EQ(again->SetAsidePath(), "");
     }
+}
+
+// A file cut in a long text with a byte that is not text: the reader's reason quotes all it read of the
+// text, raw bytes included; the line quotes a short, escaped end of it.
+TEST_F(FilePreferences, AnUnreadableFileIsReportedInOneShortEscapedLine) {
+    dir.Write("prefs.json", "{\"CollectionN\": {\"type\": \"string\", \"value\": \"" + std::string(5000, 'x') + "\xff");
+    testkit::LogCapture logs;
+    auto store = Open();
+    EXPECT_TRUE(store->Unreadable());
+    ASSERT_EQ(logs.Count(LogLevel::Error), 1u);
+    const std::string line = logs.Entries().back().message;
+    EXPECT_LT(line.size(), 600u) << line;
+    EXPECT_EQ(line.find('\xff'), std::string::npos) << line;
+    EXPECT_NE(line.find("xxx\\xff'"), std::string::npos) << line;
+}
+
+// The same value written again changes nothing: no write is due for it.
+TEST_F(FilePreferences, WritingTheValueAKeyHoldsChangesNothing) {
+    Open();
+    Preferences::SetInt("MySessions", 3);
+    Preferences::SetFloat("MUSIC", 0.5f);
+    Preferences::SetString("UserType", "EU");
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("MySessions", 3);
+    Preferences::SetFloat("MUSIC", 0.5f);
+    Preferences::SetString("UserType", "EU");
+    EXPECT_FALSE(Preferences::Changed());
+    Preferences::SetFloat("MySessions", 3.0f);  // another kind is a change
+    EXPECT_TRUE(Preferences::Changed());
+}
+
+// A write that keeps failing for one reason is logged once; a success after it is said once too.
+TEST_F(FilePreferences, AWriteThatKeepsFailingIsLoggedOnceAndItsRecoveryOnce) {
+    dir.Write("blocked", "a file where the folder should be");
+    auto store = std::make_shared<FilePreferenceStore>(dir.File("blocked/prefs.json"));
+    Preferences::SetStore(store);
+    testkit::LogCapture logs;
+    for (int i = 0; i < 5; ++i) {
+        Preferences::SetInt("Coins", i);
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(store->Failing());
+    fs::remove(dir.File("blocked"));
+    fs::create_directories(dir.File("blocked"));
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_FALSE(store->Failing());
+    EXPECT_TRUE(logs.Contains("[Preferences] The stored preferences could be written again to \"" + dir.File("blocked/prefs.json") + "\"."));
+    EXPECT_EQ(logs.Count(LogLevel::Info), 1u);
+    EXPECT_EQ(store->Writes(), 2u);
 }
 
 TEST_F(FilePreferences, FilesKeptAsideNeverReplaceAnEarlierOne) {
@@ -285,6 +342,49 @@ TEST(PreferencesFlush, TheFrameLoopWritesAChangeWithinTheFlushDelay) {
     world.StepSeconds(Engine::PreferencesFlushDelay * 0.5 + 0.05);
     EXPECT_FALSE(Preferences::Changed());
     EXPECT_EQ(FilePreferenceStore(dir.File("prefs.json")).values.at("MySessions"), PreferenceStore::Value(2));
+}
+
+namespace {
+// A store that counts its writes and fails them while `failing`.
+struct CountingStore : PreferenceStore {
+    int writes = 0;
+    bool failing = false;
+    bool Flush() override {
+        ++writes;
+        return !failing;
+    }
+};
+}  // namespace
+
+// A value changing every frame costs one write per write interval, however many values change; a write
+// that fails is tried again on a growing backoff, not every frame.
+TEST(PreferencesFlush, TheFrameLoopWritesAtMostOncePerIntervalAndBacksOffAfterFailures) {
+    testkit::World world;
+    auto store = std::make_shared<CountingStore>();
+    Preferences::SetStore(store);
+    int frame = 0;
+    world.engine().AddPhaseHook(FramePhase::BeforeUpdate, [&] {
+        Preferences::SetInt("Frame", ++frame);
+        Preferences::SetString("Screen", frame % 2 ? "Shop" : "Inn");
+    });
+    world.StepSeconds(30);
+    EXPECT_GE(store->writes, 9);
+    EXPECT_LE(store->writes, 10) << "30 s at one write per 3 s";
+
+    store->writes = 0;
+    store->failing = true;
+    world.StepSeconds(120);
+    // Tries 2, 4, 8, 16, 32, 64 s apart: 6 or 7 in two minutes, not one a frame.
+    EXPECT_GE(store->writes, 4);
+    EXPECT_LE(store->writes, 7);
+    store->writes = 0;
+    store->failing = false;
+    world.StepSeconds(70);
+    EXPECT_GE(store->writes, 1) << "tried again after the longest backoff";
+    const int afterRecovery = store->writes;
+    world.StepSeconds(6);
+    EXPECT_GE(store->writes, afterRecovery + 1) << "a success ends the backoff";
+    Preferences::SetStore(nullptr);
 }
 
 TEST(PreferencesFlush, PauseAndFocusLossWriteChangedPreferencesAtOnce) {

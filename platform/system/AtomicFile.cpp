@@ -104,7 +104,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     fs::create_directories(folder, ec);  // a folder that cannot be made shows in the create below
     const std::string temp = path + std::string(tempSuffix);
     int reason = 0;
-    if (!WriteNewFile(temp, bytes, O_TRUNC, error, reason)) return false;
+    // A link at the temporary name is not followed: the bytes never land in a file it points to.
+    if (!WriteNewFile(temp, bytes, O_TRUNC | O_NOFOLLOW, error, reason)) return false;
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         reason = errno;
         ::unlink(temp.c_str());

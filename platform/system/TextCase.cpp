@@ -96,6 +96,25 @@ std::string ToLowerInvariant(std::string_view text) { return Map(text, Lower); }
 std::string ToUpperInvariant(std::string_view text) { return Map(text, Upper); }
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLowerInvariant(a) == ToLowerInvariant(b); }
 
+std::string EscapedExcerpt(std::string_view text, size_t most, bool tail) {
+    const bool cut = text.size() > most;
+    if (cut) text = tail ? text.substr(text.size() - most) : text.substr(0, most);
+    std::string out = cut && tail ? "..." : "";
+    static constexpr char digits[] = "0123456789abcdef";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out.push_back(ch);
+        } else {
+            out += "\\x";
+            out.push_back(digits[c >> 4]);
+            out.push_back(digits[c & 0xF]);
+        }
+    }
+    if (cut && !tail) out += "...";
+    return out;
+}
+
 std::string Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);

@@ -31,6 +31,7 @@
 #include "shell/startup/CrossPromotion.h"
 #include "shell/startup/IGDPRNotice.h"
 #include "shell/startup/LoadSplashPopupsController.h"
+#include "shell/startup/LoginSessions.h"
 #include "shell/view/AnimationEnd.h"
 #include "shell/startup/SplashMerge.h"
 
@@ -99,7 +100,8 @@ void SplashScreenController::ShowLogo() {
 }
 
 void SplashScreenController::AdvanceSessions() {
-    const int sessions = Preferences::GetInt("MySessions", 1) + 1;
+    // The session that ends its start-up is the login counter's current one at least.
+    const int sessions = std::max(Preferences::GetInt("MySessions", 1), LoginSessions::Current()) + 1;
     Preferences::SetInt("MySessions", sessions);
     Log::Info(std::string(kTag) + "The start-up has finished: \"MySessions\" is " + std::to_string(sessions) + ".");
 }

@@ -64,7 +64,9 @@ struct VuvodSaveTest : ::testing::Test {
         GameObject::Create("Vuvod")->AddComponent<Vuvod>();
         Brackenfold::VuvodFramework::SaveManager::Initialize();
     }
-    void Change() { Brackenfold::VuvodFramework::SaveManager::SetPersistentVariable("System", "Level", 9); }
+    // A new value each time: the value the save holds already changes nothing.
+    int level = 8;
+    void Change() { Brackenfold::VuvodFramework::SaveManager::SetPersistentVariable("System", "Level", ++level); }
 };
 
 TEST_F(VuvodSaveTest, PauseFocusLossAndQuitWriteAndFlushAChangedSave) {
@@ -80,7 +82,7 @@ TEST_F(VuvodSaveTest, PauseFocusLossAndQuitWriteAndFlushAChangedSave) {
         ASSERT_TRUE(Brackenfold::VuvodFramework::SaveController::Dirty());
         trigger();
         EXPECT_TRUE(Preferences::HasKey("CollectionN")) << "written at once, before the debounce";
-        EXPECT_NE(Preferences::GetString("CollectionN").find("\"9\""), std::string::npos);
+        EXPECT_NE(Preferences::GetString("CollectionN").find("\"" + std::to_string(level) + "\""), std::string::npos);
         EXPECT_EQ(store->flushes, 1);
         EXPECT_FALSE(Brackenfold::VuvodFramework::SaveController::Dirty());
         EXPECT_FALSE(Brackenfold::VuvodFramework::SaveController::SaveTimerPending());
