@@ -30,6 +30,7 @@
 #include "hotel/staff/WorkersController.h"
 #include "hotel/zones/HotelController.h"
 #include "platform/engine/Engine.h"
+#include "progression/guide/TodoGuideSystem.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Screen.h"
 #include "platform/render2d/Camera.h"
@@ -110,6 +111,7 @@ struct State {
         double price = 0;
         Fennmoor::Nookhaven::CurrencyType currency = Fennmoor::Nookhaven::CurrencyType::None;
         int unlockedBefore = 0;  // staff unlocked when a recruit began
+        platform::Ref<Fennmoor::Nookhaven::ZoneData> returnTo;  // the zone the player left for this errand's, if any
         int taps = 0;
         bool finished = false;  // done or given up: what it opened is closed
     };
@@ -295,7 +297,7 @@ void Report(State& s, double now) {
     s.nextProgress = now + s.choices.progressEvery;
     if (now <= 0) return;
     const double coins = Fennmoor::Nookhaven::EconomyManager::IsInstanceAvailable() ? Fennmoor::Nookhaven::EconomyManager::Instance()->SoftCurrency() : 0;
-    s.choices.progress(fmt::format("progress: game time {:.0f} s, guests in the inn {}, guests served {}, coins {:.0f}", now,
+    s.choices.progress(fmt::format("progress: game time {:.0f} s, guests in the inn {}, guests served this session {}, coins {:.0f}", now,
                                    s.inn.guestsInInn, s.inn.guestsServed, coins));
 }
 
@@ -339,8 +341,10 @@ platform::Button* ButtonAt(platform::GameObject* root, const char* path) {
 // The close control of a popup: its button named "CloseButton" that shows.
 platform::Button* CloseButtonOf(Brackenfold::CentrilizedManager::NavigationItem* popup) {
     if (!popup) return nullptr;
-    for (platform::Button* button : popup->GetComponentsInChildren<platform::Button>())
-        if (button->gameObject()->Name() == "CloseButton" && button->gameObject()->activeInHierarchy()) return button;
+    // A confirmation has no close control: its cancel button answers no.
+    for (const char* name : {"CloseButton", "CancelButton"})
+        for (platform::Button* button : popup->GetComponentsInChildren<platform::Button>())
+            if (button->gameObject()->Name() == name && button->gameObject()->activeInHierarchy()) return button;
     return nullptr;
 }
 
@@ -348,7 +352,8 @@ platform::Button* CloseButtonOf(Brackenfold::CentrilizedManager::NavigationItem*
 // A popup the stack made afresh from its template, as the inn's notices are; the screens the player works
 // through are cached.
 bool IsNotice(const Brackenfold::CentrilizedManager::NavigationItem* popup) {
-    return popup->gameObject()->Name().ends_with("(Clone)");
+    // (A confirmation is answered by what asked for it.)
+    return popup->gameObject()->Name().ends_with("(Clone)") && Brackenfold::CentrilizedManager::NavigationItem::PopupName(popup->gameObject()) != "ConfirmationPopup";
 }
 bool CloseTop(State& s, Brackenfold::CentrilizedManager::NavigationItem* top) {
     platform::Button* close = CloseButtonOf(top);
@@ -437,13 +442,21 @@ bool PopupsSettling() {
     return false;
 }
 
-// One tap of the errand in progress; false when there is none.
+// The screens an errand opens or may meet on its way: the catalogs, the confirmations, the roulette, the mini shop.
+const std::set<std::string> kErrandScreens = {"FurnitureCatalog", "FoodCatalog", "TeamCatalog", "ZonesScreen", "WarningBuySkinConfirmation",
+                                              "PurchaseFoodConfirmationPopUp", "PurchaseManagerConfirmationPopUp", "WarningPurchaseZone",
+                                              "RecruitStaffPopUp", "CurrencyMiniShop"};
+
+// One tap of the errand in progress; false when there is none (or while a popup of something else is on top).
 bool RunErrand(State& s) {
     using namespace Fennmoor::Nookhaven;
     State::Errand& e = s.errand;
     if (e.kind == ErrandKind::None) return false;
     auto* top = TopPopup();
     const std::string name = PopupNameOf(top);
+    // A popup of something else over the errand's screens (a level-up, a notice of the inn) is the rest of the
+    // player's to claim or close; the errand goes on below it once it is gone.
+    if (top && !kErrandScreens.contains(name)) return false;
     if (!e.finished && ErrandDone(e)) {
         CountErrand(s, e);
         e.finished = true;
@@ -454,10 +467,8 @@ bool RunErrand(State& s) {
     }
     if (e.finished) {
         // What the errand opened is closed; a popup of something else is left to the rest of the player.
-        static const std::set<std::string> kOwn = {"FurnitureCatalog", "FoodCatalog", "TeamCatalog", "ZonesScreen", "WarningBuySkinConfirmation",
-                                                   "PurchaseFoodConfirmationPopUp", "PurchaseManagerConfirmationPopUp", "WarningPurchaseZone",
-                                                   "RecruitStaffPopUp", "CurrencyMiniShop"};
-        if (top && kOwn.contains(name) && CloseTop(s, top)) return true;
+        if (top && CloseTop(s, top)) return true;
+        if (e.returnTo && HotelController::IsInstanceAvailable()) HotelController::Instance()->SelectZone(e.returnTo.Get());
         e = {};
         return false;
     }
@@ -494,9 +505,9 @@ bool RunErrand(State& s) {
         return true;
     }
     if (name != CatalogOf(e.kind)) {
-        // Something else came up (the mini shop after all, a popup of the inn): closed, and the errand with it.
+        // Another screen of the purchases (the mini shop after all, another catalog): closed, and the errand with it.
         Log::Info("[HeadlessPlayer] " + name + " came up while shopping: closing it.");
-        if (name == "CurrencyMiniShop") e.finished = true;
+        e.finished = true;
         CloseTop(s, top);
         return true;
     }
@@ -633,6 +644,32 @@ bool ChooseRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmo
     return true;
 }
 
+// The recipe the guide's task asks for, when it is on sale and the wallet covers it: the player goes to the zone
+// that serves it, as the guide's button does, and comes back once it is bought.
+bool ChooseGuideRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
+    using namespace Fennmoor::Nookhaven;
+    if (!Guide::TodoGuideSystem::IsInstanceAvailable()) return false;
+    View::ITodoTask* task = Guide::TodoGuideSystem::Instance()->CurrentTask();
+    RecipeData* recipe = task && task->TaskRequired() == View::TaskType::BuyRecipe ? task->RequiredRecipe() : nullptr;
+    if (!recipe || recipe->UnlockData().IsUnlocked() || recipe->UnlockData().Status() == Data::AvailableStatus::Locked ||
+        recipe->PurchaseData().CurrencyType() != CurrencyType::SoftCurrency ||
+        !economy.HasEnoughCurrency(recipe->PurchaseData().Price(), recipe->PurchaseData().CurrencyType()) || !economy.Zones())
+        return false;
+    for (ZoneData* zone : economy.Zones()->Zones()) {
+        ProductsCatalogData* food = zone && zone->UnlockData().IsUnlocked() ? zone->FoodServiceCatalog() : nullptr;
+        if (!food) continue;
+        const auto& products = food->Products();
+        if (std::find(products.begin(), products.end(), static_cast<ICatalogable*>(recipe)) == products.end()) continue;
+        ZoneData* from = hotel.CurrentZone();
+        if (from != zone) hotel.SelectZone(zone);
+        Begin(s, ErrandKind::Recipe, recipe, nullptr, "Bought the recipe " + ItemName(*recipe), recipe->PurchaseData().Price(),
+              recipe->PurchaseData().CurrencyType());
+        if (from != zone) s.errand.returnTo = from;
+        return true;
+    }
+    return false;
+}
+
 // The next zone, once reputation has made it available: the player saves up for it (nothing else is bought
 // meanwhile) and, once the wallet covers its price in coins, opens it on its board. True while it saves up or
 // when it goes to buy.
@@ -686,6 +723,7 @@ bool Shop(State& s) {
         const bool saving = ChooseZone(s, economy);
         if (s.errand.kind != ErrandKind::None) return true;
         ZoneData* zone = hotel->CurrentZone();
+        if (!saving && ChooseGuideRecipe(s, economy, *hotel)) return true;
         if (!saving && zone && ChooseSkin(s, economy, *zone)) return true;
         if (!saving && zone && ChooseRecipe(s, economy, *zone)) return true;
         return workers && workers->StaffTeamController() && ChooseStaff(s, economy, *workers->StaffTeamController());
@@ -713,8 +751,16 @@ void ReportStaff(State& s, double now) {
     if (s.choices.progressEvery <= 0 || !s.choices.progress || now + 1e-9 < s.nextStaffReport) return;
     s.nextStaffReport = now + s.choices.progressEvery;
     if (now <= 0) return;
-    s.choices.progress(fmt::format("staff: managers at work {}, furniture bought {}, staff hired {}, staff services {}", s.inn.managersAtWork,
-                                   s.inn.productsBought, s.inn.staffHired, s.inn.staffServices));
+    // Those at work are read from the team: a returning player's managers and staff went on working from the save.
+    int managers = 0, staff = 0;
+    if (Fennmoor::Nookhaven::HotelController::IsInstanceAvailable())
+        if (auto* workers = Fennmoor::Nookhaven::HotelController::Instance()->WorkersController()) {
+            for (auto* manager : workers->Managers())
+                if (manager->UnlockData().IsUnlocked() && manager->UseData().IsInUse()) ++managers;
+            if (auto* team = workers->StaffTeamController()) staff = team->GetActiveStaffCount();
+        }
+    s.choices.progress(fmt::format("staff: managers at work {}, staff at work {}, furniture bought {}, staff hired {}, staff services {}", managers,
+                                   staff, s.inn.productsBought, s.inn.staffHired, s.inn.staffServices));
 }
 
 // Taps on the start-up's consent screens; false when none is shown.
@@ -801,6 +847,10 @@ void Play(State& s) {
         return;
     if (auto* top = TopPopup(); top && CloseTop(s, top)) return;
     if (platform::GameObject* shown = platform::GameObject::Find("Vuvod/Popups/LevelUpPopUp"); shown && shown->activeInHierarchy()) return;
+    // The guide's first task: guests invited by the invite bar.
+    if (s.startupOver && !tutorial && !TopPopup() &&
+        PlayerClaims::InviteStep([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); }, [&s] { s.tapsOnLast = 0; }))
+        return;
     if (!tutorial && Shop(s)) return;
     // A visitor first (an unwanted one scares guests away), then a guest's call for service, then a drop.
     if (TapFirst<Wadewell::SpecialGuestController>(s)) return;

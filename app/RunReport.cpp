@@ -11,6 +11,8 @@
 #include "economy/currencies/EconomyManager.h"
 #include "economy/furniture/FurnitureData.h"
 #include "economy/furniture/FurnitureSkinData.h"
+#include "economy/recipes/RecipeData.h"
+#include "economy/stores/NStoreObject.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZoneData.h"
 #include "economy/zones/ZoneUnlocked.h"
@@ -107,7 +109,18 @@ struct RunReport::State {
                         for (FurnitureSkinData* skin : slot->Skins())
                             FollowUnlock(skin->UnlockData(), fmt::format("purchase: {} for {}", skin->UnlockData().InventoryItemName(),
                                                                          slot->UnlockData().InventoryItemName()));
+                if (ProductsCatalogData* food = zone ? zone->FoodServiceCatalog() : nullptr)
+                    for (ICatalogable* item : food->Products())
+                        if (auto* recipe = dynamic_cast<RecipeData*>(item))
+                            FollowUnlock(recipe->UnlockData(), "purchase: the recipe " + recipe->UnlockData().InventoryItemName());
             }
+        // What the stores sell (a dialogue's market among them).
+        listeners.Listen(Brackenfold::VuvodFramework::NStoreObject::EntryBought,
+                         [this](const Brackenfold::VuvodFramework::NStoreObject& store, const std::string& entry) {
+                             const std::string price = PriceOfNow();
+                             if (price != "free") ++totals.purchases;
+                             Happened(fmt::format("purchase: {} at the store {}, {}", entry, store.storeName, price));
+                         });
         if (WorkersController* workers = hotel.WorkersController()) {
             for (CharacterData* manager : workers->Managers())
                 FollowUnlock(manager->UnlockData(), "hire: the manager " + manager->UnlockData().InventoryItemName());
@@ -150,7 +163,7 @@ struct RunReport::State {
             if (Wadewell::ServiceQueue* queue = manager->ServiceQueue()) queued += static_cast<int>(queue->CurrentCount());
         }
         const HeadlessPlayer::Inn inn = HeadlessPlayer::InnSoFar();
-        Say(fmt::format("status at {:.0f} s: guests in the inn {} ({}), reception queue {}, served {}, wallets: coins {:.0f}, gems "
+        Say(fmt::format("status at {:.0f} s: guests in the inn {} ({}), reception queue {}, served this session {}, wallets: coins {:.0f}, gems "
                         "{:.0f}, tickets {:.0f}",
                         platform::Time::timeAsDouble(), inn.guestsInInn, zones.empty() ? "no zone open" : zones, queued,
                         inn.guestsServed, coins, gems, tickets));

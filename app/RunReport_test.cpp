@@ -50,7 +50,7 @@ TEST(RunReportTest, TellsTheInnEachGameMinuteAndEachPurchaseWithItsPrice) {
 
     const auto status = Matching(lines, "status at ");
     ASSERT_EQ(status.size(), 2u) << testing::PrintToString(lines);
-    EXPECT_TRUE(status[0].starts_with("status at 60 s: guests in the inn 0 (Zone00 0), reception queue 0, served 0, wallets: coins "))
+    EXPECT_TRUE(status[0].starts_with("status at 60 s: guests in the inn 0 (Zone00 0), reception queue 0, served this session 0, wallets: coins "))
         << status[0];
     EXPECT_TRUE(status[1].starts_with("status at 120 s: ")) << status[1];
 
