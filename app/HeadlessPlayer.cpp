@@ -83,6 +83,8 @@ struct State {
     double nextWatch = 0;  // game time of the next look over the scene's guests and visitors
     platform::Ref<platform::Button> lastButton;
     int tapsOnLast = 0;
+    platform::ScopedSubscription lastClick;  // the last tapped button's click, heard
+    bool lastClicked = false;                // since the last tap
     bool gdprLogged = false, ageLogged = false, promoLogged = false;
     // The start-up's screens are looked for until the session count moves on.
     int sessionsAtStart = kSessionsDefault;
@@ -141,8 +143,20 @@ struct Fingers {
 };
 
 void Tap(State& s, platform::Button* button, const std::string& what) {
-    if (s.lastButton.Get() == button) ++s.tapsOnLast;
-    else s.tapsOnLast = 1;
+    // Taps on one button count up only while they miss: a button tapped again after its click came (the invite
+    // bar, a quest tile's claim for the next level) starts again.
+    if (s.lastButton.Get() == button && !s.lastClicked) {
+        ++s.tapsOnLast;
+    } else {
+        s.tapsOnLast = 1;
+        if (s.lastButton.Get() != button) {
+            const std::weak_ptr<State> state = gState;
+            s.lastClick = platform::ScopedSubscription(button->onClick().AddListener([state] {
+                if (auto held = state.lock()) held->lastClicked = true;
+            }));
+        }
+    }
+    s.lastClicked = false;
     s.lastButton = button;
     if (s.tapsOnLast > kTapsBeforePress) {
         Log::Warning("[HeadlessPlayer] A tap on " + what + " did not land; pressing it directly.");
@@ -849,7 +863,7 @@ void Play(State& s) {
     if (platform::GameObject* shown = platform::GameObject::Find("Vuvod/Popups/LevelUpPopUp"); shown && shown->activeInHierarchy()) return;
     // The guide's first task: guests invited by the invite bar.
     if (s.startupOver && !tutorial && !TopPopup() &&
-        PlayerClaims::InviteStep([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); }, [&s] { s.tapsOnLast = 0; }))
+        PlayerClaims::InviteStep([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); }))
         return;
     if (!tutorial && Shop(s)) return;
     // A visitor first (an unwanted one scares guests away), then a guest's call for service, then a drop.

@@ -26,9 +26,6 @@ using Fennmoor::Nookhaven::Quests::QuestsController;
 int gTabsLookedAt = 0;
 double gNextQuestsLook = 0;
 constexpr double kQuestsLookEvery = 30;
-// The invite bar's points and the guests invited at the last tap on it.
-float gInvitePoints = -1;
-double gInvited = -1;
 
 platform::GameObject* Shown(const char* path) {
     platform::GameObject* object = platform::GameObject::Find(path);
@@ -88,7 +85,7 @@ bool Step(const TapFn& tap) {
     return false;
 }
 
-bool InviteStep(const TapFn& tap, const std::function<void()>& landed) {
+bool InviteStep(const TapFn& tap) {
     if (!TodoGuideSystem::IsInstanceAvailable()) return false;
     TodoGuideSystem* guide = TodoGuideSystem::Instance();
     auto* task = guide->CurrentTask();
@@ -96,11 +93,6 @@ bool InviteStep(const TapFn& tap, const std::function<void()>& landed) {
     platform::GameObject* bar = Shown("Canvas/Hud/InviteButton");
     auto* invite = bar ? bar->GetComponent<Wadewell::PromoteButton>() : nullptr;
     if (!invite || !invite->Controller() || !invite->Controller()->IsAvailable()) return false;
-    const float points = invite->Controller()->CurrentPromotionCount();
-    const double invited = guide->GetCurrentTaskProgress();
-    if (points != gInvitePoints || invited != gInvited) landed();
-    gInvitePoints = points;
-    gInvited = invited;
     return TapIfShown(tap, "Canvas/Hud/InviteButton", "the invite bar");
 }
 

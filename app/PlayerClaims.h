@@ -19,9 +19,7 @@ using TapFn = std::function<void(platform::Button*, const std::string&)>;
 bool Step(const TapFn& tap);
 // While the guide's task is to invite guests, one tap on the HUD's invite bar while the reception has room
 // (its bar fills by taps and a full bar brings a guest); true when it tapped.
-// The bar takes tap after tap: `landed` hears that the last tap reached it (its points moved on), so repeated
-// taps are not taken for taps that miss.
-bool InviteStep(const TapFn& tap, const std::function<void()>& landed);
+bool InviteStep(const TapFn& tap);
 // The summary's lines on the session, the play day and every quest, achievement and guide task.
 std::vector<std::string> SummaryLines();
 }  // namespace PlayerClaims
