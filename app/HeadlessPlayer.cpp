@@ -614,52 +614,83 @@ bool ChooseManager(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennm
     return false;
 }
 
-// The cheapest skin in coins on sale in the zone (the first skin of a slot not owned yet), when the wallet covers it.
-bool ChooseSkin(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::ZoneData& zone) {
+// The zones the player has opened, the current one first (it wins a tie of prices).
+std::vector<Fennmoor::Nookhaven::ZoneData*> OpenZones(Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
     using namespace Fennmoor::Nookhaven;
-    ProductsCatalogData* catalog = zone.FurnitureCatalog();
-    if (!catalog) return false;
+    std::vector<ZoneData*> open;
+    if (ZoneData* current = hotel.CurrentZone()) open.push_back(current);
+    if (ZonesGroup* zones = economy.Zones())
+        for (ZoneData* zone : zones->Zones())
+            if (zone && zone != hotel.CurrentZone() && zone->UnlockData().IsUnlocked()) open.push_back(zone);
+    return open;
+}
+
+// Starts an errand for a product of another zone than the current one: the player goes there first, as the
+// guide's button does, and comes back once the errand is over.
+void BeginIn(State& s, Fennmoor::Nookhaven::HotelController& hotel, Fennmoor::Nookhaven::ZoneData* zone, ErrandKind kind, ICatalogable* product,
+             ICatalogable* tileProduct, std::string what, double price, Fennmoor::Nookhaven::CurrencyType currency) {
+    Fennmoor::Nookhaven::ZoneData* from = hotel.CurrentZone();
+    if (zone && zone != from) hotel.SelectZone(zone);
+    Begin(s, kind, product, tileProduct, std::move(what), price, currency);
+    if (zone && zone != from) s.errand.returnTo = from;
+}
+
+// The cheapest skin in coins on sale in an open zone (the next skin of each slot), when the wallet covers it.
+bool ChooseSkin(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
+    using namespace Fennmoor::Nookhaven;
+    ZoneData* bestZone = nullptr;
     FurnitureData* bestSlot = nullptr;
     FurnitureSkinData* best = nullptr;
-    for (ICatalogable* item : catalog->Products()) {
-        auto* slot = dynamic_cast<FurnitureData*>(item);
-        if (!slot) continue;
-        for (FurnitureSkinData* skin : slot->Skins()) {
-            if (skin->UnlockData().IsUnlocked()) continue;
-            if (skin->CanBePurchased() && skin->IsAvailable() && skin->UnlockData().Status() != Data::AvailableStatus::Locked &&
-                skin->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency &&
-                (!best || skin->PurchaseData().Price() < best->PurchaseData().Price())) {
-                best = skin;
-                bestSlot = slot;
+    for (ZoneData* zone : OpenZones(economy, hotel)) {
+        ProductsCatalogData* catalog = zone->FurnitureCatalog();
+        if (!catalog) continue;
+        for (ICatalogable* item : catalog->Products()) {
+            auto* slot = dynamic_cast<FurnitureData*>(item);
+            if (!slot) continue;
+            for (FurnitureSkinData* skin : slot->Skins()) {
+                if (skin->UnlockData().IsUnlocked()) continue;
+                if (skin->CanBePurchased() && skin->IsAvailable() && skin->UnlockData().Status() != Data::AvailableStatus::Locked &&
+                    skin->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency &&
+                    (!best || skin->PurchaseData().Price() < best->PurchaseData().Price())) {
+                    best = skin;
+                    bestSlot = slot;
+                    bestZone = zone;
+                }
+                break;
             }
-            break;
         }
     }
     if (!best || !economy.HasEnoughCurrency(best->PurchaseData().Price(), best->PurchaseData().CurrencyType())) return false;
-    Begin(s, ErrandKind::Skin, best, bestSlot, "Bought " + ItemName(*best) + " for " + ItemName(*bestSlot), best->PurchaseData().Price(),
-          best->PurchaseData().CurrencyType());
+    BeginIn(s, hotel, bestZone, ErrandKind::Skin, best, bestSlot, "Bought " + ItemName(*best) + " for " + ItemName(*bestSlot),
+            best->PurchaseData().Price(), best->PurchaseData().CurrencyType());
     return true;
 }
 
-// The cheapest recipe in coins on sale in the zone, when the wallet covers it.
-bool ChooseRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::ZoneData& zone) {
+// The cheapest recipe in coins on sale in an open zone, when the wallet covers it.
+bool ChooseRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
     using namespace Fennmoor::Nookhaven;
-    ProductsCatalogData* catalog = zone.FoodServiceCatalog();
-    if (!catalog) return false;
+    ZoneData* bestZone = nullptr;
     RecipeData* best = nullptr;
-    for (ICatalogable* item : catalog->Products()) {
-        auto* recipe = dynamic_cast<RecipeData*>(item);
-        if (!recipe || recipe->UnlockData().IsUnlocked() || recipe->UnlockData().Status() == Data::AvailableStatus::Locked) continue;
-        if (recipe->PurchaseData().CurrencyType() != CurrencyType::SoftCurrency) continue;
-        if (!best || recipe->PurchaseData().Price() < best->PurchaseData().Price()) best = recipe;
+    for (ZoneData* zone : OpenZones(economy, hotel)) {
+        ProductsCatalogData* catalog = zone->FoodServiceCatalog();
+        if (!catalog) continue;
+        for (ICatalogable* item : catalog->Products()) {
+            auto* recipe = dynamic_cast<RecipeData*>(item);
+            if (!recipe || recipe->UnlockData().IsUnlocked() || recipe->UnlockData().Status() == Data::AvailableStatus::Locked) continue;
+            if (recipe->PurchaseData().CurrencyType() != CurrencyType::SoftCurrency) continue;
+            if (!best || recipe->PurchaseData().Price() < best->PurchaseData().Price()) {
+                best = recipe;
+                bestZone = zone;
+            }
+        }
     }
     if (!best || !economy.HasEnoughCurrency(best->PurchaseData().Price(), best->PurchaseData().CurrencyType())) return false;
-    Begin(s, ErrandKind::Recipe, best, nullptr, "Bought the recipe " + ItemName(*best), best->PurchaseData().Price(), best->PurchaseData().CurrencyType());
+    BeginIn(s, hotel, bestZone, ErrandKind::Recipe, best, nullptr, "Bought the recipe " + ItemName(*best), best->PurchaseData().Price(),
+            best->PurchaseData().CurrencyType());
     return true;
 }
 
-// The recipe the guide's task asks for, when it is on sale and the wallet covers it: the player goes to the zone
-// that serves it, as the guide's button does, and comes back once it is bought.
+// The recipe the guide's task asks for, when it is on sale in an open zone and the wallet covers it.
 bool ChooseGuideRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
     using namespace Fennmoor::Nookhaven;
     if (!Guide::TodoGuideSystem::IsInstanceAvailable()) return false;
@@ -667,18 +698,15 @@ bool ChooseGuideRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, F
     RecipeData* recipe = task && task->TaskRequired() == View::TaskType::BuyRecipe ? task->RequiredRecipe() : nullptr;
     if (!recipe || recipe->UnlockData().IsUnlocked() || recipe->UnlockData().Status() == Data::AvailableStatus::Locked ||
         recipe->PurchaseData().CurrencyType() != CurrencyType::SoftCurrency ||
-        !economy.HasEnoughCurrency(recipe->PurchaseData().Price(), recipe->PurchaseData().CurrencyType()) || !economy.Zones())
+        !economy.HasEnoughCurrency(recipe->PurchaseData().Price(), recipe->PurchaseData().CurrencyType()))
         return false;
-    for (ZoneData* zone : economy.Zones()->Zones()) {
-        ProductsCatalogData* food = zone && zone->UnlockData().IsUnlocked() ? zone->FoodServiceCatalog() : nullptr;
+    for (ZoneData* zone : OpenZones(economy, hotel)) {
+        ProductsCatalogData* food = zone->FoodServiceCatalog();
         if (!food) continue;
-        const auto& products = food->Products();
+        const std::vector<ICatalogable*> products = food->Products();
         if (std::find(products.begin(), products.end(), static_cast<ICatalogable*>(recipe)) == products.end()) continue;
-        ZoneData* from = hotel.CurrentZone();
-        if (from != zone) hotel.SelectZone(zone);
-        Begin(s, ErrandKind::Recipe, recipe, nullptr, "Bought the recipe " + ItemName(*recipe), recipe->PurchaseData().Price(),
-              recipe->PurchaseData().CurrencyType());
-        if (from != zone) s.errand.returnTo = from;
+        BeginIn(s, hotel, zone, ErrandKind::Recipe, recipe, nullptr, "Bought the recipe " + ItemName(*recipe), recipe->PurchaseData().Price(),
+                recipe->PurchaseData().CurrencyType());
         return true;
     }
     return false;
@@ -736,10 +764,9 @@ bool Shop(State& s) {
         // Saving up for a zone holds back what costs coins; gems still hire.
         const bool saving = ChooseZone(s, economy);
         if (s.errand.kind != ErrandKind::None) return true;
-        ZoneData* zone = hotel->CurrentZone();
         if (!saving && ChooseGuideRecipe(s, economy, *hotel)) return true;
-        if (!saving && zone && ChooseSkin(s, economy, *zone)) return true;
-        if (!saving && zone && ChooseRecipe(s, economy, *zone)) return true;
+        if (!saving && ChooseSkin(s, economy, *hotel)) return true;
+        if (!saving && ChooseRecipe(s, economy, *hotel)) return true;
         return workers && workers->StaffTeamController() && ChooseStaff(s, economy, *workers->StaffTeamController());
     }();
     return chosen && RunErrand(s);
@@ -902,12 +929,42 @@ void HeadlessPlayer::Install(const Choices& choices) {
 
 HeadlessPlayer::Inn HeadlessPlayer::InnSoFar() { return gState ? gState->inn : Inn{}; }
 
+// What the content has on sale now that the player does not own: skins and recipes for coins, managers and
+// zones, each once its reputation has made it available.
+int StillOnSale() {
+    using namespace Fennmoor::Nookhaven;
+    if (!EconomyManager::IsInstanceAvailable() || !EconomyManager::Instance()->Zones()) return 0;
+    const auto onSale = [](const Data::UnlockData& unlock) { return !unlock.IsUnlocked() && unlock.Status() != Data::AvailableStatus::Locked; };
+    int left = 0;
+    for (ZoneData* zone : EconomyManager::Instance()->Zones()->Zones()) {
+        if (!zone) continue;
+        if (onSale(zone->UnlockData())) ++left;
+        if (!zone->UnlockData().IsUnlocked()) continue;
+        if (ProductsCatalogData* catalog = zone->FurnitureCatalog())
+            for (ICatalogable* item : catalog->Products())
+                if (auto* slot = dynamic_cast<FurnitureData*>(item))
+                    for (FurnitureSkinData* skin : slot->Skins())
+                        if (onSale(skin->UnlockData()) && skin->CanBePurchased() && skin->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency)
+                            ++left;
+        if (ProductsCatalogData* food = zone->FoodServiceCatalog())
+            for (ICatalogable* item : food->Products())
+                if (auto* recipe = dynamic_cast<RecipeData*>(item);
+                    recipe && onSale(recipe->UnlockData()) && recipe->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency)
+                    ++left;
+    }
+    if (HotelController::IsInstanceAvailable())
+        if (WorkersController* workers = HotelController::Instance()->WorkersController())
+            for (CharacterData* manager : workers->Managers())
+                if (onSale(manager->UnlockData())) ++left;
+    return left;
+}
+
 std::string HeadlessPlayer::PurchasesLine() {
     const Inn inn = InnSoFar();
     return fmt::format(
-        "nookhaven: player's purchases: skins {}, recipes {}, managers {}, zones {}, staff recruited {}; room-service taps {}; skins in use {} ({} at the start)",
+        "nookhaven: player's purchases: skins {}, recipes {}, managers {}, zones {}, staff recruited {}; room-service taps {}; skins in use {} ({} at the start); still on sale {}",
         inn.productsBought, inn.recipesBought, inn.managersHired, inn.zonesOpened, inn.staffRecruited, inn.roomServiceTaps, SkinsInUse(),
-        gState ? gState->skinsInUseAtStart : 0);
+        gState ? gState->skinsInUseAtStart : 0, StillOnSale());
 }
 
 void HeadlessPlayer::Remember() {
