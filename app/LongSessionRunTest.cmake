@@ -2,7 +2,11 @@
 # back for a third on the same data folder. In every game hour the player makes purchases, collects coins and
 # sees the reception queue empty; the level rises, the guide is followed past its first tasks, ads are watched
 # in both sessions, the returning player's managers and staff are at work, and no error line outside the
-# README's list of expected ones comes. Called by ctest with -DAPP=<executable> -DDATA=<folder>.
+# README's list of expected ones comes. Called by ctest with -DAPP=<executable> -DDATA=<folder> (and -DSEED=<n>
+# for another seed than 7).
+if(NOT DEFINED SEED)
+  set(SEED 7)
+endif()
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 
@@ -14,7 +18,7 @@ set(expected_errors
     "\\[CrossPromo\\] API Error: The host \"crosspromo.bracken.games\" is outside the loopback range, nothing was sent.")
 
 function(play name seconds)
-  execute_process(COMMAND "${APP}" --seconds ${seconds} --data "${DATA}" --utc-offset 0 --seed 7 OUTPUT_VARIABLE out ERROR_VARIABLE err
+  execute_process(COMMAND "${APP}" --seconds ${seconds} --data "${DATA}" --utc-offset 0 --seed ${SEED} OUTPUT_VARIABLE out ERROR_VARIABLE err
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the ${name} session exited with ${rc}:\n${out}${err}")
