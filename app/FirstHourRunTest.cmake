@@ -7,7 +7,7 @@ execute_process(COMMAND "${APP}" --seconds 3600 --data "${DATA}" --utc-offset 0 
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the run exited with ${rc}:\n${stdout}${stderr}")
 endif()
-if(NOT stdout MATCHES "nookhaven: inn: guests served ([0-9]+), coins collected ([0-9]+), coins spent ([0-9]+), purchases ([0-9]+), reputation earned ([0-9]+), player level ([0-9]+)")
+if(NOT stdout MATCHES "nookhaven: inn this session: guests served ([0-9]+), coins collected ([0-9]+), coins spent ([0-9]+), purchases ([0-9]+), reputation earned ([0-9]+), player level ([0-9]+)")
   message(FATAL_ERROR "the run told nothing of the inn:\n${stdout}")
 endif()
 set(served ${CMAKE_MATCH_1})

@@ -30,6 +30,7 @@
 #include "hotel/staff/WorkersController.h"
 #include "hotel/zones/HotelController.h"
 #include "platform/engine/Engine.h"
+#include "progression/guide/TodoGuideSystem.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Screen.h"
 #include "platform/render2d/Camera.h"
@@ -82,6 +83,8 @@ struct State {
     double nextWatch = 0;  // game time of the next look over the scene's guests and visitors
     platform::Ref<platform::Button> lastButton;
     int tapsOnLast = 0;
+    platform::ScopedSubscription lastClick;  // the last tapped button's click, heard
+    bool lastClicked = false;                // since the last tap
     bool gdprLogged = false, ageLogged = false, promoLogged = false;
     // The start-up's screens are looked for until the session count moves on.
     int sessionsAtStart = kSessionsDefault;
@@ -110,6 +113,7 @@ struct State {
         double price = 0;
         Fennmoor::Nookhaven::CurrencyType currency = Fennmoor::Nookhaven::CurrencyType::None;
         int unlockedBefore = 0;  // staff unlocked when a recruit began
+        platform::Ref<Fennmoor::Nookhaven::ZoneData> returnTo;  // the zone the player left for this errand's, if any
         int taps = 0;
         bool finished = false;  // done or given up: what it opened is closed
     };
@@ -139,8 +143,20 @@ struct Fingers {
 };
 
 void Tap(State& s, platform::Button* button, const std::string& what) {
-    if (s.lastButton.Get() == button) ++s.tapsOnLast;
-    else s.tapsOnLast = 1;
+    // Taps on one button count up only while they miss: a button tapped again after its click came (the invite
+    // bar, a quest tile's claim for the next level) starts again.
+    if (s.lastButton.Get() == button && !s.lastClicked) {
+        ++s.tapsOnLast;
+    } else {
+        s.tapsOnLast = 1;
+        if (s.lastButton.Get() != button) {
+            const std::weak_ptr<State> state = gState;
+            s.lastClick = platform::ScopedSubscription(button->onClick().AddListener([state] {
+                if (auto held = state.lock()) held->lastClicked = true;
+            }));
+        }
+    }
+    s.lastClicked = false;
     s.lastButton = button;
     if (s.tapsOnLast > kTapsBeforePress) {
         Log::Warning("[HeadlessPlayer] A tap on " + what + " did not land; pressing it directly.");
@@ -295,7 +311,7 @@ void Report(State& s, double now) {
     s.nextProgress = now + s.choices.progressEvery;
     if (now <= 0) return;
     const double coins = Fennmoor::Nookhaven::EconomyManager::IsInstanceAvailable() ? Fennmoor::Nookhaven::EconomyManager::Instance()->SoftCurrency() : 0;
-    s.choices.progress(fmt::format("progress: game time {:.0f} s, guests in the inn {}, guests served {}, coins {:.0f}", now,
+    s.choices.progress(fmt::format("progress: game time {:.0f} s, guests in the inn {}, guests served this session {}, coins {:.0f}", now,
                                    s.inn.guestsInInn, s.inn.guestsServed, coins));
 }
 
@@ -339,8 +355,10 @@ platform::Button* ButtonAt(platform::GameObject* root, const char* path) {
 // The close control of a popup: its button named "CloseButton" that shows.
 platform::Button* CloseButtonOf(Brackenfold::CentrilizedManager::NavigationItem* popup) {
     if (!popup) return nullptr;
-    for (platform::Button* button : popup->GetComponentsInChildren<platform::Button>())
-        if (button->gameObject()->Name() == "CloseButton" && button->gameObject()->activeInHierarchy()) return button;
+    // A confirmation has no close control: its cancel button answers no.
+    for (const char* name : {"CloseButton", "CancelButton"})
+        for (platform::Button* button : popup->GetComponentsInChildren<platform::Button>())
+            if (button->gameObject()->Name() == name && button->gameObject()->activeInHierarchy()) return button;
     return nullptr;
 }
 
@@ -348,7 +366,8 @@ platform::Button* CloseButtonOf(Brackenfold::CentrilizedManager::NavigationItem*
 // A popup the stack made afresh from its template, as the inn's notices are; the screens the player works
 // through are cached.
 bool IsNotice(const Brackenfold::CentrilizedManager::NavigationItem* popup) {
-    return popup->gameObject()->Name().ends_with("(Clone)");
+    // (A confirmation is answered by what asked for it.)
+    return popup->gameObject()->Name().ends_with("(Clone)") && Brackenfold::CentrilizedManager::NavigationItem::PopupName(popup->gameObject()) != "ConfirmationPopup";
 }
 bool CloseTop(State& s, Brackenfold::CentrilizedManager::NavigationItem* top) {
     platform::Button* close = CloseButtonOf(top);
@@ -437,13 +456,21 @@ bool PopupsSettling() {
     return false;
 }
 
-// One tap of the errand in progress; false when there is none.
+// The screens an errand opens or may meet on its way: the catalogs, the confirmations, the roulette, the mini shop.
+const std::set<std::string> kErrandScreens = {"FurnitureCatalog", "FoodCatalog", "TeamCatalog", "ZonesScreen", "WarningBuySkinConfirmation",
+                                              "PurchaseFoodConfirmationPopUp", "PurchaseManagerConfirmationPopUp", "WarningPurchaseZone",
+                                              "RecruitStaffPopUp", "CurrencyMiniShop"};
+
+// One tap of the errand in progress; false when there is none (or while a popup of something else is on top).
 bool RunErrand(State& s) {
     using namespace Fennmoor::Nookhaven;
     State::Errand& e = s.errand;
     if (e.kind == ErrandKind::None) return false;
     auto* top = TopPopup();
     const std::string name = PopupNameOf(top);
+    // A popup of something else over the errand's screens (a level-up, a notice of the inn) is the rest of the
+    // player's to claim or close; the errand goes on below it once it is gone.
+    if (top && !kErrandScreens.contains(name)) return false;
     if (!e.finished && ErrandDone(e)) {
         CountErrand(s, e);
         e.finished = true;
@@ -454,10 +481,8 @@ bool RunErrand(State& s) {
     }
     if (e.finished) {
         // What the errand opened is closed; a popup of something else is left to the rest of the player.
-        static const std::set<std::string> kOwn = {"FurnitureCatalog", "FoodCatalog", "TeamCatalog", "ZonesScreen", "WarningBuySkinConfirmation",
-                                                   "PurchaseFoodConfirmationPopUp", "PurchaseManagerConfirmationPopUp", "WarningPurchaseZone",
-                                                   "RecruitStaffPopUp", "CurrencyMiniShop"};
-        if (top && kOwn.contains(name) && CloseTop(s, top)) return true;
+        if (top && CloseTop(s, top)) return true;
+        if (e.returnTo && HotelController::IsInstanceAvailable()) HotelController::Instance()->SelectZone(e.returnTo.Get());
         e = {};
         return false;
     }
@@ -494,9 +519,9 @@ bool RunErrand(State& s) {
         return true;
     }
     if (name != CatalogOf(e.kind)) {
-        // Something else came up (the mini shop after all, a popup of the inn): closed, and the errand with it.
+        // Another screen of the purchases (the mini shop after all, another catalog): closed, and the errand with it.
         Log::Info("[HeadlessPlayer] " + name + " came up while shopping: closing it.");
-        if (name == "CurrencyMiniShop") e.finished = true;
+        e.finished = true;
         CloseTop(s, top);
         return true;
     }
@@ -589,48 +614,102 @@ bool ChooseManager(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennm
     return false;
 }
 
-// The cheapest skin in coins on sale in the zone (the first skin of a slot not owned yet), when the wallet covers it.
-bool ChooseSkin(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::ZoneData& zone) {
+// The zones the player has opened, the current one first (it wins a tie of prices).
+std::vector<Fennmoor::Nookhaven::ZoneData*> OpenZones(Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
     using namespace Fennmoor::Nookhaven;
-    ProductsCatalogData* catalog = zone.FurnitureCatalog();
-    if (!catalog) return false;
+    std::vector<ZoneData*> open;
+    if (ZoneData* current = hotel.CurrentZone()) open.push_back(current);
+    if (ZonesGroup* zones = economy.Zones())
+        for (ZoneData* zone : zones->Zones())
+            if (zone && zone != hotel.CurrentZone() && zone->UnlockData().IsUnlocked()) open.push_back(zone);
+    return open;
+}
+
+// Starts an errand for a product of another zone than the current one: the player goes there first, as the
+// guide's button does, and comes back once the errand is over.
+void BeginIn(State& s, Fennmoor::Nookhaven::HotelController& hotel, Fennmoor::Nookhaven::ZoneData* zone, ErrandKind kind, ICatalogable* product,
+             ICatalogable* tileProduct, std::string what, double price, Fennmoor::Nookhaven::CurrencyType currency) {
+    Fennmoor::Nookhaven::ZoneData* from = hotel.CurrentZone();
+    if (zone && zone != from) hotel.SelectZone(zone);
+    Begin(s, kind, product, tileProduct, std::move(what), price, currency);
+    if (zone && zone != from) s.errand.returnTo = from;
+}
+
+// The cheapest skin in coins on sale in an open zone (the next skin of each slot), when the wallet covers it.
+bool ChooseSkin(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
+    using namespace Fennmoor::Nookhaven;
+    ZoneData* bestZone = nullptr;
     FurnitureData* bestSlot = nullptr;
     FurnitureSkinData* best = nullptr;
-    for (ICatalogable* item : catalog->Products()) {
-        auto* slot = dynamic_cast<FurnitureData*>(item);
-        if (!slot) continue;
-        for (FurnitureSkinData* skin : slot->Skins()) {
-            if (skin->UnlockData().IsUnlocked()) continue;
-            if (skin->CanBePurchased() && skin->IsAvailable() && skin->UnlockData().Status() != Data::AvailableStatus::Locked &&
-                skin->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency &&
-                (!best || skin->PurchaseData().Price() < best->PurchaseData().Price())) {
-                best = skin;
-                bestSlot = slot;
+    for (ZoneData* zone : OpenZones(economy, hotel)) {
+        ProductsCatalogData* catalog = zone->FurnitureCatalog();
+        if (!catalog) continue;
+        for (ICatalogable* item : catalog->Products()) {
+            auto* slot = dynamic_cast<FurnitureData*>(item);
+            if (!slot) continue;
+            for (FurnitureSkinData* skin : slot->Skins()) {
+                if (skin->UnlockData().IsUnlocked()) continue;
+                if (skin->CanBePurchased() && skin->IsAvailable() && skin->UnlockData().Status() != Data::AvailableStatus::Locked &&
+                    skin->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency &&
+                    (!best || skin->PurchaseData().Price() < best->PurchaseData().Price())) {
+                    best = skin;
+                    bestSlot = slot;
+                    bestZone = zone;
+                }
+                break;
             }
-            break;
         }
     }
     if (!best || !economy.HasEnoughCurrency(best->PurchaseData().Price(), best->PurchaseData().CurrencyType())) return false;
-    Begin(s, ErrandKind::Skin, best, bestSlot, "Bought " + ItemName(*best) + " for " + ItemName(*bestSlot), best->PurchaseData().Price(),
-          best->PurchaseData().CurrencyType());
+    BeginIn(s, hotel, bestZone, ErrandKind::Skin, best, bestSlot, "Bought " + ItemName(*best) + " for " + ItemName(*bestSlot),
+            best->PurchaseData().Price(), best->PurchaseData().CurrencyType());
     return true;
 }
 
-// The cheapest recipe in coins on sale in the zone, when the wallet covers it.
-bool ChooseRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::ZoneData& zone) {
+// The cheapest recipe in coins on sale in an open zone, when the wallet covers it.
+bool ChooseRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
     using namespace Fennmoor::Nookhaven;
-    ProductsCatalogData* catalog = zone.FoodServiceCatalog();
-    if (!catalog) return false;
+    ZoneData* bestZone = nullptr;
     RecipeData* best = nullptr;
-    for (ICatalogable* item : catalog->Products()) {
-        auto* recipe = dynamic_cast<RecipeData*>(item);
-        if (!recipe || recipe->UnlockData().IsUnlocked() || recipe->UnlockData().Status() == Data::AvailableStatus::Locked) continue;
-        if (recipe->PurchaseData().CurrencyType() != CurrencyType::SoftCurrency) continue;
-        if (!best || recipe->PurchaseData().Price() < best->PurchaseData().Price()) best = recipe;
+    for (ZoneData* zone : OpenZones(economy, hotel)) {
+        ProductsCatalogData* catalog = zone->FoodServiceCatalog();
+        if (!catalog) continue;
+        for (ICatalogable* item : catalog->Products()) {
+            auto* recipe = dynamic_cast<RecipeData*>(item);
+            if (!recipe || recipe->UnlockData().IsUnlocked() || recipe->UnlockData().Status() == Data::AvailableStatus::Locked) continue;
+            if (recipe->PurchaseData().CurrencyType() != CurrencyType::SoftCurrency) continue;
+            if (!best || recipe->PurchaseData().Price() < best->PurchaseData().Price()) {
+                best = recipe;
+                bestZone = zone;
+            }
+        }
     }
     if (!best || !economy.HasEnoughCurrency(best->PurchaseData().Price(), best->PurchaseData().CurrencyType())) return false;
-    Begin(s, ErrandKind::Recipe, best, nullptr, "Bought the recipe " + ItemName(*best), best->PurchaseData().Price(), best->PurchaseData().CurrencyType());
+    BeginIn(s, hotel, bestZone, ErrandKind::Recipe, best, nullptr, "Bought the recipe " + ItemName(*best), best->PurchaseData().Price(),
+            best->PurchaseData().CurrencyType());
     return true;
+}
+
+// The recipe the guide's task asks for, when it is on sale in an open zone and the wallet covers it.
+bool ChooseGuideRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
+    using namespace Fennmoor::Nookhaven;
+    if (!Guide::TodoGuideSystem::IsInstanceAvailable()) return false;
+    View::ITodoTask* task = Guide::TodoGuideSystem::Instance()->CurrentTask();
+    RecipeData* recipe = task && task->TaskRequired() == View::TaskType::BuyRecipe ? task->RequiredRecipe() : nullptr;
+    if (!recipe || recipe->UnlockData().IsUnlocked() || recipe->UnlockData().Status() == Data::AvailableStatus::Locked ||
+        recipe->PurchaseData().CurrencyType() != CurrencyType::SoftCurrency ||
+        !economy.HasEnoughCurrency(recipe->PurchaseData().Price(), recipe->PurchaseData().CurrencyType()))
+        return false;
+    for (ZoneData* zone : OpenZones(economy, hotel)) {
+        ProductsCatalogData* food = zone->FoodServiceCatalog();
+        if (!food) continue;
+        const std::vector<ICatalogable*> products = food->Products();
+        if (std::find(products.begin(), products.end(), static_cast<ICatalogable*>(recipe)) == products.end()) continue;
+        BeginIn(s, hotel, zone, ErrandKind::Recipe, recipe, nullptr, "Bought the recipe " + ItemName(*recipe), recipe->PurchaseData().Price(),
+                recipe->PurchaseData().CurrencyType());
+        return true;
+    }
+    return false;
 }
 
 // The next zone, once reputation has made it available: the player saves up for it (nothing else is bought
@@ -685,9 +764,9 @@ bool Shop(State& s) {
         // Saving up for a zone holds back what costs coins; gems still hire.
         const bool saving = ChooseZone(s, economy);
         if (s.errand.kind != ErrandKind::None) return true;
-        ZoneData* zone = hotel->CurrentZone();
-        if (!saving && zone && ChooseSkin(s, economy, *zone)) return true;
-        if (!saving && zone && ChooseRecipe(s, economy, *zone)) return true;
+        if (!saving && ChooseGuideRecipe(s, economy, *hotel)) return true;
+        if (!saving && ChooseSkin(s, economy, *hotel)) return true;
+        if (!saving && ChooseRecipe(s, economy, *hotel)) return true;
         return workers && workers->StaffTeamController() && ChooseStaff(s, economy, *workers->StaffTeamController());
     }();
     return chosen && RunErrand(s);
@@ -713,8 +792,16 @@ void ReportStaff(State& s, double now) {
     if (s.choices.progressEvery <= 0 || !s.choices.progress || now + 1e-9 < s.nextStaffReport) return;
     s.nextStaffReport = now + s.choices.progressEvery;
     if (now <= 0) return;
-    s.choices.progress(fmt::format("staff: managers at work {}, furniture bought {}, staff hired {}, staff services {}", s.inn.managersAtWork,
-                                   s.inn.productsBought, s.inn.staffHired, s.inn.staffServices));
+    // Those at work are read from the team: a returning player's managers and staff went on working from the save.
+    int managers = 0, staff = 0;
+    if (Fennmoor::Nookhaven::HotelController::IsInstanceAvailable())
+        if (auto* workers = Fennmoor::Nookhaven::HotelController::Instance()->WorkersController()) {
+            for (auto* manager : workers->Managers())
+                if (manager->UnlockData().IsUnlocked() && manager->UseData().IsInUse()) ++managers;
+            if (auto* team = workers->StaffTeamController()) staff = team->GetActiveStaffCount();
+        }
+    s.choices.progress(fmt::format("staff: managers at work {}, staff at work {}, furniture bought {}, staff hired {}, staff services {}", managers,
+                                   staff, s.inn.productsBought, s.inn.staffHired, s.inn.staffServices));
 }
 
 // Taps on the start-up's consent screens; false when none is shown.
@@ -801,6 +888,10 @@ void Play(State& s) {
         return;
     if (auto* top = TopPopup(); top && CloseTop(s, top)) return;
     if (platform::GameObject* shown = platform::GameObject::Find("Vuvod/Popups/LevelUpPopUp"); shown && shown->activeInHierarchy()) return;
+    // The guide's first task: guests invited by the invite bar.
+    if (s.startupOver && !tutorial && !TopPopup() &&
+        PlayerClaims::InviteStep([&s](platform::Button* button, const std::string& what) { Tap(s, button, what); }))
+        return;
     if (!tutorial && Shop(s)) return;
     // A visitor first (an unwanted one scares guests away), then a guest's call for service, then a drop.
     if (TapFirst<Wadewell::SpecialGuestController>(s)) return;
@@ -838,12 +929,42 @@ void HeadlessPlayer::Install(const Choices& choices) {
 
 HeadlessPlayer::Inn HeadlessPlayer::InnSoFar() { return gState ? gState->inn : Inn{}; }
 
+// What the content has on sale now that the player does not own: skins and recipes for coins, managers and
+// zones, each once its reputation has made it available.
+int StillOnSale() {
+    using namespace Fennmoor::Nookhaven;
+    if (!EconomyManager::IsInstanceAvailable() || !EconomyManager::Instance()->Zones()) return 0;
+    const auto onSale = [](const Data::UnlockData& unlock) { return !unlock.IsUnlocked() && unlock.Status() != Data::AvailableStatus::Locked; };
+    int left = 0;
+    for (ZoneData* zone : EconomyManager::Instance()->Zones()->Zones()) {
+        if (!zone) continue;
+        if (onSale(zone->UnlockData())) ++left;
+        if (!zone->UnlockData().IsUnlocked()) continue;
+        if (ProductsCatalogData* catalog = zone->FurnitureCatalog())
+            for (ICatalogable* item : catalog->Products())
+                if (auto* slot = dynamic_cast<FurnitureData*>(item))
+                    for (FurnitureSkinData* skin : slot->Skins())
+                        if (onSale(skin->UnlockData()) && skin->CanBePurchased() && skin->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency)
+                            ++left;
+        if (ProductsCatalogData* food = zone->FoodServiceCatalog())
+            for (ICatalogable* item : food->Products())
+                if (auto* recipe = dynamic_cast<RecipeData*>(item);
+                    recipe && onSale(recipe->UnlockData()) && recipe->PurchaseData().CurrencyType() == CurrencyType::SoftCurrency)
+                    ++left;
+    }
+    if (HotelController::IsInstanceAvailable())
+        if (WorkersController* workers = HotelController::Instance()->WorkersController())
+            for (CharacterData* manager : workers->Managers())
+                if (onSale(manager->UnlockData())) ++left;
+    return left;
+}
+
 std::string HeadlessPlayer::PurchasesLine() {
     const Inn inn = InnSoFar();
     return fmt::format(
-        "nookhaven: player's purchases: skins {}, recipes {}, managers {}, zones {}, staff recruited {}; room-service taps {}; skins in use {} ({} at the start)",
+        "nookhaven: player's purchases: skins {}, recipes {}, managers {}, zones {}, staff recruited {}; room-service taps {}; skins in use {} ({} at the start); still on sale {}",
         inn.productsBought, inn.recipesBought, inn.managersHired, inn.zonesOpened, inn.staffRecruited, inn.roomServiceTaps, SkinsInUse(),
-        gState ? gState->skinsInUseAtStart : 0);
+        gState ? gState->skinsInUseAtStart : 0, StillOnSale());
 }
 
 void HeadlessPlayer::Remember() {

@@ -13,9 +13,12 @@ namespace nookhaven {
 // also puts its managers and staff to work and buys what it can afford, deciding from the model and acting
 // only by taps on the screens (the HUD's catalog buttons, tabs, tile prices, the confirmations' own buttons,
 // the zone boards and the recruitment roulette), so the screens pay, grant and hire: a manager on offer, the
-// next zone once reputation opens it (saving up its coins for it), the cheapest skin in coins on sale in the
-// current zone, the cheapest recipe in coins, then a staff member at the staff team's price in gems (its own
-// idle ones first). It taps guests' room-service balloons and counts the orders the hired staff serve.
+// next zone once reputation opens it (saving up its coins for it), the recipe the guide asks for, the cheapest
+// skin in coins on sale in an open zone, the cheapest recipe in coins, then a staff member at the staff team's
+// price in gems (its own idle ones first); for another zone's product it goes there and back. A popup of
+// something else over an errand's screens (a level-up) is claimed or closed first, and the errand goes on.
+// While the guide asks for guests it taps the invite bar. It taps guests' room-service balloons and counts the
+// orders the hired staff serve.
 class HeadlessPlayer {
 public:
     struct Choices {

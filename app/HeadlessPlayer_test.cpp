@@ -15,12 +15,16 @@
 #include "hotel/staff/WorkersController.h"
 #include "hotel/zones/HotelController.h"
 #include "platform/engine/GameObjectTemplate.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render2d/VirtualCamera.h"
 #include "platform/testing/World.h"
 #include "platform/ui/Selectable.h"
+#include "progression/guide/TaskData.h"
+#include "progression/guide/TodoGuideSystem.h"
+#include "platform/testing/LogCapture.h"
 #include "shell/view/PoolManager.h"
 
 using namespace platform;
@@ -116,4 +120,25 @@ TEST(HeadlessPlayerTest, PutsItsOwnWorkersToWorkAndBuysOnlyWhatItCanAfford) {
     EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().managersAtWork, 1);
     EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().productsBought, 1);
     EXPECT_EQ(nookhaven::HeadlessPlayer::InnSoFar().staffHired, 2);
+}
+
+// The guide's first task is to invite guests: the player taps the HUD's invite bar (its taps land: none is pressed
+// directly), three full bars bring three guests, and the task is claimed through the guide's screens.
+TEST(HeadlessPlayerTest, FollowsTheGuidesFirstTaskWithTheInviteBarAndClaimsIt) {
+    testkit::World world;
+    testkit::LogCapture log;
+    nookhaven::HeadlessPlayer::Install({});
+    tutorialtest::StoreTutorialFinished();  // a player past the main tutorial
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    GameObject::Find("Guests/AutoSpawner")->SetActive(false);  // the guests that come are the invited ones
+    Preferences::SetInt("MySessions", 2);                       // the start-up has counted the session
+    auto* guide = Fennmoor::Nookhaven::Guide::TodoGuideSystem::Instance();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_FALSE(guide->Tasks().empty());
+    auto* first = guide->Tasks().front();
+    ASSERT_EQ(first->TaskName(), "Task01_InviteGuests");
+    for (int second = 0; second < 120 && !first->IsClaimed(); ++second) world.StepSeconds(1);
+    EXPECT_TRUE(first->IsClaimed()) << "three guests invited (the spawner is off) and the task claimed";
+    EXPECT_FALSE(log.ContainsSubstring("did not land")) << "the invite bar's taps reach it";
 }

@@ -7,7 +7,7 @@ execute_process(COMMAND "${APP}" --seconds 3600 --data "${DATA}" --utc-offset 0 
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the run exited with ${rc}:\n${stdout}${stderr}")
 endif()
-if(NOT stdout MATCHES "nookhaven: inn: guests served ([0-9]+), .*, special visitors ([0-9]+), repelled ([0-9]+)")
+if(NOT stdout MATCHES "nookhaven: inn this session: guests served ([0-9]+), .*, special visitors ([0-9]+), repelled ([0-9]+)")
   message(FATAL_ERROR "the run told nothing of the inn's visitors:\n${stdout}${stderr}")
 endif()
 set(served ${CMAKE_MATCH_1})

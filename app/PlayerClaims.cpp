@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "hotel/spawning/PromoteButton.h"
+#include "hotel/spawning/PromoteController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Selectable.h"
@@ -10,6 +12,8 @@
 #include "progression/quests/QuestDescriptionData.h"
 #include "progression/quests/QuestsController.h"
 #include "progression/statistics/PlayerSessionInfo.h"
+#include "shell/popups/PopupNavigationController.h"
+#include "shell/startup/Vuvod.h"
 
 namespace nookhaven::PlayerClaims {
 
@@ -73,10 +77,23 @@ bool Step(const TapFn& tap) {
         gNextQuestsLook = platform::Time::timeAsDouble() + kQuestsLookEvery;
         return TapIfShown(tap, "Vuvod/Popups/QuestsCatalog/Panel/CloseButton", "the quests' close button");
     }
+    // The HUD takes taps only while no popup covers it.
+    if (auto* popups = Vuvod::PopUp(); popups && popups->IsAnyPopupOpen()) return false;
     if (Shown("Canvas/Hud/Guide/Widget/ClaimButton")) return TapIfShown(tap, "Canvas/Hud/Guide/Widget", "the guide widget");
     if (platform::Time::timeAsDouble() >= gNextQuestsLook && AnyQuestReady())
         return TapIfShown(tap, "Canvas/Hud/QuestsButton", "the quests button");
     return false;
+}
+
+bool InviteStep(const TapFn& tap) {
+    if (!TodoGuideSystem::IsInstanceAvailable()) return false;
+    TodoGuideSystem* guide = TodoGuideSystem::Instance();
+    auto* task = guide->CurrentTask();
+    if (!task || task->TaskRequired() != Fennmoor::Nookhaven::View::TaskType::InviteGuests || guide->IsCurrentTaskCompleted()) return false;
+    platform::GameObject* bar = Shown("Canvas/Hud/InviteButton");
+    auto* invite = bar ? bar->GetComponent<Wadewell::PromoteButton>() : nullptr;
+    if (!invite || !invite->Controller() || !invite->Controller()->IsAvailable()) return false;
+    return TapIfShown(tap, "Canvas/Hud/InviteButton", "the invite bar");
 }
 
 std::vector<std::string> SummaryLines() {

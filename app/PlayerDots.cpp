@@ -1,6 +1,7 @@
 #include "app/PlayerDots.h"
 
 #include "economy/cooldowns/IAdButton.h"
+#include "economy/currencies/EconomyManager.h"
 #include "economy/tips/TipsCalculator.h"
 #include "economy/tips/TipsCounter.h"
 #include "platform/engine/GameObject.h"
@@ -43,12 +44,27 @@ bool ClaimTipsStep(const TapFn& tap, double minimumShare) {
     if (Fennmoor::Nookhaven::AdsControllerBridge::IsPending()) return true;
     Brackenfold::CentrilizedManager::PopupNavigationController* popups = Vuvod::PopUp();
     if (!popups) return false;
+    // Holding an ad ticket, the tips panel's ad button asks over the panel whether to use one in place of the
+    // ad: the player does.
+    if (auto* top = popups->Top(); top && Brackenfold::CentrilizedManager::NavigationItem::PopupName(top->gameObject()) == "ConfirmationPopup") {
+        platform::GameObject* panel = platform::GameObject::Find("Vuvod/Popups/TipsScreen");
+        platform::Transform* accept = top->transform()->Find("Panel/AcceptButton");
+        auto* button = accept && accept->gameObject()->activeInHierarchy() ? accept->gameObject()->GetComponent<platform::Button>() : nullptr;
+        if (!panel || !panel->activeInHierarchy() || !button) return false;
+        tap(button, "the ad ticket confirmation's accept button");
+        return true;
+    }
     if (popups->IsPopupEnabled("TipsScreen")) {
         platform::Button* ad = ShownButton("Vuvod/Popups/TipsScreen/Panel/AdButton");
         // The button plays an advertisement only when an ad button drives it.
         if (ad && !ad->gameObject()->GetComponents<Fennmoor::Nookhaven::IAdButton>().empty()) {
-            platform::sdk::AdsMediation::Get().SetRewardedAvailable(true);  // the ad service has filled a video
-            platform::Log::Info("[HeadlessPlayer] Watches an ad for three times the tips.");
+            const bool ticket = Fennmoor::Nookhaven::EconomyManager::IsInstanceAvailable() && Fennmoor::Nookhaven::EconomyManager::Instance()->AdTicket() > 0;
+            if (ticket) {
+                platform::Log::Info("[HeadlessPlayer] Uses an ad ticket for three times the tips.");
+            } else {
+                platform::sdk::AdsMediation::Get().SetRewardedAvailable(true);  // the ad service has filled a video
+                platform::Log::Info("[HeadlessPlayer] Watches an ad for three times the tips.");
+            }
             tap(ad, "the tips panel's ad button");
             return true;
         }

@@ -1,5 +1,6 @@
 #include "app/PlayerOffer.h"
 
+#include "economy/currencies/EconomyManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/AdsMediation.h"
 #include "platform/system/Log.h"
@@ -19,6 +20,8 @@ int gTaken = 0;
 bool Step(const TapFn& tap) {
     auto* popups = ::Vuvod::PopUp();
     if (Fennmoor::Nookhaven::AdsControllerBridge::IsPending() || (popups && popups->IsAnyPopupOpen())) return false;
+    // Holding an ad ticket, the offer's button would spend it: the player keeps its tickets for the tips jar.
+    if (Fennmoor::Nookhaven::EconomyManager::IsInstanceAvailable() && Fennmoor::Nookhaven::EconomyManager::Instance()->AdTicket() > 0) return false;
     platform::GameObject* seed = platform::GameObject::Find(kSeed);
     auto* button = seed && seed->activeInHierarchy() ? seed->GetComponent<platform::Button>() : nullptr;
     if (!button || !button->IsInteractable()) return false;

@@ -1,5 +1,6 @@
 #include "app/RunReport.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <optional>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "economy/currencies/EconomyManager.h"
 #include "economy/furniture/FurnitureData.h"
 #include "economy/furniture/FurnitureSkinData.h"
+#include "economy/recipes/RecipeData.h"
+#include "economy/stores/NStoreObject.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "economy/zones/ZoneData.h"
 #include "economy/zones/ZoneUnlocked.h"
@@ -61,9 +64,13 @@ struct RunReport::State {
     }
     void Happened(const std::string& what) const { Say(fmt::format("event at {:.0f} s: {}", platform::Time::timeAsDouble(), what)); }
 
-    // The price of a product unlocked now: the payment of this frame, if any.
-    std::string PriceOfNow() const {
+    // The price of a product unlocked now: the payment of this frame, if any, and when the product has a price of
+    // its own, only a payment of that price (a zone's opening unlocks its free recipe in the frame it is paid for).
+    // A payment pays for one product.
+    std::string PriceOfNow(std::optional<double> price = std::nullopt) {
         if (lastPayment.frame != platform::Time::frameCount()) return "free";
+        if (price && (*price <= 0 || std::abs(*price - lastPayment.amount) > 0.5)) return "free";
+        lastPayment.frame = -1;
         return fmt::format("{:.0f} {}", lastPayment.amount, Unit(lastPayment.type));
     }
 
@@ -105,12 +112,25 @@ struct RunReport::State {
                 for (ICatalogable* item : catalog->Products())
                     if (auto* slot = dynamic_cast<FurnitureData*>(item))
                         for (FurnitureSkinData* skin : slot->Skins())
-                            FollowUnlock(skin->UnlockData(), fmt::format("purchase: {} for {}", skin->UnlockData().InventoryItemName(),
-                                                                         slot->UnlockData().InventoryItemName()));
+                            FollowUnlock(skin->UnlockData(),
+                                         fmt::format("purchase: {} for {}", skin->UnlockData().InventoryItemName(), slot->UnlockData().InventoryItemName()),
+                                         skin->PurchaseData().Price());
+                if (ProductsCatalogData* food = zone ? zone->FoodServiceCatalog() : nullptr)
+                    for (ICatalogable* item : food->Products())
+                        if (auto* recipe = dynamic_cast<RecipeData*>(item))
+                            FollowUnlock(recipe->UnlockData(), "purchase: the recipe " + recipe->UnlockData().InventoryItemName(),
+                                         recipe->PurchaseData().Price());
             }
+        // What the stores sell (a dialogue's market among them).
+        listeners.Listen(Brackenfold::VuvodFramework::NStoreObject::EntryBought,
+                         [this](const Brackenfold::VuvodFramework::NStoreObject& store, const std::string& entry) {
+                             const std::string price = PriceOfNow();
+                             if (price != "free") ++totals.purchases;
+                             Happened(fmt::format("purchase: {} at the store {}, {}", entry, store.storeName, price));
+                         });
         if (WorkersController* workers = hotel.WorkersController()) {
             for (CharacterData* manager : workers->Managers())
-                FollowUnlock(manager->UnlockData(), "hire: the manager " + manager->UnlockData().InventoryItemName());
+                FollowUnlock(manager->UnlockData(), "hire: the manager " + manager->UnlockData().InventoryItemName(), manager->PurchaseData().Price());
             if (StaffTeamController* team = workers->StaffTeamController())
                 for (CharacterData* member : team->Members())
                     FollowUnlock(member->UnlockData(), "hire: the staff member " + member->UnlockData().InventoryItemName());
@@ -123,10 +143,11 @@ struct RunReport::State {
             });
     }
 
-    void FollowUnlock(Data::UnlockData& unlock, std::string what) {
-        listeners.Listen(unlock.UnlockStateChanged, [this, what = std::move(what)](Data::UnlockData& product) {
+    // `price`: the product's own price, when it has one (a staff member is paid at the team's price instead).
+    void FollowUnlock(Data::UnlockData& unlock, std::string what, std::optional<double> ownPrice = std::nullopt) {
+        listeners.Listen(unlock.UnlockStateChanged, [this, what = std::move(what), ownPrice](Data::UnlockData& product) {
             if (!product.IsUnlocked()) return;
-            const std::string price = PriceOfNow();
+            const std::string price = PriceOfNow(ownPrice);
             if (price != "free") ++totals.purchases;
             Happened(fmt::format("{}, {}", what, price));
         });
@@ -150,7 +171,7 @@ struct RunReport::State {
             if (Wadewell::ServiceQueue* queue = manager->ServiceQueue()) queued += static_cast<int>(queue->CurrentCount());
         }
         const HeadlessPlayer::Inn inn = HeadlessPlayer::InnSoFar();
-        Say(fmt::format("status at {:.0f} s: guests in the inn {} ({}), reception queue {}, served {}, wallets: coins {:.0f}, gems "
+        Say(fmt::format("status at {:.0f} s: guests in the inn {} ({}), reception queue {}, served this session {}, wallets: coins {:.0f}, gems "
                         "{:.0f}, tickets {:.0f}",
                         platform::Time::timeAsDouble(), inn.guestsInInn, zones.empty() ? "no zone open" : zones, queued,
                         inn.guestsServed, coins, gems, tickets));

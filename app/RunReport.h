@@ -24,7 +24,7 @@ public:
     struct Totals {
         double coinsCollected = 0, coinsSpent = 0;
         double gemsCollected = 0, gemsSpent = 0;
-        int purchases = 0;  // paid for: furniture skins, zones, managers and staff members hired
+        int purchases = 0;  // paid for: furniture skins, recipes, zones, managers, staff members hired and store entries
         int levelUps = 0;
         int zonesOpened = 0;
         bool followed = false;  // the game scene took over and its economy was followed

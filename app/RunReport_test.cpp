@@ -10,6 +10,9 @@
 #include "app/HeadlessPlayer.h"
 #include "economy/currencies/EconomyManager.h"
 #include "economy/furniture/FurnitureData.h"
+#include "economy/recipes/RecipeData.h"
+#include "economy/stores/NStoreObject.h"
+#include "economy/zones/ZoneData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -50,7 +53,7 @@ TEST(RunReportTest, TellsTheInnEachGameMinuteAndEachPurchaseWithItsPrice) {
 
     const auto status = Matching(lines, "status at ");
     ASSERT_EQ(status.size(), 2u) << testing::PrintToString(lines);
-    EXPECT_TRUE(status[0].starts_with("status at 60 s: guests in the inn 0 (Zone00 0), reception queue 0, served 0, wallets: coins "))
+    EXPECT_TRUE(status[0].starts_with("status at 60 s: guests in the inn 0 (Zone00 0), reception queue 0, served this session 0, wallets: coins "))
         << status[0];
     EXPECT_TRUE(status[1].starts_with("status at 120 s: ")) << status[1];
 
@@ -88,4 +91,42 @@ TEST(RunReportTest, InRealTimeTellsTheInnEveryTenSecondsOfTheEnginesClock) {
     // Ten real seconds are five of game time at half speed.
     EXPECT_TRUE(status[0].starts_with("status at 5 s: ")) << status[0];
     EXPECT_TRUE(status[1].starts_with("status at 10 s: ")) << status[1];
+}
+
+// A payment is told with the one product it paid for: opening a zone unlocks its free recipe in the same frame,
+// which is told free and not counted; a recipe bought on its own and a store's entry (a dialogue market's) are told
+// with their prices and counted.
+TEST(RunReportTest, TellsRecipesAndStoreEntriesAndAFreeUnlockBesideAPaymentIsNotPaidFor) {
+    testkit::World world;
+    std::vector<std::string> lines;
+    nookhaven::HeadlessPlayer::Install({nookhaven::HeadlessPlayer::Choices{.touches = false}});
+    auto report = nookhaven::RunReport::Install({60, false, [&](const std::string& line) { lines.push_back(line); }});
+    tutorialtest::StoreTutorialFinished();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/Game").IsValid());
+    world.Step(2);
+    GameObject::Find("Guests/AutoSpawner")->SetActive(false);
+    ASSERT_TRUE(report->SoFar().followed);
+    EconomyManager* economy = EconomyManager::Instance();
+    economy->AddCurrency(5000, CurrencyType::SoftCurrency);
+    world.Step(1);
+
+    auto* zone = Resources::Load<Fennmoor::Nookhaven::ZoneData>("Products/Zones/Zone01");
+    auto* porridge = Resources::Load<Fennmoor::Nookhaven::RecipeData>("Products/Recipes/Porridge");
+    auto* market = Resources::Load<Brackenfold::VuvodFramework::NStoreObject>("Stores/CampfireMarket");
+    ASSERT_TRUE(zone && porridge && market);
+    ASSERT_TRUE(economy->SpendCurrency(2000, CurrencyType::SoftCurrency));
+    zone->SetUnlocked();
+    world.Step(1);
+    ASSERT_TRUE(economy->SpendCurrency(300, CurrencyType::SoftCurrency));
+    porridge->SetUnlocked();
+    world.Step(1);
+    ASSERT_TRUE(market->buyProduct(0, 1));
+    world.Step(1);
+
+    const std::string events = testing::PrintToString(Matching(lines, "event at "));
+    EXPECT_NE(events.find("purchase: the recipe GrilledFish, free"), std::string::npos) << events;
+    EXPECT_NE(events.find("zone opened: Zone01, 2000 coins"), std::string::npos) << events;
+    EXPECT_NE(events.find("purchase: the recipe Porridge, 300 coins"), std::string::npos) << events;
+    EXPECT_NE(events.find("at the store CampfireMarket, "), std::string::npos) << events;
+    EXPECT_EQ(report->SoFar().purchases, 3) << events;
 }

@@ -64,11 +64,11 @@ std::vector<std::string> RunSummary::Lines() const {
                                 Text(playerAge), userType.value_or(kNotSet)));
     lines.push_back(fmt::format("nookhaven: wallets: soft currency {:.0f}, hard currency {:.0f}, ad tickets {:.0f}",
                                 wallets.soft, wallets.hard, wallets.adTickets));
-    lines.push_back(economy ? fmt::format("nookhaven: economy: zones {}, reputation {:.0f}, player level {}", economy->zones,
+    lines.push_back(economy ? fmt::format("nookhaven: economy: zones open {} of {}, reputation {:.0f}, player level {}", economy->zonesOpen, economy->zones,
                                           economy->reputation, economy->playerLevel)
                             : std::string("nookhaven: economy: not started"));
     if (inn && economy)
-        lines.push_back(fmt::format("nookhaven: inn: guests served {}, coins collected {:.0f}, coins spent {:.0f}, purchases {}, "
+        lines.push_back(fmt::format("nookhaven: inn this session: guests served {}, coins collected {:.0f}, coins spent {:.0f}, purchases {}, "
                                     "reputation earned {:.0f}, player level {}, special visitors {}, repelled {}",
                                     inn->guestsServed, inn->coinsCollected, inn->coinsSpent, inn->purchases, inn->reputationEarned,
                                     economy->playerLevel, inn->specialVisitors, inn->visitorsRepelled));

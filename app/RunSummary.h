@@ -24,7 +24,8 @@ struct RunSummary {
     };
     Wallets wallets;                          // the economy's balances at the end of the run
     struct Economy {
-        size_t zones = 0;       // the zones the economy walks
+        size_t zones = 0;       // the zones the economy walks, open or not
+        size_t zonesOpen = 0;   // of them, those unlocked
         double reputation = 0;  // -1 while it has not been summed
         int playerLevel = 0;    // counted from 1, as the player sees it
     };

@@ -48,12 +48,12 @@ TEST(RunSummary, NamesWhatItPrintsAndSaysNotSetForPlaceholders) {
     const auto lines = done.Lines();
     EXPECT_EQ(lines[1], "nookhaven: start-up: finished at 5.00 s of game time");
     EXPECT_EQ(lines[2], "nookhaven: scene: Game, next session: 2, player age: 30, user type: EU");
-    done.economy = RunSummary::Economy{4, 15, 1};
-    EXPECT_EQ(done.Lines()[4], "nookhaven: economy: zones 4, reputation 15, player level 1");
+    done.economy = RunSummary::Economy{4, 1, 15, 1};
+    EXPECT_EQ(done.Lines()[4], "nookhaven: economy: zones open 1 of 4, reputation 15, player level 1");
     EXPECT_EQ(done.Lines().size(), 9u);  // the inn is told only once it has been watched
     // Coins in and out are told apart: a run that bought for more than it collected spent, it did not earn less.
     done.inn = RunSummary::Inn{28, 56, 66, 2, 5, 3, 2};
-    EXPECT_EQ(done.Lines()[5], "nookhaven: inn: guests served 28, coins collected 56, coins spent 66, purchases 2, reputation earned 5, "
+    EXPECT_EQ(done.Lines()[5], "nookhaven: inn this session: guests served 28, coins collected 56, coins spent 66, purchases 2, reputation earned 5, "
                                "player level 1, special visitors 3, repelled 2");
 
     platform::net::HostPolicy::SetServiceHost("http://127.0.0.1:8080");

@@ -23,7 +23,7 @@ set(expected "Tutorial trigger CameraControlBlock;Tutorial trigger AttendVisitor
 if(NOT triggers STREQUAL expected OR NOT err MATCHES "FINISH ALL TUTORIALS")
   message(FATAL_ERROR "first run: the tutorial did not play whole (${triggers}):\n${err}")
 endif()
-if(NOT out MATCHES "nookhaven: inn: guests served ([0-9]+)" OR CMAKE_MATCH_1 LESS 2)
+if(NOT out MATCHES "nookhaven: inn this session: guests served ([0-9]+)" OR CMAKE_MATCH_1 LESS 2)
   message(FATAL_ERROR "first run: no guests came after the tutorial:\n${out}")
 endif()
 

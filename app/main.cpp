@@ -34,6 +34,7 @@
 #include "app/UtcOffsetClock.h"
 #include "core/save/SaveManager.h"
 #include "economy/currencies/EconomyManager.h"
+#include "economy/zones/ZoneData.h"
 #include "economy/zones/ZonesGroup.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -398,6 +399,15 @@ void RunFrames(const AppOptions& options, SimulatedTime* simulated) {
     }
 }
 
+// The zones the player has opened.
+size_t OpenZones(Fennmoor::Nookhaven::EconomyManager& economy) {
+    size_t open = 0;
+    if (auto* zones = economy.Zones())
+        for (auto* zone : zones->Zones())
+            if (zone && zone->UnlockData().IsUnlocked()) ++open;
+    return open;
+}
+
 // What the run leaves: the frames and clock, the scene, the wallets, the economy and the inn so far.
 nookhaven::RunSummary Summarize(const Run& run) {
     nookhaven::RunSummary summary;
@@ -411,7 +421,7 @@ nookhaven::RunSummary Summarize(const Run& run) {
     if (EconomyManager::IsInstanceAvailable()) {
         EconomyManager* economy = EconomyManager::Instance();
         summary.wallets = {economy->SoftCurrency(), economy->HardCurrency(), economy->AdTicket()};
-        summary.economy = nookhaven::RunSummary::Economy{economy->Zones() ? economy->Zones()->Zones().size() : 0,
+        summary.economy = nookhaven::RunSummary::Economy{economy->Zones() ? economy->Zones()->Zones().size() : 0, OpenZones(*economy),
                                                          economy->Reputation(), economy->Progression().CurrentLevel() + 1};
         const nookhaven::HeadlessPlayer::Inn inn = nookhaven::HeadlessPlayer::InnSoFar();
         const nookhaven::RunReport::Totals totals = run.report->SoFar();

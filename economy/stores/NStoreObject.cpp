@@ -225,6 +225,7 @@ bool NStoreObject::buyProduct(ProductObject& product, int32_t quantity) {
                                              {"IdStore", idStore},
                                              {"StoreName", storeName}});
     Pay(product, price, balance, quantity);
+    EntryBought.Raise(*this, name);
     // The amount stops at the item's top; the price is taken all the same (callers check first).
     const int64_t amount = static_cast<int64_t>(item->GetAmount()) + quantity;
     item->SetAmount(static_cast<int32_t>(std::min<int64_t>(amount, std::numeric_limits<int32_t>::max())));
@@ -239,6 +240,7 @@ bool NStoreObject::buyService(ServiceObject& service, int32_t quantity) {
     AnalyticsSink::SendEvents("ServiceBrought", {{"ServiceBrought", service.name}, {"Price", FirstOrZero(costs)}, {"Money", FirstOrZero(balance)}});
     AnalyticsSink::SendEventTo(service.name + "_ServiceBrought", {AnalyticProviders::Engine});
     Pay(service, costs, balance, quantity);
+    EntryBought.Raise(*this, service.name);
     service.excecuteBuyClass(this, costs, service.Currencies());
     return true;
 }

@@ -7,6 +7,7 @@
 #include "economy/stores/NEconomyModifier.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/AssetReader.h"
+#include "platform/system/Event.h"
 #include "platform/system/Guid.h"
 
 namespace Brackenfold::VuvodFramework {
@@ -96,6 +97,8 @@ public:
     bool buyService(ServiceObject& service, int32_t quantity);
     // buyService for a service, buyProduct for a product, else false.
     bool TryBuy(GenericObject& entry, int32_t quantity);
+    // Raised once a product or service of any store is paid for, with the store and the entry's name.
+    static inline platform::Event<const NStoreObject&, const std::string&> EntryBought;
 
     // ---- modifiers ----
     // The entry's position in itemIds (product) or servicesIds (service); -1 for another kind or none.

@@ -28,6 +28,8 @@ void PromoteButton::Awake() {
     Listen(_promoteController->PromotionCompleted, [this] { OnPromotionCompleted(); });
 }
 
+Fennmoor::Nookhaven::PromoteController* PromoteButton::Controller() const { return _promoteController.Get(); }
+
 void PromoteButton::OnButtonPressed() {
     if (_promoteController && _promoteController->IsAvailable()) ShowSprite(_pressedSprite.Get());
 }

@@ -32,6 +32,7 @@ public:
     platform::SceneEvent<> PromoteDisabled;
 
     bool IsAvailable() const { return _isAvailable; }
+    Fennmoor::Nookhaven::PromoteController* Controller() const;
     void OnButtonPressed();
     void OnButtonReleased();
     void OnClickCompleted();

@@ -1,5 +1,8 @@
 #include "hotel/special/RaccoonActions.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "hotel/guests/GuestController.h"
 #include "hotel/navigation/AstarGrid.h"
 #include "hotel/places/Place.h"
@@ -165,9 +168,19 @@ platform::Routine RaccoonActions::Flee() {
         platform::Log::Error("[RaccoonActions] There is no walking grid; the raccoon stays where it is.", Name());
         co_return;
     }
+    // A grid whose scene has no ground colliders classifies every open cell as water: the raccoon then walks
+    // where the guests walk.
+    const bool ground = HasGround(*grid);
     for (int draw = 0; _controller; ++draw) {
         if (draw == kFleeDraws) {
-            platform::Log::Warning("[RaccoonActions] The raccoon found no ground cell around it to wander to; it stays.", Name());
+            // Standing away from the ground (a start point beside the inn): it walks to the nearest cell it may
+            // wander on instead.
+            Bogstead::GridNode* near = NearestWanderCell(*grid, grid->WorldToCell(_controller->transform()->position()), ground);
+            if (!near) {
+                platform::Log::Warning("[RaccoonActions] The raccoon found no cell on the walking grid to wander to; it stays.", Name());
+                co_return;
+            }
+            WalkTo(grid->CellCenter(near->cellPos));
             co_return;
         }
         const int32_t dx = platform::Random::Range(kFleeMin, kFleeMaxExclusive);
@@ -175,16 +188,38 @@ platform::Routine RaccoonActions::Flee() {
         co_await platform::NextFrame{};
         if (!_controller || !(grid = Bogstead::AstarGrid::Instance())) co_return;
         const platform::Vector3 to = _controller->transform()->position() + platform::Vector3(static_cast<float>(dx), static_cast<float>(dy), 0);
-        Bogstead::GridNode* node = grid->GetNode(grid->WorldToCell(to));
-        if (!node || node->type != Bogstead::NodeType::Ground) continue;
-        _isWalking = true;
-        const uint64_t walk = ++_walk;
-        platform::Ref<RaccoonActions> self(this);
-        _controller->GoToPoint(to, [self, walk](Navigator*) {
-            if (self) self->OnArrived(walk);
-        });
+        if (!Wanderable(grid->GetNode(grid->WorldToCell(to)), ground)) continue;
+        WalkTo(to);
         co_return;
     }
+}
+
+bool RaccoonActions::HasGround(const Bogstead::AstarGrid& grid) {
+    for (const Bogstead::GridNode& node : grid.Nodes())
+        if (node.type == Bogstead::NodeType::Ground) return true;
+    return false;
+}
+
+bool RaccoonActions::Wanderable(const Bogstead::GridNode* node, bool groundOnly) {
+    return node && (groundOnly ? node->type == Bogstead::NodeType::Ground : node->walkable());
+}
+
+void RaccoonActions::WalkTo(platform::Vector3 to) {
+    if (!_controller) return;
+    _isWalking = true;
+    const uint64_t walk = ++_walk;
+    platform::Ref<RaccoonActions> self(this);
+    _controller->GoToPoint(to, [self, walk](Navigator*) {
+        if (self) self->OnArrived(walk);
+    });
+}
+
+Bogstead::GridNode* RaccoonActions::NearestWanderCell(Bogstead::AstarGrid& grid, platform::Vector3Int from, bool groundOnly) {
+    const int reach = static_cast<int>(std::ceil(std::max(grid.BottomRightLimit.x - grid.BottomLeftLimit.x, grid.TopRightLimit.y - grid.BottomRightLimit.y))) + 1;
+    for (int radius = 1; radius <= reach; ++radius)
+        for (Bogstead::Cell cell : Bogstead::AstarGrid::GetRing(from, radius))
+            if (Bogstead::GridNode* node = grid.GetNode(cell); Wanderable(node, groundOnly)) return node;
+    return nullptr;
 }
 
 void RaccoonActions::OnHitReceived() {

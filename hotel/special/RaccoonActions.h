@@ -7,6 +7,11 @@
 #include "platform/render2d/Vector.h"
 #include "platform/system/Event.h"
 
+namespace Bogstead {
+class AstarGrid;
+class GridNode;
+}  // namespace Bogstead
+
 namespace Wadewell {
 
 class GuestController;
@@ -17,7 +22,8 @@ class ZoneManager;
 // The raccoon: it starts at one of the points of the unwanted visitors' "Raccoon" info, then over and
 // over looks for the nearest place in use of the main zone, chases the guest busy there that is nearest
 // to it and, reaching it within _minDistanceToAttack, scares it out of the inn. With no place in use it
-// wanders to a random ground cell nearby (staying, after two seconds of draws, when there is none); a
+// wanders to a random ground cell nearby (any walkable cell on a grid without ground; after two seconds of draws
+// finding none, to the nearest such cell of the grid, so a raccoon that stands off the ground comes back); a
 // tap while it is not chasing sends it wandering too. While it
 // chases, a change at a place may turn it to a nearer guest, or back to searching when its target left.
 //
@@ -42,6 +48,12 @@ private:
     platform::Routine Search();
     platform::Routine Flee();
     void Chase(GuestController* target);
+    void WalkTo(platform::Vector3 to);
+    // Whether the grid has ground cells; a cell the raccoon may wander on (ground, or any walkable cell on a grid
+    // without ground); the nearest such cell, ring by ring over the grid (null when there is none).
+    static bool HasGround(const Bogstead::AstarGrid& grid);
+    static bool Wanderable(const Bogstead::GridNode* node, bool groundOnly);
+    static Bogstead::GridNode* NearestWanderCell(Bogstead::AstarGrid& grid, platform::Vector3Int from, bool groundOnly);
     void OnArrived(uint64_t walk);
     void OnHitReceived();
     void OnActivityStatusChanged(PlaceActivity* activity);

@@ -60,7 +60,7 @@ struct SpecialGuestsTest : ::testing::Test {
     }
 
     void Build(const std::string& visitors = R"(["Visitors/Raccoon"])", bool raccoonUnlocked = true, bool withInfo = true,
-               bool autoRepel = true, bool secondBench = false) {
+               bool autoRepel = true, bool secondBench = false, bool groundColliders = true) {
         world.AddAsset("Zones/Main", R"({"type":"ZoneData","_unlockData":{"_inventoryName":"Zones","_inventoryItemName":"Main",
             "_isUnlockedByDefault":true},"_totalGuestsLimit":30})");
         world.AddAsset("Zones/Group", R"({"type":"ZonesGroup","_zones":["Zones/Main"]})");
@@ -108,7 +108,7 @@ struct SpecialGuestsTest : ::testing::Test {
         world.AddAsset("Scenes/Visitors", R"({"objects":[
             {"name":"Grid","components":[{"type":"Grid","cellSize":[1,1,0]},{"type":"AstarGrid","_grid":".","_groundLayer":["Ground"],
                 "BottomLeftLimit":[-8,-8,0],"TopLeftLimit":[-8,8,0],"BottomRightLimit":[12,-8,0],"TopRightLimit":[12,8,0]}]},
-            {"name":"Ground","layer":12,"transform":{"position":[2,0,0]},"components":[{"type":"BoxCollider2D","size":[20,16]}]},
+            )" + std::string(groundColliders ? R"({"name":"Ground","layer":12,"transform":{"position":[2,0,0]},"components":[{"type":"BoxCollider2D","size":[20,16]}]},)" : "") + R"(
             {"name":"Inn","children":[{"name":"Main","components":[{"type":"ZoneManager","_zone":"Zones/Main","_zoneIndex":0,
                 "_serviceQueue":"Inn/Main/Queue","_defaultDispersedEntry":[0,0]}],
               "children":[{"name":"Queue","transform":{"position":[0,-3,0]},"components":[{"type":"ServiceQueue","_queueSpots":[[0,0],[1,0]],
@@ -286,6 +286,22 @@ TEST_F(SpecialGuestsTest, AFisherThatLeftBeforeTheRaccoonArrivedIsSparedAndTheRa
         walked = actions->IsWalking() && !actions->IsChasing();
     }
     EXPECT_TRUE(walked);
+}
+
+// A scene with no ground colliders has a grid of water cells only (where its guests walk): the raccoon wanders
+// there instead of standing still and warning every few seconds.
+TEST_F(SpecialGuestsTest, OnAGridWithoutGroundTheRaccoonWandersWhereTheGuestsWalk) {
+    Build(R"(["Visitors/Raccoon"])", true, true, true, false, false);
+    testkit::LogCapture log;
+    SpecialGuestController* raccoon = Visitor("Raccoon", "Raccoon");
+    auto* actions = raccoon->gameObject()->GetComponent<Wadewell::RaccoonActions>();
+    bool walked = false;
+    for (int i = 0; i < 60 * 10 && !walked; ++i) {
+        world.Step();
+        walked = actions->IsWalking() && !actions->IsChasing();
+    }
+    EXPECT_TRUE(walked);
+    EXPECT_FALSE(log.ContainsSubstring("[RaccoonActions]"));
 }
 
 TEST_F(SpecialGuestsTest, WithoutTheRaccoonInfoTheRaccoonStartsWhereItStandsAndSaysSo) {

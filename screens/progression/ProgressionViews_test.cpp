@@ -42,13 +42,15 @@ class StandQuest : public GameProduct, public IQuest {
 public:
     double progress = 0, target = 10;
     bool claimed = false;
+    bool incremental = false;  // a claim moves it on to twice its target, as an achievement's levels do
     bool IsClaimed() const override { return claimed; }
     double Progress() override { return progress; }
     double Target() override { return target; }
     double ProgressNormilized() override { return progress / target; }
     bool ClaimQuest(Vector2) override {
         if (claimed || progress < target) return false;
-        claimed = true;
+        if (incremental) target *= 2;
+        else claimed = true;
         QuestClaimed.Raise(this);
         return true;
     }
@@ -135,6 +137,16 @@ TEST_F(QuestViewsTest, TheTileDrawsItsStateAndAbbreviatesLargeNumbers) {
     view->gameObject()->SetActive(false);
     quests[0]->Set(1, 10);
     EXPECT_EQ(Text(tiles[0]), "10k/10k") << "a disabled tile follows no quest";
+}
+
+TEST_F(QuestViewsTest, AClaimThatMovesTheQuestToItsNextLevelHidesTheClaimEvenWithoutAReorder) {
+    auto* view = tiles[0]->gameObject()->GetComponent<QuestItemView>();
+    quests[0]->incremental = true;
+    quests[0]->Set(10, 10);
+    ASSERT_TRUE(At("T0/Claim")->activeSelf());
+    view->OnClaimClicked();
+    EXPECT_FALSE(At("T0/Claim")->activeSelf()) << "the next level is not finished: no claim to tap in vain";
+    EXPECT_EQ(Text(tiles[0]), "10/20");
 }
 
 // ---- the guide ----

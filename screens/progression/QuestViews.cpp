@@ -29,6 +29,7 @@ void QuestItemView::DisplayProperty(ICatalogable* product) { LoadQuestData(AsQue
 
 void QuestItemView::LoadQuestData(IQuest* quest) {
     _questSubscription.Reset();
+    _claimSubscription.Reset();
     if (_rewardableView) {
         auto* rewardable = dynamic_cast<IRewardable*>(quest);
         _rewardableView->LoadRewardData(rewardable ? &rewardable->RewardableData().RewardData() : nullptr);
@@ -37,6 +38,8 @@ void QuestItemView::LoadQuestData(IQuest* quest) {
     _quest = quest;
     _questObject = dynamic_cast<platform::Object*>(quest);
     _questSubscription = quest->QuestUpdated.Subscribe([this](IQuest* q) { OnQuestChanged(q); });
+    // A claimed level shows the next one (or the claimed state) at once, whether or not the page reorders.
+    _claimSubscription = quest->QuestClaimed.Subscribe([this](IQuest* q) { OnQuestChanged(q); });
     Refresh();
 }
 
@@ -104,7 +107,10 @@ void QuestItemView::Start() {
     if (_buttonClaim) Listen(_buttonClaim->onClick(), [this] { OnClaimClicked(); });
 }
 
-void QuestItemView::OnDisable() { _questSubscription.Reset(); }
+void QuestItemView::OnDisable() {
+    _questSubscription.Reset();
+    _claimSubscription.Reset();
+}
 
 void QuestItemView::Deserialize(platform::SceneReader& r) {
     r.ReadRef("_checkIndicator", _checkIndicator);

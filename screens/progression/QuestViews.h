@@ -54,6 +54,7 @@ private:
     IQuest* _quest = nullptr;
     platform::Ref<platform::Object> _questObject;  // the quest's asset, so a freed quest is not followed
     platform::ScopedSubscription _questSubscription;
+    platform::ScopedSubscription _claimSubscription;  // a claim moves an achievement on to its next target
 };
 
 // Orders the quest page's tiles: unclaimed quests first, most advanced first (equal ones in catalog order),

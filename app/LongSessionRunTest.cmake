@@ -1,0 +1,121 @@
+# A long session as a player would call it alive: a new player plays two game hours with a seed, then comes
+# back for a third on the same data folder. In every game hour the player makes purchases, collects coins and
+# sees the reception queue empty; the level rises, the guide is followed past its first tasks, ads are watched
+# in both sessions, the returning player's managers and staff are at work, and no error line outside the
+# README's list of expected ones comes. Called by ctest with -DAPP=<executable> -DDATA=<folder> (and -DSEED=<n>
+# for another seed than 7).
+if(NOT DEFINED SEED)
+  set(SEED 7)
+endif()
+file(REMOVE_RECURSE "${DATA}")
+file(MAKE_DIRECTORY "${DATA}")
+
+# The lines the game logs at error level by design (the README's list).
+set(expected_errors
+    "Fading out" "Fading in" "Fade finished" "\\[GuestsController\\] Normal guests available [0-9]+"
+    "\\[GuestsController\\] No more guests to unlock" "\\[FoodServiceController\\] Remove this when daily rewards are implemented"
+    "Next step called [A-Za-z]+" "Block finished [A-Za-z]+" "Getting nearest walkable"
+    "\\[CrossPromo\\] API Error: The host \"crosspromo.bracken.games\" is outside the loopback range, nothing was sent.")
+
+function(play name seconds)
+  execute_process(COMMAND "${APP}" --seconds ${seconds} --data "${DATA}" --utc-offset 0 --seed ${SEED} OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the ${name} session exited with ${rc}:\n${out}${err}")
+  endif()
+  # (A semicolon would split the list of lines: it reads as a comma.)
+  string(REPLACE ";" "," lines "${err}")
+  string(REGEX MATCHALL "\\[error\\] [^\n]*" errors "${lines}")
+  foreach(line IN LISTS errors)
+    set(known FALSE)
+    foreach(pattern IN LISTS expected_errors)
+      if(line MATCHES "^\\[error\\] ${pattern}$")
+        set(known TRUE)
+      endif()
+    endforeach()
+    if(NOT known)
+      message(FATAL_ERROR "the ${name} session logged an unexpected error line: ${line}\n${err}")
+    endif()
+  endforeach()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# Each game hour of a session: purchases, coins collected (the wallet's change plus what was spent in coins),
+# and a status line with the reception queue empty. `wallet` holds the coins at the session's start.
+function(check_hours name hours)
+  string(REGEX MATCHALL "nookhaven: (event|status) at [0-9]+ s: [^\n]*" lines "${out}")
+  set(sold_out FALSE)
+  if(out MATCHES "nookhaven: player's purchases: [^\n]*; still on sale 0\n")
+    set(sold_out TRUE)
+  endif()
+  foreach(hour RANGE 1 ${hours})
+    set(purchases 0)
+    set(spent 0)
+    set(drained FALSE)
+    set(end_wallet ${wallet})
+    math(EXPR from "(${hour} - 1) * 3600")
+    math(EXPR to "${hour} * 3600")
+    foreach(line IN LISTS lines)
+      if(NOT line MATCHES "^nookhaven: (event|status) at ([0-9]+) s: (.*)$")
+        continue()
+      endif()
+      set(kind ${CMAKE_MATCH_1})
+      set(at ${CMAKE_MATCH_2})
+      set(what "${CMAKE_MATCH_3}")
+      if(at LESS_EQUAL from OR at GREATER to)
+        continue()
+      endif()
+      if(kind STREQUAL "event" AND what MATCHES "^(purchase|hire|zone opened): .*, ([0-9]+) (coins|gems)$")
+        math(EXPR purchases "${purchases} + 1")
+        if(CMAKE_MATCH_3 STREQUAL "coins")
+          math(EXPR spent "${spent} + ${CMAKE_MATCH_2}")
+        endif()
+      elseif(kind STREQUAL "status")
+        if(what MATCHES "reception queue 0,")
+          set(drained TRUE)
+        endif()
+        if(what MATCHES "wallets: coins ([0-9]+),")
+          set(end_wallet ${CMAKE_MATCH_1})
+        endif()
+      endif()
+    endforeach()
+    math(EXPR collected "${end_wallet} - ${wallet} + ${spent}")
+    # An hour may buy nothing only once the content has nothing left on sale for it (the rest waits for reputation).
+    if(purchases EQUAL 0 AND sold_out)
+      set(purchases "none left to buy")
+    endif()
+    if(purchases EQUAL 0 OR collected LESS_EQUAL 0 OR NOT drained)
+      message(FATAL_ERROR "hour ${hour} of the ${name} session made ${purchases} purchases, collected ${collected} coins and "
+                          "its reception queue emptied: ${drained}:\n${out}")
+    endif()
+    set(wallet ${end_wallet})
+  endforeach()
+  set(wallet ${wallet} PARENT_SCOPE)
+endfunction()
+
+function(count_ads name)
+  if(NOT out MATCHES "nookhaven: shop: claims [0-9]+, ads watched ([0-9]+)" OR CMAKE_MATCH_1 EQUAL 0)
+    message(FATAL_ERROR "the ${name} session watched no ads:\n${out}")
+  endif()
+endfunction()
+
+play(first 7200)
+set(wallet 0)
+check_hours(first 2)
+count_ads(first)
+if(NOT out MATCHES "nookhaven: economy: zones open [0-9]+ of [0-9]+, reputation [0-9]+, player level ([0-9]+)" OR CMAKE_MATCH_1 LESS 3)
+  message(FATAL_ERROR "the first session's level did not rise past 2:\n${out}")
+endif()
+if(NOT out MATCHES "guide tasks: Task01_InviteGuests claimed, Task02_CollectGoldDrops claimed, Task03_BuyEatingZone claimed, Task04_")
+  message(FATAL_ERROR "the guide was not followed past its first tasks:\n${out}")
+endif()
+
+# The save keeps the wallet: the second session starts with the coins the first one ended with.
+play(second 3600)
+check_hours(second 1)
+count_ads(second)
+string(REGEX MATCHALL "nookhaven: staff: managers at work ([0-9]+), staff at work ([0-9]+)" staff "${out}")
+list(GET staff -1 last)
+if(NOT last MATCHES "managers at work ([1-9][0-9]*), staff at work ([1-9][0-9]*)")
+  message(FATAL_ERROR "the returning player's managers and staff are not at work (${last}):\n${out}")
+endif()
