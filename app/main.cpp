@@ -170,6 +170,7 @@ struct Run {
     std::shared_ptr<std::optional<double>> bootSeconds = std::make_shared<std::optional<double>>();
     // With --replay: the macro's text and its reader; with --record: the holder of what was recorded.
     std::string macro;
+    std::optional<DateTime> replayStart;  // when the replayed macro's recording started, when it says
     Ref<Brackenfold::VuvodFramework::ReplayInputsSystem::ReadReplayInputs> replay;
     Ref<Brackenfold::VuvodFramework::ReplayInputsSystem::SaveReplayInputs> recording;
     ScopedSubscription replayEnded;
@@ -237,6 +238,11 @@ Exit OpenMacros(Run& run) {
         run.macro = text.str();
         if (run.macro.find_first_not_of(" \t\r\n") == std::string::npos)
             return Fail(fmt::format("the macro file \"{}\" holds no lines to play; record one with --record {}", path, path));
+        // Every line is checked before the run starts: a line it could not play fails now, not after the run.
+        using Brackenfold::VuvodFramework::ReplayInputsSystem::ReplayUtils;
+        if (const auto problem = ReplayUtils::CheckMacro(run.macro, Screen::width(), Screen::height()))
+            return Fail(fmt::format("the macro file \"{}\", line {}: {}", path, problem->line, problem->what));
+        run.replayStart = ReplayUtils::RecordedStart(run.macro);
     }
     if (!options.recordFile.empty()) {
         std::string error;
@@ -256,9 +262,11 @@ void StartMacros(Run& run) {
     Object::DontDestroyOnLoad(tools);
     if (!options.replayFile.empty()) {
         run.replay = tools->AddComponent<ReadReplayInputs>();
-        Say(stderr, fmt::format("the macro \"{}\" plays in place of the player's touches", options.replayFile));
-        run.replayEnded = ReadReplayInputs::OnReading().Subscribe([path = options.replayFile](bool reading) {
-            if (!reading) Say(stderr, fmt::format("the macro \"{}\" has played to its end at {:.2f} s", path, Time::timeAsDouble()));
+        Say(stderr, fmt::format("the macro \"{}\" plays in place of the player's touches{}", options.replayFile,
+                                run.replayStart ? " from the moment its recording started, " + run.replayStart->ToString("u") : ""));
+        run.replayEnded = ReadReplayInputs::OnReading().Subscribe([path = options.replayFile, reader = run.replay](bool reading) {
+            if (!reading && reader && reader->Fault().empty())
+                Say(stderr, fmt::format("the macro \"{}\" has played to its end at {:.2f} s", path, Time::timeAsDouble()));
         });
         run.replay->StartReadingFile(run.macro);
     }
@@ -293,7 +301,9 @@ void StartWorld(Run& run) {
     }
     Preferences::SetStore(std::make_shared<FilePreferenceStore>(run.prefsPath));
     // The device's UTC offset: the chosen one, else the machine's (rounded to whole minutes).
-    const DateTime startUtc = DeviceClock::UtcNow();
+    // A replayed recording starts where the recorded run's clock started: a returning player's time away (the
+    // offline earnings, the managers' skills) is then the same.
+    const DateTime startUtc = run.replayStart ? *run.replayStart : DeviceClock::UtcNow();
     const TimeSpan offset = options.utcOffsetMinutes
                                 ? TimeSpan::FromMinutes(*options.utcOffsetMinutes)
                                 : TimeSpan::FromMinutes(std::round((DeviceClock::Now() - startUtc).TotalMinutes()));
