@@ -42,6 +42,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render2d/FrameBuffer.h"
 #include "platform/render2d/Texture2D.h"
+#include "platform/ui/CanvasCapture.h"
 #include "platform/sdk/AdsMediation.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/DeviceClock.h"
@@ -300,10 +301,10 @@ void StartWorld(Run& run) {
         Random::SeedNewGenerators(*options.seed);
     }
     Preferences::SetStore(std::make_shared<FilePreferenceStore>(run.prefsPath));
-    // The device's UTC offset: the chosen one, else the machine's (rounded to whole minutes).
     // A replayed recording starts where the recorded run's clock started: a returning player's time away (the
     // offline earnings, the managers' skills) is then the same.
     const DateTime startUtc = run.replayStart ? *run.replayStart : DeviceClock::UtcNow();
+    // The device's UTC offset: the chosen one, else the machine's (rounded to whole minutes).
     const TimeSpan offset = options.utcOffsetMinutes
                                 ? TimeSpan::FromMinutes(*options.utcOffsetMinutes)
                                 : TimeSpan::FromMinutes(std::round((DeviceClock::Now() - startUtc).TotalMinutes()));
@@ -394,21 +395,25 @@ nookhaven::RunSummary Summarize(const Run& run) {
     return summary;
 }
 
-// With --screenshot: the screen as the last frame drew it, written as PNG; the reason when it could not be.
+// With --screenshot: the last frame as a picture, written as PNG; the reason when it could not be. The world's
+// cameras draw their sprite renderers (FrameBuffer), the screen-space canvases their images and texts on top.
 std::string WriteScreenshot(const Run& run) {
     const std::string& path = run.options.screenshotFile;
     if (path.empty()) return {};
-    const int width = Screen::width(), height = Screen::height();
-    Texture2D* shot = Texture2D::Create(width, height, TextureFormat::RGB24, false, "Screenshot");
-    shot->ReadPixels(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
-    for (const FrameBuffer::DrawnRect& drawn : FrameBuffer::ScreenRectangles())
-        Log::Debug(fmt::format("[Screenshot] drew \"{}\" at {} {} size {} {}", drawn.name, drawn.pixels.x, drawn.pixels.y,
-                               drawn.pixels.width, drawn.pixels.height));
+    PixelBuffer frame = FrameBuffer::Screen();
+    std::vector<FrameBuffer::DrawnRect> drawn = FrameBuffer::ScreenRectangles();
+    CanvasCapture::DrawScreenCanvases(frame, &drawn);
+    for (const FrameBuffer::DrawnRect& rect : drawn)
+        Log::Debug(fmt::format("[Screenshot] drew \"{}\" at {} {} size {} {} (sprite \"{}\", world {} {})", rect.name, rect.pixels.x, rect.pixels.y,
+                               rect.pixels.width, rect.pixels.height, rect.sprite, rect.world.x, rect.world.y));
+    Texture2D* shot = Texture2D::Create(frame.width, frame.height, TextureFormat::RGB24, false, "Screenshot");
+    shot->SetPixels32(frame.pixels);
+    shot->Apply();
     const std::vector<uint8_t> png = shot->EncodeToPNG();
     Object::DestroyImmediate(shot);
     std::string error = png.empty() ? "the frame could not be encoded" : "";
     if (error.empty() && WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), error)) {
-        Say(stdout, fmt::format("screenshot: the last frame, {} x {}, written to \"{}\"", width, height, path));
+        Say(stdout, fmt::format("screenshot: the last frame, {} x {}, written to \"{}\"", frame.width, frame.height, path));
         return {};
     }
     return fmt::format("the screenshot \"{}\" could not be written: {}", path, error);
