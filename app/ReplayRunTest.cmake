@@ -100,6 +100,7 @@ foreach(case
     "${screen}Pinch 1 1 2 2 3 3\n|line 2: \"Pinch 1 1 2 2 3 3\": the line has 6 words after its command and needs at least 7"
     "${screen}Swipe 1 1 2 2 0\n|line 2: \"Swipe 1 1 2 2 0\": a gesture of \"0\" seconds: it lasts more than 0 seconds"
     "${screen}Resolution 0 x 1920 @ 60Hz\n|line 2: \"Resolution 0 x 1920 @ 60Hz\": a recorded size of 0 x 1920"
+    "Resolution 1080 x 1920 @ 60Hz recorded yesterday\n|line 1: \"Resolution 1080 x 1920 @ 60Hz recorded yesterday\": the recording's start \"yesterday\" is no moment of the form 2026-12-31T03:52:10.1234567Z"
     "${screen}While 2\nField the End\nEnd\n|line 3: \"Field the End\": with a While line in the macro this line marks a loop block, and its count \"the\" is not a whole number")
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 lines)

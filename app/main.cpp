@@ -264,7 +264,7 @@ void StartMacros(Run& run) {
     if (!options.replayFile.empty()) {
         run.replay = tools->AddComponent<ReadReplayInputs>();
         Say(stderr, fmt::format("the macro \"{}\" plays in place of the player's touches{}", options.replayFile,
-                                run.replayStart ? " from the moment its recording started, " + run.replayStart->ToString("u") : ""));
+                                run.replayStart && !options.realtime ? " from the moment its recording started, " + run.replayStart->ToString("u") : ""));
         run.replayEnded = ReadReplayInputs::OnReading().Subscribe([path = options.replayFile, reader = run.replay](bool reading) {
             if (!reading && reader && reader->Fault().empty())
                 Say(stderr, fmt::format("the macro \"{}\" has played to its end at {:.2f} s", path, Time::timeAsDouble()));
@@ -301,13 +301,14 @@ void StartWorld(Run& run) {
         Random::SeedNewGenerators(*options.seed);
     }
     Preferences::SetStore(std::make_shared<FilePreferenceStore>(run.prefsPath));
-    // A replayed recording starts where the recorded run's clock started: a returning player's time away (the
-    // offline earnings, the managers' skills) is then the same.
-    const DateTime startUtc = run.replayStart ? *run.replayStart : DeviceClock::UtcNow();
+    // A simulated replay of a recording starts where the recorded run's clock started: a returning player's time
+    // away (the offline earnings, the managers' skills) is then the same.
+    const DateTime nowUtc = DeviceClock::UtcNow();
+    const DateTime startUtc = run.replayStart && !options.realtime ? *run.replayStart : nowUtc;
     // The device's UTC offset: the chosen one, else the machine's (rounded to whole minutes).
     const TimeSpan offset = options.utcOffsetMinutes
                                 ? TimeSpan::FromMinutes(*options.utcOffsetMinutes)
-                                : TimeSpan::FromMinutes(std::round((DeviceClock::Now() - startUtc).TotalMinutes()));
+                                : TimeSpan::FromMinutes(std::round((DeviceClock::Now() - nowUtc).TotalMinutes()));
     // A simulated run keeps one world clock: the device clock and the system timers (the save's debounced
     // write, the game clock's tasks) follow the simulated frames. A real-time run keeps the wall clock.
     if (!options.realtime)

@@ -170,9 +170,7 @@ std::optional<platform::DateTime> ReplayUtils::RecordedStart(const std::string& 
         const std::vector<std::string> words = Split(line, ' ');
         if (TrimStart(words[0]) != "Resolution") continue;
         if (words.size() < 8 || words[6] != kRecordedWord) return std::nullopt;
-        std::string text = words[7];
-        while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
-        return platform::DateTime::TryParseExact(text, kRecordedFormat);
+        return platform::DateTime::TryParseExact(TrimEnd(words[7]), kRecordedFormat);
     }
     return std::nullopt;
 }
@@ -225,6 +223,8 @@ std::optional<MacroProblem> ReplayUtils::CheckMacro(const std::string& macro, in
                 w = rw;
                 h = rh;
                 recordedSize = true;
+                if (words.size() > 6 && words[6] == kRecordedWord && !platform::DateTime::TryParseExact(TrimEnd(Word(words, 7)), kRecordedFormat))
+                    throw ReplayError("the recording's start \"" + TrimEnd(words[7]) + "\" is no moment of the form 2026-12-31T03:52:10.1234567Z");
             } else if (command == "Wait") {
                 if (const float seconds = GetFloatTime(words); seconds < 0)
                     throw ReplayError("a wait of " + TrimEnd(words[1]) + " seconds: a wait lasts 0 seconds or more");
