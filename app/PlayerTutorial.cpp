@@ -89,6 +89,7 @@ void WatchPatience(State& s, NHTutorialStep* step, bool touches) {
 bool Pinch(const Hands& hands) {
     const platform::Vector2 centre(platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f);
     const platform::Vector2 near(60, 0), far(240, 0);
+    if (!hands.pinch) return false;
     hands.pinch(centre - far, centre - near, centre + far, centre + near);
     return true;
 }
