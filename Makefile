@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?= --seconds 600
 
-.PHONY: run test build build-app configure deps bench bench-build clean
+.PHONY: run test build build-app configure deps bench bench-build clean picture
 
 # Builds the game alone (no test binaries) and runs it.
 run: build-app
@@ -24,6 +24,12 @@ configure: deps
 
 deps:
 	@scripts/install-deps
+
+# A picture of the inn: a new player's seeded run of PICTURE_SECONDS game seconds, its last frame written to
+# docs/inn.png.
+PICTURE_SECONDS ?= 100
+picture: build-app
+	$(BUILD_DIR)/app/nookhaven --fresh --seed 7 --utc-offset 0 --seconds $(PICTURE_SECONDS) --screenshot docs/inn.png > /dev/null
 
 # Builds the benchmarks (Release) and runs them from the repository root; the goals they are read
 # against are printed at the end (BENCH_ARGS, e.g. --benchmark_filter=Inn, chooses what runs).

@@ -152,6 +152,10 @@ bool DialoguePlayer::Ended() { return Current().ended; }
 
 std::string DialoguePlayer::Fault() {
     const State& s = Current();
+    if (!s.ended && !s.started)
+        return fmt::format("the dialogue \"{}\" did not start within the run's time: it waits for the game scene and for a new player's "
+                           "main tutorial to finish (give more --seconds)",
+                           s.name);
     if (!s.ended) return fmt::format("the dialogue \"{}\" did not end within the run's time", s.name);
     return s.fault;
 }

@@ -97,9 +97,10 @@ struct State {
     int skinsInUseAtStart = 0;
     double nextProgress = 0;
     HeadlessPlayer::Inn inn;
-    // A one-finger drag in progress (step 0: none): from, to, and the frames it takes.
+    // A drag in progress (step 0: none): its fingers, each from and to.
     int panStep = 0;
-    platform::Vector2 panFrom, panTo;
+    int panFingers = 0;
+    platform::Vector2 panFrom[2], panTo[2];
     // The shopping: the game time of the next look at the prices, whether each hired member was serving at the
     // last frame, and the next staff line.
     double nextPurchase = 0;
@@ -174,32 +175,34 @@ void Tap(State& s, platform::Button* button, const std::string& what) {
     Fingers::Tap(platform::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
 }
 
-// Fingers of the player's drags, apart from its taps.
+// Fingers of the player's drags, apart from its taps (the second one pinches), and the frames a drag takes.
 constexpr int kPanFinger = 7;
+constexpr int kPanFingers = 2;
 constexpr int kPanFrames = 6;
 
-// Moves the drag on by one frame; false when no drag is in progress.
+// Moves the drag's fingers on by one frame, an equal step each; false when no drag is in progress.
 bool Pan(State& s) {
     if (s.panStep == 0) return false;
     const float t = static_cast<float>(s.panStep) / kPanFrames;
-    const platform::Vector2 at = s.panFrom + (s.panTo - s.panFrom) * t;
-    if (s.panStep < kPanFrames) {
-        Fingers::Move(kPanFinger, at);
-        ++s.panStep;
-    } else {
-        Fingers::End(kPanFinger, s.panTo);
-        s.panStep = 0;
+    for (int i = 0; i < s.panFingers; ++i) {
+        if (s.panStep < kPanFrames) Fingers::Move(kPanFinger + i, s.panFrom[i] + (s.panTo[i] - s.panFrom[i]) * t);
+        else Fingers::End(kPanFinger + i, s.panTo[i]);
     }
+    s.panStep = s.panStep < kPanFrames ? s.panStep + 1 : 0;
     return true;
 }
 
-// Starts a one-finger drag between two screen points.
-void StartDrag(State& s, platform::Vector2 from, platform::Vector2 to) {
-    s.panFrom = from;
-    s.panTo = to;
-    s.panStep = 1;
-    Fingers::Begin(kPanFinger, s.panFrom);
+// Starts a drag of one finger, or of two at once (a pinch), each between two screen points.
+void StartDrag(State& s, std::vector<std::pair<platform::Vector2, platform::Vector2>> fingers) {
+    s.panFingers = static_cast<int>(std::min<size_t>(fingers.size(), kPanFingers));
+    for (int i = 0; i < s.panFingers; ++i) {
+        s.panFrom[i] = fingers[i].first;
+        s.panTo[i] = fingers[i].second;
+        Fingers::Begin(kPanFinger + i, s.panFrom[i]);
+    }
+    s.panStep = s.panFingers > 0 ? 1 : 0;
 }
+void StartDrag(State& s, platform::Vector2 from, platform::Vector2 to) { StartDrag(s, {{from, to}}); }
 
 // Starts dragging the view towards a point off screen, by at most a third of the screen.
 void PanTowards(State& s, platform::Vector2 offScreen) {
@@ -872,7 +875,11 @@ void Play(State& s) {
                               [&s](platform::Vector3 at) {
                                   if (platform::Camera* camera = platform::Camera::main()) TapOrBringIntoView(s, camera, at);
                               },
-                              [&s](platform::Vector2 from, platform::Vector2 to) { StartDrag(s, from, to); }, Fingers::On()}))
+                              [&s](platform::Vector2 from, platform::Vector2 to) { StartDrag(s, from, to); },
+                              [&s](platform::Vector2 fromA, platform::Vector2 toA, platform::Vector2 fromB, platform::Vector2 toB) {
+                                  StartDrag(s, {{fromA, toA}, {fromB, toB}});
+                              },
+                              Fingers::On()}))
         return;
     // A purchase under way first, then the floating offer and the claims, then whatever popup came up is closed,
     // then shopping.

@@ -34,9 +34,6 @@ using namespace Fennmoor::Nookhaven::Tutorial;
 constexpr double kPatience = 300;
 // Taps on one thing of the world before the player acts on it directly (something over it takes the taps).
 constexpr int kTapsBeforeDirect = 4;
-// Fingers of the pinch, apart from the other touches.
-constexpr int kPinchFingerA = 8;
-constexpr int kPinchFingerB = 9;
 
 struct State {
     platform::Ref<NHTutorialStep> step;  // the step seen last
@@ -45,7 +42,6 @@ struct State {
     bool logged = false;
     platform::Ref<platform::GameObject> lastTarget;
     int tapsOnTarget = 0;
-    int pinchPhase = 0;  // 0 none, 1 fingers down, 2 moved together
     platform::ScopedSubscription lines;  // the lines it reads, until the tutorial has ended
 };
 State& Current() {
@@ -71,8 +67,9 @@ bool DialogueRunning() {
     return false;
 }
 
-// A stuck step fails the run once, naming its block.
-void WatchPatience(State& s, NHTutorialStep* step) {
+// A stuck step fails the run once, naming its block. While a macro plays the fingers, the step waits for the
+// macro's touches, not for the content.
+void WatchPatience(State& s, NHTutorialStep* step, bool touches) {
     const double now = platform::Engine::Get().TimeData().time;
     if (step != s.step.Get()) {
         s.step = step;
@@ -81,33 +78,19 @@ void WatchPatience(State& s, NHTutorialStep* step) {
     }
     if (!step || !s.fault.empty() || now - s.since < kPatience) return;
     NHTutorialBlock* block = step->TutorialBlock();
-    s.fault = fmt::format("the tutorial block {} did not finish its step \"{}\" within {:.0f} s of game time (a content error)",
-                          block ? block->BlockKey() : std::string("?"), step->gameObject()->Name(), kPatience);
+    s.fault = fmt::format("the tutorial block {} did not finish its step \"{}\" within {:.0f} s of game time ({})",
+                          block ? block->BlockKey() : std::string("?"), step->gameObject()->Name(), kPatience,
+                          touches ? "a content error" : "the macro's touches did not do what the step asks");
     Log::Error("[PlayerTutorial] " + s.fault + ".");
 }
 
-// The pinch of a camera step: two fingers down, moved together (the view stays as wide as it can be),
-// lifted.
-bool Pinch(State& s, bool touches) {
+// The pinch of a camera step: two fingers drawn together from either side of the centre (the view stays as wide
+// as it can be), as one drag of both, so that a macro's pinch line replays it frame by frame.
+bool Pinch(const Hands& hands) {
     const platform::Vector2 centre(platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f);
     const platform::Vector2 near(60, 0), far(240, 0);
-    switch (s.pinchPhase) {
-        case 0:
-            if (touches) platform::Input::QueueTouchBegin(kPinchFingerA, centre - far);
-            if (touches) platform::Input::QueueTouchBegin(kPinchFingerB, centre + far);
-            s.pinchPhase = 1;
-            break;
-        case 1:
-            if (touches) platform::Input::QueueTouchMove(kPinchFingerA, centre - near);
-            if (touches) platform::Input::QueueTouchMove(kPinchFingerB, centre + near);
-            s.pinchPhase = 2;
-            break;
-        default:
-            if (touches) platform::Input::QueueTouchEnd(kPinchFingerA, centre - near);
-            if (touches) platform::Input::QueueTouchEnd(kPinchFingerB, centre + near);
-            s.pinchPhase = 0;
-            break;
-    }
+    if (!hands.pinch) return false;
+    hands.pinch(centre - far, centre - near, centre + far, centre + near);
     return true;
 }
 
@@ -166,7 +149,7 @@ bool Step(const Hands& hands) {
         return false;
     }
     NHTutorialStep* step = RunningStep(*tutorial);
-    WatchPatience(s, step);
+    WatchPatience(s, step, hands.touches);
     if (!s.logged && step) {
         s.logged = true;
         Log::Info("[PlayerTutorial] The main tutorial runs: following its hand.");
@@ -176,7 +159,7 @@ bool Step(const Hands& hands) {
         platform::Input::QueueKeyPress(platform::KeyCode::Space);
         return true;
     }
-    if (s.pinchPhase != 0 || dynamic_cast<TSPinchCamera*>(step)) return Pinch(s, hands.touches);
+    if (dynamic_cast<TSPinchCamera*>(step)) return Pinch(hands);
     return FollowHand(s, hands);
 }
 

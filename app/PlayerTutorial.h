@@ -19,7 +19,9 @@ struct Hands {
     std::function<void(platform::Button*, const std::string&)> tap;  // taps a button (pressed when taps do not land)
     std::function<void(platform::Vector3)> tapWorld;                   // taps a point of the world, or drags it into view
     std::function<void(platform::Vector2, platform::Vector2)> drag;    // drags one finger between two screen points
-    bool touches = true;  // false while a replayed macro plays the fingers: the pinch is decided but not queued
+    // Drags two fingers at once, the first from A to A', the second from B to B'.
+    std::function<void(platform::Vector2, platform::Vector2, platform::Vector2, platform::Vector2)> pinch;
+    bool touches = true;  // false while a replayed macro plays the fingers
 };
 // One act in the running main tutorial; false when none runs or it has nothing to do yet.
 bool Step(const Hands& hands);

@@ -1,5 +1,6 @@
 // `nookhaven --screenshot FILE` writes the last frame: a PNG of the screen's size whose drawn pixels are
-// where the inn's renderers were (the run's log names each renderer drawn and its rectangle).
+// where the inn's renderers and the HUD's images and texts were (the run's log names each one drawn, its
+// rectangle, its sprite and where it stands in the world).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/render2d/FrameBuffer.h"
+#include "platform/render2d/Sprite.h"
 #include "platform/render2d/Texture2D.h"
 #include "platform/testing/World.h"
 
@@ -20,11 +23,22 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+struct Drawn {
+    std::string name, sprite;
+    int x, y, w, h;
+    float worldX, worldY;
+    float cx() const { return x + w / 2.0f; }
+    float cy() const { return y + h / 2.0f; }
+};
+
+// The colour the content's sprite at `path` is drawn in.
+Color32 NameColour(const std::string& path) { return FrameBuffer::SpriteColour(Sprite::Find(path)); }
+
 TEST(AppScreenshot, TheLastFrameIsWrittenAsAPngWithTheInnsSpritesWhereTheirRenderersAre) {
     testkit::World world;
     testkit::TempDir dir;
     const std::string png = dir.File("inn.png"), log = dir.File("run.log");
-    const std::string command = std::string("'") + NH_APP_EXECUTABLE + "' --seconds 60 --fresh --utc-offset 0 --seed 1 --screenshot '" + png +
+    const std::string command = std::string("'") + NH_APP_EXECUTABLE + "' --seconds 100 --fresh --utc-offset 0 --seed 1 --screenshot '" + png +
                                 "' --log '" + log + "' > '" + dir.File("out.txt") + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir.File("out.txt"));
     EXPECT_NE(ReadFile(dir.File("out.txt")).find("screenshot: the last frame, 1080 x 1920, written to"), std::string::npos);
@@ -41,11 +55,13 @@ TEST(AppScreenshot, TheLastFrameIsWrittenAsAPngWithTheInnsSpritesWhereTheirRende
     const std::vector<Color32>& pixels = shot->Pixels32();
     const Color32 background = pixels.front();
     std::vector<bool> covered(pixels.size(), false);
-    const std::regex drawn(R"re(\[Screenshot\] drew "([^"]*)" at (\d+) (\d+) size (\d+) (\d+))re");
+    const std::regex drawn(R"re(\[Screenshot\] drew "([^"]*)" at (\d+) (\d+) size (\d+) (\d+) \(sprite "([^"]*)", world (\S+) (\S+)\))re");
     const std::string text = ReadFile(log);
     int renderers = 0;
+    std::vector<Drawn> all;
     for (std::sregex_iterator it(text.begin(), text.end(), drawn), end; it != end; ++it) {
         const int x = std::stoi((*it)[2]), y = std::stoi((*it)[3]), w = std::stoi((*it)[4]), h = std::stoi((*it)[5]);
+        all.push_back({(*it)[1], (*it)[6], x, y, w, h, std::stof((*it)[7]), std::stof((*it)[8])});
         ++renderers;
         for (int py = y; py < y + h; ++py)
             for (int px = x; px < x + w; ++px) covered[static_cast<size_t>(py) * 1080 + px] = true;
@@ -56,6 +72,41 @@ TEST(AppScreenshot, TheLastFrameIsWrittenAsAPngWithTheInnsSpritesWhereTheirRende
     for (size_t i = 0; i < pixels.size(); ++i)
         if (!covered[i] && pixels[i] != background) ++stray;
     EXPECT_EQ(stray, 0u) << "drawn pixels outside every renderer";
+
+    const auto pixel = [&](float x, float y) { return pixels[static_cast<size_t>(y) * 1080 + static_cast<size_t>(x)]; };
+    const auto find = [&](const std::string& name) -> const Drawn* {
+        for (const Drawn& d : all)
+            if (d.name == name) return &d;
+        return nullptr;
+    };
+    // The eating zone the tutorial buys stands at the table, (2, 0) in the world, 1.4 units wide, in its
+    // sprite's colour: it gives the camera's scale and place.
+    const Drawn* table = find("Zone00_EatingZone(Clone)");
+    ASSERT_NE(table, nullptr) << text;
+    EXPECT_EQ(pixel(table->cx(), table->cy()), NameColour("Icons/Furniture/Zone00_EatingZone"));
+    const float unit = table->w / 1.4f;
+    EXPECT_NEAR(table->h, table->w, 1);
+    // Every fox guest is drawn where it stands, 0.8 units across, in the fox's colour where nothing is over it.
+    int foxes = 0, shown = 0;
+    for (const Drawn& d : all) {
+        if (d.sprite != "Fox") continue;
+        ++foxes;
+        EXPECT_NEAR(d.cx(), table->cx() + (d.worldX - 2) * unit, 1.5) << d.worldX << "," << d.worldY;
+        EXPECT_NEAR(d.cy(), table->cy() + d.worldY * unit, 1.5) << d.worldX << "," << d.worldY;
+        EXPECT_NEAR(d.w, 0.8f * unit, 1.5);
+        if (pixel(d.cx(), d.cy()) == NameColour("Hotel/Figures/Looks/Fox")) ++shown;
+    }
+    EXPECT_GT(foxes, 0) << text;
+    EXPECT_GT(shown, 0) << "a fox in its colour";
+    // The HUD's furniture button: at the screen's lower left, 220 x 120, in its colour around its label.
+    const Drawn* button = find("FurnitureButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->x, 40);
+    EXPECT_EQ(button->y, 20);
+    EXPECT_EQ(button->w, 220);
+    EXPECT_EQ(button->h, 120);
+    EXPECT_EQ(pixel(45, 25), Color32::From(Color(0.78f, 0.52f, 0.3f, 1)));
+    EXPECT_NE(pixel(150, 80), pixel(45, 25)) << "the label shows over it";
 }
 
 }  // namespace

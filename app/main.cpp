@@ -47,6 +47,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render2d/FrameBuffer.h"
 #include "platform/render2d/Texture2D.h"
+#include "platform/ui/CanvasCapture.h"
 #include "platform/sdk/AdsMediation.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/DeviceClock.h"
@@ -181,6 +182,7 @@ struct Run {
     std::shared_ptr<std::optional<double>> bootSeconds = std::make_shared<std::optional<double>>();
     // With --replay: the macro's text and its reader; with --record: the holder of what was recorded.
     std::string macro;
+    std::optional<DateTime> replayStart;  // when the replayed macro's recording started, when it says
     Ref<Brackenfold::VuvodFramework::ReplayInputsSystem::ReadReplayInputs> replay;
     Ref<Brackenfold::VuvodFramework::ReplayInputsSystem::SaveReplayInputs> recording;
     ScopedSubscription replayEnded;
@@ -256,6 +258,11 @@ Exit OpenMacros(Run& run) {
         run.macro = text.str();
         if (run.macro.find_first_not_of(" \t\r\n") == std::string::npos)
             return Fail(fmt::format("the macro file \"{}\" holds no lines to play; record one with --record {}", path, path));
+        // Every line is checked before the run starts: a line it could not play fails now, not after the run.
+        using Brackenfold::VuvodFramework::ReplayInputsSystem::ReplayUtils;
+        if (const auto problem = ReplayUtils::CheckMacro(run.macro, Screen::width(), Screen::height()))
+            return Fail(fmt::format("the macro file \"{}\", line {}: {}", path, problem->line, problem->what));
+        run.replayStart = ReplayUtils::RecordedStart(run.macro);
     }
     return std::nullopt;
 }
@@ -280,9 +287,11 @@ void StartMacros(Run& run) {
     Object::DontDestroyOnLoad(tools);
     if (!options.replayFile.empty()) {
         run.replay = tools->AddComponent<ReadReplayInputs>();
-        Say(stderr, fmt::format("the macro \"{}\" plays in place of the player's touches", options.replayFile));
-        run.replayEnded = ReadReplayInputs::OnReading().Subscribe([path = options.replayFile](bool reading) {
-            if (!reading) Say(stderr, fmt::format("the macro \"{}\" has played to its end at {:.2f} s", path, Time::timeAsDouble()));
+        Say(stderr, fmt::format("the macro \"{}\" plays in place of the player's touches{}", options.replayFile,
+                                run.replayStart && !options.realtime ? " from the moment its recording started, " + run.replayStart->ToString("u") : ""));
+        run.replayEnded = ReadReplayInputs::OnReading().Subscribe([path = options.replayFile, reader = run.replay](bool reading) {
+            if (!reading && reader && reader->Fault().empty())
+                Say(stderr, fmt::format("the macro \"{}\" has played to its end at {:.2f} s", path, Time::timeAsDouble()));
         });
         run.replay->StartReadingFile(run.macro);
     }
@@ -322,11 +331,14 @@ void StartWorld(Run& run) {
         Say(stdout, fmt::format("the stored preferences \"{}\" could not be read; {}, and the game starts over as a new player",
                                 run.prefsPath, store->SetAsidePath().empty() ? "they could not be set aside"
                                                                              : "they were set aside as \"" + store->SetAsidePath() + "\""));
+    // A simulated replay of a recording starts where the recorded run's clock started: a returning player's time
+    // away (the offline earnings, the managers' skills) is then the same.
+    const DateTime nowUtc = DeviceClock::UtcNow();
+    const DateTime startUtc = run.replayStart && !options.realtime ? *run.replayStart : nowUtc;
     // The device's UTC offset: the chosen one, else the machine's (rounded to whole minutes).
-    const DateTime startUtc = DeviceClock::UtcNow();
     const TimeSpan offset = options.utcOffsetMinutes
                                 ? TimeSpan::FromMinutes(*options.utcOffsetMinutes)
-                                : TimeSpan::FromMinutes(std::round((DeviceClock::Now() - startUtc).TotalMinutes()));
+                                : TimeSpan::FromMinutes(std::round((DeviceClock::Now() - nowUtc).TotalMinutes()));
     // A simulated run keeps one world clock: the device clock and the system timers (the save's debounced
     // write, the game clock's tasks) follow the simulated frames. A real-time run keeps the wall clock.
     if (!options.realtime)
@@ -434,21 +446,25 @@ nookhaven::RunSummary Summarize(const Run& run) {
     return summary;
 }
 
-// With --screenshot: the screen as the last frame drew it, written as PNG; the reason when it could not be.
+// With --screenshot: the last frame as a picture, written as PNG; the reason when it could not be. The world's
+// cameras draw their sprite renderers (FrameBuffer), the screen-space canvases their images and texts on top.
 std::string WriteScreenshot(const Run& run) {
     const std::string& path = run.options.screenshotFile;
     if (path.empty()) return {};
-    const int width = Screen::width(), height = Screen::height();
-    Texture2D* shot = Texture2D::Create(width, height, TextureFormat::RGB24, false, "Screenshot");
-    shot->ReadPixels(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
-    for (const FrameBuffer::DrawnRect& drawn : FrameBuffer::ScreenRectangles())
-        Log::Debug(fmt::format("[Screenshot] drew \"{}\" at {} {} size {} {}", drawn.name, drawn.pixels.x, drawn.pixels.y,
-                               drawn.pixels.width, drawn.pixels.height));
+    PixelBuffer frame = FrameBuffer::Screen();
+    std::vector<FrameBuffer::DrawnRect> drawn = FrameBuffer::ScreenRectangles();
+    CanvasCapture::DrawScreenCanvases(frame, &drawn);
+    for (const FrameBuffer::DrawnRect& rect : drawn)
+        Log::Debug(fmt::format("[Screenshot] drew \"{}\" at {} {} size {} {} (sprite \"{}\", world {} {})", rect.name, rect.pixels.x, rect.pixels.y,
+                               rect.pixels.width, rect.pixels.height, rect.sprite, rect.world.x, rect.world.y));
+    Texture2D* shot = Texture2D::Create(frame.width, frame.height, TextureFormat::RGB24, false, "Screenshot");
+    shot->SetPixels32(frame.pixels);
+    shot->Apply();
     const std::vector<uint8_t> png = shot->EncodeToPNG();
     Object::DestroyImmediate(shot);
     if (png.empty()) return fmt::format("the screenshot \"{}\" could not be written: the frame could not be encoded", path);
     const std::string error = WriteOutputFile(path, "the screenshot", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    if (error.empty()) Say(stdout, fmt::format("screenshot: the last frame, {} x {}, written to \"{}\"", width, height, path));
+    if (error.empty()) Say(stdout, fmt::format("screenshot: the last frame, {} x {}, written to \"{}\"", frame.width, frame.height, path));
     return error;
 }
 

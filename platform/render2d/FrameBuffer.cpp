@@ -66,21 +66,51 @@ struct Drawn {
 void DrawRenderer(PixelBuffer& out, const Camera& camera, const SpriteRenderer& r, int left, int bottom, int right, int top) {
     const Bounds b = r.bounds();
     const Vector3 p0 = camera.WorldToScreenPoint(b.min()), p1 = camera.WorldToScreenPoint(b.max());
-    const float x0 = std::min(p0.x, p1.x), x1 = std::max(p0.x, p1.x), y0 = std::min(p0.y, p1.y), y1 = std::max(p0.y, p1.y);
+    const size_t noted = gNoting ? gNoting->size() : 0;
+    FrameBuffer::DrawSprite(out, std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y), r.sprite(), r.color(),
+                            r.flipX(), r.flipY(), FrameBuffer::RectInt{left, bottom, right - left, top - bottom}, r.gameObject()->Name(), gNoting);
+    if (gNoting && gNoting->size() > noted) gNoting->back().world = b.center;
+}
+}  // namespace
+
+Color32 FrameBuffer::SpriteColour(const Sprite* sprite) {
+    // A sprite made while running (no content path, no atlas) has no name of the content's: it draws white.
+    if (!sprite || sprite->Name().empty() || (sprite->ResourcePath().empty() && !sprite->atlas())) return Color32(255, 255, 255, 255);
+    // FNV-1a over the name, spread over the hue circle; saturated and bright enough to tell apart.
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : sprite->Name()) hash = (hash ^ c) * 16777619u;
+    const float hue = static_cast<float>(hash % 360u) / 60.0f;
+    const float saturation = 0.45f + static_cast<float>((hash >> 9) % 30u) / 100.0f;
+    const float value = 0.72f + static_cast<float>((hash >> 17) % 26u) / 100.0f;
+    const float chroma = value * saturation, x = chroma * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = value - chroma;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0: r = chroma, g = x; break;
+        case 1: r = x, g = chroma; break;
+        case 2: g = chroma, b = x; break;
+        case 3: g = x, b = chroma; break;
+        case 4: r = x, b = chroma; break;
+        default: r = chroma, b = x; break;
+    }
+    return Color32::From(Color(r + m, g + m, b + m, 1));
+}
+
+void FrameBuffer::DrawSprite(PixelBuffer& out, float x0, float y0, float x1, float y1, const Sprite* sprite, Color tintColour, bool flipX,
+                             bool flipY, RectInt clip, const std::string& name, std::vector<DrawnRect>* noted) {
     if (!(x1 > x0) || !(y1 > y0)) return;
-    const auto [ax, bx] = Span(x0, x1, left, right);
-    const auto [ay, by] = Span(y0, y1, bottom, top);
+    const auto [ax, bx] = Span(x0, x1, std::max(clip.x, 0), std::min(clip.x + clip.width, out.width));
+    const auto [ay, by] = Span(y0, y1, std::max(clip.y, 0), std::min(clip.y + clip.height, out.height));
     if (ax >= bx || ay >= by) return;
-    if (gNoting) gNoting->push_back({r.gameObject()->Name(), FrameBuffer::RectInt{ax, ay, bx - ax, by - ay}});
-    const Color32 tint = Color32::From(r.color());
-    const Sprite* sprite = r.sprite();
+    if (noted) noted->push_back({name, RectInt{ax, ay, bx - ax, by - ay}, sprite ? sprite->Name() : std::string(), Vector3::zero()});
+    const Color32 tint = Color32::From(tintColour);
     const Texture2D* texture = sprite ? sprite->texture() : nullptr;
     const bool textured = texture && texture->DrawnPixels().size() == static_cast<size_t>(texture->width) * texture->height &&
                           !texture->DrawnPixels().empty();
     if (!textured) {
+        const Color32 fill = Tint(SpriteColour(sprite), tint);
         for (int y = ay; y < by; ++y) {
             Color32* row = &out.pixels[static_cast<size_t>(y) * out.width];
-            for (int x = ax; x < bx; ++x) Blend(row[x], tint);
+            for (int x = ax; x < bx; ++x) Blend(row[x], fill);
         }
         return;
     }
@@ -92,20 +122,19 @@ void DrawRenderer(PixelBuffer& out, const Camera& camera, const SpriteRenderer& 
     std::vector<int> columns(static_cast<size_t>(bx - ax));
     for (int x = ax; x < bx; ++x) {
         float u = (x + 0.5f - x0) * sx;
-        if (r.flipX()) u = rect.width - u;
+        if (flipX) u = rect.width - u;
         columns[x - ax] = std::clamp(static_cast<int>(std::floor(rect.x + u)), 0, tw - 1);
     }
     const bool white = tint == Color32(255, 255, 255, 255);
     for (int y = ay; y < by; ++y) {
         float v = (y + 0.5f - y0) * sy;
-        if (r.flipY()) v = rect.height - v;
+        if (flipY) v = rect.height - v;
         const int ty = std::clamp(static_cast<int>(std::floor(rect.y + v)), 0, th - 1);
         const Color32* texRow = &texels[static_cast<size_t>(ty) * tw];
         Color32* row = &out.pixels[static_cast<size_t>(y) * out.width];
         for (int x = ax; x < bx; ++x) Blend(row[x], white ? texRow[columns[x - ax]] : Tint(texRow[columns[x - ax]], tint));
     }
 }
-}  // namespace
 
 const PixelBuffer& FrameBuffer::Screen() {
     PixelBuffer& screen = ScreenBuffer();

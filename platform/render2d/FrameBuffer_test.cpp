@@ -92,6 +92,25 @@ TEST_F(FrameTest, ReadPixelsOfAnAreaGivesThePixelsDrawnThere) {
     EXPECT_EQ(At(shot, 170, 45), kBlue) << "above the picture";
 }
 
+TEST_F(FrameTest, AContentSpriteWithoutPixelsIsDrawnInItsNamesColourTimesTheRenderersColour) {
+    world.AddAsset("Looks/Fox", R"({"type": "Sprite", "pixelsPerUnit": 192})");
+    world.AddAsset("Looks/Tent", R"({"type": "Sprite", "pixelsPerUnit": 192})");
+    Sprite* fox = Sprite::Find("Looks/Fox");
+    ASSERT_NE(fox, nullptr);
+    // 100 x 100 pixels of the sprite at 192 a unit: 100 screen pixels square, centred on the object.
+    Put("Guest", 100, 100, 20, 20, Color::white())->SetSprite(fox);
+    Put("Tinted", 300, 100, 20, 20, Color(0.5f, 1, 1, 1))->SetSprite(fox);
+    Put("Tent", 500, 100, 20, 20, Color::white())->SetSprite(Sprite::Find("Looks/Tent"));
+    Texture2D* shot = CaptureAtEndOfFrame(Rect(0, 0, 600, 200));
+    const Color32 colour = FrameBuffer::SpriteColour(fox);
+    EXPECT_EQ(At(shot, 100, 100), colour);
+    EXPECT_NE(colour, kWhite);
+    EXPECT_NE(colour, At(shot, 500, 100)) << "another name, another colour";
+    EXPECT_EQ(At(shot, 300, 100), Color32(static_cast<uint8_t>((colour.r * 128 + 127) / 255), colour.g, colour.b, 255))
+        << "times the renderer's colour";
+    EXPECT_EQ(FrameBuffer::SpriteColour(Sprite::Create(nullptr, Rect(0, 0, 10, 10), {0, 0})), kWhite) << "a sprite made while running";
+}
+
 TEST_F(FrameTest, ARectanglePartlyOutsideTheScreenIsClipped) {
     Texture2D* shot = Texture2D::Create(200, 60, TextureFormat::RGB24, false);
     const Color32 magenta(255, 0, 255, 255);

@@ -16,6 +16,7 @@
 #include "platform/system/NumberFormat.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "qa/replay/ReplayScript.h"
 #include "qa/replay/VirtualTouch.h"
 
 namespace Brackenfold::VuvodFramework::ReplayInputsSystem {
@@ -34,7 +35,9 @@ platform::Event<std::string>& WritingEvent() {
     static platform::Event<std::string> event;
     return event;
 }
-std::string N(float value) { return platform::ToString(value); }
+// The shortest text that reads back as the same number: a point or a wait rounded to seven digits lands a
+// replayed tap beside a small or moving target, or a frame late.
+std::string N(float value) { return platform::ToString(value, "R"); }
 }  // namespace
 
 WriteReplayInputs* WriteReplayInputs::Instance() {
@@ -70,6 +73,7 @@ void WriteReplayInputs::BeginRecording() {
     isWriting = true;
     IsWriteAllowed = true;
     actualTime = 0;
+    _startedAt = platform::DeviceClock::UtcNow();
 }
 
 void WriteReplayInputs::StopRecording() {
@@ -102,6 +106,10 @@ void WriteReplayInputs::WriteGesture(const std::string& line) {
     actualTime = 0;
 }
 
+std::string WriteReplayInputs::GestureSeconds() const {
+    return framesExact ? " " + N(static_cast<float>(timer - _beganAt)) : std::string();
+}
+
 void WriteReplayInputs::Update() {
     if (!isWriting || !IsWriteAllowed) return;
     const double dt = platform::Time::deltaTime();
@@ -112,10 +120,14 @@ void WriteReplayInputs::Update() {
         SaveReplayInputs* holder = SaveReplayInputs::Instance();
         if (!holder || holder->IsReplayMacroEmpty())
             WriteTxt(platform::Format("Resolution {0} x {1} @ {2}Hz", platform::Screen::width(), platform::Screen::height(),
-                                 N(static_cast<float>(platform::Screen::refreshRate()))));
+                                      N(static_cast<float>(platform::Screen::refreshRate()))) +
+                     (framesExact ? " " + ReplayUtils::RecordedStartWords(_startedAt) : std::string()));
         if (touches.size() == 2) {
             if (touch.phase == TouchPhase::Began) {
-                if (touch.fingerId == touches[0].fingerId) _waitAtBegin = std::max(0.0, actualTime - dt);
+                if (touch.fingerId == touches[0].fingerId) {
+                    _waitAtBegin = std::max(0.0, actualTime - dt);
+                    _beganAt = timer;
+                }
                 isPinch = false;
                 touchZeroStartPos = touches[0].position;
                 touchOneStartPos = touches[1].position;
@@ -128,7 +140,7 @@ void WriteReplayInputs::Update() {
                     WriteGesture(platform::Format("Pinch {0} {1} ", N(touchZeroStartPos.x), N(touchZeroStartPos.y)) +
                                  platform::Format("{0} {1} ", N(touchZeroEndPos.x), N(touchZeroEndPos.y)) +
                                  platform::Format("{0} {1}", N(touchOneStartPos.x), N(touchOneStartPos.y)) +
-                                 platform::Format(" {0} {1}", N(touchOneEndPos.x), N(touchOneEndPos.y)));
+                                 platform::Format(" {0} {1}", N(touchOneEndPos.x), N(touchOneEndPos.y)) + GestureSeconds());
                     isPinch = true;
                     _pinchFingers = {touches[0].fingerId, touches[1].fingerId};
                 }
@@ -137,6 +149,7 @@ void WriteReplayInputs::Update() {
             if (touch.phase == TouchPhase::Began) {
                 _pinchFingers.clear();
                 _waitAtBegin = std::max(0.0, actualTime - dt);
+                _beganAt = timer;
                 startTouchPosition = touch.position;
             } else if (touch.phase == TouchPhase::Ended &&
                        std::find(_pinchFingers.begin(), _pinchFingers.end(), touch.fingerId) != _pinchFingers.end()) {
@@ -148,7 +161,8 @@ void WriteReplayInputs::Update() {
                 endTouchPosition = touch.position;
                 if ((endTouchPosition - startTouchPosition).magnitude() > kSwipeThreshold) {
                     WriteGesture(platform::Format("Swipe {0} {1} {2} {3}", N(startTouchPosition.x), N(startTouchPosition.y),
-                                             N(endTouchPosition.x), N(endTouchPosition.y)));
+                                             N(endTouchPosition.x), N(endTouchPosition.y)) +
+                                 GestureSeconds());
                 } else {
                     RememberSelectedField();
                     WriteGesture(platform::Format("Tap {0} {1}", N(endTouchPosition.x), N(endTouchPosition.y)));

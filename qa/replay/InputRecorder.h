@@ -39,9 +39,11 @@ public:
     bool isWriting = false;
     std::string sb;
     bool IsWriteAllowed = false;
-    // When set, a gesture's Wait runs to the frame before its first one instead of to its end, so that a
-    // replay, which queues a gesture when its wait is over, presses and lifts the fingers in the frames they
-    // were recorded in (a run recorded and replayed with one seed plays alike).
+    // When set, the Resolution line also tells when the recording started on the device's clock, a gesture's
+    // Wait runs to the frame before its first one instead of to its end, and a swipe or pinch line ends with
+    // the seconds from its press to its lift, so that a replay, which starts its clock there, which queues a gesture
+    // when its wait is over and drags as long as the line says, presses, moves and lifts the fingers in the
+    // frames they were recorded in (a run recorded and replayed with one seed plays alike).
     bool framesExact = false;
 
     static WriteReplayInputs* Instance();
@@ -70,7 +72,11 @@ private:
     void WriteGesture(const std::string& line);
     // The Wait a gesture writes: the time up to its end, or (frames exact) up to the frame before it began.
     double GestureWait() const { return framesExact ? _waitAtBegin : actualTime; }
+    // The word a swipe or pinch ends with when frames exact: " " and its seconds from press to lift.
+    std::string GestureSeconds() const;
     double _waitAtBegin = 0;
+    double _beganAt = 0;  // `timer` at the gesture's press
+    platform::DateTime _startedAt;  // the device's clock when the recording began
     platform::Coroutine _starting;
     platform::Listening _fieldEdit;
     static inline platform::Ref<WriteReplayInputs> _instance;

@@ -41,6 +41,11 @@ std::string TrimStart(const std::string& text) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+std::string TrimEnd(const std::string& text) {
+    const size_t last = text.find_last_not_of(" \t\r\n\v\f");
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
 bool IsMarker(const std::string& line) { return line.find("While") != std::string::npos || line.find("End") != std::string::npos; }
 
 size_t LineCount(const LoopChunk& chunk) { return chunk.actions ? chunk.actions->size() : 0; }
@@ -124,7 +129,8 @@ int ReplayUtils::ParseInteger(const std::string& word) {
 }
 
 const std::string& ReplayUtils::Word(const std::vector<std::string>& words, size_t i) {
-    if (i >= words.size()) throw ReplayError(platform::Format("the line has {0} words, word {1} is missing", words.size(), i));
+    if (i >= words.size())
+        throw ReplayError(platform::Format("the line has {0} words after its command and needs at least {1}", words.size() - 1, i));
     return words[i];
 }
 
@@ -149,6 +155,95 @@ std::vector<Vector2> ReplayUtils::GetVector2Pinch(const std::vector<std::string>
 }
 
 float ReplayUtils::GetFloatTime(const std::vector<std::string>& words) { return ParseDecimal(Word(words, 1)); }
+
+namespace {
+constexpr const char* kRecordedWord = "recorded";
+constexpr const char* kRecordedFormat = "yyyy-MM-dd'T'HH:mm:ss.fffffff'Z'";
+}  // namespace
+
+std::string ReplayUtils::RecordedStartWords(platform::DateTime utc) {
+    return std::string(kRecordedWord) + " " + utc.ToString(kRecordedFormat, platform::CultureInfo::Invariant());
+}
+
+std::optional<platform::DateTime> ReplayUtils::RecordedStart(const std::string& macro) {
+    for (const std::string& line : Split(macro, '\n')) {
+        const std::vector<std::string> words = Split(line, ' ');
+        if (TrimStart(words[0]) != "Resolution") continue;
+        if (words.size() < 8 || words[6] != kRecordedWord) return std::nullopt;
+        return platform::DateTime::TryParseExact(TrimEnd(words[7]), kRecordedFormat);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> ReplayUtils::GestureSeconds(const std::vector<std::string>& words, size_t i) {
+    if (i >= words.size() || TrimStart(words[i]).empty()) return std::nullopt;
+    const float seconds = ParseDecimal(words[i]);
+    if (!(seconds > 0)) throw ReplayError("a gesture of \"" + words[i] + "\" seconds: it lasts more than 0 seconds");
+    return seconds;
+}
+
+// ---- checking a whole macro ----
+
+std::optional<MacroProblem> ReplayUtils::CheckMacro(const std::string& macro, int width, int height) {
+    const std::vector<std::string> lines = Split(macro, '\n');
+    const auto states = ActionStates::Create();
+    const bool loops = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        const std::vector<std::string> words = Split(l, ' ');
+        return TrimStart(words[0]) == "While";
+    });
+    int w = width, h = height;
+    bool recordedSize = false;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        if (TrimStart(line).empty()) continue;
+        std::vector<std::string> words = Split(line, ' ');
+        const std::string command = TrimStart(words[0]);
+        const auto problem = [&](const std::string& what) { return MacroProblem{static_cast<int>(n) + 1, "\"" + TrimEnd(line) + "\": " + what}; };
+        if (!states.count(command)) {
+            std::vector<std::string> names;
+            for (const auto& entry : states) names.push_back(entry.first);
+            std::string known;
+            for (size_t i = 0; i < names.size(); ++i) known += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+            return problem("\"" + command + "\" is no replay command (the commands are " + known + ")");
+        }
+        try {
+            const auto point = [&](size_t i) {
+                const float x = ParseDecimal(Word(words, i)), y = ParseDecimal(Word(words, i + 1));
+                if (x < 0 || y < 0 || x > w || y > h)
+                    throw ReplayError(platform::Format("the point {0} {1} lies off the {2}screen of {3} x {4}", Word(words, i), TrimEnd(Word(words, i + 1)),
+                                                       recordedSize ? "recorded " : "", w, h));
+            };
+            // With a loop in the macro, every line naming "While" or "End" marks a block, counted by its second word.
+            if (loops && IsMarker(line) && words.size() > 1 && !platform::TryParseInt(words[1]))
+                throw ReplayError("with a While line in the macro this line marks a loop block, and its count \"" + TrimEnd(words[1]) +
+                                  "\" is not a whole number");
+            if (command == "Resolution") {
+                const int rw = ParseInteger(Word(words, 1)), rh = ParseInteger(Word(words, 3));
+                if (rw <= 0 || rh <= 0) throw ReplayError(platform::Format("a recorded size of {0} x {1}", rw, rh));
+                w = rw;
+                h = rh;
+                recordedSize = true;
+                if (words.size() > 6 && words[6] == kRecordedWord && !platform::DateTime::TryParseExact(TrimEnd(Word(words, 7)), kRecordedFormat))
+                    throw ReplayError("the recording's start \"" + TrimEnd(words[7]) + "\" is no moment of the form 2026-12-31T03:52:10.1234567Z");
+            } else if (command == "Wait") {
+                if (const float seconds = GetFloatTime(words); seconds < 0)
+                    throw ReplayError("a wait of " + TrimEnd(words[1]) + " seconds: a wait lasts 0 seconds or more");
+            } else if (command == "Tap") {
+                point(1);
+            } else if (command == "Swipe") {
+                point(1);
+                point(3);
+                GestureSeconds(words, 5);
+            } else if (command == "Pinch") {
+                for (size_t i = 1; i <= 7; i += 2) point(i);
+                GestureSeconds(words, 9);
+            }
+        } catch (const ReplayError& e) {
+            return problem(e.what());
+        }
+    }
+    return std::nullopt;
+}
 
 // ---- the handlers ----
 
@@ -183,8 +278,10 @@ void SwipeState::Handle(ReadReplayInputs& c) {
     const auto& words = c.macroArrayToActions;
     std::vector<float> n;
     for (size_t i = 1; i <= 4; ++i) n.push_back(ReplayUtils::ParseDecimal(ReplayUtils::Word(words, i)));
+    const std::optional<float> seconds = ReplayUtils::GestureSeconds(words, 5);
     c.index++;
-    c.virtualTouch->HoldClickOverSeconds(c.ContinueLater(), 0, c.Scaled(n[0], n[1]), c.Scaled(n[2], n[3]), 1);
+    if (seconds) c.virtualTouch->DragSteadily(c.ContinueLater(), 0, c.Scaled(n[0], n[1]), c.Scaled(n[2], n[3]), *seconds);
+    else c.virtualTouch->HoldClickOverSeconds(c.ContinueLater(), 0, c.Scaled(n[0], n[1]), c.Scaled(n[2], n[3]), 1);
 }
 
 void PinchState::Handle(ReadReplayInputs& c) {
@@ -192,7 +289,13 @@ void PinchState::Handle(ReadReplayInputs& c) {
     std::vector<Vector2> p;
     for (size_t i = 1; i <= 7; i += 2)
         p.push_back(c.Scaled(ReplayUtils::ParseDecimal(ReplayUtils::Word(words, i)), ReplayUtils::ParseDecimal(ReplayUtils::Word(words, i + 1))));
+    const std::optional<float> seconds = ReplayUtils::GestureSeconds(words, 9);
     c.index++;
+    if (seconds) {
+        c.virtualTouch->DragSteadily({}, 0, p[0], p[1], *seconds);
+        c.virtualTouch->DragSteadily(c.ContinueLater(), 1, p[2], p[3], *seconds);
+        return;
+    }
     c.virtualTouch->HoldClickOverSeconds({}, 0, p[0], p[1], 1);
     c.virtualTouch->HoldClickOverSeconds(c.ContinueLater(), 1, p[2], p[3], 1);
 }

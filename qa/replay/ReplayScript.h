@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/render2d/Vector.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/Event.h"
 
 namespace Brackenfold::VuvodFramework::ReplayInputsSystem {
@@ -53,8 +54,19 @@ class TapState : public IActionState { public: void Handle(ReadReplayInputs& con
 class WaitState : public IActionState { public: void Handle(ReadReplayInputs& controller) override; };
 class WhileState : public IActionState { public: void Handle(ReadReplayInputs& controller) override; };
 
+// A line of a macro the reader could not play as written: its number (from 1) and what is wrong with it.
+struct MacroProblem {
+    int line = 0;
+    std::string what;
+};
+
 // The macro's words as numbers and points, scaled from the recorded size to the screen's.
 struct ReplayUtils {
+    // Reads the whole macro as the reader would play it and answers its first line that cannot be played:
+    // a command the reader does not know, a number that is not one, a line with too few words, a negative
+    // wait, a point off the recorded screen (the screen of `width` x `height` before any Resolution line), a
+    // loop marker without a whole count. None when every line plays.
+    static std::optional<MacroProblem> CheckMacro(const std::string& macro, int width, int height);
     static platform::Vector2 GetFirstVector2FromFile(const std::vector<std::string>& words, int widthSaved, int heightSaved);
     static platform::Vector2 GetSecondVector2FromFile(const std::vector<std::string>& words, int widthSaved, int heightSaved);
     static std::vector<platform::Vector2> GetVector2Pinch(const std::vector<std::string>& words, int widthSaved, int heightSaved);
@@ -64,6 +76,14 @@ struct ReplayUtils {
     static float ParseDecimal(const std::string& word);
     // An integer word as it stands (surrounding white space allowed). Throws ReplayError otherwise.
     static int ParseInteger(const std::string& word);
+    // A recorded gesture's length in seconds, the optional word `i` after its points (none: the 1-second drag).
+    // Throws ReplayError when it is there but not a positive number.
+    static std::optional<float> GestureSeconds(const std::vector<std::string>& words, size_t i);
+    // The words a frames-exact recording adds to its Resolution line after the screen size: when it started on
+    // the device's clock ("recorded 2026-12-31T03:52:10.1234567Z"), which a replay's clock starts from; and
+    // that moment read back from a macro's first Resolution line (none when it does not say).
+    static std::string RecordedStartWords(platform::DateTime utc);
+    static std::optional<platform::DateTime> RecordedStart(const std::string& macro);
     // Word `i` of a line; throws ReplayError when the line is shorter.
     static const std::string& Word(const std::vector<std::string>& words, size_t i);
 };

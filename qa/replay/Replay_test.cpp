@@ -2,6 +2,7 @@
 // cheats that drive them.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/system/Format.h"
+#include "platform/system/NumberFormat.h"
 #include "platform/net/HostPolicy.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"
@@ -391,6 +395,72 @@ TEST_F(ReplayRecorderTest, TheTimerShowsMinutesAndSecondsAndAStopResetsIt) {
     EXPECT_FALSE(recorder->isWriting) << "a second of delay first";
     world.Step(40);
     EXPECT_TRUE(recorder->isWriting);
+}
+
+// What the platform's input showed each frame from a start: every touch's phase and position, fingers apart.
+struct TouchFrames {
+    std::vector<std::string> frames;
+    void Note(int frame) {
+        std::string seen;
+        for (const Touch& t : Input::touches())
+            seen += Format("{0}:{1},{2} ", static_cast<int>(t.phase), ToString(t.position.x, "R"), ToString(t.position.y, "R"));
+        if (!seen.empty()) frames.push_back(Format("{0} {1}", frame, seen));
+    }
+};
+
+TEST_F(ReplayRecorderTest, FramesExactGesturesReplayInTheFramesAndThroughThePointsTheyWereMade) {
+    recorder->framesExact = true;
+    recorder->BeginRecording();
+    const int start = Time::frameCount();
+    TouchFrames live;
+    const auto step = [&](TouchFrames& frames, int from) {
+        world.Step();
+        frames.Note(Time::frameCount() - from);
+    };
+    // A tap, a drag at a steady pace and a pinch of two fingers, as the headless player makes them, at
+    // points that are no round numbers.
+    for (int i = 0; i < 7; ++i) step(live, start);
+    Input::QueueTap({417.33405f, 338.66663f}, 7);
+    for (int i = 0; i < 9; ++i) step(live, start);
+    const Vector2 from(630.25f, 960), to(450, 960.125f), a0(100, 700), a1(280, 700), b0(620, 700), b1(440, 700);
+    Input::QueueTouchBegin(7, from);
+    step(live, start);
+    for (int k = 1; k <= 6; ++k) {
+        if (k < 6) Input::QueueTouchMove(7, from + (to - from) * (static_cast<float>(k) / 6));
+        else Input::QueueTouchEnd(7, to);
+        step(live, start);
+    }
+    for (int i = 0; i < 5; ++i) step(live, start);
+    Input::QueueTouchBegin(8, a0);
+    Input::QueueTouchBegin(9, b0);
+    step(live, start);
+    for (int k = 1; k <= 4; ++k) {
+        const float t = static_cast<float>(k) / 4;
+        if (k < 4) {
+            Input::QueueTouchMove(8, a0 + (a1 - a0) * t);
+            Input::QueueTouchMove(9, b0 + (b1 - b0) * t);
+        } else {
+            Input::QueueTouchEnd(8, a1);
+            Input::QueueTouchEnd(9, b1);
+        }
+        step(live, start);
+    }
+    for (int i = 0; i < 3; ++i) step(live, start);
+    recorder->StopRecording();
+    ASSERT_EQ(live.frames.size(), 2u + 7u + 5u) << "the frames that showed a finger";
+    const std::string macro = Macro();
+    EXPECT_TRUE(std::regex_search(macro, std::regex("^Resolution 720 x 1280 @ 60Hz recorded \\d{4}-\\d\\d-\\d\\dT[0-9:.]+Z\n"))) << macro;
+    EXPECT_NE(macro.find("\nTap 417.33405 338.66663\n"), std::string::npos) << macro;
+    EXPECT_NE(macro.find("\nSwipe 630.25 960 450 960.125 0.1"), std::string::npos) << macro;
+    EXPECT_NE(macro.find("\nPinch 100 700 280 700 620 700 440 700 0.06"), std::string::npos) << macro;
+    const auto problem = ReplayUtils::CheckMacro(macro, 720, 1280);
+    EXPECT_EQ(problem ? problem->what : "", "");
+
+    TouchFrames replayed;
+    const int replayStart = Time::frameCount();
+    reader->ReadCurrentMacro();
+    for (int i = 0; i < 60 && (reader->IsReading() || Input::touchCount() > 0); ++i) step(replayed, replayStart);
+    EXPECT_EQ(replayed.frames, live.frames);
 }
 
 TEST_F(ReplayRecorderTest, ARecordedMacroPlaysTheSameTaps) {

@@ -69,6 +69,22 @@ void VirtualTouch::HoldClickOverSeconds(std::function<void()> callback, int inde
     StartCoroutine(Drag(std::move(callback), index, startPosition, endPosition, seconds));
 }
 
+void VirtualTouch::DragSteadily(std::function<void()> callback, int index, Vector2 startPosition, Vector2 endPosition, float seconds) {
+    if (index < 0 || index >= kFingers) {
+        platform::Log::Error("[VirtualTouch] There is no virtual finger " + std::to_string(index) + ".");
+        return;
+    }
+    StartCoroutine(SteadyDrag(std::move(callback), index, startPosition, endPosition, seconds));
+}
+
+void VirtualTouch::MoveTo(int index, Vector2 at, Vector2& previous) {
+    Touch& record = touches[index];
+    record.position = record.rawPosition = at;
+    record.deltaPosition = at - previous;
+    previous = at;
+    Input::QueueTouchMove(index, at);
+}
+
 platform::Routine VirtualTouch::Drag(std::function<void()> callback, int index, Vector2 start, Vector2 end, float seconds) {
     Touch& record = touches[index];
     record.radius = 10;
@@ -80,13 +96,32 @@ platform::Routine VirtualTouch::Drag(std::function<void()> callback, int index, 
         const float t = std::clamp(elapsed / seconds, 0.0f, 1.0f);
         current = current + (end - current) * t;
         elapsed += platform::Time::deltaTime();
-        record.position = record.rawPosition = current;
-        record.deltaPosition = current - previous;
-        previous = current;
-        Input::QueueTouchMove(index, current);
+        MoveTo(index, current, previous);
         co_await platform::NextFrame{};
     }
     TapAt(index, current.x, current.y, false);
+    record.radius = 1;
+    if (callback) WhenSettled(index, std::move(callback));
+}
+
+platform::Routine VirtualTouch::SteadyDrag(std::function<void()> callback, int index, Vector2 start, Vector2 end, float seconds) {
+    Touch& record = touches[index];
+    record.radius = 10;
+    TapAt(index, start.x, start.y, true);
+    // Counted in frames of the press's length, so a gesture recorded frame by frame moves through the same
+    // points: the press reaches the platform next frame, each frame after it moves the finger by an equal
+    // step, and the last one lifts it at the end point.
+    const float frame = platform::Time::deltaTime() > 0 ? platform::Time::deltaTime() : platform::Time::fixedDeltaTime();
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / frame)));
+    Vector2 previous = start;
+    for (int k = 1; k < frames; ++k) {
+        co_await platform::NextFrame{};
+        MoveTo(index, start + (end - start) * (static_cast<float>(k) / static_cast<float>(frames)), previous);
+    }
+    co_await platform::NextFrame{};
+    record.position = record.rawPosition = end;
+    record.deltaPosition = end - previous;
+    TapAt(index, end.x, end.y, false);
     record.radius = 1;
     if (callback) WhenSettled(index, std::move(callback));
 }

@@ -34,6 +34,11 @@ public:
     // once the release has reached the UI.
     void HoldClickOverSeconds(std::function<void()> callback, int index, platform::Vector2 startPosition,
                               platform::Vector2 endPosition, float seconds);
+    // Starts a drag of finger `index` that moves at a steady pace, one equal step a frame, and lifts at the end
+    // point `seconds` after the press (in frames as long as the current one): a recorded gesture played as it
+    // was made. `callback` runs once the release has reached the UI.
+    void DragSteadily(std::function<void()> callback, int index, platform::Vector2 startPosition, platform::Vector2 endPosition,
+                      float seconds);
     // Runs `callback` once every press, move and release queued for finger `index` has reached the UI (at
     // once when none is pending), so a line after a tap finds what the tap selected.
     void WhenSettled(int index, std::function<void()> callback);
@@ -44,6 +49,9 @@ public:
 
 private:
     platform::Routine Drag(std::function<void()> callback, int index, platform::Vector2 start, platform::Vector2 end, float seconds);
+    platform::Routine SteadyDrag(std::function<void()> callback, int index, platform::Vector2 start, platform::Vector2 end, float seconds);
+    // A move of finger `index` to `at`: its record and the platform's input.
+    void MoveTo(int index, platform::Vector2 at, platform::Vector2& previous);
     // Keeps the keyboard's remembered fields in step with the selection once a virtual press or release
     // has reached the toolkit.
     void RememberSelectedField();
