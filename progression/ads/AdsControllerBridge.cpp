@@ -22,8 +22,9 @@ constexpr const char* kFailurePopup = "PopUps/AdNotAvailable PopUp";
 Callback GeneralCallback;
 bool pending = false;
 unsigned generation = 0;
-// The pending request is a rewarded video; a new request is ending it (no popup: the player moved on).
+// The pending request is a rewarded video.
 bool pendingVideo = false;
+// A new request is ending the pending one: no popup, the player has moved on.
 bool superseding = false;
 
 // Runs the facade's result only while the request it was made for is still the pending one.
