@@ -22,12 +22,26 @@ constexpr const char* kFailurePopup = "PopUps/AdNotAvailable PopUp";
 Callback GeneralCallback;
 bool pending = false;
 unsigned generation = 0;
+// The pending request is a rewarded video.
+bool pendingVideo = false;
+// A new request is ending the pending one: no popup, the player has moved on.
+bool superseding = false;
 
 // Runs the facade's result only while the request it was made for is still the pending one.
 auto ForThisRequest(void (*step)(bool)) {
     return [step, mine = generation](bool completed) {
         if (mine == generation && pending) step(completed);
     };
+}
+// A pending video that has closed and only waits for its reward gives way to a new request: it ends as not
+// completed. True when no request is pending any more.
+bool EndAwaitedVideo() {
+    auto* ads = ::Vuvod::Ads();
+    if (!pendingVideo || !ads || !ads->IsAwaitingReward()) return false;
+    superseding = true;
+    ads->EndAwaitedReward();
+    superseding = false;
+    return !pending;
 }
 }  // namespace
 
@@ -51,7 +65,7 @@ void ShowGeneralAd(Callback callback, AdType type, AdCategory category, bool byp
 }
 
 void ShowGeneralAd(Callback callback, const std::string& placementName, AdCategory category, bool bypass) {
-    if (pending) {
+    if (pending && !EndAwaitedVideo()) {
         platform::Log::Warning("[AdsControllerBridge] An ad is already showing; the request for \"" + placementName +
                                "\" is answered false.");
         if (callback) callback(false);
@@ -87,6 +101,7 @@ void ShowRewardedAd(const std::string& placementName) {
     auto* ads = ::Vuvod::Ads();
     if (ads && ads->IsAdAvaible()) {
         auto finished = ForThisRequest(&OnGeneralAdFinished);
+        pendingVideo = true;
         ads->ShowVideoAd([finished](const PlacementReward&, bool completed) { finished(completed); }, placementName);
         return;
     }
@@ -103,11 +118,12 @@ void OnGeneralAdFinished(bool completed) {
         statistics->ReportStatistic("WatchAds", 1);
         statistics->ReportPersistentStatistic("DailyAds", 1);
         statistics->ReportPersistentStatistic("AchievementAds", 1);
-    } else {
+    } else if (!superseding) {
         ShowFailurePopup();
     }
     // The request ends before its callback runs, so the callback may ask for the next ad.
     pending = false;
+    pendingVideo = false;
     if (auto callback = std::exchange(GeneralCallback, nullptr)) callback(completed);
 }
 
@@ -120,6 +136,7 @@ void ShowFailurePopup() {
 void Reset() {
     GeneralCallback = nullptr;
     pending = false;
+    pendingVideo = false;
     ++generation;
 }
 

@@ -9,7 +9,8 @@
 // it was not completed, and calls the requester back with the result. Static; main thread only.
 //
 // Each request keeps its own callback: a request while an ad is showing is answered false at once (logged),
-// so a result never goes to another requester. A result that arrives after a new world started is dropped.
+// so a result never goes to another requester. A video that has closed and only waits for its reward gives
+// way instead: it ends as not completed (without the popup) and the new request goes ahead. A result that arrives after a new world started is dropped.
 namespace Fennmoor::Nookhaven::AdsControllerBridge {
 
 // Whether an ad is a rewarded video or an interstitial.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/save/SaveManager.h"
@@ -104,6 +105,16 @@ public:
         adPlaying = false;
         onVideoAdHasEnded.Raise(sdk::RewardPlacement{}, completed, shown.back(), nullptr);
     }
+    // The video closes; its reward has not come yet.
+    void CloseAwaitingReward() {
+        adPlaying = false;
+        awaitingReward = true;
+        onVideoClosedAwaitingReward.Raise();
+    }
+    void EndAwaitedReward() override {
+        if (!std::exchange(awaitingReward, false)) return;
+        End(false);
+    }
 };
 
 class FakeMediation : public Behaviour, public Brackenfold::CentrilizedManager::IAdsMediation {
@@ -171,6 +182,25 @@ TEST_F(AdsBridgeTest, EachRequestHearsItsOwnResult) {
     world.Step();
     EXPECT_EQ(results, (std::vector<std::string>{"second no", "first yes"}));
     EXPECT_EQ(heard.size(), 3u);
+    EXPECT_FALSE(AdsControllerBridge::IsPending());
+}
+
+TEST_F(AdsBridgeTest, AVideoWaitingForItsRewardGivesWayToTheNextRequest) {
+    std::vector<std::string> results;
+    AdsControllerBridge::ShowGeneralAd([&](bool c) { results.push_back(std::string("first ") + (c ? "yes" : "no")); }, "Megaphone",
+                                       AdsControllerBridge::AdCategory::Rewarded, false);
+    FakeMediation::rewarded.CloseAwaitingReward();
+    world.Step();
+    EXPECT_TRUE(AdsControllerBridge::IsPending()) << "its reward may still come";
+    AdsControllerBridge::ShowGeneralAd([&](bool c) { results.push_back(std::string("second ") + (c ? "yes" : "no")); }, "MakeItDouble",
+                                       AdsControllerBridge::AdCategory::Rewarded, false);
+    EXPECT_EQ(results, std::vector<std::string>{"first no"});
+    EXPECT_FALSE(FailureShown()) << "the player has moved on to the next ad";
+    EXPECT_EQ(FakeMediation::rewarded.shown, (std::vector<std::string>{"Megaphone", "MakeItDouble"}));
+    EXPECT_TRUE(AdsControllerBridge::IsPending());
+    FakeMediation::rewarded.End(true);
+    world.Step();
+    EXPECT_EQ(results, (std::vector<std::string>{"first no", "second yes"}));
     EXPECT_FALSE(AdsControllerBridge::IsPending());
 }
 

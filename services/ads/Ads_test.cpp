@@ -369,49 +369,126 @@ TEST_F(RewardedTest, ThePollAnnouncesAVideoWithinFiveSecondsAndAgainAfterAReward
 
 namespace {
 
-TEST_F(RewardedTest, AVideoClosedWithoutARewardEndsNotCompletedASecondLater) {
-    AdsMediation::Get().SetRewardedAvailable(true);
-    AdsMediation::Get().SetRewardedShowOutcome(Outcome::CloseWithoutReward);
+// A reward however late after the close is paid, once, a quarter second after it comes; the request stays
+// open (and says so) until then.
+TEST_F(RewardedTest, ARewardLongAfterTheCloseIsPaidOnce) {
+    for (float delay : {3.0f, 30.0f}) {
+        SCOPED_TRACE(delay);
+        ends.clear();
+        FirebaseManager::FIFOEvents.clear();
+        testkit::LogCapture log;
+        AdsMediation& ads = AdsMediation::Get();
+        ads.SetRewardedAvailable(true);
+        ads.SetRewardedShowOutcome(Outcome::Manual);
+        int closes = 0;
+        ScopedSubscription closed = rewarded->onVideoClosedAwaitingReward.Subscribe([&] { ++closes; });
+        rewarded->ShowRewardedVideo("Shop");
+        ASSERT_TRUE(world.StepUntil([&] { return ads.Calls().Count("ShowRewardedVideo") > 0; }));
+        ads.SimulateRewardedClosed();
+        world.Step();
+        EXPECT_EQ(closes, 1);
+        EXPECT_TRUE(rewarded->awaitingReward);
+        EXPECT_FALSE(AudioListener::pause()) << "the game's audio is back while the reward is awaited";
+        world.StepSeconds(delay);
+        EXPECT_TRUE(ends.empty()) << "a reward may still come";
+        ads.SimulateRewarded({"Shop", "Gems", 20});
+        world.Step();
+        const float rewardedAt = Time::time();
+        EXPECT_FALSE(rewarded->awaitingReward);
+        ads.SimulateRewarded({"Shop", "Gems", 20});  // the service repeats itself
+        world.StepSeconds(LevelPlayRewardedVideoManager::RewardWaitSeconds + 1);
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_TRUE(ends[0].completed);
+        EXPECT_EQ(ends[0].name, "Shop");
+        EXPECT_EQ(ends[0].amount, 20);
+        EXPECT_NEAR(ends[0].at - rewardedAt, 0.25, 0.04);
+        EXPECT_EQ(EventCount("AdRevenue"), 1u);
+        EXPECT_TRUE(log.ContainsSubstring("a second time for one video; it is not paid"));
+        ads.Calls().Clear();
+    }
+}
+
+// A close that never gets its reward ends as not completed once the wait is over; a reward after that end is
+// not paid, and the next request is answered as usual.
+TEST_F(RewardedTest, ACloseNeverRewardedEndsNotCompletedAfterTheWait) {
+    testkit::LogCapture log;
+    AdsMediation& ads = AdsMediation::Get();
+    ads.SetRewardedAvailable(true);
+    ads.SetRewardedShowOutcome(Outcome::CloseWithoutReward);
     rewarded->ShowRewardedVideo("Shop");
     ASSERT_TRUE(world.StepUntil([] { return AdsMediation::Get().Calls().Count("ShowRewardedVideo") > 0; }));
     world.Step(2);
     const float closed = Time::time();
-    world.StepSeconds(0.5);
-    EXPECT_TRUE(ends.empty()) << "a reward may still follow the close";
-    world.StepSeconds(1);
+    world.StepSeconds(LevelPlayRewardedVideoManager::RewardWaitSeconds - 1);
+    EXPECT_TRUE(ends.empty());
+    world.StepSeconds(2);
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].name, "Shop");
     EXPECT_FALSE(ends[0].completed);
     EXPECT_FALSE(ends[0].error);
-    EXPECT_NEAR(ends[0].at - closed, LevelPlayRewardedVideoManager::RewardGraceSeconds, 0.05);
-    EXPECT_EQ(EventCount("AdRevenue"), 0u);
-}
+    EXPECT_NEAR(ends[0].at - closed, LevelPlayRewardedVideoManager::RewardWaitSeconds, 0.05);
+    EXPECT_FALSE(rewarded->awaitingReward);
+    EXPECT_TRUE(log.ContainsSubstring("No reward came for \"Shop\""));
 
-// The end event is raised once per request: a reward that comes after the grace has ended the request as not
-// completed does not end it a second time as completed (nor reports revenue), and says so.
-TEST_F(RewardedTest, ARewardAfterTheGraceDoesNotEndTheRequestASecondTime) {
-    testkit::LogCapture log;
-    AdsMediation& ads = AdsMediation::Get();
-    ads.SetRewardedAvailable(true);
-    ads.SetRewardedShowOutcome(Outcome::Manual);
-    rewarded->ShowRewardedVideo("Shop");
-    ASSERT_TRUE(world.StepUntil([&] { return ads.Calls().Count("ShowRewardedVideo") > 0; }));
-    ads.SimulateRewardedClosed();
-    world.StepSeconds(LevelPlayRewardedVideoManager::RewardGraceSeconds + 0.5);
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_FALSE(ends[0].completed);
     ads.SimulateRewarded({"Shop", "Gems", 20});
     world.StepSeconds(1);
     EXPECT_EQ(ends.size(), 1u);
     EXPECT_EQ(EventCount("AdRevenue"), 0u);
-    EXPECT_TRUE(log.ContainsSubstring("came after its request had ended as not completed"));
+    EXPECT_TRUE(log.ContainsSubstring("came after its request had ended; it is not paid"));
 
-    // The next request is answered as usual.
+    ads.SetRewardedAvailable(true);
     ads.SetRewardedShowOutcome(Outcome::RewardThenClose);
     rewarded->ShowRewardedVideo("Shop");
     world.StepSeconds(1);
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_TRUE(ends[1].completed);
+    EXPECT_EQ(EventCount("AdRevenue"), 1u);
+}
+
+// A request still waiting for its reward ends as not completed, before anything else, when a new show is
+// asked for (a later reward would be the new video's) or when the manager is disabled (it can hear none).
+TEST_F(RewardedTest, AWaitingRequestEndsAtTheNextShowOrWhenTheManagerGoes) {
+    AdsMediation& ads = AdsMediation::Get();
+    auto closeUnrewarded = [&] {
+        ads.SetRewardedAvailable(true);
+        ads.SetRewardedShowOutcome(Outcome::CloseWithoutReward);
+        rewarded->ShowRewardedVideo("Shop");
+        world.StepSeconds(1);
+        ASSERT_TRUE(rewarded->awaitingReward);
+        ASSERT_TRUE(ends.empty());
+    };
+    closeUnrewarded();
+    ads.SetRewardedAvailable(true);
+    ads.SetRewardedShowOutcome(Outcome::CloseThenReward);
+    ads.SetRewardAmount("Gems", 7);
+    rewarded->ShowRewardedVideo("Other");
+    ASSERT_EQ(ends.size(), 1u) << "ended at the request";
+    EXPECT_EQ(ends[0].name, "Shop");
+    EXPECT_FALSE(ends[0].completed);
+    world.StepSeconds(1);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[1].name, "Other");
+    EXPECT_TRUE(ends[1].completed);
+    EXPECT_EQ(ends[1].amount, 7);
+
+    // Asked while no video is ready: the waiting request ends first, then the new one as not ready.
+    ends.clear();
+    closeUnrewarded();
+    rewarded->ShowRewardedVideo("Other");
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[0].name, "Shop");
+    EXPECT_EQ(ends[1].name, "AdNotReady");
+
+    ends.clear();
+    closeUnrewarded();
+    rewarded->SetEnabled(false);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends[0].completed);
+    EXPECT_FALSE(rewarded->awaitingReward);
+    rewarded->SetEnabled(true);
+    world.StepSeconds(LevelPlayRewardedVideoManager::RewardWaitSeconds + 1);
+    EXPECT_EQ(ends.size(), 1u) << "its wait ends nothing more";
+    EXPECT_EQ(EventCount("AdRevenue"), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "services/ads/LevelPlayRewardedVideoManager.h"
 
 #include <cstdint>
+#include <string>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
@@ -20,6 +21,8 @@ void LevelPlayRewardedVideoManager::ShowRewardedVideo(const std::string& placeme
 
 platform::Routine LevelPlayRewardedVideoManager::ShowIronSourceVideo(std::string placement) {
     if (adPlaying) co_return;
+    // A later reward could not be told from this show's: the request still waiting for one ends first.
+    EndAwaitedReward();
     if (!adReady()) {
         onVideoAdHasEnded.Raise(platform::sdk::RewardPlacement{}, false, "AdNotReady", nullptr);
         co_return;
@@ -30,6 +33,7 @@ platform::Routine LevelPlayRewardedVideoManager::ShowIronSourceVideo(std::string
     ++_shows;
     _rewardArrived = false;
     _ended = false;
+    awaitingReward = false;
     originalScreenOrientation = platform::Screen::orientation();
     audioVolume = platform::AudioListener::volume();
     platform::AudioListener::SetPause(true);
@@ -58,13 +62,14 @@ void LevelPlayRewardedVideoManager::AdFinished(const platform::sdk::RewardPlacem
     adPlaying = false;
     adLastCheckedReady = false;
     Log::Info("AdFinished");
-    if (_ended) {
-        // The request was answered already (not completed, its grace over): it is not answered again.
-        Log::Error("[LevelPlayRewardedVideoManager] The reward of \"" + placementName + "\" came after its request had ended as not completed; " +
-                   "it is not paid.");
+    if (_ended || _rewardArrived) {
+        // The request has ended already, or this video has been rewarded: it is not answered again.
+        Log::Error("[LevelPlayRewardedVideoManager] A reward for \"" + placementName + "\" came " +
+                   (_ended ? "after its request had ended" : "a second time for one video") + "; it is not paid.");
         return;
     }
     _rewardArrived = true;
+    awaitingReward = false;
     StartCoroutine(RewardUser(placement));
 }
 
@@ -95,13 +100,26 @@ void LevelPlayRewardedVideoManager::IronSourceVideoClosed() {
     Log::Info("IronSourceVideoClosed");
     videoclosed = true;
     Restore();
-    if (!_rewardArrived) StartCoroutine(EndUnrewarded(_shows));
+    if (_ended || _rewardArrived || awaitingReward) return;
+    // The service may send the reward well after the close: the request stays open for it.
+    awaitingReward = true;
+    StartCoroutine(EndUnrewarded(_shows));
+    onVideoClosedAwaitingReward.Raise();
 }
 
-// The service may send the reward just after the close; without one the request ends as cancelled.
+// Without a reward for so long the video is taken as cancelled, so its caller is not left waiting.
 platform::Routine LevelPlayRewardedVideoManager::EndUnrewarded(int show) {
-    co_await platform::WaitForSeconds{RewardGraceSeconds};
-    if (_rewardArrived || !EndShow(show)) co_return;
+    co_await platform::WaitForSeconds{RewardWaitSeconds};
+    if (!awaitingReward || show != _shows) co_return;
+    Log::Warning("[LevelPlayRewardedVideoManager] No reward came for \"" + placementName + "\" within " +
+                 std::to_string(static_cast<int>(RewardWaitSeconds)) + " s of its close; it ends as not completed.");
+    EndAwaitedReward();
+}
+
+void LevelPlayRewardedVideoManager::EndAwaitedReward() {
+    if (!awaitingReward) return;
+    awaitingReward = false;
+    if (!EndShow(_shows)) return;
     const std::string name = placementName;
     onVideoAdHasEnded.Raise(platform::sdk::RewardPlacement{}, false, name, nullptr);
 }
@@ -109,6 +127,7 @@ platform::Routine LevelPlayRewardedVideoManager::EndUnrewarded(int show) {
 void LevelPlayRewardedVideoManager::IronSourceVideoFailedEnd(const platform::sdk::AdError& error) {
     Log::Info("IronSourceVideoFailedEnd");
     adPlaying = false;
+    awaitingReward = false;
     const std::string name = placementName;
     if (EndShow(_shows)) onVideoAdHasEnded.Raise(platform::sdk::RewardPlacement{}, false, name, &error);
     Restore();
@@ -150,6 +169,8 @@ void LevelPlayRewardedVideoManager::OnDisable() {
     _rewarded.Reset();
     _failed.Reset();
     _available.Reset();
+    // Its reward can no longer be heard.
+    EndAwaitedReward();
 }
 
 NH_REGISTER_COMPONENT(LevelPlayRewardedVideoManager);

@@ -11,16 +11,17 @@ namespace VuvodFramework::ToolManagers::Ads {
 
 // Shows rewarded videos of the mediation service for a named placement, polls whether one is available
 // and tells its subscriber (the ads facade) when a video becomes available and when a request has ended.
-// A reward is paid only once its video has closed, a quarter of a second after the later of the two; a
-// video closed without a reward ends as not completed once no reward has followed for a second, so the
-// caller is never left waiting. Each request ends once: a reward that comes after that not-completed end
-// is logged and not answered.
+// A reward is paid only once its video has closed, a quarter of a second after the later of the two, however
+// late the service sends it. A video closed before its reward leaves its request open (awaitingReward) until
+// the reward comes, or ends it as not completed once it can no longer be paid: at the next show request, when
+// the component is disabled, or when no reward has come for RewardWaitSeconds. Each request ends once: a
+// reward that comes after that end is logged and not paid.
 class LevelPlayRewardedVideoManager : public AdsServiceBase,
                                       public IAdsRewardedVideo,
                                       public Brackenfold::CentrilizedManager::IRewardedVideoAds {
 public:
-    // How long a closed video waits for its reward before it ends as not completed.
-    static constexpr float RewardGraceSeconds = 1;
+    // How long a closed video waits for its reward before its request ends as not completed.
+    static constexpr float RewardWaitSeconds = 60;
 
     bool adLastCheckedReady = false;
     bool videoclosed = false;
@@ -34,6 +35,7 @@ public:
     // Starts the show sequence and returns at once; the outcome comes through onVideoAdHasEnded.
     void ShowRewardedVideo(const std::string& placement) override;
     void LoadRewardedVideo() override;
+    void EndAwaitedReward() override;
     void IronSourceVideoEnd();
     // The availability poll: after 0.1 s, then every 5 s while this component exists. The mediation
     // bootstrap runs it on itself.
@@ -51,12 +53,13 @@ private:
     void AdAvailable(const platform::sdk::AdInfo* info);
     void Restore();
     platform::Routine EndUnrewarded(int show);
-    // Raises the end event of the current show, once: false when it has ended already.
+    // Marks the end of the given show, once: false when it has ended already or a later show has begun.
     bool EndShow(int show);
-    // The accepted shows so far, whether the current one has been rewarded, and whether its end was raised.
+    // The accepted shows so far, whether the current one has been rewarded, and whether its end was raised
+    // (true while no show has been accepted: a reward then belongs to no request).
     int _shows = 0;
     bool _rewardArrived = false;
-    bool _ended = false;
+    bool _ended = true;
     platform::ScopedSubscription _opened, _closed, _rewarded, _failed, _available;
 };
 

@@ -29,6 +29,7 @@ using namespace platform;
 using namespace Brackenfold::CentrilizedManager;
 using platform::sdk::AdsMediation;
 using Outcome = platform::sdk::AdsMediation::RewardedShowOutcome;
+using VuvodFramework::ToolManagers::Ads::LevelPlayRewardedVideoManager;
 
 namespace {
 
@@ -132,7 +133,8 @@ TEST_F(AdsFacadeTest, RewardedOutcomesReachTheCallerAndAnalytics) {
             mediation.SimulateRewarded(*c.record);
             mediation.SimulateRewardedClosed();
         }
-        world->StepSeconds(1.5);  // a video closed without a reward ends a second after the close
+        // A video closed without a reward ends once its reward can no longer come.
+        world->StepSeconds(c.outcome == Outcome::CloseWithoutReward ? LevelPlayRewardedVideoManager::RewardWaitSeconds + 1.5 : 1.5);
 
         ASSERT_EQ(end.calls, 1);
         EXPECT_EQ(end.completed, c.completed);
@@ -171,6 +173,69 @@ TEST_F(AdsFacadeTest, ASecondRequestDuringAVideoTakesOverItsEnd) {
     EXPECT_EQ(second.calls, 1);
     EXPECT_TRUE(second.completed);
     EXPECT_EQ(EventCount("AdPlacement_Video"), 1u);
+}
+
+// While a closed video waits for its reward the game is free (no loader, no ad showing); the late reward
+// reaches the caller once, as completed. A new request first ends a waiting one, to its own caller.
+TEST_F(AdsFacadeTest, AClosedVideoWaitsForItsRewardWithTheGameFree) {
+    Load();
+    AdsMediation& mediation = AdsMediation::Get();
+    mediation.SetRewardedAvailable(true);
+    mediation.SetRewardedShowOutcome(Outcome::Manual);
+    VideoEnd late;
+    ads->ShowVideoAd(late.Callback(), "Shop");
+    world->Step(3);
+    mediation.SimulateRewardedClosed();
+    world->StepSeconds(30);
+    EXPECT_EQ(late.calls, 0);
+    EXPECT_TRUE(ads->IsAwaitingReward());
+    EXPECT_FALSE(ads->IsShowingAds());
+    EXPECT_FALSE(Loader()->activeSelf());
+    mediation.SimulateRewarded({"Shop", "Gems", 4});
+    world->StepSeconds(1);
+    ASSERT_EQ(late.calls, 1);
+    EXPECT_TRUE(late.completed);
+    EXPECT_EQ(late.reward.Amount, 4);
+    EXPECT_FALSE(ads->IsAwaitingReward());
+    EXPECT_EQ(EventCount("AdWatched"), 1u);
+
+    VideoEnd skipped, next;
+    mediation.SetRewardedAvailable(true);
+    ads->ShowVideoAd(skipped.Callback(), "Shop");
+    world->Step(3);
+    mediation.SimulateRewardedClosed();
+    world->Step(2);
+    ASSERT_TRUE(ads->IsAwaitingReward());
+    ads->ShowVideoAd([&](const PlacementReward& r, bool c) {
+        EXPECT_EQ(skipped.calls, 1) << "the waiting request has ended first";
+        next.Callback()(r, c);
+    }, "Shop");
+    EXPECT_EQ(skipped.calls, 1);
+    EXPECT_FALSE(skipped.completed);
+    EXPECT_TRUE(ads->IsShowingAds());
+    EXPECT_TRUE(Loader()->activeSelf());
+    world->Step(3);
+    mediation.SimulateRewarded({"Shop", "Gems", 6});
+    mediation.SimulateRewardedClosed();
+    world->StepSeconds(LevelPlayRewardedVideoManager::RewardWaitSeconds + 1);
+    EXPECT_EQ(skipped.calls, 1);
+    ASSERT_EQ(next.calls, 1);
+    EXPECT_TRUE(next.completed);
+    EXPECT_EQ(next.reward.Amount, 6);
+    EXPECT_EQ(EventCount("AdWatched"), 2u);
+    EXPECT_EQ(EventCount("AdRevenue"), 2u);
+
+    // A world that ends while a video waits for its reward takes the request with it, safely.
+    VideoEnd unloaded;
+    mediation.SetRewardedAvailable(true);
+    ads->ShowVideoAd(unloaded.Callback(), "Shop");
+    world->Step(3);
+    mediation.SimulateRewardedClosed();
+    world->Step(2);
+    ASSERT_TRUE(ads->IsAwaitingReward());
+    world.reset();
+    EXPECT_LE(unloaded.calls, 1);
+    EXPECT_FALSE(unloaded.calls == 1 && unloaded.completed);
 }
 
 TEST_F(AdsFacadeTest, WithNothingToShowTheCallerHearsNotCompletedAtOnce) {

@@ -18,14 +18,22 @@ public:
     virtual ~IRewardedVideoAds() = default;
 
     bool adPlaying = false;
+    // The video has closed before its reward came: the request stays open, as the reward may still come.
+    bool awaitingReward = false;
     // Raised with true when the poll finds a video available.
     platform::Event<bool> onAdAvaible;
     // (placement record, completed, placement name, error or null): once per request that has ended.
     platform::Event<const platform::sdk::RewardPlacement&, bool, const std::string&, const platform::sdk::AdError*> onVideoAdHasEnded;
+    // Raised when a video closes before its reward (awaitingReward is then true): the video is off the
+    // screen, its request has not ended.
+    platform::Event<> onVideoClosedAwaitingReward;
 
     // Whether the service has a rewarded video available now.
     virtual bool adReady() const = 0;
+    // A request that awaits its reward ends at once (not completed) before the new show.
     virtual void ShowRewardedVideo(const std::string& placement) = 0;
+    // Ends a request that awaits its reward as not completed now; nothing otherwise.
+    virtual void EndAwaitedReward() {}
 };
 
 // One interstitial ad, loaded on request and shown for a placement.

@@ -65,6 +65,7 @@ void ToolAdsManager::LoadLevelPlayEvents() {
                                                            const std::string& placementName, const platform::sdk::AdError* error) {
             OnVideoHasFinished(placement, completed, placementName, error);
         });
+        _videoClosed = m.onVideoClosedAwaitingReward.Subscribe([this] { OnVideoClosedAwaitingReward(); });
     });
     WithManager(InterstitialManager(), [this](IInterstitialAds& m) {
         _interstitialClicked = m.onInterstitialClicEvent.Subscribe([this] { RunOnce(_onIntertitialClickCallback); });
@@ -79,6 +80,7 @@ void ToolAdsManager::LoadLevelPlayEvents() {
 void ToolAdsManager::UnloadLevelPlayEvents() {
     _videoAvailable.Reset();
     _videoEnded.Reset();
+    _videoClosed.Reset();
     _interstitialClicked.Reset();
     _interstitialOpened.Reset();
     _interstitialLoaded.Reset();
@@ -111,10 +113,21 @@ int ToolAdsManager::GetRewardVideoAd(const std::string& placementName) const {
     return placement ? placement->rewardAmount : -1;
 }
 
+bool ToolAdsManager::IsAwaitingReward() const {
+    const IRewardedVideoAds* rewarded = RewardedManager();
+    return itsSubscribed && rewarded && rewarded->awaitingReward;
+}
+
+void ToolAdsManager::EndAwaitedReward() {
+    if (IRewardedVideoAds* rewarded = RewardedManager()) rewarded->EndAwaitedReward();
+}
+
 void ToolAdsManager::ShowVideoAd(VideoEndCallback callback, const std::string& placementName) {
+    IRewardedVideoAds* rewarded = RewardedManager();
+    // The request still waiting for its reward ends, to its own callback, before this one replaces it.
+    if (rewarded && rewarded->awaitingReward) rewarded->EndAwaitedReward();
     _videoEndCallback = std::move(callback);
     isShowingAds = true;
-    IRewardedVideoAds* rewarded = RewardedManager();
     // Without a listened-to manager or a video to show (one already playing ends for this caller) no end
     // would ever be reported: the caller hears "not completed" now.
     if (!itsSubscribed || !rewarded || (!rewarded->adPlaying && !rewarded->adReady())) {
@@ -142,6 +155,13 @@ void ToolAdsManager::OnVideoHasFinished(const platform::sdk::RewardPlacement& pl
     FinishVideo(reward, completed);
     IAdsMediation::CreateSegment(2);
     if (completed) AnalyticsSink::SendEvent("AdWatched", {{"placement", reward.PlacementName}});
+}
+
+// The video has left the screen; its request stays open for the reward, and the game takes taps again.
+void ToolAdsManager::OnVideoClosedAwaitingReward() {
+    Log::Info("Vuvod video closed before its reward");
+    if (loaderObject) loaderObject->SetActive(false);
+    isShowingAds = false;
 }
 
 // The request has ended before its callback runs, so that the callback may ask for the next video.

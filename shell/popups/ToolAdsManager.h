@@ -52,8 +52,14 @@ public:
     // The reward amount of the mediation's placement of that name; -1 when it knows no such placement.
     int GetRewardVideoAd(const std::string& placementName) const;
     // Shows a video for the placement and reports its end to the callback. Without a mediation layer or a
-    // video to show, the callback hears "not completed" at once.
+    // video to show, the callback hears "not completed" at once. A video closed before its reward leaves
+    // the request open for a late reward (the loader hidden, IsShowingAds false); a new request ends that
+    // one as not completed first.
     void ShowVideoAd(VideoEndCallback callback, const std::string& placementName);
+    // The last video has closed and its request waits for the reward.
+    bool IsAwaitingReward() const;
+    // Ends a request that waits for its reward as not completed now; nothing otherwise.
+    void EndAwaitedReward();
     // Relays the mediation's rewarded-video availability changes.
     platform::Event<bool> onVideoAdAvaible;
 
@@ -97,6 +103,7 @@ private:
     void OnVideoHasFinished(const platform::sdk::RewardPlacement& placement, bool completed, const std::string& placementName,
                             const platform::sdk::AdError* error);
     void FinishVideo(const PlacementReward& reward, bool completed);
+    void OnVideoClosedAwaitingReward();
     void OfferwallCredit(int amount);
     IRewardedVideoAds* RewardedManager() const;
     IInterstitialAds* InterstitialManager() const;
@@ -115,7 +122,7 @@ private:
     std::function<void()> onOfferwallLoadedS;
 
     platform::EventHandle _levelPlayStarted;
-    platform::ScopedSubscription _videoAvailable, _videoEnded;
+    platform::ScopedSubscription _videoAvailable, _videoEnded, _videoClosed;
     platform::ScopedSubscription _interstitialClicked, _interstitialOpened, _interstitialLoaded, _interstitialClosed;
     platform::ScopedSubscription _offerwallCredit, _offerwallLoaded;
     bool _offerwallLoadedHooked = false;
