@@ -114,7 +114,6 @@ struct State {
         double price = 0;
         Fennmoor::Nookhaven::CurrencyType currency = Fennmoor::Nookhaven::CurrencyType::None;
         int unlockedBefore = 0;  // staff unlocked when a recruit began
-        platform::Ref<Fennmoor::Nookhaven::ZoneData> returnTo;  // the zone the player left for this errand's, if any
         int taps = 0;
         bool finished = false;  // done or given up: what it opened is closed
     };
@@ -428,13 +427,7 @@ void CountErrand(State& s, const State::Errand& e) {
         case ErrandKind::UseManager: ++s.inn.managersAtWork; break;
         case ErrandKind::UseStaff: ++s.inn.staffHired; break;
         case ErrandKind::Manager: ++s.inn.managersAtWork; ++s.inn.managersHired; break;
-        case ErrandKind::Zone: {
-            ++s.inn.zonesOpened;
-            // Nothing on the screens moves the view to another zone: the player goes there as the guide's button does.
-            if (auto* zone = dynamic_cast<ZoneData*>(e.product.Get()); zone && HotelController::IsInstanceAvailable())
-                HotelController::Instance()->SelectZone(zone);
-            break;
-        }
+        case ErrandKind::Zone: ++s.inn.zonesOpened; break;
         case ErrandKind::Skin: ++s.inn.productsBought; break;
         case ErrandKind::Recipe: ++s.inn.recipesBought; break;
         case ErrandKind::Staff: ++s.inn.staffHired; ++s.inn.staffRecruited; break;
@@ -485,7 +478,6 @@ bool RunErrand(State& s) {
     if (e.finished) {
         // What the errand opened is closed; a popup of something else is left to the rest of the player.
         if (top && CloseTop(s, top)) return true;
-        if (e.returnTo && HotelController::IsInstanceAvailable()) HotelController::Instance()->SelectZone(e.returnTo.Get());
         e = {};
         return false;
     }
@@ -628,20 +620,9 @@ std::vector<Fennmoor::Nookhaven::ZoneData*> OpenZones(Fennmoor::Nookhaven::Econo
     return open;
 }
 
-// Starts an errand for a product of another zone than the current one: the player goes there first, as the
-// guide's button does, and comes back once the errand is over.
-void BeginIn(State& s, Fennmoor::Nookhaven::HotelController& hotel, Fennmoor::Nookhaven::ZoneData* zone, ErrandKind kind, ICatalogable* product,
-             ICatalogable* tileProduct, std::string what, double price, Fennmoor::Nookhaven::CurrencyType currency) {
-    Fennmoor::Nookhaven::ZoneData* from = hotel.CurrentZone();
-    if (zone && zone != from) hotel.SelectZone(zone);
-    Begin(s, kind, product, tileProduct, std::move(what), price, currency);
-    if (zone && zone != from) s.errand.returnTo = from;
-}
-
 // The cheapest skin in coins on sale in an open zone (the next skin of each slot), when the wallet covers it.
 bool ChooseSkin(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
     using namespace Fennmoor::Nookhaven;
-    ZoneData* bestZone = nullptr;
     FurnitureData* bestSlot = nullptr;
     FurnitureSkinData* best = nullptr;
     for (ZoneData* zone : OpenZones(economy, hotel)) {
@@ -657,22 +638,21 @@ bool ChooseSkin(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor
                     (!best || skin->PurchaseData().Price() < best->PurchaseData().Price())) {
                     best = skin;
                     bestSlot = slot;
-                    bestZone = zone;
                 }
                 break;
             }
         }
     }
     if (!best || !economy.HasEnoughCurrency(best->PurchaseData().Price(), best->PurchaseData().CurrencyType())) return false;
-    BeginIn(s, hotel, bestZone, ErrandKind::Skin, best, bestSlot, "Bought " + ItemName(*best) + " for " + ItemName(*bestSlot),
-            best->PurchaseData().Price(), best->PurchaseData().CurrencyType());
+    // The catalog opens on the current zone's tab: the errand taps the tab of the skin's zone.
+    Begin(s, ErrandKind::Skin, best, bestSlot, "Bought " + ItemName(*best) + " for " + ItemName(*bestSlot), best->PurchaseData().Price(),
+          best->PurchaseData().CurrencyType());
     return true;
 }
 
 // The cheapest recipe in coins on sale in an open zone, when the wallet covers it.
 bool ChooseRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmoor::Nookhaven::HotelController& hotel) {
     using namespace Fennmoor::Nookhaven;
-    ZoneData* bestZone = nullptr;
     RecipeData* best = nullptr;
     for (ZoneData* zone : OpenZones(economy, hotel)) {
         ProductsCatalogData* catalog = zone->FoodServiceCatalog();
@@ -683,13 +663,12 @@ bool ChooseRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, Fennmo
             if (recipe->PurchaseData().CurrencyType() != CurrencyType::SoftCurrency) continue;
             if (!best || recipe->PurchaseData().Price() < best->PurchaseData().Price()) {
                 best = recipe;
-                bestZone = zone;
             }
         }
     }
     if (!best || !economy.HasEnoughCurrency(best->PurchaseData().Price(), best->PurchaseData().CurrencyType())) return false;
-    BeginIn(s, hotel, bestZone, ErrandKind::Recipe, best, nullptr, "Bought the recipe " + ItemName(*best), best->PurchaseData().Price(),
-            best->PurchaseData().CurrencyType());
+    Begin(s, ErrandKind::Recipe, best, nullptr, "Bought the recipe " + ItemName(*best), best->PurchaseData().Price(),
+          best->PurchaseData().CurrencyType());
     return true;
 }
 
@@ -708,8 +687,8 @@ bool ChooseGuideRecipe(State& s, Fennmoor::Nookhaven::EconomyManager& economy, F
         if (!food) continue;
         const std::vector<ICatalogable*> products = food->Products();
         if (std::find(products.begin(), products.end(), static_cast<ICatalogable*>(recipe)) == products.end()) continue;
-        BeginIn(s, hotel, zone, ErrandKind::Recipe, recipe, nullptr, "Bought the recipe " + ItemName(*recipe), recipe->PurchaseData().Price(),
-                recipe->PurchaseData().CurrencyType());
+        Begin(s, ErrandKind::Recipe, recipe, nullptr, "Bought the recipe " + ItemName(*recipe), recipe->PurchaseData().Price(),
+              recipe->PurchaseData().CurrencyType());
         return true;
     }
     return false;

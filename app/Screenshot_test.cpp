@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/engine/Resources.h"
 #include "platform/render2d/FrameBuffer.h"
 #include "platform/render2d/Sprite.h"
 #include "platform/render2d/Texture2D.h"
@@ -34,14 +35,30 @@ struct Drawn {
 // The colour the content's sprite at `path` is drawn in.
 Color32 NameColour(const std::string& path) { return FrameBuffer::SpriteColour(Sprite::Find(path)); }
 
+// Whether the sprite is one of the guests' looks.
+bool IsGuestLook(const std::string& sprite) { return !sprite.empty() && Resources::Exists("Hotel/Figures/Looks/" + sprite); }
+
 TEST(AppScreenshot, TheLastFrameIsWrittenAsAPngWithTheInnsSpritesWhereTheirRenderersAre) {
     testkit::World world;
     testkit::TempDir dir;
     const std::string png = dir.File("inn.png"), log = dir.File("run.log");
-    const std::string command = std::string("'") + NH_APP_EXECUTABLE + "' --seconds 100 --fresh --utc-offset 0 --seed 1 --screenshot '" + png +
-                                "' --log '" + log + "' > '" + dir.File("out.txt") + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir.File("out.txt"));
-    EXPECT_NE(ReadFile(dir.File("out.txt")).find("screenshot: the last frame, 1080 x 1920, written to"), std::string::npos);
+    const std::regex drawn(R"re(\[Screenshot\] drew "([^"]*)" at (\d+) (\d+) size (\d+) (\d+) \(sprite "([^"]*)", world (\S+) (\S+)\))re");
+    // Guests come and go (in a tent, at the river, none between two waves) and popups come up over the inn: the run's
+    // length is the first of these whose last frame shows a guest and no popup's shade.
+    std::string text;
+    bool guestShown = false;
+    for (const int seconds : {100, 240, 300, 420, 180}) {
+        const std::string command = std::string("'") + NH_APP_EXECUTABLE + "' --seconds " + std::to_string(seconds) +
+                                    " --fresh --utc-offset 0 --seed 1 --screenshot '" + png + "' --log '" + log + "' > '" + dir.File("out.txt") +
+                                    "' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir.File("out.txt"));
+        EXPECT_NE(ReadFile(dir.File("out.txt")).find("screenshot: the last frame, 1080 x 1920, written to"), std::string::npos);
+        text = ReadFile(log);
+        for (std::sregex_iterator it(text.begin(), text.end(), drawn), end; it != end && !guestShown; ++it) guestShown = IsGuestLook((*it)[6]);
+        if (text.find("[Screenshot] drew \"Shade\"") != std::string::npos) guestShown = false;
+        if (guestShown) break;
+    }
+    ASSERT_TRUE(guestShown) << "no last frame shows a guest with no popup over the inn:\n" << text;
 
     const std::string bytes = ReadFile(png);
     Texture2D* shot = Texture2D::Create(2, 2);
@@ -55,8 +72,6 @@ TEST(AppScreenshot, TheLastFrameIsWrittenAsAPngWithTheInnsSpritesWhereTheirRende
     const std::vector<Color32>& pixels = shot->Pixels32();
     const Color32 background = pixels.front();
     std::vector<bool> covered(pixels.size(), false);
-    const std::regex drawn(R"re(\[Screenshot\] drew "([^"]*)" at (\d+) (\d+) size (\d+) (\d+) \(sprite "([^"]*)", world (\S+) (\S+)\))re");
-    const std::string text = ReadFile(log);
     int renderers = 0;
     std::vector<Drawn> all;
     for (std::sregex_iterator it(text.begin(), text.end(), drawn), end; it != end; ++it) {
@@ -80,24 +95,36 @@ TEST(AppScreenshot, TheLastFrameIsWrittenAsAPngWithTheInnsSpritesWhereTheirRende
         return nullptr;
     };
     // The eating zone the tutorial buys stands at the table, (2, 0) in the world, 1.4 units wide, in its
-    // sprite's colour: it gives the camera's scale and place.
+    // sprite's colour where nothing drawn after it (a guest at the table) is over it: it gives the camera's scale
+    // and place.
     const Drawn* table = find("Zone00_EatingZone(Clone)");
     ASSERT_NE(table, nullptr) << text;
-    EXPECT_EQ(pixel(table->cx(), table->cy()), NameColour("Icons/Furniture/Zone00_EatingZone"));
+    int tableShown = 0, tableWrong = 0;
+    for (int py = table->y; py < table->y + table->h; ++py)
+        for (int px = table->x; px < table->x + table->w; ++px) {
+            bool over = false;
+            for (const Drawn* d = table + 1; d != all.data() + all.size() && !over; ++d)
+                over = px >= d->x && px < d->x + d->w && py >= d->y && py < d->y + d->h;
+            if (over) continue;
+            ++tableShown;
+            if (pixel(px, py) != NameColour("Icons/Furniture/Zone00_EatingZone")) ++tableWrong;
+        }
+    EXPECT_GT(tableShown, 0) << "the table shows";
+    EXPECT_EQ(tableWrong, 0) << "pixels of the table in another colour";
     const float unit = table->w / 1.4f;
     EXPECT_NEAR(table->h, table->w, 1);
-    // Every fox guest is drawn where it stands, 0.8 units across, in the fox's colour where nothing is over it.
-    int foxes = 0, shown = 0;
+    // Every guest is drawn where it stands, 0.8 units across, in its look's colour where nothing is over it.
+    int guests = 0, shown = 0;
     for (const Drawn& d : all) {
-        if (d.sprite != "Fox") continue;
-        ++foxes;
+        if (!IsGuestLook(d.sprite)) continue;
+        ++guests;
         EXPECT_NEAR(d.cx(), table->cx() + (d.worldX - 2) * unit, 1.5) << d.worldX << "," << d.worldY;
         EXPECT_NEAR(d.cy(), table->cy() + d.worldY * unit, 1.5) << d.worldX << "," << d.worldY;
         EXPECT_NEAR(d.w, 0.8f * unit, 1.5);
-        if (pixel(d.cx(), d.cy()) == NameColour("Hotel/Figures/Looks/Fox")) ++shown;
+        if (pixel(d.cx(), d.cy()) == NameColour("Hotel/Figures/Looks/" + d.sprite)) ++shown;
     }
-    EXPECT_GT(foxes, 0) << text;
-    EXPECT_GT(shown, 0) << "a fox in its colour";
+    EXPECT_GT(guests, 0) << text;
+    EXPECT_GT(shown, 0) << "a guest in its look's colour";
     // The HUD's furniture button: at the screen's lower left, 220 x 120, in its colour around its label.
     const Drawn* button = find("FurnitureButton");
     ASSERT_NE(button, nullptr);
