@@ -7,12 +7,14 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TreeChanges.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
 
 namespace platform {
 
 namespace {
+uint64_t gTreeChanges = 0;
 std::unique_ptr<Engine>& Instance() {
     static std::unique_ptr<Engine> engine;
     return engine;
@@ -40,6 +42,8 @@ std::vector<std::function<void()>>& AfterFirstLoadHooks() {
     return hooks;
 }
 }  // namespace
+
+uint64_t& detail::TreeChanges() { return gTreeChanges; }
 
 Engine::Engine() {
     SceneRecord& ddol = NewScene("DontDestroyOnLoad", "", -1);
@@ -196,6 +200,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
         g->_transform->_parent = parent;
         parent->_children.push_back(g->_transform);
         g->RefreshChain();
+        ++detail::TreeChanges();
         GameObject::StructureChanged();
     } else {
         AddRoot(g, _activeScene);
@@ -301,6 +306,7 @@ void Engine::DestroyTree(GameObject* root) {
         root->_transform->_parent = nullptr;
         root->_transform->Invalidate();
         root->RefreshChain();
+        ++detail::TreeChanges();
         GameObject::StructureChanged();
     } else {
         RemoveRoot(root);
@@ -426,14 +432,14 @@ void Engine::IndexComponent(Component* c) {
 }
 
 void Engine::NumberTheWalk() const {
-    if (_numberedStructure == GameObject::StructureChanges() && _numberedChanges == _walkChanges) return;
+    if (_numberedStructure == detail::TreeChanges() && _numberedChanges == _walkChanges) return;
     const uint64_t numbering = ++_walkNumbered;
     uint32_t next = 0;
     VisitGameObjects([numbering, &next](GameObject* g) {
         g->_walkNumbering = numbering;
         g->_walkOrder = ++next;
     }, true);
-    _numberedStructure = GameObject::StructureChanges();
+    _numberedStructure = detail::TreeChanges();
     _numberedChanges = _walkChanges;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/TreeChanges.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -166,6 +167,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     // marked as having them below).
     t->_keptBelow = true;
     t->Invalidate();
+    ++detail::TreeChanges();
     StructureChanged();
     for (auto& c : _components)
         if (c.get() == old) {
@@ -391,6 +393,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _parent = parent;
     Invalidate();  // placements kept under the old parent
     go->RefreshChain();
+    ++detail::TreeChanges();
     GameObject::StructureChanged();
     if (parent) {
         parent->_children.push_back(this);
