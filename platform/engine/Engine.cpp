@@ -443,25 +443,83 @@ void Engine::NumberTheWalk() const {
     _numberedChanges = _walkChanges;
 }
 
+namespace {
+// The place of an object in the walk over the scenes as a path: its scene's place in the walk, then the
+// place of each object from its root down among its siblings. Paths sort as the walk visits. Empty when
+// the walk does not reach the object (it or one above it dead; in no scene the walk takes).
+std::vector<uint32_t> WalkPath(const GameObject* g, const std::vector<Engine::SceneRecord>& scenes, int ddol) {
+    std::vector<uint32_t> path;
+    const GameObject* root = g;
+    for (const GameObject* at = g;; at = at->transform()->parent()->gameObject()) {
+        if (!at->IsAlive()) return {};
+        root = at;
+        const Transform* parent = at->transform()->parent();
+        if (!parent) break;
+        const auto& siblings = parent->Children();
+        path.push_back(static_cast<uint32_t>(std::find(siblings.begin(), siblings.end(), at->transform()) - siblings.begin()));
+    }
+    uint32_t scene = 0;
+    const Engine::SceneRecord* found = nullptr;
+    for (const Engine::SceneRecord& s : scenes) {
+        if (s.handle == root->SceneHandle()) {
+            found = &s;
+            break;
+        }
+        if (s.handle != ddol && s.loaded) ++scene;
+    }
+    if (!found || (found->handle != ddol && !found->loaded)) return {};
+    if (found->handle == ddol) scene = UINT32_MAX;  // the surviving scene is walked last
+    auto at = std::find(found->roots.begin(), found->roots.end(), root);
+    if (at == found->roots.end()) return {};
+    path.push_back(static_cast<uint32_t>(at - found->roots.begin()));
+    path.push_back(scene);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+}  // namespace
+
 void Engine::ForEachIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const {
     std::vector<Indexed>& list = IndexOf(kind);
-    NumberTheWalk();
     struct Found {
         uint32_t order;
         const Indexed* entry;
     };
     std::vector<Found> found;
     bool dead = false;
-    for (const Indexed& e : list) {
-        if (!e.life->alive) {
-            dead = true;
-            continue;
+    const bool numbered = _numberedStructure == detail::TreeChanges() && _numberedChanges == _walkChanges;
+    if (!numbered && list.size() * 16 < _objects.size()) {
+        // Few of the kind in a tree that changed: their places in the walk are found from their paths,
+        // rather than by numbering the whole walk again.
+        std::vector<std::pair<std::vector<uint32_t>, const Indexed*>> placed;
+        for (const Indexed& e : list) {
+            if (!e.life->alive) {
+                dead = true;
+                continue;
+            }
+            const GameObject* g = e.component->gameObject();
+            if (!includeInactive && !g->activeInHierarchy()) continue;
+            std::vector<uint32_t> path = WalkPath(g, _scenes, _ddolScene);
+            if (!path.empty()) placed.emplace_back(std::move(path), &e);
         }
-        const GameObject* g = e.component->gameObject();
-        if (g->_walkNumbering != _walkNumbered || (!includeInactive && !g->activeInHierarchy())) continue;
-        found.push_back({g->_walkOrder, &e});
+        std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        uint32_t order = 0;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (i == 0 || placed[i].first != placed[i - 1].first) ++order;
+            found.push_back({order, placed[i].second});
+        }
+    } else {
+        NumberTheWalk();
+        for (const Indexed& e : list) {
+            if (!e.life->alive) {
+                dead = true;
+                continue;
+            }
+            const GameObject* g = e.component->gameObject();
+            if (g->_walkNumbering != _walkNumbered || (!includeInactive && !g->activeInHierarchy())) continue;
+            found.push_back({g->_walkOrder, &e});
+        }
+        std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.order < b.order; });
     }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.order < b.order; });
     // Components of one object in its component order.
     for (size_t run = 0; run < found.size();) {
         size_t end = run + 1;
