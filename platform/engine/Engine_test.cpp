@@ -249,6 +249,8 @@ TEST_F(EngineTest, FindsObjectsInStableOrder) {
 namespace {
 // A second kind, on objects of its own and beside recorders.
 class Marker : public Behaviour {};
+// On a few objects only: found from the paths of its objects rather than a numbering of the whole walk.
+class Rare : public Behaviour {};
 
 // What the walk over every object finds of a kind, in its order.
 template <typename T>
@@ -273,9 +275,14 @@ TEST_F(EngineTest, FoundObjectsFollowEveryChangeOfTheTreeInTheWalksOrder) {
         GameObject* g = GameObject::Create("O" + std::to_string(i), parent);
         if (pick(2)) g->AddComponent<Recorder>();
         if (pick(3) == 0) g->AddComponent<Marker>();
+        if (i % 10 == 3) g->AddComponent<Rare>();
         objects.emplace_back(g);
     }
+    for (int i = 0; i < 40; ++i) objects.emplace_back(GameObject::Create("F" + std::to_string(i), pick(2) ? objects[pick(objects.size())]->transform() : nullptr));
     auto check = [](int step) {
+        // The rare kind first, while the tree has changed since the last numbering.
+        ASSERT_EQ(Engine::Get().FindObjectsOfType<Rare>(true), WalkFinds<Rare>(true)) << "step " << step;
+        ASSERT_EQ(Engine::Get().FindObjectsOfType<Rare>(), WalkFinds<Rare>(false)) << "step " << step;
         ASSERT_EQ(Engine::Get().FindObjectsOfType<Recorder>(), WalkFinds<Recorder>(false)) << "step " << step;
         ASSERT_EQ(Engine::Get().FindObjectsOfType<Recorder>(true), WalkFinds<Recorder>(true)) << "step " << step;
         ASSERT_EQ(Engine::Get().FindObjectsOfType<Marker>(), WalkFinds<Marker>(false)) << "step " << step;
