@@ -746,6 +746,39 @@ World::Kept& KeptOf(World& w) {
     if (!w.kept) w.kept = std::make_shared<World::Kept>();
     return *w.kept;
 }
+
+// Puts pairs into key order. Many (a crowd's) go by two counting passes over the colliders' ranks by
+// instance id, the higher side's and then (keeping that order) the lower side's: linear in the pairs.
+void KeyOrder(std::vector<World::Kept::Overlap>& pairs, const std::vector<Facts>& facts, const World::Kept& k) {
+    if (pairs.size() < 32 || pairs.size() < facts.size() / 4) {
+        std::sort(pairs.begin(), pairs.end(), [](const World::Kept::Overlap& a, const World::Kept::Overlap& b) { return a.key < b.key; });
+        return;
+    }
+    std::vector<uint32_t> rank(facts.size());
+    {
+        std::vector<uint32_t> byId(facts.size());
+        std::iota(byId.begin(), byId.end(), 0u);
+        std::sort(byId.begin(), byId.end(), [&facts](uint32_t x, uint32_t y) { return facts[x].id < facts[y].id; });
+        for (uint32_t r = 0; r < byId.size(); ++r) rank[byId[r]] = r;
+    }
+    auto ranks = [&](const World::Kept::Overlap& o) {
+        return std::minmax(rank[k.records[o.a].passIndex], rank[k.records[o.b].passIndex]);
+    };
+    std::vector<uint32_t> loStarts(facts.size() + 1, 0), hiStarts(facts.size() + 1, 0);
+    for (const World::Kept::Overlap& o : pairs) {
+        const auto [lo, hi] = ranks(o);
+        ++loStarts[lo + 1];
+        ++hiStarts[hi + 1];
+    }
+    for (size_t r = 1; r < loStarts.size(); ++r) {
+        loStarts[r] += loStarts[r - 1];
+        hiStarts[r] += hiStarts[r - 1];
+    }
+    std::vector<World::Kept::Overlap> byHi(pairs.size());
+    for (const World::Kept::Overlap& o : pairs) byHi[hiStarts[ranks(o).second]++] = o;
+    for (const World::Kept::Overlap& o : byHi) pairs[loStarts[ranks(o).first]++] = o;
+}
+
 }  // namespace
 
 void Physics2D::UpdateTriggers() {
@@ -867,7 +900,7 @@ void Physics2D::UpdateTriggers() {
             for (uint32_t o : k.unbounded) meet(o);
         }
     }
-    std::sort(found.begin(), found.end(), [](const World::Kept::Overlap& a, const World::Kept::Overlap& b) { return a.key < b.key; });
+    KeyOrder(found, facts, k);
     {
         std::vector<World::Kept::Overlap> merged;
         merged.reserve(k.overlaps.size() + found.size());
