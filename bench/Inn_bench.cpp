@@ -391,13 +391,14 @@ void BM_IdleInn(benchmark::State& state) {
         cpu += CpuSeconds() - start;
         state.SetIterationTime(took);
         wall += took;
+        // What has piled up by the end, while the inn is still there.
+        state.counters["colliders"] = static_cast<double>(platform::Physics2D::Colliders().size());
+        state.counters["contacts"] = static_cast<double>(platform::Physics2D::TriggerContactCount());
     }
     ReportSpeed(state, 3600.0 * kHours * static_cast<double>(state.iterations()), wall, cpu);
     ReportHours(state, "BM_IdleInn", hours);
     const double ratio = hours[0] > 0 ? hours[5] / hours[0] : 0;
     state.counters["sixth_over_first"] = ratio;
-    state.counters["colliders"] = static_cast<double>(platform::Physics2D::Colliders().size());
-    state.counters["contacts"] = static_cast<double>(platform::Physics2D::TriggerContactCount());
     nh::bench::Goal("the idle inn's sixth hour at most 1.5 times its first", "sixth_over_first", ratio, 1.5, false);
 }
 BENCHMARK(BM_IdleInn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
