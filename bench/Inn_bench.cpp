@@ -15,7 +15,10 @@
 // player), and for the inn held at 200 guests (ten minutes of game time, to keep the run short).
 // BM_AppHour: the same figures for the app's own path, as `nookhaven --seed 7 --seconds 3600` runs it:
 // the boot scene and the whole start-up, the headless player, the start-up watch, simulated time and the
-// stored preferences in a file.
+// stored preferences in a file. BM_AppHours: ten game hours of that fresh seeded run, the CPU seconds of
+// each hour printed ("hourN_cpu"), "tenth_over_second" and the whole run's "x_real_time_per_cpu".
+// BM_IdleInn: the inn alone for six game hours with nobody collecting (its drops and visitors stay where
+// they are), the CPU seconds of each hour and "sixth_over_first".
 //
 // BM_SaveWrite/N: N persistent variable records written through the save path, beside a bare
 // nlohmann::json dump of the same records to a file written with the same durability (write, fsync,
@@ -277,6 +280,18 @@ std::string BootScene() {
     return platform::SceneManager::ScenePathByBuildIndex(index);
 }
 
+// A fresh world as the app starts one for `--seed 7` in a new data folder: the seed, the stored
+// preferences in a file there, simulated time and the headless player (the caller loads the boot scene).
+std::unique_ptr<platform::SimulatedTime> StartAppWorld(platform::testkit::TempDir& data) {
+    platform::Engine::Reset();
+    platform::Random::InitState(7);
+    platform::Random::SeedNewGenerators(7);
+    platform::Preferences::SetStore(std::make_shared<platform::FilePreferenceStore>(data.File("preferences.json")));
+    auto simulated = platform::SimulatedTime::Install(platform::DeviceClock::UtcNow(), TimeSpan::FromMinutes(0));
+    nookhaven::HeadlessPlayer::Install({});
+    return simulated;
+}
+
 // An hour as `nookhaven --seed 7 --seconds 3600` plays it: a new player's data folder, the seed, simulated
 // time, the headless player and the start-up watch, the boot scene, and frames of 1/60 s.
 void BM_AppHour(benchmark::State& state) {
@@ -286,12 +301,7 @@ void BM_AppHour(benchmark::State& state) {
         platform::testkit::TempDir data;
         auto t0 = Clock::now();
         const double c0 = CpuSeconds();
-        platform::Engine::Reset();
-        platform::Random::InitState(7);
-        platform::Random::SeedNewGenerators(7);
-        platform::Preferences::SetStore(std::make_shared<platform::FilePreferenceStore>(data.File("preferences.json")));
-        auto simulated = platform::SimulatedTime::Install(platform::DeviceClock::UtcNow(), TimeSpan::FromMinutes(0));
-        nookhaven::HeadlessPlayer::Install({});
+        auto simulated = StartAppWorld(data);
         auto watch = nookhaven::StartupWatch::Install();
         platform::SceneManager::LoadSceneNow(BootScene());
         platform::Engine& engine = platform::Engine::Get();
@@ -310,6 +320,88 @@ void BM_AppHour(benchmark::State& state) {
     nh::bench::Goal("the app's hour at least 3000 times real time per CPU second", "x_real_time_per_cpu", cpu > 0 ? game / cpu : 0, 3000, true);
 }
 BENCHMARK(BM_AppHour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The CPU seconds of each game hour of a run, printed and reported as counters "hourN_cpu".
+void ReportHours(benchmark::State& state, const char* name, const std::vector<double>& hours) {
+    std::string line = fmt::format("{}: CPU seconds of each game hour:", name);
+    for (size_t h = 0; h < hours.size(); ++h) {
+        state.counters[fmt::format("hour{}_cpu", h + 1)] = hours[h];
+        line += fmt::format(" {:.2f}", hours[h]);
+    }
+    fmt::print("{}\n", line);
+}
+
+// Ten game hours of the app's own path (as BM_AppHour), each hour's CPU seconds apart.
+void BM_AppHours(benchmark::State& state) {
+    constexpr int kHours = 10;
+    constexpr double kStep = 1.0 / 60.0;
+    std::vector<double> hours;
+    double wall = 0, cpu = 0;
+    for (auto _ : state) {
+        hours.assign(kHours, 0);
+        platform::testkit::TempDir data;
+        auto t0 = Clock::now();
+        double c0 = CpuSeconds();
+        const double start = c0;
+        auto simulated = StartAppWorld(data);
+        platform::SceneManager::LoadSceneNow(BootScene());
+        platform::Engine& engine = platform::Engine::Get();
+        for (int h = 0; h < kHours && !engine.QuitRequested(); ++h) {
+            const double end = 3600.0 * (h + 1);
+            while (engine.TimeData().unscaledTime + 1e-9 < end && !engine.QuitRequested()) simulated->Step(kStep);
+            const double c1 = CpuSeconds();
+            hours[static_cast<size_t>(h)] = c1 - c0;
+            c0 = c1;
+        }
+        const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+        cpu += CpuSeconds() - start;
+        platform::Engine::Reset();
+        platform::Preferences::SetStore(nullptr);
+        state.SetIterationTime(took);
+        wall += took;
+    }
+    const double game = 3600.0 * kHours * static_cast<double>(state.iterations());
+    ReportSpeed(state, game, wall, cpu);
+    ReportHours(state, "BM_AppHours", hours);
+    const double ratio = hours[1] > 0 ? hours[9] / hours[1] : 0;
+    state.counters["tenth_over_second"] = ratio;
+    nh::bench::Goal("the app's tenth hour at most 1.5 times its second", "tenth_over_second", ratio, 1.5, false);
+    nh::bench::Goal("the app's ten hours at least 2000 times real time per CPU second", "x_real_time_per_cpu", cpu > 0 ? game / cpu : 0, 2000, true);
+}
+BENCHMARK(BM_AppHours)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Six game hours of the inn alone: nobody collects, so its drops and visitors pile up where they are.
+void BM_IdleInn(benchmark::State& state) {
+    constexpr int kHours = 6;
+    std::vector<double> hours;
+    double wall = 0, cpu = 0;
+    for (auto _ : state) {
+        hours.assign(kHours, 0);
+        Inn inn;
+        auto t0 = Clock::now();
+        double c0 = CpuSeconds();
+        const double start = c0;
+        for (int h = 0; h < kHours; ++h) {
+            inn.Frames(3600 * 60);
+            const double c1 = CpuSeconds();
+            hours[static_cast<size_t>(h)] = c1 - c0;
+            c0 = c1;
+        }
+        const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+        cpu += CpuSeconds() - start;
+        state.SetIterationTime(took);
+        wall += took;
+        // What has piled up by the end, while the inn is still there.
+        state.counters["colliders"] = static_cast<double>(platform::Physics2D::Colliders().size());
+        state.counters["contacts"] = static_cast<double>(platform::Physics2D::TriggerContactCount());
+    }
+    ReportSpeed(state, 3600.0 * kHours * static_cast<double>(state.iterations()), wall, cpu);
+    ReportHours(state, "BM_IdleInn", hours);
+    const double ratio = hours[0] > 0 ? hours[5] / hours[0] : 0;
+    state.counters["sixth_over_first"] = ratio;
+    nh::bench::Goal("the idle inn's sixth hour at most 1.5 times its first", "sixth_over_first", ratio, 1.5, false);
+}
+BENCHMARK(BM_IdleInn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 std::vector<Brackenfold::VuvodFramework::UserVariableBase> Records(int n) {
     std::vector<Brackenfold::VuvodFramework::UserVariableBase> records;

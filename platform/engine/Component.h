@@ -116,6 +116,9 @@ private:
     uint64_t _order = 0;          // creation order: the order of per-frame callbacks
     static constexpr uint8_t kInheritsUpdate = 1, kInheritsLateUpdate = 2, kInheritsFixedUpdate = 4;
     uint8_t _inherits = 0;        // the frame callbacks found to be the empty ones of this class
+    uint8_t _listed = 0;          // the frame callbacks' lists it is in (the same bits)
+    bool _startListed = false;    // in the engine's list of those ready to start
+    uint64_t _startKey = 0;       // its place in the order of those waiting to start (0 once started)
     Listeners _listeners;             // dropped after OnDestroy
     Listeners _listenersWhileEnabled; // dropped after OnDisable
 };

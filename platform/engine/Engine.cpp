@@ -7,12 +7,14 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TreeChanges.h"
 #include "platform/system/Log.h"
 #include "platform/system/MainThread.h"
 
 namespace platform {
 
 namespace {
+uint64_t gTreeChanges = 0;
 std::unique_ptr<Engine>& Instance() {
     static std::unique_ptr<Engine> engine;
     return engine;
@@ -62,6 +64,8 @@ PreferencesWrites& FlushState() {
     return state;
 }
 }  // namespace
+
+uint64_t& detail::TreeChanges() { return gTreeChanges; }
 
 Engine::Engine() {
     FlushState() = PreferencesWrites{Preferences::Writes()};
@@ -218,6 +222,8 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
     if (parent) {
         g->_transform->_parent = parent;
         parent->_children.push_back(g->_transform);
+        g->RefreshChain();
+        ++detail::TreeChanges();
         GameObject::StructureChanged();
     } else {
         AddRoot(g, _activeScene);
@@ -232,7 +238,48 @@ void Engine::Bury(std::unique_ptr<Object> dead) { _graveyard.push_back(std::move
 void Engine::RegisterBehaviour(Behaviour* b) {
     b->_order = NextOrder();
     _behaviours.push_back(b);
-    _awaitingStart.emplace_back(b);
+    b->_startKey = ++_startKeys;
+}
+
+namespace {
+constexpr uint8_t kListBits[3] = {1, 2, 4};  // Behaviour::kInheritsUpdate, kInheritsLateUpdate, kInheritsFixedUpdate
+}  // namespace
+
+void Engine::Enabled(Behaviour* b) {
+    for (int l = 0; l < 3; ++l) {
+        const uint8_t bit = kListBits[l];
+        if ((b->_inherits & bit) || (b->_listed & bit)) continue;
+        auto& items = _listed[l].items;
+        // Mostly the newest: the end of the list.
+        auto at = items.empty() || items.back()->_order < b->_order
+                      ? items.end()
+                      : std::upper_bound(items.begin(), items.end(), b->_order, [](uint64_t order, const Behaviour* x) { return order < x->_order; });
+        items.insert(at, b);
+        b->_listed |= bit;
+        ++_listed[l].changes;
+    }
+    if (!b->_startCalled && b->_startKey != 0 && !b->_startListed) InsertStartReady(b);
+}
+
+void Engine::Disabled(Behaviour* b) {
+    for (int l = 0; l < 3; ++l) {
+        const uint8_t bit = kListBits[l];
+        if (!(b->_listed & bit)) continue;
+        auto& items = _listed[l].items;
+        auto at = std::lower_bound(items.begin(), items.end(), b->_order, [](const Behaviour* x, uint64_t order) { return x->_order < order; });
+        if (at != items.end() && *at == b) items.erase(at);
+        b->_listed &= static_cast<uint8_t>(~bit);
+        ++_listed[l].changes;
+    }
+}
+
+void Engine::InsertStartReady(Behaviour* b) {
+    const uint64_t key = b->_startKey;
+    auto at = _startReady.empty() || _startReady.back().key < key
+                  ? _startReady.end()
+                  : std::upper_bound(_startReady.begin(), _startReady.end(), key, [](uint64_t k, const StartEntry& e) { return k < e.key; });
+    _startReady.insert(at, StartEntry{key, Ref<Behaviour>(b)});
+    b->_startListed = true;
 }
 
 void Engine::RegisterBeforeActivation(std::function<void(GameObject*)> hook) { BeforeActivationHooks().push_back(std::move(hook)); }
@@ -280,6 +327,9 @@ void Engine::DestroyTree(GameObject* root) {
     if (Transform* p = root->_transform->_parent) {
         std::erase(p->_children, root->_transform);
         root->_transform->_parent = nullptr;
+        root->_transform->Invalidate();
+        root->RefreshChain();
+        ++detail::TreeChanges();
         GameObject::StructureChanged();
     } else {
         RemoveRoot(root);
@@ -405,36 +455,94 @@ void Engine::IndexComponent(Component* c) {
 }
 
 void Engine::NumberTheWalk() const {
-    if (_numberedStructure == GameObject::StructureChanges() && _numberedChanges == _walkChanges) return;
+    if (_numberedStructure == detail::TreeChanges() && _numberedChanges == _walkChanges) return;
     const uint64_t numbering = ++_walkNumbered;
     uint32_t next = 0;
     VisitGameObjects([numbering, &next](GameObject* g) {
         g->_walkNumbering = numbering;
         g->_walkOrder = ++next;
     }, true);
-    _numberedStructure = GameObject::StructureChanges();
+    _numberedStructure = detail::TreeChanges();
     _numberedChanges = _walkChanges;
 }
 
+namespace {
+// The place of an object in the walk over the scenes as a path: its scene's place in the walk, then the
+// place of each object from its root down among its siblings. Paths sort as the walk visits. Empty when
+// the walk does not reach the object (it or one above it dead; in no scene the walk takes).
+std::vector<uint32_t> WalkPath(const GameObject* g, const std::vector<Engine::SceneRecord>& scenes, int ddol) {
+    std::vector<uint32_t> path;
+    const GameObject* root = g;
+    for (const GameObject* at = g;; at = at->transform()->parent()->gameObject()) {
+        if (!at->IsAlive()) return {};
+        root = at;
+        const Transform* parent = at->transform()->parent();
+        if (!parent) break;
+        const auto& siblings = parent->Children();
+        path.push_back(static_cast<uint32_t>(std::find(siblings.begin(), siblings.end(), at->transform()) - siblings.begin()));
+    }
+    uint32_t scene = 0;
+    const Engine::SceneRecord* found = nullptr;
+    for (const Engine::SceneRecord& s : scenes) {
+        if (s.handle == root->SceneHandle()) {
+            found = &s;
+            break;
+        }
+        if (s.handle != ddol && s.loaded) ++scene;
+    }
+    if (!found || (found->handle != ddol && !found->loaded)) return {};
+    if (found->handle == ddol) scene = UINT32_MAX;  // the surviving scene is walked last
+    auto at = std::find(found->roots.begin(), found->roots.end(), root);
+    if (at == found->roots.end()) return {};
+    path.push_back(static_cast<uint32_t>(at - found->roots.begin()));
+    path.push_back(scene);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+}  // namespace
+
 void Engine::ForEachIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const {
     std::vector<Indexed>& list = IndexOf(kind);
-    NumberTheWalk();
     struct Found {
         uint32_t order;
         const Indexed* entry;
     };
     std::vector<Found> found;
     bool dead = false;
-    for (const Indexed& e : list) {
-        if (!e.life->alive) {
-            dead = true;
-            continue;
+    const bool numbered = _numberedStructure == detail::TreeChanges() && _numberedChanges == _walkChanges;
+    if (!numbered && list.size() * 16 < _objects.size()) {
+        // Few of the kind in a tree that changed: their places in the walk are found from their paths,
+        // rather than by numbering the whole walk again.
+        std::vector<std::pair<std::vector<uint32_t>, const Indexed*>> placed;
+        for (const Indexed& e : list) {
+            if (!e.life->alive) {
+                dead = true;
+                continue;
+            }
+            const GameObject* g = e.component->gameObject();
+            if (!includeInactive && !g->activeInHierarchy()) continue;
+            std::vector<uint32_t> path = WalkPath(g, _scenes, _ddolScene);
+            if (!path.empty()) placed.emplace_back(std::move(path), &e);
         }
-        const GameObject* g = e.component->gameObject();
-        if (g->_walkNumbering != _walkNumbered || (!includeInactive && !g->activeInHierarchy())) continue;
-        found.push_back({g->_walkOrder, &e});
+        std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        uint32_t order = 0;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (i == 0 || placed[i].first != placed[i - 1].first) ++order;
+            found.push_back({order, placed[i].second});
+        }
+    } else {
+        NumberTheWalk();
+        for (const Indexed& e : list) {
+            if (!e.life->alive) {
+                dead = true;
+                continue;
+            }
+            const GameObject* g = e.component->gameObject();
+            if (g->_walkNumbering != _walkNumbered || (!includeInactive && !g->activeInHierarchy())) continue;
+            found.push_back({g->_walkOrder, &e});
+        }
+        std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.order < b.order; });
     }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.order < b.order; });
     // Components of one object in its component order.
     for (size_t run = 0; run < found.size();) {
         size_t end = run + 1;
@@ -513,6 +621,42 @@ void Engine::RemoveRoot(GameObject* root) {
 // ---- application ----
 
 template <typename F>
+void Engine::ForEachListed(int list, uint8_t bit, F&& fn) {
+    Listed& listed = _listed[list];
+    const uint64_t last = _orderCounter;  // those created meanwhile wait for the next pass
+    struct Pass {
+        int& depth;
+        explicit Pass(int& d) : depth(d) { ++depth; }
+        ~Pass() { --depth; }
+    } pass(_behaviourPasses);
+    uint64_t after = 0;  // the creation order of the last one visited
+    uint64_t seen = listed.changes;
+    for (size_t i = 0;;) {
+        auto& items = listed.items;
+        if (listed.changes != seen) {
+            // A callback enabled or disabled behaviours: the next is the first created after the last visited.
+            i = static_cast<size_t>(std::upper_bound(items.begin(), items.end(), after, [](uint64_t order, const Behaviour* x) { return order < x->_order; }) -
+                                    items.begin());
+            seen = listed.changes;
+        }
+        if (i >= items.size()) break;
+        Behaviour* b = items[i];
+        if (b->_order > last) break;
+        after = b->_order;
+        if (b->_inherits & bit) {
+            // Its class has not this callback (found at its first call): it leaves the list.
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+            b->_listed &= static_cast<uint8_t>(~bit);
+            seen = ++listed.changes;
+            continue;
+        }
+        ++i;
+        if (!b->IsAlive() || !b->isActiveAndEnabled() || !b->_startCalled) continue;
+        fn(b);
+    }
+}
+
+template <typename F>
 void Engine::ForEachBehaviour(F&& fn, bool needsStart, uint8_t skipInherited) {
     // In place, by index up to the count at the start: behaviours created meanwhile join at the end and
     // wait for the next pass, and the dead are dropped only when no pass runs (their objects are freed
@@ -559,26 +703,36 @@ void Engine::Quit() {
 // ---- frame loop ----
 
 void Engine::RunStarts() {
-    // Behaviours created by a Start get their own Start in the same pass. Only those not started yet are
-    // looked at, in creation order; those not ready (inactive, disabled, not awake) wait for a later frame.
+    // Behaviours created by a Start get their own Start in the same pass. Only those not started yet and
+    // enabled are looked at, in the order of those waiting (creation order); the others (inactive,
+    // disabled) wait outside the list until their OnEnable puts them back in their place.
     for (int guard = 0; guard < 64; ++guard) {
-        std::vector<Ref<Behaviour>> pending, waiting;
-        for (auto& ref : _awaitingStart) {
-            Behaviour* b = ref.Get();
-            if (!b || b->_startCalled) continue;
-            (b->_awakeCalled && b->isActiveAndEnabled() ? pending : waiting).push_back(std::move(ref));
+        if (_startReady.empty()) return;
+        std::vector<Ref<Behaviour>> pending;
+        std::vector<StartEntry> waiting;
+        for (StartEntry& e : _startReady) {
+            Behaviour* b = e.behaviour.Get();
+            if (!b) continue;
+            if (!b->_startCalled && b->_enabledCalled && !(b->_awakeCalled && b->isActiveAndEnabled())) {
+                waiting.push_back(std::move(e));
+                continue;
+            }
+            b->_startListed = false;
+            if (!b->_startCalled && b->_awakeCalled && b->isActiveAndEnabled()) pending.push_back(std::move(e.behaviour));
         }
-        _awaitingStart = std::move(waiting);  // those created by the Starts below join after them
+        _startReady = std::move(waiting);  // those enabled by the Starts below join after them
         if (pending.empty()) return;
         for (auto& ref : pending) {
             Behaviour* b = ref.Get();
             if (!b || b->_startCalled) continue;
             if (!b->isActiveAndEnabled()) {
-                // Turned off by an earlier Start: it starts once it is on again.
-                _awaitingStart.push_back(ref);
+                // Turned off by an earlier Start: it starts once it is on again, after those waiting now.
+                b->_startKey = ++_startKeys;
+                if (b->_enabledCalled && !b->_startListed) InsertStartReady(b);
                 continue;
             }
             b->_startCalled = true;
+            b->_startKey = 0;
             CallSafely(b, "Start", [b] { b->Start(); });
         }
     }
@@ -590,8 +744,7 @@ void Engine::RunFixedSteps() {
     while (_time.fixedTime + _time.fixedDeltaTime <= _time.time + 1e-9 && steps < 50) {
         _time.fixedTime += _time.fixedDeltaTime;
         _time.inFixedStep = true;
-        ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "FixedUpdate", [b] { b->FixedUpdate(); }); }, true,
-                         Behaviour::kInheritsFixedUpdate);
+        ForEachListed(2, Behaviour::kInheritsFixedUpdate, [this](Behaviour* b) { CallSafely(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
         RunHooks(FramePhase::FixedStep);
         RunHooks(FramePhase::AfterFixedStep);
         _time.inFixedStep = false;
@@ -615,6 +768,9 @@ void Engine::FreeDead() {
     if (_graveyard.empty() || _behaviourPasses > 0) return;
     std::erase_if(_behaviours, [](Behaviour* b) { return !b->IsAlive(); });
     _behavioursDirty = false;
+    // Those freed without an OnDisable (never enabled, or a build's) are normally in no list; any left goes.
+    for (Listed& listed : _listed)
+        if (std::erase_if(listed.items, [](Behaviour* b) { return !b->IsAlive(); }) > 0) ++listed.changes;
     auto dead = std::move(_graveyard);
     _graveyard.clear();
     dead.clear();
@@ -636,10 +792,10 @@ void Engine::Step(double dt) {
     RunFixedSteps();
     RunHooks(FramePhase::BeforeUpdate);
     RunStarts();
-    ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "Update", [b] { b->Update(); }); }, true, Behaviour::kInheritsUpdate);
+    ForEachListed(0, Behaviour::kInheritsUpdate, [this](Behaviour* b) { CallSafely(b, "Update", [b] { b->Update(); }); });
     _routines.AfterUpdate();
     RunHooks(FramePhase::AfterUpdate);
-    ForEachBehaviour([this](Behaviour* b) { CallSafely(b, "LateUpdate", [b] { b->LateUpdate(); }); }, true, Behaviour::kInheritsLateUpdate);
+    ForEachListed(1, Behaviour::kInheritsLateUpdate, [this](Behaviour* b) { CallSafely(b, "LateUpdate", [b] { b->LateUpdate(); }); });
     RunHooks(FramePhase::AfterLateUpdate);
     _routines.EndOfFrame();
     RunHooks(FramePhase::EndOfFrame);

@@ -131,6 +131,10 @@ public:
 
     // Internal bookkeeping used by GameObject and Behaviour.
     void RegisterBehaviour(Behaviour* b);
+    // A behaviour's OnEnable is about to run, or its OnDisable: it joins or leaves the lists of the frame
+    // callbacks its class has (and, not started yet, the list of those ready to start).
+    void Enabled(Behaviour* b);
+    void Disabled(Behaviour* b);
     uint64_t NextOrder() { return ++_orderCounter; }
     int NextInstanceId() { return _nextInstanceId--; }
     void Adopt(std::unique_ptr<GameObject> object);
@@ -170,6 +174,11 @@ private:
     void RunStarts();
     template <typename F>
     void ForEachBehaviour(F&& fn, bool needsStart, uint8_t skipInherited = 0);
+    // The started behaviours of one frame callback, through its list: in creation order, each still active
+    // and enabled when its turn comes; those created meanwhile wait for the next pass.
+    template <typename F>
+    void ForEachListed(int list, uint8_t bit, F&& fn);
+    void InsertStartReady(Behaviour* b);
     void ProcessDestroys();
     void FreeDead();
     void RunHooks(FramePhase phase);
@@ -182,7 +191,22 @@ private:
     RoutineScheduler _routines;
     std::map<int, std::unique_ptr<GameObject>> _objects;  // by instance id
     std::vector<Behaviour*> _behaviours;                  // creation order
-    std::vector<Ref<Behaviour>> _awaitingStart;           // created and not started yet, in creation order
+    // The enabled behaviours whose class has a frame callback, one list per callback (Update, LateUpdate,
+    // FixedUpdate), each in creation order; a list's count of changes lets a pass find its place again.
+    struct Listed {
+        std::vector<Behaviour*> items;
+        uint64_t changes = 0;
+    };
+    Listed _listed[3];
+    // The behaviours not started yet that are enabled, by their place in the order of those waiting to
+    // start (creation order, and the end for one turned off by an earlier Start); the others wait outside
+    // it until their OnEnable.
+    struct StartEntry {
+        uint64_t key;
+        Ref<Behaviour> behaviour;
+    };
+    std::vector<StartEntry> _startReady;
+    uint64_t _startKeys = 0;
     bool _behavioursDirty = false;
     int _behaviourPasses = 0;  // depth of ForEachBehaviour: the list is compacted only outside them
     std::vector<std::pair<Ref<Object>, double>> _destroyQueue;

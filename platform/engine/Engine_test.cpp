@@ -50,6 +50,18 @@ public:
     void FixedUpdate() override { frames.push_back(Time::frameCount()); }
 };
 
+// Notes each Start and every Update.
+class Ticker : public Behaviour {
+public:
+    std::string label;
+    std::function<void()> onUpdate;
+    void Start() override { gLog.push_back(label + ".Start"); }
+    void Update() override {
+        gLog.push_back(label);
+        if (onUpdate) onUpdate();
+    }
+};
+
 struct EngineTest : ::testing::Test {
     testkit::World world;
     EngineTest() { gLog.clear(); }
@@ -96,6 +108,47 @@ TEST_F(EngineTest, ObjectsCreatedDuringAFrameStartNextFrame) {
     world.Step();
     EXPECT_TRUE(spawned->StartCalled());
     EXPECT_EQ(spawned->updates, 1);
+}
+
+// Starts and frame callbacks keep creation order whatever was switched off and on meanwhile, and within
+// a pass one switched off and on again runs where its place is still ahead.
+TEST_F(EngineTest, StartsAndUpdatesKeepCreationOrderThroughSwitching) {
+    using Lines = std::vector<std::string>;
+    std::vector<Ticker*> t;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        auto* k = GameObject::Create(name)->AddComponent<Ticker>();
+        k->label = name;
+        t.push_back(k);
+    }
+    t[1]->gameObject()->SetActive(false);  // b and c wait to start
+    t[2]->SetEnabled(false);
+    world.Step();
+    EXPECT_EQ(gLog, (Lines{"a.Start", "d.Start", "a", "d"}));
+    gLog.clear();
+    t[2]->SetEnabled(true);
+    t[1]->gameObject()->SetActive(true);  // on after c, started before it
+    world.Step();
+    EXPECT_EQ(gLog, (Lines{"b.Start", "c.Start", "a", "b", "c", "d"}));
+    gLog.clear();
+    // b turns c off and on (still ahead: it runs) and d off; c turns a off and on (passed: it waits).
+    t[1]->onUpdate = [&] {
+        t[2]->SetEnabled(false);
+        t[2]->SetEnabled(true);
+        t[3]->SetEnabled(false);
+    };
+    t[2]->onUpdate = [&] {
+        t[0]->SetEnabled(false);
+        t[0]->SetEnabled(true);
+    };
+    world.Step();
+    EXPECT_EQ(gLog, (Lines{"a", "b", "c"}));
+    gLog.clear();
+    t[1]->onUpdate = nullptr;
+    t[2]->onUpdate = nullptr;
+    t[3]->SetEnabled(true);
+    t[0]->gameObject()->SetActive(false);
+    world.Step();
+    EXPECT_EQ(gLog, (Lines{"b", "c", "d"}));
 }
 
 // A pass over the behaviours runs over the list in place: one destroyed by an earlier Update is not
@@ -196,6 +249,8 @@ TEST_F(EngineTest, FindsObjectsInStableOrder) {
 namespace {
 // A second kind, on objects of its own and beside recorders.
 class Marker : public Behaviour {};
+// On a few objects only: found from the paths of its objects rather than a numbering of the whole walk.
+class Rare : public Behaviour {};
 
 // What the walk over every object finds of a kind, in its order.
 template <typename T>
@@ -220,9 +275,14 @@ TEST_F(EngineTest, FoundObjectsFollowEveryChangeOfTheTreeInTheWalksOrder) {
         GameObject* g = GameObject::Create("O" + std::to_string(i), parent);
         if (pick(2)) g->AddComponent<Recorder>();
         if (pick(3) == 0) g->AddComponent<Marker>();
+        if (i % 10 == 3) g->AddComponent<Rare>();
         objects.emplace_back(g);
     }
+    for (int i = 0; i < 40; ++i) objects.emplace_back(GameObject::Create("F" + std::to_string(i), pick(2) ? objects[pick(objects.size())]->transform() : nullptr));
     auto check = [](int step) {
+        // The rare kind first, while the tree has changed since the last numbering.
+        ASSERT_EQ(Engine::Get().FindObjectsOfType<Rare>(true), WalkFinds<Rare>(true)) << "step " << step;
+        ASSERT_EQ(Engine::Get().FindObjectsOfType<Rare>(), WalkFinds<Rare>(false)) << "step " << step;
         ASSERT_EQ(Engine::Get().FindObjectsOfType<Recorder>(), WalkFinds<Recorder>(false)) << "step " << step;
         ASSERT_EQ(Engine::Get().FindObjectsOfType<Recorder>(true), WalkFinds<Recorder>(true)) << "step " << step;
         ASSERT_EQ(Engine::Get().FindObjectsOfType<Marker>(), WalkFinds<Marker>(false)) << "step " << step;

@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/TreeChanges.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -64,22 +65,25 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) { return Engine::Get().CreateGameObject(std::move(name), parent); }
 
-bool GameObject::activeInHierarchy() const { return ChainActive() && IsAlive(); }
+bool GameObject::activeInHierarchy() const { return _chainActive && IsAlive(); }
 
-bool GameObject::ChainActive() const {
-    if (_chainEpoch != s_hierarchyEpoch) {
-        const Transform* parent = _transform->parent();
-        _chainActive = _activeSelf && (!parent || parent->gameObject()->ChainActive());
-        _chainEpoch = s_hierarchyEpoch;
-    }
-    return _chainActive;
+void GameObject::RefreshChain() {
+    const Transform* parent = _transform->parent();
+    const bool now = _activeSelf && (!parent || parent->gameObject()->_chainActive);
+    if (now == _chainActive) return;  // those under it depend on it alone besides their own flags
+    _chainActive = now;
+    for (Transform* child : _transform->_children) child->gameObject()->RefreshChain();
+}
+
+void GameObject::SetActiveSelf(bool value) {
+    _activeSelf = value;
+    RefreshChain();
 }
 
 void GameObject::SetActive(bool value) {
     if (_activeSelf == value) return;
     bool was = activeInHierarchy();
-    _activeSelf = value;
-    HierarchyChanged();
+    SetActiveSelf(value);
     bool now = activeInHierarchy();
     if (was != now && !Engine::Get().ActivationSuspended()) PropagateActivation(now);
 }
@@ -159,6 +163,11 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
             if (sib == old) sib = t;
     old->_parent = nullptr;
     _transform = t;
+    // Those under it kept placements under the old transform (the same values, but the new one must be
+    // marked as having them below).
+    t->_keptBelow = true;
+    t->Invalidate();
+    ++detail::TreeChanges();
     StructureChanged();
     for (auto& c : _components)
         if (c.get() == old) {
@@ -237,16 +246,54 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {p.x / safe(_localScale.x), p.y / safe(_localScale.y), p.z / safe(_localScale.z)};
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+void Transform::Invalidate() {
+    if (!_keptBelow) return;  // nothing under it keeps a placement either
+    _keptBelow = false;
+    _kept = 0;
+    for (Transform* child : _children) child->Invalidate();
 }
 
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+void Transform::NoteKept() const {
+    for (const Transform* t = this; t && !t->_keptBelow; t = t->_parent) t->_keptBelow = true;
+}
+
+// Each placement is worked out as it always was (the same operations in the same order), then kept.
+Matrix4x4 Transform::localToWorldMatrix() const {
+    if (!(_kept & kMatrix)) {
+        Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+        _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
+        _kept |= kMatrix;
+        NoteKept();
+    }
+    return _worldMatrix;
+}
+
+Vector3 Transform::position() const {
+    if (!(_kept & kPosition)) {
+        _worldPosition = _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+        _kept |= kPosition;
+        NoteKept();
+    }
+    return _worldPosition;
+}
 void Transform::SetPosition(Vector3 world) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world); }
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const {
+    if (!(_kept & kRotation)) {
+        _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _kept |= kRotation;
+        NoteKept();
+    }
+    return _worldRotation;
+}
 void Transform::SetRotation(Quaternion world) { SetLocalRotation(_parent ? Quaternion::Inverse(_parent->rotation()) * world : world); }
-Vector3 Transform::lossyScale() const { return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale; }
+Vector3 Transform::lossyScale() const {
+    if (!(_kept & kScale)) {
+        _worldScale = _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
+        _kept |= kScale;
+        NoteKept();
+    }
+    return _worldScale;
+}
 
 Transform* Transform::root() const {
     const Transform* t = this;
@@ -344,6 +391,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Engine::Get().RemoveRoot(go);
     }
     _parent = parent;
+    Invalidate();  // placements kept under the old parent
+    go->RefreshChain();
+    ++detail::TreeChanges();
     GameObject::StructureChanged();
     if (parent) {
         parent->_children.push_back(this);

@@ -131,20 +131,17 @@ private:
     }
     // Activation bookkeeping after the hierarchy's active state may have changed.
     void PropagateActivation(bool becameActive);
-    // Whether this object and all above it are active (alive or not), remembered until the next change
-    // of an active flag or a parent anywhere: callers ask it of every collider and behaviour each frame.
-    bool ChainActive() const;
-    static void HierarchyChanged() { ++s_hierarchyEpoch; }
-    // A parent or the components of an object changed: the hierarchy as above, and what is found above.
-    static void StructureChanged() {
-        ++s_hierarchyEpoch;
-        ++s_structureChanges;
-    }
+    // Whether this object and all above it are active (alive or not) is stored, and worked out again for a
+    // branch when an active flag or a parent in it changes: callers ask it of every collider and behaviour
+    // each frame. RefreshChain works it out for this object and, where it changed, for those under it.
+    void RefreshChain();
+    // Sets the active flag without the activation callbacks (a build from data runs them after).
+    void SetActiveSelf(bool value);
+    // A parent or the components of an object changed: what is found above may have changed.
+    static void StructureChanged() { ++s_structureChanges; }
     static inline uint64_t s_structureChanges = 0;
-    static inline uint64_t s_hierarchyEpoch = 1;
     static inline uint64_t s_layerChanges = 0;
-    mutable uint64_t _chainEpoch = 0;
-    mutable bool _chainActive = false;
+    bool _chainActive = true;
     // Its place in the engine's last numbering of the walk over the scenes, and that numbering's count.
     mutable uint32_t _walkOrder = 0;
     mutable uint64_t _walkNumbering = 0;

@@ -28,6 +28,7 @@ void Lifecycle::Activate(Behaviour* b) {
     // Awake may have destroyed, disabled or deactivated it.
     if (alive && b->_enabled && !b->_enabledCalled && b->gameObject()->activeInHierarchy()) {
         b->_enabledCalled = true;
+        Engine::Get().Enabled(b);
         Call(b, "OnEnable", [b] { b->OnEnable(); });
     }
 }
@@ -35,6 +36,7 @@ void Lifecycle::Activate(Behaviour* b) {
 void Lifecycle::Deactivate(Behaviour* b) {
     if (!b->_enabledCalled) return;
     b->_enabledCalled = false;
+    Engine::Get().Disabled(b);
     Call(b, "OnDisable", [b] { b->OnDisable(); });
     b->_listenersWhileEnabled.DropAll();
 }

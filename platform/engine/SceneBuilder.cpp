@@ -49,8 +49,7 @@ GameObject* SceneBuilder::CreateNode(const std::shared_ptr<const json>& root, co
         if (!g) return nullptr;
         if (node.contains("name") && node["name"].is_string()) g->SetName(node["name"].get<std::string>());
         if (node.contains("active") && node["active"].is_boolean()) {
-            g->_activeSelf = node["active"].get<bool>();
-            GameObject::HierarchyChanged();
+            g->SetActiveSelf(node["active"].get<bool>());
         }
         ApplyTransform(g->transform(), node);
         return g;
@@ -63,8 +62,7 @@ GameObject* SceneBuilder::CreateNode(const std::shared_ptr<const json>& root, co
     }
     g->_source = std::shared_ptr<const void>(root, &node);
     if (node.contains("active") && node["active"].is_boolean()) {
-        g->_activeSelf = node["active"].get<bool>();
-        GameObject::HierarchyChanged();
+        g->SetActiveSelf(node["active"].get<bool>());
     }
     if (node.contains("tag") && node["tag"].is_string()) g->SetTag(node["tag"].get<std::string>());
     if (node.contains("layer") && node["layer"].is_number_integer()) g->SetLayer(*NumberAs<int>(node["layer"]));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -62,11 +63,28 @@ public:
     virtual void OnTransformChanged() {}
 
 protected:
-    void Changed() { OnTransformChanged(); }
+    void Changed() {
+        Invalidate();
+        OnTransformChanged();
+    }
 
 private:
     friend class GameObject;
     friend class Engine;
+    // The world placement is found on first use after a change of this transform or of one above it, and
+    // kept until the next: reading it costs nothing while nothing above moves.
+    enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8 };
+    // Drops the kept placements of this transform and of every one under it.
+    void Invalidate();
+    // Notes that this transform keeps a placement: it and those above it are then marked as having kept
+    // ones under them, so that Invalidate visits only the branches that keep some.
+    void NoteKept() const;
+    mutable uint8_t _kept = 0;           // which placements are kept
+    mutable bool _keptBelow = false;     // this transform or one under it keeps a placement
+    mutable Vector3 _worldPosition;
+    mutable Quaternion _worldRotation;
+    mutable Vector3 _worldScale;
+    mutable Matrix4x4 _worldMatrix;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();

@@ -44,7 +44,19 @@ const std::vector<std::pair<Behaviour*, ITriggerHandler2D*>>& Collider2D::Trigge
     return _handlers;
 }
 
-Vector2 Collider2D::WorldCenter() const { return transform()->TransformPoint(Vector3(_offset)); }
+Vector2 Collider2D::WorldCenter() const {
+    const Transform* t = transform();
+    // Without an offset the centre is the transform's position, which it keeps between changes: placing
+    // the zero point gives the same value (up to the sign of a zero) for any finite placement of its own.
+    if (_offset.x == 0 && _offset.y == 0) {
+        const Vector3 s = t->localScale();
+        const Quaternion q = t->localRotation();
+        if (std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.z) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
+            std::isfinite(q.w))
+            return t->position();
+    }
+    return t->TransformPoint(Vector3(_offset));
+}
 
 Vector2 Collider2D::WorldScale() const {
     Vector3 s = transform()->lossyScale();

@@ -65,6 +65,7 @@ private:
     int _contactCount = 0;  // trigger contacts it is in (never fewer): one with none has none to end
     uint64_t _pass = 0;       // the last trigger pass it was in, and its place in that pass
     uint32_t _passIndex = 0;
+    uint32_t _slot = UINT32_MAX;  // its record in the trigger pass's grid, while it has one
     // The attached body as last found, and the engine's counts of changes then.
     mutable Rigidbody2D* _body = nullptr;
     mutable uint64_t _bodyStructure = ~uint64_t(0), _bodyDestroyed = ~uint64_t(0);

@@ -6,8 +6,10 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -65,6 +67,10 @@ struct World {
     uint64_t pass = 0, listedPass = 0;
     uint32_t passSize = 0;  // colliders in the pass
     size_t gridFrom = Physics2D::DefaultGridFrom;
+    uint64_t ignoreChanges = 0;  // changes of the ignored pairs of layers
+    // What the trigger pass keeps from one pass to the next (see Physics2D::UpdateTriggers).
+    struct Kept;
+    std::shared_ptr<Kept> kept;
     static inline bool gone = false;  // at exit, colliders freed after the world find nothing to leave
 };
 
@@ -332,6 +338,7 @@ void Physics2D::IgnoreLayerCollision(int l1, int l2, bool ignore) {
     auto set = [ignore](uint32_t& bits, int l) { bits = ignore ? bits | (1u << l) : bits & ~(1u << l); };
     set(W().ignore[l1], l2);
     set(W().ignore[l2], l1);
+    ++W().ignoreChanges;
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int l1, int l2) {
@@ -635,65 +642,287 @@ void CandidatePairs(const std::vector<Facts>& facts, Visit&& visit) {
 
 }  // namespace
 
-void Physics2D::UpdateTriggers() {
-    std::vector<Collider2D*> all;
-    W().colliders.ForEachLive([&all](Collider2D* c) {
-        if (c->isActiveAndEnabled()) all.push_back(c);
-    });
-    // Two colliders may touch when one is a trigger, they are on different objects and bodies, and their
-    // layers collide.
-    std::vector<Facts> facts;
-    facts.reserve(all.size());
-    for (Collider2D* c : all) {
-        const int layer = c->layer();
-        const bool inRange = layer >= 0 && layer < 32;
-        facts.push_back({c->isTrigger(), c->gameObject(), c->attachedRigidbody(), inRange ? 1u << layer : 0u, inRange ? W().ignore[layer] : 0u,
-                         c->WorldShape(), {}, {}, true, c->GetInstanceID(), c});
-        Bound(facts.back());
-    }
-    // The contacts of this pass, by key; those already in contact keep their entries (and the order of
-    // their two sides), the others are new.
-    struct Found {
-        uint64_t order;  // the key as one number, in the key's order
-        uint32_t i, j;
+namespace {
+
+bool SameShape(const Shape2D& a, const Shape2D& b) {
+    // Exactly (the vectors' == allows a rounding's difference).
+    return a.kind == b.kind && a.center.x == b.center.x && a.center.y == b.center.y && a.half.x == b.half.x && a.half.y == b.half.y &&
+           a.radius == b.radius;
+}
+
+// The pair test apart from who hears it: one a trigger, on different objects and bodies, layers that
+// collide, shapes that overlap (`i` the earlier in the pass).
+bool Pairs(const Facts& fa, const Facts& fb) {
+    if (!MayPair(fa, fb)) return false;
+    if (fa.object == fb.object) return false;
+    if (fa.body && fa.body == fb.body) return false;
+    if (fa.ignores & fb.layerBit) return false;
+    return shapes::Overlap(fa.shape, fb.shape);
+}
+
+}  // namespace
+
+// What the trigger pass keeps between passes: each collider's facts as of the last pass, the pairs that
+// overlap (whether heard or not) in key order, and a grid of the colliders' bounds. A pass tests again only
+// the pairs with a side that changed (moved, resized, another layer or body, switched) or is new: a
+// collider at rest costs its look-over and nothing more.
+struct World::Kept {
+    struct Record {
+        Collider2D* collider = nullptr;  // null once it left the world (freed at the next pass)
+        Facts facts{};
+        uint64_t seen = 0;     // the last pass it was in
+        uint64_t visited = 0;  // the last query that met it
+        uint32_t passIndex = 0;
+        bool changed = false;
+        bool large = false;                 // in the list of large ones rather than in cells
+        int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // its cells (none when x1 < x0)
     };
-    // The colliders ranked by instance id: the pairs go into key order by two counting passes over the
-    // ranks, the higher side's and then (keeping that order) the lower side's.
-    std::vector<uint32_t> rank(all.size());
+    struct Overlap {
+        uint64_t key;
+        uint32_t a, b;  // records
+    };
+    std::vector<Record> records;
+    std::vector<uint32_t> free;
+    std::vector<Overlap> overlaps;  // in key order
+    std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+    std::vector<uint32_t> large, unbounded;
+    float cell = 1;
+    uint64_t pass = 0, queries = 0;
+    uint64_t ignoreChanges = ~uint64_t(0);
+    bool built = false;
+
+    static uint64_t CellKey(int64_t x, int64_t y) {
+        return static_cast<uint64_t>(x + 0x80000000ll) << 32 | static_cast<uint64_t>(y + 0x80000000ll);
+    }
+    void Place(uint32_t r) {
+        Record& rec = records[r];
+        rec.large = false;
+        rec.x1 = rec.x0 - 1;
+        if (!rec.facts.bounded) {
+            unbounded.push_back(r);
+            return;
+        }
+        const double x0 = std::floor(static_cast<double>(rec.facts.lo[0]) / cell), x1 = std::floor(static_cast<double>(rec.facts.hi[0]) / cell),
+                     y0 = std::floor(static_cast<double>(rec.facts.lo[1]) / cell), y1 = std::floor(static_cast<double>(rec.facts.hi[1]) / cell);
+        // Over many cells, or out of the range of whole cells: tested against every one that changes.
+        if (!(std::fabs(x0) < 2e9 && std::fabs(x1) < 2e9 && std::fabs(y0) < 2e9 && std::fabs(y1) < 2e9) || (x1 - x0 + 1) * (y1 - y0 + 1) > 16) {
+            rec.large = true;
+            large.push_back(r);
+            return;
+        }
+        rec.x0 = static_cast<int64_t>(x0), rec.x1 = static_cast<int64_t>(x1), rec.y0 = static_cast<int64_t>(y0), rec.y1 = static_cast<int64_t>(y1);
+        for (int64_t x = rec.x0; x <= rec.x1; ++x)
+            for (int64_t y = rec.y0; y <= rec.y1; ++y) cells[CellKey(x, y)].push_back(r);
+    }
+    void Lift(uint32_t r) {
+        Record& rec = records[r];
+        auto drop = [r](std::vector<uint32_t>& list) {
+            auto it = std::find(list.begin(), list.end(), r);
+            if (it == list.end()) return;
+            *it = list.back();
+            list.pop_back();
+        };
+        if (!rec.facts.bounded) drop(unbounded);
+        else if (rec.large) drop(large);
+        else
+            for (int64_t x = rec.x0; x <= rec.x1; ++x)
+                for (int64_t y = rec.y0; y <= rec.y1; ++y) {
+                    auto it = cells.find(CellKey(x, y));
+                    if (it == cells.end()) continue;
+                    drop(it->second);
+                    if (it->second.empty()) cells.erase(it);
+                }
+        rec.x1 = rec.x0 - 1;
+        rec.large = false;
+    }
+    void Release(uint32_t r) {
+        records[r] = Record{};
+        free.push_back(r);
+    }
+};
+
+namespace {
+World::Kept& KeptOf(World& w) {
+    if (!w.kept) w.kept = std::make_shared<World::Kept>();
+    return *w.kept;
+}
+
+// Puts pairs into key order. Many (a crowd's) go by two counting passes over the colliders' ranks by
+// instance id, the higher side's and then (keeping that order) the lower side's: linear in the pairs.
+void KeyOrder(std::vector<World::Kept::Overlap>& pairs, const std::vector<Facts>& facts, const World::Kept& k) {
+    if (pairs.size() < 32 || pairs.size() < facts.size() / 4) {
+        std::sort(pairs.begin(), pairs.end(), [](const World::Kept::Overlap& a, const World::Kept::Overlap& b) { return a.key < b.key; });
+        return;
+    }
+    std::vector<uint32_t> rank(facts.size());
     {
-        std::vector<uint32_t> byId(all.size());
+        std::vector<uint32_t> byId(facts.size());
         std::iota(byId.begin(), byId.end(), 0u);
         std::sort(byId.begin(), byId.end(), [&facts](uint32_t x, uint32_t y) { return facts[x].id < facts[y].id; });
         for (uint32_t r = 0; r < byId.size(); ++r) rank[byId[r]] = r;
     }
-    struct Ranked {
-        uint32_t lo, hi;  // the ranks of the lower and higher id
-        uint32_t i, j;
+    auto ranks = [&](const World::Kept::Overlap& o) {
+        return std::minmax(rank[k.records[o.a].passIndex], rank[k.records[o.b].passIndex]);
     };
-    std::vector<Ranked> found;
-    found.reserve(W().contacts.keys.size() + W().contacts.keys.size() / 4 + 16);
-    std::vector<uint32_t> loStarts(all.size() + 1, 0), hiStarts(all.size() + 1, 0);
-    // Called for every candidate pair: kept inline in the broad phase's loops.
-    CandidatePairs(facts, [&](uint32_t i, uint32_t j) __attribute__((always_inline)) {
-        const Facts &fa = facts[i], &fb = facts[j];
-        if (fa.object == fb.object) return;
-        if (fa.body && fa.body == fb.body) return;
-        if (fa.ignores & fb.layerBit) return;
-        if (!shapes::Overlap(fa.shape, fb.shape)) return;
-        if (!fa.Listens() && !fb.Listens()) return;  // a contact nobody hears is not kept
-        const uint32_t lo = std::min(rank[i], rank[j]), hi = std::max(rank[i], rank[j]);
-        found.push_back({lo, hi, i, j});
+    std::vector<uint32_t> loStarts(facts.size() + 1, 0), hiStarts(facts.size() + 1, 0);
+    for (const World::Kept::Overlap& o : pairs) {
+        const auto [lo, hi] = ranks(o);
         ++loStarts[lo + 1];
         ++hiStarts[hi + 1];
-    });
+    }
     for (size_t r = 1; r < loStarts.size(); ++r) {
         loStarts[r] += loStarts[r - 1];
         hiStarts[r] += hiStarts[r - 1];
     }
-    std::vector<Ranked> byHi(found.size());
-    for (const Ranked& f : found) byHi[hiStarts[f.hi]++] = f;
-    std::vector<Found> now(found.size());
-    for (const Ranked& f : byHi) now[loStarts[f.lo]++] = {Packed(std::minmax(facts[f.i].id, facts[f.j].id)), f.i, f.j};
+    std::vector<World::Kept::Overlap> byHi(pairs.size());
+    for (const World::Kept::Overlap& o : pairs) byHi[hiStarts[ranks(o).second]++] = o;
+    for (const World::Kept::Overlap& o : byHi) pairs[loStarts[ranks(o).first]++] = o;
+}
+
+}  // namespace
+
+void Physics2D::UpdateTriggers() {
+    World& w = W();
+    World::Kept& k = KeptOf(w);
+    const uint64_t pass = ++k.pass;
+    std::vector<Collider2D*> all;
+    w.colliders.ForEachLive([&all](Collider2D* c) {
+        if (c->isActiveAndEnabled()) all.push_back(c);
+    });
+    // Each collider's facts, against those of its last pass.
+    std::vector<uint32_t> slots(all.size());
+    std::vector<uint32_t> changed;
+    for (uint32_t i = 0; i < all.size(); ++i) {
+        Collider2D* c = all[i];
+        const int layer = c->layer();
+        const bool inRange = layer >= 0 && layer < 32;
+        Facts f{c->isTrigger(), c->gameObject(), c->attachedRigidbody(), inRange ? 1u << layer : 0u, inRange ? w.ignore[layer] : 0u,
+                c->WorldShape(), {}, {}, true, c->GetInstanceID(), c};
+        Bound(f);
+        uint32_t r = c->_slot;
+        const bool known = r < k.records.size() && k.records[r].collider == c;
+        if (!known) {
+            if (!k.free.empty()) {
+                r = k.free.back();
+                k.free.pop_back();
+            } else {
+                r = static_cast<uint32_t>(k.records.size());
+                k.records.emplace_back();
+            }
+            c->_slot = r;
+        }
+        World::Kept::Record& rec = k.records[r];
+        const bool same = known && rec.facts.trigger == f.trigger && rec.facts.body == f.body && rec.facts.layerBit == f.layerBit &&
+                          rec.facts.ignores == f.ignores && SameShape(rec.facts.shape, f.shape);
+        if (known && !same) k.Lift(r);
+        rec.collider = c;
+        rec.facts = f;
+        rec.seen = pass;
+        rec.passIndex = i;
+        rec.changed = !same;
+        if (!same) changed.push_back(r);
+        slots[i] = r;
+    }
+    std::vector<Facts> facts;  // in the pass's order, as the pair tests read them
+    facts.reserve(all.size());
+    for (uint32_t r : slots) facts.push_back(k.records[r].facts);
+    // Those of the last pass not in this one leave the grid, and their records go after their pairs.
+    std::vector<uint32_t> left;
+    for (uint32_t r = 0; r < k.records.size(); ++r) {
+        World::Kept::Record& rec = k.records[r];
+        if (rec.seen == pass || (rec.seen == 0 && !rec.collider)) continue;
+        if (rec.collider || rec.seen != 0) {
+            if (rec.collider && rec.collider->_slot == r) k.Lift(r);
+            left.push_back(r);
+        }
+    }
+    auto out = [&k, pass](uint32_t r) { return k.records[r].seen != pass || k.records[r].changed; };
+    // Many changed (or the ignored layers did): every pair is found again, by the broad phase over all.
+    const bool whole = !k.built || k.ignoreChanges != w.ignoreChanges || changed.size() * 2 > all.size() + 16;
+    std::vector<World::Kept::Overlap> found;
+    if (whole) {
+        for (auto& [key, list] : k.cells) list.clear();
+        k.cells.clear();
+        k.large.clear();
+        k.unbounded.clear();
+        k.overlaps.clear();
+        // Cells twice a typical collider's side.
+        std::vector<float> sides;
+        for (const Facts& f : facts)
+            if (f.bounded) sides.push_back(std::max(f.hi[0] - f.lo[0], f.hi[1] - f.lo[1]));
+        k.cell = 1;
+        if (!sides.empty()) {
+            auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
+            std::nth_element(sides.begin(), middle, sides.end());
+            if (std::isfinite(*middle) && *middle > 0) k.cell = *middle * 2;
+        }
+        for (uint32_t r : slots) {
+            k.records[r].x1 = k.records[r].x0 - 1;
+            k.Place(r);
+        }
+        CandidatePairs(facts, [&](uint32_t i, uint32_t j) __attribute__((always_inline)) {
+            if (Pairs(facts[i], facts[j])) found.push_back({Packed(std::minmax(facts[i].id, facts[j].id)), slots[i], slots[j]});
+        });
+        k.built = true;
+        k.ignoreChanges = w.ignoreChanges;
+    } else {
+        // The pairs with a side that changed or left are found again; the others stand.
+        std::erase_if(k.overlaps, [&out](const World::Kept::Overlap& o) { return out(o.a) || out(o.b); });
+        for (uint32_t r : changed) k.Place(r);
+        for (uint32_t r : changed) {
+            World::Kept::Record& rec = k.records[r];
+            const uint64_t query = ++k.queries;
+            rec.visited = query;
+            auto meet = [&](uint32_t o) {
+                World::Kept::Record& other = k.records[o];
+                if (other.visited == query || other.seen != pass) return;
+                other.visited = query;
+                // A pair of two changed colliders is tested once, from the earlier of them.
+                if (other.changed && other.passIndex < rec.passIndex) return;
+                const uint32_t i = std::min(rec.passIndex, other.passIndex), j = std::max(rec.passIndex, other.passIndex);
+                const Facts &fa = facts[i], &fb = facts[j];
+                if (fa.bounded && fb.bounded && !BoundsMeet(fa, fb)) return;
+                if (Pairs(fa, fb)) found.push_back({Packed(std::minmax(fa.id, fb.id)), slots[i], slots[j]});
+            };
+            if (!rec.facts.bounded) {
+                for (uint32_t o : slots) meet(o);
+                continue;
+            }
+            if (rec.large) {
+                for (uint32_t o : slots) meet(o);
+                continue;
+            }
+            for (int64_t x = rec.x0; x <= rec.x1; ++x)
+                for (int64_t y = rec.y0; y <= rec.y1; ++y)
+                    if (auto it = k.cells.find(World::Kept::CellKey(x, y)); it != k.cells.end())
+                        for (uint32_t o : it->second) meet(o);
+            for (uint32_t o : k.large) meet(o);
+            for (uint32_t o : k.unbounded) meet(o);
+        }
+    }
+    KeyOrder(found, facts, k);
+    {
+        std::vector<World::Kept::Overlap> merged;
+        merged.reserve(k.overlaps.size() + found.size());
+        std::merge(k.overlaps.begin(), k.overlaps.end(), found.begin(), found.end(), std::back_inserter(merged),
+                   [](const World::Kept::Overlap& a, const World::Kept::Overlap& b) { return a.key < b.key; });
+        k.overlaps = std::move(merged);
+    }
+    for (uint32_t r : left) k.Release(r);
+    // The contacts of this pass, by key: the overlaps that a side hears (a contact nobody hears is not
+    // kept); those already in contact keep their entries (and the order of their two sides), the others are new.
+    struct Found {
+        uint64_t order;  // the key as one number, in the key's order
+        uint32_t i, j;
+    };
+    std::vector<Found> now;
+    now.reserve(k.overlaps.size());
+    for (const World::Kept::Overlap& o : k.overlaps) {
+        const uint32_t pa = k.records[o.a].passIndex, pb = k.records[o.b].passIndex;
+        const uint32_t i = std::min(pa, pb), j = std::max(pa, pb);
+        if (!facts[i].Listens() && !facts[j].Listens()) continue;
+        now.push_back({o.key, i, j});
+    }
     Contacts& before = W().contacts;
     Contacts next;
     next.keys.reserve(now.size());
@@ -766,6 +995,12 @@ void Physics2D::Register(Collider2D* c) {
 void Physics2D::Unregister(Collider2D* c, bool tell) {
     if (World::gone) return;
     W().colliders.Remove(c);
+    // Its record leaves the grid now (it may be freed before the next pass), and goes with its pairs then.
+    if (World::Kept* k = W().kept.get(); k && c->_slot < k->records.size() && k->records[c->_slot].collider == c) {
+        k->Lift(c->_slot);
+        k->records[c->_slot].collider = nullptr;
+    }
+    c->_slot = UINT32_MAX;
     ++W().changes;
     c->_enableOrder = 0;
     if (c->_contactCount <= 0) return;

@@ -141,7 +141,8 @@ std::vector<std::string> ExpectedPass(std::vector<Pair>& contacts) {
 }
 }  // namespace
 
-// A crowd of boxes and circles, triggers and solid ones, moving, switched off and on: every pass sends
+// A crowd of boxes and circles, triggers and solid ones, moving, switched off and on, changing kind, layer
+// and handlers, among them colliders at rest: every pass sends
 // the messages that the walk over all pairs would, in its order. Among them: two colliders on one
 // object, two under one body, an ignored pair of layers, touching edges, a collider covering all the
 // others, one whose place is not a number and colliders that no handler hears. Both broad phases: the
@@ -190,7 +191,11 @@ TEST_P(Physics2DCrowdTest, TriggerContactsOfACrowdMatchTheWalkOverAllPairs) {
     for (int pass = 0; pass < 40; ++pass) {
         for (Collider2D* c : colliders) {
             if (c == lost) continue;
-            if (coin(rng) < 0.3f) c->transform()->SetPosition({place(rng), place(rng)});
+            // Many move at some passes and a few at most: the pass finds again only what changed.
+            if (coin(rng) < (pass % 4 == 0 ? 0.3f : 0.03f)) c->transform()->SetPosition({place(rng), place(rng)});
+            if (coin(rng) < 0.02f) c->SetIsTrigger(!c->isTrigger());
+            if (coin(rng) < 0.02f) c->gameObject()->SetLayer(static_cast<int>(coin(rng) * 3));
+            if (coin(rng) < 0.01f && !c->GetComponent<SharedContactLog>()) c->gameObject()->AddComponent<SharedContactLog>();
             if (coin(rng) < 0.05f) {
                 // Switching one off ends its contacts at once, in the order of the instance ids.
                 std::vector<std::string> expected;
@@ -205,6 +210,7 @@ TEST_P(Physics2DCrowdTest, TriggerContactsOfACrowdMatchTheWalkOverAllPairs) {
                 ASSERT_EQ(log, expected) << "pass " << pass;
             }
         }
+        if (pass == 20) Physics2D::IgnoreLayerCollision(1, 2, false);
         log.clear();
         const std::vector<std::string> expected = ExpectedPass(contacts);
         Physics2D::UpdateTriggers();

@@ -40,10 +40,16 @@ void Canvas::SetScaleFactor(float f) {
     Refresh();
 }
 
+Canvas* Canvas::OwnOf(const GameObject* object) {
+    for (const auto& component : object->Components())
+        if (component->IsAlive())
+            if (auto* c = CastComponent<Canvas>(component.get()); c && c->enabled()) return c;
+    return nullptr;
+}
+
 Canvas* Canvas::Of(const GameObject* object) {
     for (const GameObject* g = object; g; g = g->transform()->parent() ? g->transform()->parent()->gameObject() : nullptr)
-        for (auto* c : g->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        if (Canvas* c = OwnOf(g)) return c;
     return nullptr;
 }
 
@@ -186,8 +192,9 @@ template <typename F>
 void WalkGroups(const GameObject* object, F&& visit) {
     for (const GameObject* g = object; g; g = g->transform()->parent() ? g->transform()->parent()->gameObject() : nullptr) {
         bool stop = false;
-        for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->isActiveAndEnabled()) continue;
+        for (const auto& component : g->Components()) {
+            auto* group = component->IsAlive() ? CastComponent<CanvasGroup>(component.get()) : nullptr;
+            if (!group || !group->isActiveAndEnabled()) continue;
             visit(*group);
             if (group->ignoreParentGroups()) stop = true;
         }

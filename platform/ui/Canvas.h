@@ -44,6 +44,9 @@ public:
     Canvas* rootCanvas() const;
     // The canvas that owns an object's graphics: the nearest enabled canvas on it or above it.
     static Canvas* Of(const GameObject* object);
+    // The first enabled canvas on the object itself, if any (a walk down from a canvas meets its nested
+    // ones so).
+    static Canvas* OwnOf(const GameObject* object);
     RectTransform* rectTransform() const;
     // The screen area the canvas covers, in pixels.
     Rect pixelRect() const;

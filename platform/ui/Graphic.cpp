@@ -39,14 +39,15 @@ int Graphic::depth() const {
     int index = 0, found = -1;
     std::function<void(Transform*)> walk = [&](Transform* t) {
         if (found >= 0 || !t->gameObject()->activeInHierarchy()) return;
-        for (Graphic* g : t->gameObject()->GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+        for (const auto& component : t->gameObject()->Components()) {
+            auto* g = component->IsAlive() ? CastComponent<Graphic>(component.get()) : nullptr;
+            if (!g || !g->enabled()) continue;
             if (g == this) found = index;
             ++index;
         }
         for (Transform* child : t->Children()) {
-            // Graphics under a nested canvas are that canvas's.
-            if (child != t && Canvas::Of(child->gameObject()) != c) continue;
+            // Graphics under a nested canvas are that canvas's (the walk goes only through objects of this one).
+            if (Canvas::OwnOf(child->gameObject())) continue;
             walk(child);
         }
     };

@@ -52,14 +52,16 @@ void GraphicRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult
         int depth;
     };
     std::vector<Hit> hits;
-    // One walk in drawing order gives every graphic of this canvas its depth.
+    // One walk in drawing order gives every graphic of this canvas its depth. Below the canvas, an object
+    // with an enabled canvas of its own starts a nested canvas, whose graphics are its own raycaster's.
     int depth = 0;
     std::function<void(Transform*)> walk = [&](Transform* t) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
-        if (t != c->transform() && Canvas::Of(go) != c) return;  // a nested canvas's graphics are its own raycaster's
-        for (Graphic* g : go->GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+        if (t != c->transform() && Canvas::OwnOf(go)) return;
+        for (const auto& component : go->Components()) {
+            auto* g = component->IsAlive() ? CastComponent<Graphic>(component.get()) : nullptr;
+            if (!g || !g->enabled()) continue;
             int d = depth++;
             if (!g->raycastTarget() || !g->Raycast(screenPosition, cam)) continue;
             if (!CanvasGroup::GroupsAllowRaycast(go)) continue;
