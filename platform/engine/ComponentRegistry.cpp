@@ -112,12 +112,15 @@ void SceneEventBase::InvokePersistent(const MethodArg& dynamicArg) const {
         if (!g) continue;
         const MethodArg& arg = std::holds_alternative<std::monostate>(call.argument) ? dynamicArg : call.argument;
         bool called = false;
-        // The named component type first, then any component whose type (or base) has the method.
+        // The named component type first, then components of a type derived from it: a binding never runs a
+        // method of a component it does not name.
         std::vector<Component*> candidates;
         for (auto& c : g->Components())
             if (c->IsAlive() && (call.componentType.empty() || c->TypeName() == call.componentType)) candidates.push_back(c.get());
         for (auto& c : g->Components())
-            if (c->IsAlive() && !call.componentType.empty() && c->TypeName() != call.componentType) candidates.push_back(c.get());
+            if (c->IsAlive() && !call.componentType.empty() && c->TypeName() != call.componentType &&
+                ComponentRegistry::IsOfType(*c, call.componentType))
+                candidates.push_back(c.get());
         for (Component* c : candidates) {
             try {
                 called = ComponentRegistry::InvokeMethod(*c, call.method, arg);

@@ -5,6 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneEvent.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/World.h"
 
@@ -70,6 +71,28 @@ TEST(MethodTableTest, SceneBindingsNeverReachMethodsOfOtherOwners) {
     auto* fancy = GameObject::Create("Fancy")->AddComponent<FancyTill>();
     EXPECT_TRUE(ComponentRegistry::InvokeMethod(*fancy, "Polish", {}));
     EXPECT_EQ(untyped, 1);
+}
+
+// A scene binding names its component's type: it runs that type's method, or a derived type's, and never a
+// method of the same name on another component of the object.
+TEST(MethodTableTest, ASceneBindingRunsOnlyTheComponentTypeItNames) {
+    testkit::World world;
+    ComponentRegistry::RegisterMethod("Till", "Ring", &Till::Ring);
+    GameObject* counter = GameObject::Create("Counter");
+    auto* till = counter->AddComponent<Till>();
+    testkit::LogCapture log;
+    SceneEvent<> named;
+    named.AddPersistentCall({counter, "FancyTill", "Ring", {}});
+    named.Invoke();
+    EXPECT_EQ(till->log, "") << "a Till is no FancyTill";
+    EXPECT_TRUE(log.ContainsSubstring("No method \"Ring\" on FancyTill"));
+
+    GameObject* fancyCounter = GameObject::Create("FancyCounter");
+    auto* fancy = fancyCounter->AddComponent<FancyTill>();
+    SceneEvent<> base;
+    base.AddPersistentCall({fancyCounter, "Till", "Ring", {}});
+    base.Invoke();
+    EXPECT_EQ(fancy->log, "ring;") << "a FancyTill is a Till";
 }
 
 TEST(MethodTableTest, GameValuesPassByReferenceAndOnlyAsTheirOwnType) {
