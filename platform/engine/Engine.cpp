@@ -75,10 +75,15 @@ Engine::Engine() {
     _activeScene = first.handle;
 }
 
-Engine& Engine::Get() {
+Engine::~Engine() {
+    if (s_current == this) s_current = nullptr;
+}
+
+Engine& Engine::Create() {
     auto& e = Instance();
     if (!e) {
         e.reset(new Engine());
+        s_current = e.get();
         gWorldsStarted.fetch_add(1, std::memory_order_relaxed);
         for (WorldSetup& setup : WorldSetups()) setup.run(*e);
         for (FrameService& service : FrameServices::InOrder()) {
@@ -120,6 +125,7 @@ void Engine::Reset() {
         old.FreeDead();
         old._objects.clear();
     }
+    s_current = nullptr;
     e.reset();
     SceneManager::sceneLoaded.Clear();
     SceneManager::sceneUnloaded.Clear();
@@ -809,6 +815,15 @@ void Engine::Step(double dt) {
 // write interval after the file's last write when that is later, so a kill loses no more than the
 // interval; pause, focus loss and quit flush at once besides. A failed write (logged once by the store) is
 // tried again on a backoff.
+namespace {
+std::function<bool()>& WriterPending() {
+    static std::function<bool()> pending;
+    return pending;
+}
+}  // namespace
+
+void Engine::SetPreferencesWriterPending(std::function<bool()> pending) { WriterPending() = std::move(pending); }
+
 void Engine::FlushPreferencesWhenDue() {
     PreferencesWrites& w = FlushState();
     const double now = _time.realtime;
@@ -822,6 +837,7 @@ void Engine::FlushPreferencesWhenDue() {
     }
     if (!_preferencesChangedAt) _preferencesChangedAt = now;
     if (now < std::max({*_preferencesChangedAt + PreferencesFlushDelay, w.writtenAt + kPreferencesWriteInterval, w.retryAt})) return;
+    if (now < *_preferencesChangedAt + kPreferencesWriteInterval && WriterPending() && WriterPending()()) return;
     if (Preferences::SaveIfChanged()) {
         _preferencesChangedAt.reset();
         w.retryDelay = 0;

@@ -21,7 +21,10 @@ namespace platform {
 // The headless engine: owns every game object, scene and routine and runs the frame loop.
 class Engine {
 public:
-    static Engine& Get();
+    static Engine& Get() {
+        Engine* e = s_current;
+        return e ? *e : Create();
+    }
     // Destroys everything (objects, scenes, routines, hooks of the world) and starts a fresh world.
     static void Reset();
 
@@ -41,6 +44,10 @@ public:
     // ---- application ----
     // Seconds of real time after a change of the stored preferences before the frame loop writes them out.
     static constexpr double PreferencesFlushDelay = 1.0;
+    // A writer of its own that is about to write the stored preferences (a save's debounce): while it says
+    // so, the frame loop leaves changes to it, up to the write interval after they were made, so that one
+    // write takes both. Set once by the module that owns the writer; an empty function clears it.
+    static void SetPreferencesWriterPending(std::function<bool()> pending);
     void SendApplicationFocus(bool hasFocus);
     void SendApplicationPause(bool paused);
     // Calls OnApplicationQuit on every behaviour and asks the loop to stop.
@@ -141,6 +148,8 @@ public:
     void Bury(std::unique_ptr<Object> dead);  // freed at the end of the frame
 
 private:
+    static Engine& Create();
+    static inline Engine* s_current = nullptr;  // the world Get returns without a lookup
     // ---- the index of components by kind ----
     using Caster = void* (*)(Component*);
     template <typename T>
@@ -170,6 +179,11 @@ private:
     void VisitGameObjects(void (*visit)(GameObject*, void*), void* context, bool includeInactive) const;
 
     Engine();
+
+public:
+    ~Engine();
+
+private:
     void RunFixedSteps();
     void RunStarts();
     template <typename F>

@@ -26,6 +26,7 @@ bool Behaviour::isActiveAndEnabled() const { return _enabled && gameObject() && 
 void Behaviour::SetEnabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;
+    ++s_enabledSets;
     if (!gameObject() || !gameObject()->activeInHierarchy() || !IsAlive() || !_awakeCalled) return;
     if (value) Lifecycle::Activate(this);
     else Lifecycle::Deactivate(this);
@@ -76,6 +77,7 @@ void GameObject::RefreshChain() {
 }
 
 void GameObject::SetActiveSelf(bool value) {
+    if (_activeSelf != value) ++s_activeChanges;
     _activeSelf = value;
     RefreshChain();
 }
@@ -102,7 +104,7 @@ void GameObject::PropagateActivation(bool becameActive) {
         if (!g) continue;
         std::vector<Ref<Behaviour>> behaviours;
         for (auto& c : g->_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+            if (auto* b = CastComponent<Behaviour>(c.get())) behaviours.emplace_back(b);
         for (auto& bref : behaviours) {
             Behaviour* b = bref.Get();
             if (!b) continue;
@@ -352,6 +354,7 @@ void Transform::SetSiblingIndex(int index) {
         index = std::clamp(index, 0, static_cast<int>(roots.size()));
         roots.insert(roots.begin() + index, g);
         Engine::Get().WalkOrderChanged();
+        GameObject::StructureChanged();
         Changed();
         return;
     }
@@ -362,6 +365,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
     Engine::Get().WalkOrderChanged();
+    GameObject::StructureChanged();
     Changed();
 }
 

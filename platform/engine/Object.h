@@ -16,6 +16,7 @@ namespace detail {
 struct ObjectLife {
     Object* object = nullptr;
     bool alive = true;
+    uint32_t routines = 0;  // routines it owns that have not ended (switching it off stops them)
 };
 }  // namespace detail
 

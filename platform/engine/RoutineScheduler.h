@@ -7,6 +7,8 @@
 
 namespace platform {
 
+struct TimeState;
+
 struct RoutineState {
     Routine::Handle handle;
     const Object* owner = nullptr;  // the behaviour it belongs to (null for engine-level routines)
@@ -36,11 +38,18 @@ public:
 private:
     friend struct Routine::promise_type::Awaiter;
     void Resume(const std::shared_ptr<RoutineState>& s);
-    bool Ready(RoutineState& s, detail::Wait::Kind phase);
+    bool Ready(RoutineState& s, detail::Wait::Kind phase, const TimeState& t);
     void Finish(const std::shared_ptr<RoutineState>& s);
     void Compact();
+    // Resumes those of the first `count` routines ready for the phase, in start order.
+    template <detail::Wait::Kind Phase>
+    void Pass();
     std::vector<std::shared_ptr<RoutineState>> _routines;
     bool _compactPending = false;
+    int _passes = 0;  // passes running (a routine's step never starts another, but Clear may run in one)
+    // Routines suspended on a fixed step or on the frame's end since that phase last ran: the phase walks
+    // the routines only when one waits for it.
+    uint32_t _fixedWaits = 0, _endOfFrameWaits = 0;
 };
 
 }  // namespace platform

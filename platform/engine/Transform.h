@@ -67,6 +67,14 @@ protected:
         Invalidate();
         OnTransformChanged();
     }
+    // Values a subclass works out from its placement or its parents' are kept as long as the kept
+    // placements are: a change of this transform or of one above it drops them with them.
+    static constexpr uint8_t kDerivedA = 16, kDerivedB = 32, kDerivedC = 64;
+    bool DerivedKept(uint8_t bit) const { return _kept & bit; }
+    void KeepDerived(uint8_t bit) const {
+        _kept |= bit;
+        NoteKept();
+    }
 
 private:
     friend class GameObject;

@@ -729,8 +729,7 @@ struct World::Kept {
                 for (int64_t y = rec.y0; y <= rec.y1; ++y) {
                     auto it = cells.find(CellKey(x, y));
                     if (it == cells.end()) continue;
-                    drop(it->second);
-                    if (it->second.empty()) cells.erase(it);
+                    drop(it->second);  // an emptied cell keeps its room for the next collider there
                 }
         rec.x1 = rec.x0 - 1;
         rec.large = false;

@@ -65,8 +65,10 @@ void EventSystem::OnDisable() {
 }
 
 BaseInputModule* EventSystem::currentInputModule() const {
-    for (BaseInputModule* m : GetComponents<BaseInputModule>())
-        if (m->ShouldActivateModule()) return m;
+    // Asked every frame: the components are read in place (the check changes none).
+    for (const auto& c : gameObject()->Components())
+        if (c->IsAlive())
+            if (auto* m = CastComponent<BaseInputModule>(c.get()); m && m->ShouldActivateModule()) return m;
     return nullptr;
 }
 

@@ -59,12 +59,12 @@ void ContentSizeFitter::Deserialize(SceneReader& r) {
 
 // ---- LayoutGroup ----
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return CastComponent<RectTransform>(transform()); }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform()->Children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = CastComponent<RectTransform>(t);
         if (!rt || !t->gameObject()->activeInHierarchy()) continue;
         auto* le = t->gameObject()->GetComponent<LayoutElement>();
         if (le && le->isActiveAndEnabled() && le->ignoreLayout) continue;
@@ -81,7 +81,7 @@ LayoutSizes LayoutGroup::ChildSizes(RectTransform* child, int axis) {
     if (auto* group = g->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) {
         group->CalculateLayout();
         s.preferred = Axis(group->preferredSize(), axis);
-    } else if (auto* graphic = g->GetComponent<Graphic>(); graphic && graphic->isActiveAndEnabled() && dynamic_cast<const Image*>(graphic) == nullptr) {
+    } else if (auto* graphic = g->GetComponent<Graphic>(); graphic && graphic->isActiveAndEnabled() && CastComponent<Image>(graphic) == nullptr) {
         s.preferred = axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight();
     } else {
         s.preferred = Axis(child->rect().size(), axis);
