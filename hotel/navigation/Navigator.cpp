@@ -24,12 +24,11 @@ constexpr float kArrivalDistance = 0.05f;
 void Navigator::Initialize(INavigationAgent* agent) {
     _agent = agent;
     _agentObject = dynamic_cast<Object*>(agent);
-    _agentIsObject = _agentObject.Get() != nullptr;
 }
 
 INavigationAgent* Navigator::Agent() const {
     // An agent that is an engine object counts as gone once destroyed.
-    if (_agentIsObject && !_agentObject) return nullptr;
+    if (dynamic_cast<Object*>(_agent) && !_agentObject) return nullptr;
     return _agent;
 }
 

@@ -48,7 +48,6 @@ private:
     platform::Coroutine moveRoutine;
     INavigationAgent* _agent = nullptr;
     platform::Ref<platform::Object> _agentObject;  // the agent, when it is an engine object
-    bool _agentIsObject = false;                   // found once, when the agent is set (the cast is dear on every step)
     std::vector<platform::Vector3Int> _currentPath;
     float _jumpPower = 0.3f;
     float _jumpDuration = 0.2f;

@@ -689,6 +689,7 @@ struct World::Kept {
     float cell = 1;
     uint64_t pass = 0, queries = 0;
     uint64_t ignoreChanges = ~uint64_t(0);
+    uint64_t structure = ~uint64_t(0), destroyed = ~uint64_t(0);  // as the last pass found them
     bool built = false;
 
     static uint64_t CellKey(int64_t x, int64_t y) {
@@ -784,13 +785,32 @@ void Physics2D::UpdateTriggers() {
     World& w = W();
     World::Kept& k = KeptOf(w);
     const uint64_t pass = ++k.pass;
-    std::vector<Collider2D*> all;
+    // The pass's first lists keep their room from one pass to the next; a pass run from a handler of
+    // another (which nothing does today) takes lists of its own.
+    struct Lists {
+        std::vector<Collider2D*> all;
+        std::vector<uint32_t> slots, changed, left;
+    };
+    static Lists kept;
+    static int depth = 0;
+    struct Depth {
+        int& d;
+        explicit Depth(int& v) : d(v) { ++d; }
+        ~Depth() { --d; }
+    } nested(depth);
+    Lists own;
+    Lists& lists = depth == 1 ? kept : own;
+    std::vector<Collider2D*>& all = lists.all;
+    all.clear();
     w.colliders.ForEachLive([&all](Collider2D* c) {
         if (c->isActiveAndEnabled()) all.push_back(c);
     });
+    const uint64_t structure = GameObject::StructureChanges(), destroyed = Object::Destroyed();
     // Each collider's facts, against those of its last pass.
-    std::vector<uint32_t> slots(all.size());
-    std::vector<uint32_t> changed;
+    std::vector<uint32_t>& slots = lists.slots;
+    slots.assign(all.size(), 0);
+    std::vector<uint32_t>& changed = lists.changed;
+    changed.clear();
     for (uint32_t i = 0; i < all.size(); ++i) {
         Collider2D* c = all[i];
         const int layer = c->layer();
@@ -822,11 +842,9 @@ void Physics2D::UpdateTriggers() {
         if (!same) changed.push_back(r);
         slots[i] = r;
     }
-    std::vector<Facts> facts;  // in the pass's order, as the pair tests read them
-    facts.reserve(all.size());
-    for (uint32_t r : slots) facts.push_back(k.records[r].facts);
     // Those of the last pass not in this one leave the grid, and their records go after their pairs.
-    std::vector<uint32_t> left;
+    std::vector<uint32_t>& left = lists.left;
+    left.clear();
     for (uint32_t r = 0; r < k.records.size(); ++r) {
         World::Kept::Record& rec = k.records[r];
         if (rec.seen == pass || (rec.seen == 0 && !rec.collider)) continue;
@@ -838,6 +856,18 @@ void Physics2D::UpdateTriggers() {
     auto out = [&k, pass](uint32_t r) { return k.records[r].seen != pass || k.records[r].changed; };
     // Many changed (or the ignored layers did): every pair is found again, by the broad phase over all.
     const bool whole = !k.built || k.ignoreChanges != w.ignoreChanges || changed.size() * 2 > all.size() + 16;
+    // Nothing moved, came or went, and no object gained or lost a component (a trigger handler): the
+    // contacts stand as they are and nobody is told anything.
+    const bool still = !whole && changed.empty() && left.empty() && k.structure == structure && k.destroyed == destroyed;
+    k.structure = structure;
+    k.destroyed = destroyed;
+    if (still) {
+        NumberPass(all);
+        return;
+    }
+    std::vector<Facts> facts;  // in the pass's order, as the pair tests read them
+    facts.reserve(all.size());
+    for (uint32_t r : slots) facts.push_back(k.records[r].facts);
     std::vector<World::Kept::Overlap> found;
     if (whole) {
         for (auto& [key, list] : k.cells) list.clear();
@@ -953,19 +983,22 @@ void Physics2D::UpdateTriggers() {
     for (const Contact& c : ended) CountContacts(c.a, c.b, -1);
     for (const Contact& c : started) CountContacts(c.a, c.b, 1);
     W().contacts = std::move(next);
-    {
-        // Passes are numbered over every world, so a collider's number never matches a pass it was not in.
-        static uint64_t passes = 0;
-        World& w = W();
-        w.pass = ++passes;
-        w.passSize = static_cast<uint32_t>(all.size());
-        for (uint32_t i = 0; i < all.size(); ++i) {
-            all[i]->_pass = w.pass;
-            all[i]->_passIndex = i;
-        }
-    }
+    NumberPass(all);
+    // The handlers are told from copies: what they do may start another pass.
     for (const Contact& c : ended) Deliver(c, false);
     for (const Contact& c : started) Deliver(c, true);
+}
+
+void Physics2D::NumberPass(const std::vector<Collider2D*>& all) {
+    // Passes are numbered over every world, so a collider's number never matches a pass it was not in.
+    static uint64_t passes = 0;
+    World& w = W();
+    w.pass = ++passes;
+    w.passSize = static_cast<uint32_t>(all.size());
+    for (uint32_t i = 0; i < all.size(); ++i) {
+        all[i]->_pass = w.pass;
+        all[i]->_passIndex = i;
+    }
 }
 
 size_t Physics2D::TriggerContactCount() {
