@@ -140,9 +140,15 @@ void SaveController::SetVariableValue(const Guid& id, std::optional<std::string>
 }
 
 std::optional<std::string> SaveController::GetVariableValue(const Guid& id) const {
+    if (const std::string* text = StoredText(id)) return *text;
+    return std::nullopt;
+}
+
+const std::string* SaveController::StoredText(const Guid& id) const {
     auto it = UserValuesCollectionID.find(id);
-    if (it == UserValuesCollectionID.end()) return std::nullopt;
-    return UserValuesCollection[it->second].value;
+    if (it == UserValuesCollectionID.end()) return nullptr;
+    const std::optional<std::string>& text = UserValuesCollection[it->second].value;
+    return text ? &*text : nullptr;
 }
 
 VariableBase* SaveController::GetVariable(const Guid& id) const {
@@ -151,7 +157,7 @@ VariableBase* SaveController::GetVariable(const Guid& id) const {
 }
 
 VariableBase* SaveController::GetVariable(std::string_view idText) const {
-    auto it = VariablesStringId.find(std::string(idText));
+    auto it = VariablesStringId.find(idText);
     return it == VariablesStringId.end() ? nullptr : Variables[it->second].get();
 }
 

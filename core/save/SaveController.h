@@ -28,7 +28,12 @@ public:
     // Definitions are held by pointer so that a definition stays where it is for the asset's lifetime.
     std::vector<std::unique_ptr<VariableBase>> Variables;
     std::unordered_map<platform::Guid, size_t> VariablesId;
-    std::unordered_map<std::string, size_t> VariablesStringId;
+    // Looked up by text views without a copy of the text.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> VariablesStringId;
     CollectionController Collections;
 
     SaveController() = default;
@@ -42,6 +47,8 @@ public:
     void SetVariableValue(const platform::Guid& id, std::optional<std::string> text);
     // The stored text; nothing when the GUID has no record or its record holds none.
     std::optional<std::string> GetVariableValue(const platform::Guid& id) const;
+    // The same without a copy: null when there is no text. Valid until the stored values next change.
+    const std::string* StoredText(const platform::Guid& id) const;
 
     VariableBase* GetVariable(const platform::Guid& id) const;
     bool ExistVariable(const platform::Guid& id) const { return GetVariable(id) != nullptr; }

@@ -32,8 +32,14 @@ VariableBase* DailyRewardsManager::Variable(const std::string& address, const ch
 platform::DateTime DailyRewardsManager::LastClaimedDate() const {
     VariableBase* v = Variable(_lastClaimedDateVar, "last claimed date");
     if (!v) return platform::DateTime::MinValue();
+    // A date depends only on its text and the variable's type: the same text is not parsed again.
+    const std::string& text = v->CurrentText();
+    const int type = static_cast<int>(v->IdType());
+    if (_lastDateRead && _lastDateRead->type == type && _lastDateRead->text == text) return _lastDateRead->date;
     try {
-        return v->GetValue<platform::DateTime>();
+        const platform::DateTime date = v->GetValue<platform::DateTime>();
+        _lastDateRead = ReadDate{text, type, date};
+        return date;
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("[DailyRewardsManager] The last claimed date does not read as a date: ") + e.what());
         return platform::DateTime::MinValue();

@@ -73,6 +73,14 @@ private:
     int DaysSinceLastClaim() const;
     Brackenfold::VuvodFramework::VariableBase* Variable(const std::string& address, const char* what) const;
 
+    // The last date text read and its date: the reminder asks every frame whether today is claimed.
+    struct ReadDate {
+        std::string text;
+        int type = -1;
+        platform::DateTime date;
+    };
+    mutable std::optional<ReadDate> _lastDateRead;
+
     std::string _lastClaimedDateVar;
     std::string _lastClaimedDayVar;
     std::vector<RewardWeek> _weeks;
