@@ -57,7 +57,18 @@ std::optional<VarOwner> OwnerByName(std::string_view name) {
 
 }  // namespace
 
+namespace {
+uint64_t& DefinitionsCounter() {
+    static uint64_t counter = 1;
+    return counter;
+}
+}  // namespace
+
+uint64_t SaveController::DefinitionsVersion() { return DefinitionsCounter(); }
+void SaveController::DefinitionsChanged() { ++DefinitionsCounter(); }
+
 void SaveController::Read(const platform::AssetReader& r) {
+    DefinitionsChanged();
     initialDate = 0;
     r.Read("initialDate", initialDate);
     Variables.clear();
@@ -94,6 +105,7 @@ void SaveController::Read(const platform::AssetReader& r) {
 }
 
 void SaveController::RebuildIndexes() {
+    DefinitionsChanged();
     Collections.CollectionsNames.clear();
     VariablesId.clear();
     VariablesStringId.clear();

@@ -36,7 +36,8 @@ public:
     std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> VariablesStringId;
     CollectionController Collections;
 
-    SaveController() = default;
+    SaveController() { DefinitionsChanged(); }
+    ~SaveController() override { DefinitionsChanged(); }
     // Reads {"initialDate", "Variables": [definition...], "Collections": {"Collections": [collection...]}}.
     // A definition whose GUID text does not parse is logged and left out.
     void Read(const platform::AssetReader& reader) override;
@@ -65,6 +66,12 @@ public:
     // Replaces the stored values and indexes them (records of unparsable or repeated GUIDs must be gone).
     void ReplaceUserValues(std::vector<UserVariableBase> records);
     void ClearUserValues();
+
+    // ---- what a definition found by its address stays valid for ----
+    // Changes whenever a definitions asset is made, read, re-indexed or destroyed, or the save manager makes
+    // another one active: a definition found while it holds is the one the same lookup would find now.
+    static uint64_t DefinitionsVersion();
+    static void DefinitionsChanged();
 
     // ---- the process-wide changed flag and debounce timer ----
     static bool Dirty();
