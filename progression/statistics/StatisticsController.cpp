@@ -18,8 +18,9 @@ NH_REGISTER_COMPONENT(PersistentStatsMF);
 // ---- saved statistics ----
 
 double PersistentStatsMF::GetPersistentStatisticValue(const std::string& key) {
-    if (!SaveManager::ExistPersistentVariable(Collection, key)) return 0;
-    return SaveManager::GetPersistentVariable<double>(Collection, key, 0.0);
+    // Looked up once: the quests read their statistics every time they are shown or sorted.
+    const Brackenfold::VuvodFramework::VariableBase* v = SaveManager::GetPersistentVariableBase(Collection, key);
+    return v ? v->GetValue<double>() : 0;
 }
 
 bool PersistentStatsMF::ResetPersistentStatistic(const std::string& key) {
