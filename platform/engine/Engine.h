@@ -83,6 +83,8 @@ public:
     }
     // A root list, a sibling index or a scene's being loaded changed: the order of the walk may have moved.
     void WalkOrderChanged() { ++_walkChanges; }
+    // How many times scenes or roots came, went or moved: the order of the walk over the scenes changed.
+    uint64_t WalkChanges() const { return _walkChanges; }
     size_t GameObjectCount() const { return _objects.size(); }
 
     // While suspended, new components get no activation callbacks (used while building from data).

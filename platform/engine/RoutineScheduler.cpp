@@ -26,6 +26,7 @@ bool Routine::promise_type::Awaiter::await_suspend(Handle h) {
     Engine& engine = Engine::Get();
     wait.frame = engine.TimeData().frameCount;
     if (wait.kind == Kind::Child && wait.child && wait.child->done) return false;
+    if (p.state) p.state->wakeAt = wait.kind == Kind::Seconds ? wait.until : -std::numeric_limits<double>::infinity();
     if (wait.kind == Kind::FixedUpdate) ++engine.Routines()._fixedWaits;
     else if (wait.kind == Kind::EndOfFrame) ++engine.Routines()._endOfFrameWaits;
     p.wait = std::move(wait);
@@ -180,6 +181,7 @@ bool RoutineScheduler::Ready(RoutineState& s, Kind phase, const TimeState& t) {
         s.stopped = true;
         return false;
     }
+    if (phase == Kind::None && s.wakeAt > t.time) return false;  // asleep for some seconds yet
     const auto& w = s.handle.promise().wait;
     switch (phase) {
         case Kind::FixedUpdate: return w.kind == Kind::FixedUpdate;

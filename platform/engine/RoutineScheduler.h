@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct RoutineState {
     bool running = false;
     bool done = false;
     bool stopped = false;
+    // The scaled time before which its wait cannot end (a wait for seconds), else -infinity: the frame's
+    // pass looks no further into a routine that sleeps.
+    double wakeAt = -std::numeric_limits<double>::infinity();
 };
 
 // Runs the routines of the frame loop at their phases.

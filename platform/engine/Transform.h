@@ -61,9 +61,12 @@ public:
 
     // Raised after the placement changes (layout and UI listen).
     virtual void OnTransformChanged() {}
+    // How many times any transform's placement or parent changed.
+    static uint64_t Changes() { return s_changes; }
 
 protected:
     void Changed() {
+        ++s_changes;
         Invalidate();
         OnTransformChanged();
     }
@@ -98,6 +101,7 @@ private:
     Vector3 _localScale = Vector3::one();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    static inline uint64_t s_changes = 0;
 };
 
 }  // namespace platform

@@ -686,6 +686,7 @@ struct World::Kept {
     std::vector<Overlap> overlaps;  // in key order
     std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
     std::vector<uint32_t> large, unbounded;
+    std::vector<uint32_t> lastSlots;  // the records of the last pass
     float cell = 1;
     uint64_t pass = 0, queries = 0;
     uint64_t ignoreChanges = ~uint64_t(0);
@@ -845,7 +846,11 @@ void Physics2D::UpdateTriggers() {
     // Those of the last pass not in this one leave the grid, and their records go after their pairs.
     std::vector<uint32_t>& left = lists.left;
     left.clear();
-    for (uint32_t r = 0; r < k.records.size(); ++r) {
+    // Only a record of the last pass can leave (every other one was released then): those are looked at,
+    // in the order of the records as ever.
+    std::sort(k.lastSlots.begin(), k.lastSlots.end());
+    for (uint32_t r : k.lastSlots) {
+        if (r >= k.records.size()) continue;
         World::Kept::Record& rec = k.records[r];
         if (rec.seen == pass || (rec.seen == 0 && !rec.collider)) continue;
         if (rec.collider || rec.seen != 0) {
@@ -863,6 +868,7 @@ void Physics2D::UpdateTriggers() {
     k.destroyed = destroyed;
     if (still) {
         NumberPass(all);
+        k.lastSlots.assign(slots.begin(), slots.end());
         return;
     }
     std::vector<Facts> facts;  // in the pass's order, as the pair tests read them
@@ -984,6 +990,7 @@ void Physics2D::UpdateTriggers() {
     for (const Contact& c : started) CountContacts(c.a, c.b, 1);
     W().contacts = std::move(next);
     NumberPass(all);
+    k.lastSlots.assign(slots.begin(), slots.end());
     // The handlers are told from copies: what they do may start another pass.
     for (const Contact& c : ended) Deliver(c, false);
     for (const Contact& c : started) Deliver(c, true);

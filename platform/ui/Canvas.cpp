@@ -59,9 +59,14 @@ Canvas::Kept Canvas::Now() { return {detail::TreeChanges(), Behaviour::EnabledSe
 void Canvas::KeepRoot() const {
     const Kept now = Now();
     if (_kept == now) return;
+    if (!transform()) {  // not on an object yet
+        _isRoot = true, _root = const_cast<Canvas*>(this), _rt = nullptr;
+        return;
+    }
     Transform* p = transform()->parent();
     Canvas* above = p ? Of(p->gameObject()) : nullptr;
     _isRoot = !above;
+    _rt = CastComponent<RectTransform>(transform());
     _root = above ? above->rootCanvas() : const_cast<Canvas*>(this);
     _kept = now;
 }
@@ -86,7 +91,10 @@ int Canvas::sortingOrder() const {
     return rootCanvas()->_sortingOrder;
 }
 
-RectTransform* Canvas::rectTransform() const { return CastComponent<RectTransform>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    KeepRoot();
+    return _rt;
+}
 
 Camera* Canvas::EventCamera() const {
     const Canvas* root = rootCanvas();

@@ -95,6 +95,7 @@ private:
     mutable Kept _kept;
     mutable bool _isRoot = false;
     mutable Canvas* _root = nullptr;
+    mutable RectTransform* _rt = nullptr;
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> _worldCamera;
     float _planeDistance = 100;
