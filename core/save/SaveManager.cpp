@@ -280,6 +280,19 @@ VariableBase* VariableByAddress::Find(const std::string& address) {
     return _found;
 }
 
+VariableBase* VariablesOfCollection::Find(const std::string& name) {
+    SaveManager::Initialize();
+    if (const uint64_t version = SaveController::DefinitionsVersion(); version != _version) {
+        _found.clear();
+        _version = version;
+    }
+    if (auto it = _found.find(name); it != _found.end()) return it->second;
+    VariableBase* v = SaveManager::GetPersistentVariableBase(_collection, name);
+    // A lookup that changed the definitions is not kept for them.
+    if (SaveController::DefinitionsVersion() == _version) _found.emplace(name, v);
+    return v;
+}
+
 void SaveManager::LogUndefined(std::string_view idText) { Log::Error("ERROR: " + std::string(idText) + " Dont exist"); }
 
 // ---- global variables ----

@@ -199,6 +199,11 @@ TEST_F(SaveManagerTest, AnAddressFoundOnceIsLookedUpAgainOnceTheDefinitionsChang
     VariableBase* coins = SaveManager::GetPersistentVariableBase("Economy:Coins");
     ASSERT_TRUE(coins);
     VariableByAddress byName, byGuid, later;
+    VariablesOfCollection economy("Economy");
+    EXPECT_EQ(economy.Find("Coins"), coins);
+    EXPECT_EQ(economy.Find("Coins"), coins);
+    EXPECT_EQ(economy.Find("Later"), nullptr);
+    EXPECT_EQ(economy.Find(""), nullptr);
     EXPECT_EQ(byName.Find("Economy:Coins"), coins);
     EXPECT_EQ(byName.Find("Economy:Coins"), coins);
     EXPECT_EQ(byGuid.Find(kCoins), coins);
@@ -212,6 +217,7 @@ TEST_F(SaveManagerTest, AnAddressFoundOnceIsLookedUpAgainOnceTheDefinitionsChang
     definitions->RebuildIndexes();
     ASSERT_TRUE(SaveManager::GetPersistentVariableBase("Economy:Later"));
     EXPECT_EQ(later.Find("Economy:Later"), SaveManager::GetPersistentVariableBase("Economy:Later"));
+    EXPECT_EQ(economy.Find("Later"), SaveManager::GetPersistentVariableBase("Economy:Later"));
 
     // Definitions that are gone are never served: a new world without the asset has none.
     SaveManager::ResetForNewWorld();
@@ -220,6 +226,7 @@ TEST_F(SaveManagerTest, AnAddressFoundOnceIsLookedUpAgainOnceTheDefinitionsChang
     testkit::LogCapture logs;
     EXPECT_EQ(byName.Find("Economy:Speed"), nullptr);
     EXPECT_EQ(byGuid.Find(kCoins), nullptr);
+    EXPECT_EQ(economy.Find("Coins"), nullptr);
 }
 
 TEST_F(SaveManagerTest, WritesToUndefinedVariablesLogOrStaySilentByTheirForm) {

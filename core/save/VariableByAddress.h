@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace Brackenfold::VuvodFramework {
 
@@ -17,6 +18,19 @@ private:
     std::string _address;
     uint64_t _version = 0;  // never a version of the definitions
     VariableBase* _found = nullptr;
+};
+
+// The definitions of one collection by variable name (as SaveManager::GetPersistentVariableBase(collection,
+// name) finds them; null when none), each looked up again only once the definitions have changed.
+class VariablesOfCollection {
+public:
+    explicit VariablesOfCollection(std::string collection) : _collection(std::move(collection)) {}
+    VariableBase* Find(const std::string& name);
+
+private:
+    std::string _collection;
+    uint64_t _version = 0;  // never a version of the definitions
+    std::unordered_map<std::string, VariableBase*> _found;
 };
 
 }  // namespace Brackenfold::VuvodFramework
