@@ -18,9 +18,10 @@ T* CastComponent(From* component) {
         const std::type_info* type;
         std::ptrdiff_t offset;
     };
-    thread_local Seen recent[16] = {};
+    thread_local Seen recent[64] = {};
     const std::type_info* type = &typeid(*component);
-    Seen& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15];
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(type);
+    Seen& slot = recent[((at >> 3) ^ (at >> 9)) & 63];
     std::ptrdiff_t offset;
     if (slot.type == type) {
         offset = slot.offset;

@@ -508,6 +508,20 @@ std::vector<uint32_t> WalkPath(const GameObject* g, const std::vector<Engine::Sc
 }  // namespace
 
 void Engine::ForEachIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const {
+    FoundOfKind& kept = _foundOfKind[{kind, includeInactive}];
+    const std::array<uint64_t, 5> now{detail::TreeChanges(), GameObject::StructureChanges(), GameObject::ActiveChanges(), Object::Destroyed(), _walkChanges};
+    if (!kept.valid || kept.stamp != now) {
+        kept.found.clear();
+        FindIndexed(kind, includeInactive, [](void* o, void* list) { static_cast<std::vector<void*>*>(list)->push_back(o); }, &kept.found);
+        kept.stamp = now;
+        kept.valid = true;
+    }
+    // A copy: what a caller does with one may start another search.
+    const std::vector<void*> found = kept.found;
+    for (void* o : found) take(o, context);
+}
+
+void Engine::FindIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const {
     std::vector<Indexed>& list = IndexOf(kind);
     struct Found {
         uint32_t order;

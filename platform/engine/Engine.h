@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -164,11 +165,20 @@ private:
         std::shared_ptr<detail::ObjectLife> life;
     };
     void ForEachIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const;
+    void FindIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const;
     std::vector<Indexed>& IndexOf(Caster kind) const;
     void NumberTheWalk() const;
     void IndexComponent(Component* c);
     friend class GameObject;
     mutable std::unordered_map<Caster, std::vector<Indexed>> _index;
+    // What a search by kind found, kept while no object, component, parent, sibling or scene order or
+    // activation changes anywhere.
+    struct FoundOfKind {
+        bool valid = false;
+        std::array<uint64_t, 5> stamp{};
+        std::vector<void*> found;
+    };
+    mutable std::map<std::pair<Caster, bool>, FoundOfKind> _foundOfKind;
     uint64_t _walkChanges = 0;
     mutable uint64_t _walkNumbered = 0;  // the walk numbering's count; objects numbered by an older one are not reached
     mutable uint64_t _numberedStructure = ~uint64_t(0), _numberedChanges = ~uint64_t(0);

@@ -111,6 +111,8 @@ public:
 
     // The first active object with this name in the loaded scenes (a path "A/B" matches from a root).
     static GameObject* Find(std::string_view nameOrPath);
+    // The same, walking the scenes now (what Find keeps is what this found).
+    static GameObject* FindNow(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 

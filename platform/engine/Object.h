@@ -30,7 +30,12 @@ public:
 
     int GetInstanceID() const { return _instanceId; }
     const std::string& Name() const { return _name; }
-    virtual void SetName(std::string name) { _name = std::move(name); }
+    virtual void SetName(std::string name) {
+        _name = std::move(name);
+        ++s_renames;
+    }
+    // How many times any object was named: a lookup by name is stale once it moves.
+    static uint64_t Renames() { return s_renames; }
     // False once destroyed (immediately, or at the end of the frame for a deferred destroy).
     bool IsAlive() const { return _life->alive; }
 
@@ -58,6 +63,7 @@ private:
     std::string _name;
     std::shared_ptr<detail::ObjectLife> _life;
     static inline uint64_t s_destroyed = 0;
+    static inline uint64_t s_renames = 0;
 };
 
 // An object's text as the engine writes it in messages: its name (a component's, its game object's) and

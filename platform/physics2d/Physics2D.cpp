@@ -788,9 +788,19 @@ void Physics2D::UpdateTriggers() {
     const uint64_t pass = ++k.pass;
     // The pass's first lists keep their room from one pass to the next; a pass run from a handler of
     // another (which nothing does today) takes lists of its own.
+    struct Heard {
+        uint64_t order;  // the key as one number, in the key's order
+        uint32_t i, j;
+    };
     struct Lists {
         std::vector<Collider2D*> all;
         std::vector<uint32_t> slots, changed, left;
+        std::vector<Facts> facts;
+        std::vector<World::Kept::Overlap> found, merged;
+        std::vector<Heard> now;
+        Contacts next;
+        std::vector<Contact> ended, started;
+        std::vector<std::pair<uint32_t, uint32_t>> fresh;
     };
     static Lists kept;
     static int depth = 0;
@@ -871,10 +881,11 @@ void Physics2D::UpdateTriggers() {
         k.lastSlots.assign(slots.begin(), slots.end());
         return;
     }
-    std::vector<Facts> facts;  // in the pass's order, as the pair tests read them
-    facts.reserve(all.size());
+    std::vector<Facts>& facts = lists.facts;  // in the pass's order, as the pair tests read them
+    facts.clear();
     for (uint32_t r : slots) facts.push_back(k.records[r].facts);
-    std::vector<World::Kept::Overlap> found;
+    std::vector<World::Kept::Overlap>& found = lists.found;
+    found.clear();
     if (whole) {
         for (auto& [key, list] : k.cells) list.clear();
         k.cells.clear();
@@ -937,21 +948,18 @@ void Physics2D::UpdateTriggers() {
     }
     KeyOrder(found, facts, k);
     {
-        std::vector<World::Kept::Overlap> merged;
+        std::vector<World::Kept::Overlap>& merged = lists.merged;
+        merged.clear();
         merged.reserve(k.overlaps.size() + found.size());
         std::merge(k.overlaps.begin(), k.overlaps.end(), found.begin(), found.end(), std::back_inserter(merged),
                    [](const World::Kept::Overlap& a, const World::Kept::Overlap& b) { return a.key < b.key; });
-        k.overlaps = std::move(merged);
+        k.overlaps.swap(merged);
     }
     for (uint32_t r : left) k.Release(r);
     // The contacts of this pass, by key: the overlaps that a side hears (a contact nobody hears is not
     // kept); those already in contact keep their entries (and the order of their two sides), the others are new.
-    struct Found {
-        uint64_t order;  // the key as one number, in the key's order
-        uint32_t i, j;
-    };
-    std::vector<Found> now;
-    now.reserve(k.overlaps.size());
+    std::vector<Heard>& now = lists.now;
+    now.clear();
     for (const World::Kept::Overlap& o : k.overlaps) {
         const uint32_t pa = k.records[o.a].passIndex, pb = k.records[o.b].passIndex;
         const uint32_t i = std::min(pa, pb), j = std::max(pa, pb);
@@ -959,17 +967,19 @@ void Physics2D::UpdateTriggers() {
         now.push_back({o.key, i, j});
     }
     Contacts& before = W().contacts;
-    Contacts next;
-    next.keys.reserve(now.size());
-    next.sides.reserve(now.size());
-    std::vector<Contact> ended;
-    std::vector<std::pair<uint32_t, uint32_t>> fresh;
+    Contacts& next = lists.next;
+    next.keys.clear();
+    next.sides.clear();
+    std::vector<Contact>& ended = lists.ended;
+    ended.clear();
+    std::vector<std::pair<uint32_t, uint32_t>>& fresh = lists.fresh;
+    fresh.clear();
     size_t at = 0;
     // Contacts a collider's leaving already ended go without a second message.
     auto end = [&](size_t k) {
         if (!before.sides[k].ended) ended.push_back(std::move(before.sides[k]));
     };
-    for (const Found& f : now) {
+    for (const Heard& f : now) {
         while (at < before.keys.size() && before.keys[at] < f.order) end(at++);
         next.keys.push_back(f.order);
         if (at < before.keys.size() && before.keys[at] == f.order && !before.sides[at].ended) {
@@ -983,15 +993,15 @@ void Physics2D::UpdateTriggers() {
     while (at < before.keys.size()) end(at++);
     // New contacts in the order of the walk over all pairs: by the first collider's enable order, then the second's.
     std::sort(fresh.begin(), fresh.end());
-    std::vector<Contact> started;
-    started.reserve(fresh.size());
+    std::vector<Contact>& started = lists.started;
+    started.clear();
     for (auto [i, j] : fresh) started.push_back(Contact{all[i], all[j]});
     for (const Contact& c : ended) CountContacts(c.a, c.b, -1);
     for (const Contact& c : started) CountContacts(c.a, c.b, 1);
-    W().contacts = std::move(next);
+    std::swap(W().contacts, next);  // the last pass's lists keep their room for the next one
     NumberPass(all);
     k.lastSlots.assign(slots.begin(), slots.end());
-    // The handlers are told from copies: what they do may start another pass.
+    // The handlers are told from lists of this pass alone: another pass started from one takes its own.
     for (const Contact& c : ended) Deliver(c, false);
     for (const Contact& c : started) Deliver(c, true);
 }

@@ -54,7 +54,7 @@ Canvas* Canvas::Of(const GameObject* object) {
     return nullptr;
 }
 
-Canvas::Kept Canvas::Now() { return {detail::TreeChanges(), Behaviour::EnabledSets(), s_canvases}; }
+Canvas::Kept Canvas::Now() { return {Engine::WorldsStarted(), Transform::UiChanges(), s_canvases}; }
 
 void Canvas::KeepRoot() const {
     const Kept now = Now();

@@ -65,6 +65,8 @@ public:
     static int SortingLayerValue(const std::string& name);
 
     Canvas() { ++s_canvases; }
+    // How many canvases were made or destroyed so far.
+    static uint64_t Made() { return s_canvases; }
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -77,7 +79,7 @@ private:
     // Whether a canvas is a root, and its root, depend only on the enabled canvases above it: they are
     // kept until a parent, a canvas or a behaviour's enabled state changes anywhere.
     struct Kept {
-        uint64_t tree = 0, enabledSets = 0, canvases = 0;
+        uint64_t worlds = 0, ui = 0, canvases = 0;
         bool operator==(const Kept&) const = default;
     };
     static Kept Now();

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/TreeChanges.h"
 #include "platform/render2d/Camera.h"
@@ -54,8 +55,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult
     KeepDrawn(c);
     std::vector<Hit> hits;
     for (const Drawn& d : _drawn) {
-        Graphic* g = d.graphic;
-        if (!g->raycastTarget() || !g->Raycast(screenPosition, cam)) continue;
+        Graphic* g = d.graphic.Get();
+        if (!g || !g->raycastTarget() || !g->Raycast(screenPosition, cam)) continue;
         GameObject* go = g->gameObject();
         if (!CanvasGroup::GroupsAllowRaycast(go)) continue;
         if (_ignoreReversedGraphics && cam) {
@@ -83,7 +84,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult
 }
 
 void GraphicRaycaster::KeepDrawn(Canvas* c) {
-    const Stamp now{c, detail::TreeChanges(), GameObject::StructureChanges(), GameObject::ActiveChanges(), Behaviour::EnabledSets(), Object::Destroyed()};
+    const Stamp now{c, Engine::WorldsStarted(), Transform::UiChanges(), Canvas::Made()};
     if (now == _drawnFor) return;
     _drawn.clear();
     // One walk in drawing order gives every graphic of this canvas its depth. Below the canvas, an object

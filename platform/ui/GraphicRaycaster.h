@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "platform/ui/BaseRaycaster.h"
 
 namespace platform {
@@ -28,13 +29,15 @@ private:
     // The canvas's enabled graphics in drawing order with their depths, kept while no object, component,
     // parent, sibling order, activation or enabled state changes anywhere: a hit test then reads the list
     // rather than walking the tree.
+    // A graphic destroyed meanwhile reads as gone (those left keep their order); a canvas destroyed under
+    // this one gives its graphics back to it, so its going makes the list again.
     struct Drawn {
-        Graphic* graphic;
+        Ref<Graphic> graphic;
         int depth;
     };
     struct Stamp {
         const Canvas* canvas = nullptr;
-        uint64_t tree = 0, structure = 0, active = 0, enabled = 0, destroyed = 0;
+        uint64_t worlds = 0, ui = 0, canvases = 0;
         bool operator==(const Stamp&) const = default;
     };
     void KeepDrawn(Canvas* canvas);

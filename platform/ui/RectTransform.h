@@ -17,6 +17,7 @@ class RectTransform : public Transform {
 public:
     enum class Edge { Left, Right, Top, Bottom };
     enum class Axis { Horizontal, Vertical };
+    RectTransform() { MarkUi(); }
 
     Vector2 anchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 v);
