@@ -849,7 +849,7 @@ void Play(State& s) {
     if (!s.startupOver && AnswerStartup(s)) return;
     // The main tutorial's hand first, while it runs; no purchase or shop visit starts meanwhile, since its hand
     // may point at the HUD next.
-    const bool tutorial = PlayerTutorial::Running();
+    bool tutorial = false;
     if (PlayerTutorial::Step({[&s](platform::Button* button, const std::string& what) { Tap(s, button, what); },
                               [&s](platform::Vector3 at) {
                                   if (platform::Camera* camera = platform::Camera::main()) TapOrBringIntoView(s, camera, at);
@@ -858,7 +858,8 @@ void Play(State& s) {
                               [&s](platform::Vector2 fromA, platform::Vector2 toA, platform::Vector2 fromB, platform::Vector2 toB) {
                                   StartDrag(s, {{fromA, toA}, {fromB, toB}});
                               },
-                              Fingers::On()}))
+                              Fingers::On()},
+                             tutorial))
         return;
     // A purchase under way first, then the floating offer and the claims, then whatever popup came up is closed,
     // then shopping.

@@ -1,6 +1,7 @@
 #include "app/PlayerShop.h"
 
 #include <fmt/format.h>
+#include <optional>
 
 #include "economy/currencies/EconomyManager.h"
 #include "economy/products/CurrencyType.h"
@@ -55,12 +56,24 @@ std::vector<IapProduct*> ShopProducts() {
     return products;
 }
 
+// Whether the player holds an ad ticket, read once for a look over many products (at the first that asks).
+class Tickets {
+public:
+    bool Held() {
+        if (!_held) _held = EconomyManager::IsInstanceAvailable() && EconomyManager::Instance()->AdTicket() > 0;
+        return *_held;
+    }
+
+private:
+    std::optional<bool> _held;
+};
+
 // A free offer, or one for an ad while the player holds no ad ticket (the button would spend a ticket, which
 // the player keeps).
-bool Takeable(IapProduct* product) {
+bool Takeable(IapProduct* product, Tickets& tickets) {
     const CurrencyType currency = product->PurchaseData().CurrencyType();
-    const bool tickets = EconomyManager::IsInstanceAvailable() && EconomyManager::Instance()->AdTicket() > 0;
-    return (currency == CurrencyType::Free || (currency == CurrencyType::AdTicket && !tickets)) && product->IsAvailable();
+    const bool held = tickets.Held();
+    return (currency == CurrencyType::Free || (currency == CurrencyType::AdTicket && !held)) && product->IsAvailable();
 }
 
 void Follow() {
@@ -82,9 +95,10 @@ platform::GameObject* Shown(const char* path) {
 
 // The button of a shown tile offering its product for free or for an ad; `ad` tells which.
 platform::Button* OfferButton(platform::GameObject* screen, std::string& what, bool& ad) {
+    Tickets tickets;
     for (IapProductView* tile : screen->GetComponentsInChildren<IapProductView>()) {
         IapProduct* product = tile->Product();
-        if (!product || !Takeable(product)) continue;
+        if (!product || !Takeable(product, tickets)) continue;
         ad = product->PurchaseData().CurrencyType() == CurrencyType::AdTicket;
         platform::Transform* holder = tile->transform()->Find(ad ? "AdButton" : "BuyButton");
         auto* button = holder && holder->gameObject()->activeInHierarchy() ? holder->gameObject()->GetComponent<platform::Button>() : nullptr;
@@ -126,7 +140,8 @@ bool Step(const TapFn& tap) {
     auto* popups = Vuvod::PopUp();
     if (popups && popups->IsAnyPopupOpen()) return false;
     bool any = false;
-    for (IapProduct* product : ShopProducts()) any = any || Takeable(product);
+    Tickets tickets;
+    for (IapProduct* product : ShopProducts()) any = any || Takeable(product, tickets);
     platform::GameObject* button = any ? Shown(kShopButton) : nullptr;
     if (!button) return false;
     gShop.nextVisit = now + kLookAgainAfter;

@@ -141,10 +141,11 @@ bool FollowHand(State& s, const Hands& hands) {
 }
 }  // namespace
 
-bool Step(const Hands& hands) {
+bool Step(const Hands& hands, bool& running) {
     State& s = Current();
     NHMainTutorialController* tutorial = MainTutorial();
-    if (!tutorial || tutorial->AllRequestFinished()) {
+    running = tutorial && !tutorial->AllRequestFinished();
+    if (!running) {
         s.lines.Reset();
         return false;
     }

@@ -23,8 +23,9 @@ struct Hands {
     std::function<void(platform::Vector2, platform::Vector2, platform::Vector2, platform::Vector2)> pinch;
     bool touches = true;  // false while a replayed macro plays the fingers
 };
-// One act in the running main tutorial; false when none runs or it has nothing to do yet.
-bool Step(const Hands& hands);
+// One act in the running main tutorial; false when none runs or it has nothing to do yet. `running` is set to
+// what Running() answers before the act.
+bool Step(const Hands& hands, bool& running);
 // Whether the game's main tutorial has blocks left to play.
 bool Running();
 // Why the tutorial could not go on ("" while it can).

@@ -4,6 +4,7 @@
 #include "core/inventory/InventoryItemStoredDataInitializator.h"
 #include "core/patterns/AddressablesPool.h"
 #include "core/save/DialogueVariablesPort.h"
+#include "core/save/SaveController.h"
 #include "core/save/SaveManager.h"
 #include "core/util/AnalyticsHelper.h"
 #include "core/util/KeysFile.h"
@@ -27,6 +28,8 @@ void InstallCore() {
     Engine::RegisterAfterFirstSceneLoad(&Inventory::InventoryItemStoredDataInitializator::Initialize);
     Engine::RegisterWorldSetup("AddressablesPool", [](Engine&) { Fennmoor::AddressableTools::AddressablesPool::Reset(); });
     Engine::RegisterWorldSetup("SaveManager", [](Engine&) { Brackenfold::VuvodFramework::SaveManager::ResetForNewWorld(); });
+    // The save's debounce ends with a write of the stored preferences: changes made meanwhile go with it.
+    Engine::SetPreferencesWriterPending([] { return Brackenfold::VuvodFramework::SaveController::SaveTimerPending(); });
     Brackenfold::TimeManager::InstallDateEvents();
     Brackenfold::TimeManager::InstallNTimeManager();
     ZQV_Framework::InstallDatesManager();

@@ -159,10 +159,11 @@ T RecordFromJson(std::string_view text) {
 
 }  // namespace detail
 
-// The typed read of a variable's text: a Null tag reads records from JSON (an empty or missing text gives
-// the zero value); plain types convert the text by their parse rules, text is returned as it is.
+// The typed read of a variable's text (null: no text at all): a Null tag reads records from JSON (an empty or
+// missing text gives the zero value); plain types convert the text by their parse rules, text is returned as
+// it is.
 template <typename T>
-T ReadPersistentText(const std::optional<std::string>& text, TypeData tag) {
+T ReadPersistentText(const std::string* text, TypeData tag) {
     static_assert(!detail::TextType<T> || std::is_same_v<T, std::string>, "read text as std::string");
     if (tag == TypeData::Null) {
         if (!text || text->empty()) return T{};
@@ -177,6 +178,14 @@ T ReadPersistentText(const std::optional<std::string>& text, TypeData tag) {
     } else {
         throw InvalidCastError("A value of type " + PersistentTypeData::Name(tag) + " cannot be read as a record.");
     }
+}
+template <typename T>
+T ReadPersistentText(const std::optional<std::string>& text, TypeData tag) {
+    return ReadPersistentText<T>(text ? &*text : nullptr, tag);
+}
+template <typename T>
+T ReadPersistentText(const std::string& text, TypeData tag) {
+    return ReadPersistentText<T>(&text, tag);
 }
 
 }  // namespace Brackenfold::VuvodFramework

@@ -57,7 +57,18 @@ std::optional<VarOwner> OwnerByName(std::string_view name) {
 
 }  // namespace
 
+namespace {
+uint64_t& DefinitionsCounter() {
+    static uint64_t counter = 1;
+    return counter;
+}
+}  // namespace
+
+uint64_t SaveController::DefinitionsVersion() { return DefinitionsCounter(); }
+void SaveController::DefinitionsChanged() { ++DefinitionsCounter(); }
+
 void SaveController::Read(const platform::AssetReader& r) {
+    DefinitionsChanged();
     initialDate = 0;
     r.Read("initialDate", initialDate);
     Variables.clear();
@@ -94,6 +105,7 @@ void SaveController::Read(const platform::AssetReader& r) {
 }
 
 void SaveController::RebuildIndexes() {
+    DefinitionsChanged();
     Collections.CollectionsNames.clear();
     VariablesId.clear();
     VariablesStringId.clear();
@@ -140,9 +152,15 @@ void SaveController::SetVariableValue(const Guid& id, std::optional<std::string>
 }
 
 std::optional<std::string> SaveController::GetVariableValue(const Guid& id) const {
+    if (const std::string* text = StoredText(id)) return *text;
+    return std::nullopt;
+}
+
+const std::string* SaveController::StoredText(const Guid& id) const {
     auto it = UserValuesCollectionID.find(id);
-    if (it == UserValuesCollectionID.end()) return std::nullopt;
-    return UserValuesCollection[it->second].value;
+    if (it == UserValuesCollectionID.end()) return nullptr;
+    const std::optional<std::string>& text = UserValuesCollection[it->second].value;
+    return text ? &*text : nullptr;
 }
 
 VariableBase* SaveController::GetVariable(const Guid& id) const {
@@ -151,7 +169,7 @@ VariableBase* SaveController::GetVariable(const Guid& id) const {
 }
 
 VariableBase* SaveController::GetVariable(std::string_view idText) const {
-    auto it = VariablesStringId.find(std::string(idText));
+    auto it = VariablesStringId.find(idText);
     return it == VariablesStringId.end() ? nullptr : Variables[it->second].get();
 }
 

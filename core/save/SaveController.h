@@ -28,10 +28,16 @@ public:
     // Definitions are held by pointer so that a definition stays where it is for the asset's lifetime.
     std::vector<std::unique_ptr<VariableBase>> Variables;
     std::unordered_map<platform::Guid, size_t> VariablesId;
-    std::unordered_map<std::string, size_t> VariablesStringId;
+    // Looked up by text views without a copy of the text.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> VariablesStringId;
     CollectionController Collections;
 
-    SaveController() = default;
+    SaveController() { DefinitionsChanged(); }
+    ~SaveController() override { DefinitionsChanged(); }
     // Reads {"initialDate", "Variables": [definition...], "Collections": {"Collections": [collection...]}}.
     // A definition whose GUID text does not parse is logged and left out.
     void Read(const platform::AssetReader& reader) override;
@@ -42,6 +48,8 @@ public:
     void SetVariableValue(const platform::Guid& id, std::optional<std::string> text);
     // The stored text; nothing when the GUID has no record or its record holds none.
     std::optional<std::string> GetVariableValue(const platform::Guid& id) const;
+    // The same without a copy: null when there is no text. Valid until the stored values next change.
+    const std::string* StoredText(const platform::Guid& id) const;
 
     VariableBase* GetVariable(const platform::Guid& id) const;
     bool ExistVariable(const platform::Guid& id) const { return GetVariable(id) != nullptr; }
@@ -58,6 +66,12 @@ public:
     // Replaces the stored values and indexes them (records of unparsable or repeated GUIDs must be gone).
     void ReplaceUserValues(std::vector<UserVariableBase> records);
     void ClearUserValues();
+
+    // ---- what a definition found by its address stays valid for ----
+    // Changes whenever a definitions asset is made, read, re-indexed or destroyed, or the save manager makes
+    // another one active: a definition found while it holds is the one the same lookup would find now.
+    static uint64_t DefinitionsVersion();
+    static void DefinitionsChanged();
 
     // ---- the process-wide changed flag and debounce timer ----
     static bool Dirty();

@@ -56,6 +56,7 @@ void SetUpOnce() {
 
 void RunInitialize() {
     ManagerState& s = S();
+    SaveController::DefinitionsChanged();
     if (!Held()) {
         s.active = platform::Resources::Load<SaveController>(SaveManager::DefinitionsPath);
         if (!s.active) {
@@ -268,6 +269,30 @@ std::pair<std::string_view, std::string_view> SaveManager::SplitQualified(std::s
     return {collection, rest.substr(0, rest.find(':'))};
 }
 
+VariableBase* VariableByAddress::Find(const std::string& address) {
+    // The first use may load the definitions: the version is read after it.
+    SaveManager::Initialize();
+    const uint64_t version = SaveController::DefinitionsVersion();
+    if (_version == version && _address == address) return _found;
+    _found = SaveManager::GetPersistentVariableBase(address);
+    _address = address;
+    _version = SaveController::DefinitionsVersion();
+    return _found;
+}
+
+VariableBase* VariablesOfCollection::Find(const std::string& name) {
+    SaveManager::Initialize();
+    if (const uint64_t version = SaveController::DefinitionsVersion(); version != _version) {
+        _found.clear();
+        _version = version;
+    }
+    if (auto it = _found.find(name); it != _found.end()) return it->second;
+    VariableBase* v = SaveManager::GetPersistentVariableBase(_collection, name);
+    // A lookup that changed the definitions is not kept for them.
+    if (SaveController::DefinitionsVersion() == _version) _found.emplace(name, v);
+    return v;
+}
+
 void SaveManager::LogUndefined(std::string_view idText) { Log::Error("ERROR: " + std::string(idText) + " Dont exist"); }
 
 // ---- global variables ----
@@ -301,6 +326,7 @@ bool SaveManager::ExistVar(const std::string& name) { return FindGlobal(name) !=
 
 void SaveManager::ResetForNewWorld() {
     SaveController::ResetSaveTimer();
+    SaveController::DefinitionsChanged();
     ManagerState& s = S();
     s.setUp = false;
     s.initialized = false;

@@ -10,6 +10,7 @@
 
 #include "core/save/SaveController.h"
 #include "core/save/VariableBase.h"
+#include "core/save/VariableByAddress.h"
 #include "platform/system/Event.h"
 #include "platform/system/Guid.h"
 

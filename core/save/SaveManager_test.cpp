@@ -195,6 +195,40 @@ TEST_F(SaveManagerTest, LooksUpByGuidValueByExactGuidTextAndByQualifiedName) {
     EXPECT_TRUE(def);
 }
 
+TEST_F(SaveManagerTest, AnAddressFoundOnceIsLookedUpAgainOnceTheDefinitionsChange) {
+    VariableBase* coins = SaveManager::GetPersistentVariableBase("Economy:Coins");
+    ASSERT_TRUE(coins);
+    VariableByAddress byName, byGuid, later;
+    VariablesOfCollection economy("Economy");
+    EXPECT_EQ(economy.Find("Coins"), coins);
+    EXPECT_EQ(economy.Find("Coins"), coins);
+    EXPECT_EQ(economy.Find("Later"), nullptr);
+    EXPECT_EQ(economy.Find(""), nullptr);
+    EXPECT_EQ(byName.Find("Economy:Coins"), coins);
+    EXPECT_EQ(byName.Find("Economy:Coins"), coins);
+    EXPECT_EQ(byGuid.Find(kCoins), coins);
+    EXPECT_EQ(byName.Find("Economy:Speed"), SaveManager::GetPersistentVariableBase(G(kSpeed))) << "another address";
+    EXPECT_EQ(later.Find("Economy:Later"), nullptr);
+
+    // A definition added and indexed is found where it was missing.
+    SaveController* definitions = SaveManager::SaveScritableFile();
+    definitions->Variables.push_back(
+        std::make_unique<VariableBase>("0a1b2c3d-0000-4000-8000-000000000012", "Later", "Economy", TypeData::Int, "1"));
+    definitions->RebuildIndexes();
+    ASSERT_TRUE(SaveManager::GetPersistentVariableBase("Economy:Later"));
+    EXPECT_EQ(later.Find("Economy:Later"), SaveManager::GetPersistentVariableBase("Economy:Later"));
+    EXPECT_EQ(economy.Find("Later"), SaveManager::GetPersistentVariableBase("Economy:Later"));
+
+    // Definitions that are gone are never served: a new world without the asset has none.
+    SaveManager::ResetForNewWorld();
+    Resources::ClearOverrides();
+    Resources::SetContentRoot(testkit::TempDir().path());
+    testkit::LogCapture logs;
+    EXPECT_EQ(byName.Find("Economy:Speed"), nullptr);
+    EXPECT_EQ(byGuid.Find(kCoins), nullptr);
+    EXPECT_EQ(economy.Find("Coins"), nullptr);
+}
+
 TEST_F(SaveManagerTest, WritesToUndefinedVariablesLogOrStaySilentByTheirForm) {
     SaveManager::Initialize();
     testkit::LogCapture logs;

@@ -11,6 +11,22 @@ using platform::OrderedJson;
 
 // Written directly into one string, byte for byte what an ordered_json tree of the records dumps with
 // dump(-1, ' ', false, replace): one tree per record cost more than the whole text.
+namespace {
+// The lowercase 8-4-4-4-12 form Guid::AppendTo writes.
+bool IsLowercaseGuidText(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != '-') return false;
+        } else if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
 std::string SaveText::Write(const std::vector<UserVariableBase>& records) {
     constexpr std::string_view kValue = "{\"value\":", kId = ",\"IdVariable\":", kEnd = "}";
     size_t estimate = 2;
@@ -26,8 +42,13 @@ std::string SaveText::Write(const std::vector<UserVariableBase>& records) {
         if (r.value) platform::AppendJsonString(text, *r.value);
         else text += "null";
         text += kId;
-        // Written through the GUID, so a record loaded with an upper-case GUID is written lowercase.
-        if (auto id = platform::Guid::TryParse(r.idVariable)) {
+        // Written through the GUID, so a record loaded with an upper-case GUID is written lowercase; a text
+        // in that form already (every record the game writes) is its own output.
+        if (IsLowercaseGuidText(r.idVariable)) {
+            text.push_back('"');
+            text += r.idVariable;
+            text.push_back('"');
+        } else if (auto id = platform::Guid::TryParse(r.idVariable)) {
             text.push_back('"');
             id->AppendTo(text);
             text.push_back('"');

@@ -32,7 +32,8 @@ TEST(SaveText, WritesTheBytesOfTheRecordTree) {
         "0A1B2C3D000040008000000000000001",       " 0a1b2c3d-0000-4000-8000-000000000001\t",
         "0a1b2c3d-0000-4000-8000-00000000000",    "{0a1b2c3d-0000-4000-8000-000000000001)",
         "0a1b2c3d_0000-4000-8000-000000000001",   "not a guid \"quoted\" \xff",
-        "",
+        "0a1b2c3d-0000-4000-8000-00000000000A",   "0a1b2c3d-0000-4000-8000-00000000000g",
+        "0a1b2c3d-0000-4000-8000-0000000000010",  "",
     };
     std::vector<std::optional<std::string>> values = {std::nullopt};
     for (const std::string& text : platform::testkit::TrickyJsonTexts()) values.emplace_back(text);

@@ -43,33 +43,33 @@ const std::type_info* VariableBase::DataType() const {
     return _dataType;
 }
 
-std::optional<std::string> VariableBase::CurrentText() const {
+const std::string* VariableBase::StoredText() const {
     SaveController* active = SaveManager::SaveScritableFile();
-    if (active)
-        if (auto text = active->GetVariableValue(IdVariable())) return text;
-    return defaultValue;
+    return active ? active->StoredText(IdVariable()) : nullptr;
 }
 
-std::string VariableBase::Value() const { return *CurrentText(); }
-
-bool VariableBase::saved() const {
-    SaveController* active = SaveManager::SaveScritableFile();
-    return active && active->GetVariableValue(IdVariable()).has_value();
+const std::string& VariableBase::CurrentText() const {
+    const std::string* stored = StoredText();
+    return stored ? *stored : defaultValue;
 }
+
+std::string VariableBase::Value() const { return CurrentText(); }
+
+bool VariableBase::saved() const { return StoredText() != nullptr; }
 
 void VariableBase::SetValueText(const std::string& text) {
     if (SaveController* active = SaveManager::SaveScritableFile()) active->SetVariableValue(IdVariable(), text);
     ChangeVariableEvent.Raise();
 }
 
-PersistentValue VariableBase::ReadAs(const std::optional<std::string>& text, const std::type_info* type) {
+PersistentValue VariableBase::ReadAs(const std::string& text, const std::type_info* type) {
     if (!type) return {};
     if (*type == typeid(int32_t)) return ReadPersistentText<int32_t>(text, TypeData::Int);
     if (*type == typeid(float)) return ReadPersistentText<float>(text, TypeData::Float);
     if (*type == typeid(double)) return ReadPersistentText<double>(text, TypeData::Double);
     if (*type == typeid(bool)) return ReadPersistentText<bool>(text, TypeData::Bool);
     if (*type == typeid(platform::DateTime)) return ReadPersistentText<platform::DateTime>(text, TypeData::DateTime);
-    if (*type == typeid(std::string)) return text ? *text : std::string();
+    if (*type == typeid(std::string)) return text;
     throw InvalidCastError(std::string("A variable value cannot be read as ") + type->name() + ".");
 }
 

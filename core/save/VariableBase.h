@@ -82,6 +82,8 @@ public:
 
     // The stored text of this GUID, or the default text when none is stored.
     std::string Value() const;
+    // The same without a copy; valid until the stored values next change.
+    const std::string& CurrentText() const;
     // Stores a value text as it stands, on the active definitions, then raises ChangeVariableEvent.
     void SetValueText(const std::string& text);
     // Whether a text is stored for this GUID.
@@ -94,8 +96,9 @@ public:
     }
     template <typename T>
     T GetValue(bool& def) const {
-        def = !saved();
-        return GetValue<T>();
+        const std::string* stored = StoredText();
+        def = stored == nullptr;
+        return ReadPersistentText<T>(stored ? *stored : defaultValue, idType);
     }
     // The current value as the data type of the tag (a Null variable gives its text).
     PersistentValue GetValue() const { return ReadAs(CurrentText(), DataType()); }
@@ -153,8 +156,9 @@ public:
     VariableRev GetVariableRev() const;
 
 private:
-    std::optional<std::string> CurrentText() const;
-    static PersistentValue ReadAs(const std::optional<std::string>& text, const std::type_info* type);
+    // The stored text of this GUID (null when none); valid until the stored values next change.
+    const std::string* StoredText() const;
+    static PersistentValue ReadAs(const std::string& text, const std::type_info* type);
     void WarnTypeMismatch() const;
     void LogInvalidCast() const;
     void LogNonFinite() const;

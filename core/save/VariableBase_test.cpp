@@ -59,6 +59,14 @@ TEST_F(VariableBaseTest, AWriteStoresTheTextMarksTheSaveAndRaisesTheChangeEvent)
     EXPECT_EQ(coins->GetDefaultValue<int>(), 7);
     EXPECT_EQ(coins->FullPath(), "Economy:Coins");
     EXPECT_EQ(coins->Collection(), SaveManager::SaveScritableFile()->Collections.GetCollection("Economy"));
+    // A record that holds no text reads as the default and counts as not saved; the GUID text finds the same
+    // definition.
+    SaveManager::SaveScritableFile()->SetVariableValue(coins->IdVariable(), std::nullopt);
+    EXPECT_EQ(coins->GetValue<int>(def), 7);
+    EXPECT_TRUE(def);
+    EXPECT_FALSE(coins->saved());
+    EXPECT_EQ(coins->Value(), coins->DefaultValue());
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase(std::string_view(kCoins)), coins);
 
     // The text "true" also reads as true; an empty stored text is a stored text.
     VariableBase* muted = SaveManager::GetPersistentVariableBase(G(kMuted));

@@ -1,6 +1,7 @@
 #include "core/time/NTimeManager.h"
 
 #include <atomic>
+#include <map>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -49,7 +50,28 @@ public:
 };
 
 // A snapshot date preference; nothing when it is missing or does not read as a date (logged once).
+std::optional<DateTime> ReadSnapshotDateNow(std::string_view key);
+
 std::optional<DateTime> ReadSnapshotDate(std::string_view key) {
+    // Read on every look at the clock: a key's date is kept until the stored values change.
+    struct Read {
+        uint64_t version = 0;
+        std::optional<DateTime> date;
+    };
+    static std::map<std::string, Read, std::less<>> kept;
+    static std::recursive_mutex guard;  // the clock is read off the main thread too
+    std::lock_guard lock(guard);
+    auto it = kept.find(key);
+    if (it == kept.end()) it = kept.emplace(std::string(key), Read{}).first;
+    const uint64_t version = Preferences::Version();
+    if (it->second.version != version) {
+        it->second.date = ReadSnapshotDateNow(key);
+        it->second.version = version;
+    }
+    return it->second.date;
+}
+
+std::optional<DateTime> ReadSnapshotDateNow(std::string_view key) {
     if (!Preferences::HasKey(key)) return std::nullopt;
     const std::string text = Preferences::GetString(key);
     if (auto date = DateTime::TryParse(text)) return date;

@@ -77,7 +77,7 @@ VariableBase* EconomyManager::Wallet(CurrencyType type) {
                                  : type == CurrencyType::AdTicket     ? &_adTicketVar
                                                                       : nullptr;
     if (!address) return nullptr;
-    VariableBase* v = SaveManager::GetPersistentVariableBase(*address);
+    VariableBase* v = _wallets[type == CurrencyType::SoftCurrency ? 0 : type == CurrencyType::HardCurrency ? 1 : 2].Find(*address);
     if (!v) platform::Log::Error("[EconomyManager] The wallet variable \"" + *address + "\" is not defined.");
     return v;
 }

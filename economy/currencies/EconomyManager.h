@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/patterns/EventBus.h"
+#include "core/save/VariableByAddress.h"
 #include "core/patterns/SceneSingleton.h"
 #include "economy/currencies/EconomyMessages.h"
 #include "economy/level/ProgressionData.h"
@@ -163,6 +164,8 @@ private:
     // The availability at start from the summed reputation.
     void SetStartAvailability(double reputation);
 
+    // The wallet variables as last found, by currency (soft, hard, ad ticket).
+    Brackenfold::VuvodFramework::VariableByAddress _wallets[3];
     platform::Ref<platform::GameObjectTemplate> _amountPrefab;
     Gameplay::ProgressionData _progressionData;
     std::vector<RewardData> _rewards;

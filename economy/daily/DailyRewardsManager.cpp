@@ -23,17 +23,24 @@ void RewardWeek::Read(const platform::AssetReader& r) {
         r.ReadRecord("Day" + std::to_string(i + 1), [day = days[i]](const platform::AssetReader& d) { day->Read(d); });
 }
 
-VariableBase* DailyRewardsManager::Variable(const std::string& address, const char* what) const {
-    VariableBase* v = address.empty() ? nullptr : SaveManager::GetPersistentVariableBase(address);
+VariableBase* DailyRewardsManager::Variable(const std::string& address, Brackenfold::VuvodFramework::VariableByAddress& found,
+                                            const char* what) const {
+    VariableBase* v = address.empty() ? nullptr : found.Find(address);
     if (!v) platform::Log::Error("[DailyRewardsManager] The " + std::string(what) + " variable \"" + address + "\" is not defined.");
     return v;
 }
 
 platform::DateTime DailyRewardsManager::LastClaimedDate() const {
-    VariableBase* v = Variable(_lastClaimedDateVar, "last claimed date");
+    VariableBase* v = Variable(_lastClaimedDateVar, _dateVariable, "last claimed date");
     if (!v) return platform::DateTime::MinValue();
+    // A date depends only on its text and the variable's type: the same text is not parsed again.
+    const std::string& text = v->CurrentText();
+    const int type = static_cast<int>(v->IdType());
+    if (_lastDateRead && _lastDateRead->type == type && _lastDateRead->text == text) return _lastDateRead->date;
     try {
-        return v->GetValue<platform::DateTime>();
+        const platform::DateTime date = v->GetValue<platform::DateTime>();
+        _lastDateRead = ReadDate{text, type, date};
+        return date;
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("[DailyRewardsManager] The last claimed date does not read as a date: ") + e.what());
         return platform::DateTime::MinValue();
@@ -41,11 +48,11 @@ platform::DateTime DailyRewardsManager::LastClaimedDate() const {
 }
 
 void DailyRewardsManager::SetLastClaimedDate(platform::DateTime value) {
-    if (VariableBase* v = Variable(_lastClaimedDateVar, "last claimed date")) v->SetValue(value);
+    if (VariableBase* v = Variable(_lastClaimedDateVar, _dateVariable, "last claimed date")) v->SetValue(value);
 }
 
 int DailyRewardsManager::LastClaimedDay() const {
-    VariableBase* v = Variable(_lastClaimedDayVar, "last claimed day");
+    VariableBase* v = Variable(_lastClaimedDayVar, _dayVariable, "last claimed day");
     if (!v) return 0;
     try {
         return v->GetValue<int>();
@@ -56,7 +63,7 @@ int DailyRewardsManager::LastClaimedDay() const {
 }
 
 void DailyRewardsManager::SetLastClaimedDay(int value) {
-    if (VariableBase* v = Variable(_lastClaimedDayVar, "last claimed day")) v->SetValue(value);
+    if (VariableBase* v = Variable(_lastClaimedDayVar, _dayVariable, "last claimed day")) v->SetValue(value);
 }
 
 int DailyRewardsManager::DaysSinceLastClaim() const {
@@ -90,7 +97,7 @@ bool DailyRewardsManager::IsCurrentDayClaimed() const { return DaysSinceLastClai
 
 void DailyRewardsManager::ClaimTodayReward(platform::Vector2 origin, int multiplier) {
     // A claim that could not be recorded would be paid again and again.
-    if (!Variable(_lastClaimedDayVar, "last claimed day") || !Variable(_lastClaimedDateVar, "last claimed date")) {
+    if (!Variable(_lastClaimedDayVar, _dayVariable, "last claimed day") || !Variable(_lastClaimedDateVar, _dateVariable, "last claimed date")) {
         platform::Log::Error("[DailyRewardsManager] Today's reward was not paid: the claim cannot be recorded.");
         return;
     }

@@ -3,14 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/save/VariableByAddress.h"
 #include "economy/rewards/RewardData.h"
 #include "platform/engine/Asset.h"
 #include "platform/render2d/Vector.h"
 #include "platform/system/DateTime.h"
-
-namespace Brackenfold::VuvodFramework {
-class VariableBase;
-}
 
 namespace Fennmoor::Nookhaven {
 
@@ -71,7 +68,17 @@ private:
     // Whole days from the date of the last claim to the game clock's date (negative when the clock is
     // behind it).
     int DaysSinceLastClaim() const;
-    Brackenfold::VuvodFramework::VariableBase* Variable(const std::string& address, const char* what) const;
+    Brackenfold::VuvodFramework::VariableBase* Variable(const std::string& address, Brackenfold::VuvodFramework::VariableByAddress& found,
+                                                        const char* what) const;
+
+    // The last date text read and its date: the reminder asks every frame whether today is claimed.
+    struct ReadDate {
+        std::string text;
+        int type = -1;
+        platform::DateTime date;
+    };
+    mutable std::optional<ReadDate> _lastDateRead;
+    mutable Brackenfold::VuvodFramework::VariableByAddress _dateVariable, _dayVariable;
 
     std::string _lastClaimedDateVar;
     std::string _lastClaimedDayVar;

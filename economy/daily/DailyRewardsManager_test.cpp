@@ -104,6 +104,33 @@ TEST_F(DailyRewardsTest, AClaimPaysTodayAndRecordsTheDayJustPaid) {
     EXPECT_EQ(Coins(calendar->GetTodayReward()), 1005);
 }
 
+TEST_F(DailyRewardsTest, TheLastClaimedDateFollowsEveryChangeOfItsStoredText) {
+    using Brackenfold::VuvodFramework::SaveManager;
+    using Brackenfold::VuvodFramework::UserVariableBase;
+    Brackenfold::VuvodFramework::VariableBase* date = SaveManager::GetPersistentVariableBase("DailyRewards:LastClaimedDate");
+    ASSERT_TRUE(date);
+    calendar->SetLastClaimedDate(DateTime(2026, 3, 11, 0, 30));
+    ASSERT_TRUE(calendar->IsCurrentDayClaimed());
+
+    testkit::LogCapture log;
+    date->SetValueText("not a date");
+    EXPECT_EQ(calendar->LastClaimedDate(), DateTime::MinValue());
+    EXPECT_FALSE(calendar->IsCurrentDayClaimed());
+    EXPECT_TRUE(log.ContainsSubstring("does not read as a date"));
+
+    date->SetValueText(Brackenfold::VuvodFramework::PersistentTypeData::ToText(DateTime(2026, 3, 11, 2, 0)));
+    EXPECT_EQ(calendar->LastClaimedDate(), DateTime(2026, 3, 11, 2, 0));
+    EXPECT_TRUE(calendar->IsCurrentDayClaimed());
+
+    // A load replaces the stored values without a write through the variable.
+    SaveManager::SaveScritableFile()->ReplaceUserValues(
+        {UserVariableBase(date->IdVariable().ToString(), Brackenfold::VuvodFramework::PersistentTypeData::ToText(DateTime(2026, 3, 9, 2, 0)))});
+    EXPECT_EQ(calendar->LastClaimedDate(), DateTime(2026, 3, 9, 2, 0));
+    EXPECT_FALSE(calendar->IsCurrentDayClaimed());
+    SaveManager::SaveScritableFile()->ReplaceUserValues({});
+    EXPECT_EQ(calendar->LastClaimedDate(), date->GetDefaultValue<DateTime>()) << "the default text once nothing is stored";
+}
+
 TEST_F(DailyRewardsTest, TheShippedCalendarStartsOnTheSecondDayOfItsDefaultWeek) {
     auto* shipped = dynamic_cast<DailyRewardsManager*>(Resources::Load("DailyRewards/DailyRewardsManager"));
     ASSERT_TRUE(shipped);

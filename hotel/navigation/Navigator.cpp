@@ -23,12 +23,15 @@ constexpr float kArrivalDistance = 0.05f;
 
 void Navigator::Initialize(INavigationAgent* agent) {
     _agent = agent;
-    _agentObject = dynamic_cast<Object*>(agent);
+    Object* object = dynamic_cast<Object*>(agent);
+    _agentObject = object;
+    _agentIsObject = object != nullptr;
 }
 
 INavigationAgent* Navigator::Agent() const {
-    // An agent that is an engine object counts as gone once destroyed.
-    if (dynamic_cast<Object*>(_agent) && !_agentObject) return nullptr;
+    // An agent that is an engine object counts as gone once destroyed (asked every frame of a walk: what
+    // kind of agent it is was seen once).
+    if (_agentIsObject && !_agentObject) return nullptr;
     return _agent;
 }
 

@@ -48,6 +48,7 @@ private:
     platform::Coroutine moveRoutine;
     INavigationAgent* _agent = nullptr;
     platform::Ref<platform::Object> _agentObject;  // the agent, when it is an engine object
+    bool _agentIsObject = false;
     std::vector<platform::Vector3Int> _currentPath;
     float _jumpPower = 0.3f;
     float _jumpDuration = 0.2f;

@@ -25,6 +25,14 @@ public:
 };
 NH_REGISTER_COMPONENT(RecordingAgent);
 
+// An agent that is no engine object: it never counts as gone.
+struct PlainAgent : Wadewell::INavigationAgent {
+    std::vector<std::string> calls;
+    void LookRight(bool isRight) override { calls.push_back(isRight ? "right" : "left"); }
+    void StartWalking() override { calls.push_back("start"); }
+    void StopWalking() override { calls.push_back("stop"); }
+};
+
 struct NavigatorTest : ::testing::Test {
     testkit::World world;
     Navigator* navigator = nullptr;
@@ -95,6 +103,30 @@ TEST_F(NavigatorTest, WalksAtThreeUnitsASecondToTheTargetCellsCentre) {
     EXPECT_GT(agent->Count("right"), 0);
     EXPECT_EQ(agent->Count("left"), 0);
     EXPECT_EQ(arrivals, (std::vector<std::string>{"shop", "back", "up"}));
+}
+
+TEST_F(NavigatorTest, AnAgentObjectDestroyedMidWalkIsAskedNothingMoreWhileAPlainAgentAlwaysIs) {
+    Load({0.5f, 0.5f, 0});
+    GameObject* holder = GameObject::Create("Agent");
+    auto* other = holder->AddComponent<RecordingAgent>();
+    navigator->Initialize(other);
+    navigator->GoToPoint({3.9f, 0.1f, 0}, Arrival("shop"), false);
+    world.Step(2, 0.1);
+    EXPECT_EQ(other->calls.front(), "start");
+    EXPECT_GT(other->Count("right"), 0);
+    Object::DestroyImmediate(holder);
+    world.Step(20, 0.1);
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"shop"})) << "the walk ends without its agent";
+    EXPECT_TRUE(agent->calls.empty()) << "the guest's own agent was not the one walking";
+
+    PlainAgent plain;
+    navigator->Initialize(&plain);
+    navigator->GoToPoint({1.5f, 0.5f, 0}, Arrival("back"), false);
+    world.Step(20, 0.1);
+    ASSERT_FALSE(plain.calls.empty());
+    EXPECT_EQ(plain.calls.front(), "start");
+    EXPECT_EQ(plain.calls.back(), "stop");
+    EXPECT_GT(std::count(plain.calls.begin(), plain.calls.end(), "left"), 0);
 }
 
 TEST_F(NavigatorTest, SnapsOntoAWaypointOnceWithinFiveHundredths) {

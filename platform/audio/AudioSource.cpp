@@ -96,6 +96,7 @@ float AudioSource::EffectiveVolume() const { return _mute ? 0 : _volume * Listen
 
 void AudioSource::Advance(double dt) {
     if (_paused || dt <= 0) return;
+    if (!_playing && _oneShots.empty()) return;  // a silent source has nothing to move on
     if (Listener().pause && !_ignoreListenerPause) return;
     double step = dt * std::fabs(_pitch);
     for (auto& shot : _oneShots) shot.remaining -= step;

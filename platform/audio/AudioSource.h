@@ -46,6 +46,8 @@ public:
     void SetTime(float seconds);
     // Playing the clip or a one-shot, and not paused.
     bool isPlaying() const;
+    // Nothing playing and no one-shot sounding: advancing it changes nothing.
+    bool Idle() const { return !_playing && _oneShots.empty(); }
     bool IsPaused() const { return _paused; }
 
     // Starts the clip (from the set position when stopped; from the start again when playing).

@@ -11,9 +11,10 @@ namespace {
 void AdvanceAudio() {
     const TimeState& t = Engine::Get().TimeData();
     // Sources play in real time, unaffected by the game's time scale.
-    auto sources = AudioSource::All();
+    // Advancing a source changes no list: the sources are read in place.
+    const auto& sources = AudioSource::All();
     for (AudioSource* s : sources)
-        if (IsAlive(s)) s->Advance(t.unscaledDeltaTime);
+        if (!s->Idle() && IsAlive(s)) s->Advance(t.unscaledDeltaTime);
     auto mixers = AudioMixer::All();
     for (AudioMixer* m : mixers) m->Tick(t.deltaTime, t.unscaledDeltaTime);
 }

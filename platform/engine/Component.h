@@ -53,6 +53,9 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return _enabled; }
     void SetEnabled(bool value);
+    // How many times a behaviour anywhere was switched on or off: what was worked out from which ones are
+    // enabled is stale once it moves.
+    static uint64_t EnabledSets() { return s_enabledSets; }
     bool isActiveAndEnabled() const;
 
     // Routines run while the game object is active; they stop when it is deactivated or destroyed.
@@ -121,6 +124,7 @@ private:
     uint64_t _startKey = 0;       // its place in the order of those waiting to start (0 once started)
     Listeners _listeners;             // dropped after OnDestroy
     Listeners _listenersWhileEnabled; // dropped after OnDisable
+    static inline uint64_t s_enabledSets = 0;
 };
 
 }  // namespace platform

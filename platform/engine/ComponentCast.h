@@ -12,16 +12,32 @@ template <typename T, typename From>
 T* CastComponent(From* component) {
     if (!component) return nullptr;
     constexpr std::ptrdiff_t kFails = PTRDIFF_MIN;
-    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    // A small table by the class's address sits in front of the full one: a walk over components meets
+    // a few classes over and over.
+    struct Seen {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+    };
+    thread_local Seen recent[64] = {};
     const std::type_info* type = &typeid(*component);
-    auto it = offsets.find(type);
-    if (it == offsets.end()) {
-        T* cast = dynamic_cast<T*>(component);
-        const std::ptrdiff_t offset = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : kFails;
-        it = offsets.emplace(type, offset).first;
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(type);
+    Seen& slot = recent[((at >> 3) ^ (at >> 9)) & 63];
+    std::ptrdiff_t offset;
+    if (slot.type == type) {
+        offset = slot.offset;
+    } else {
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        auto it = offsets.find(type);
+        if (it == offsets.end()) {
+            T* cast = dynamic_cast<T*>(component);
+            const std::ptrdiff_t found = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : kFails;
+            it = offsets.emplace(type, found).first;
+        }
+        offset = it->second;
+        slot = {type, offset};
     }
-    if (it->second == kFails) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
+    if (offset == kFails) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
 }
 
 }  // namespace platform

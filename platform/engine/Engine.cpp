@@ -75,10 +75,15 @@ Engine::Engine() {
     _activeScene = first.handle;
 }
 
-Engine& Engine::Get() {
+Engine::~Engine() {
+    if (s_current == this) s_current = nullptr;
+}
+
+Engine& Engine::Create() {
     auto& e = Instance();
     if (!e) {
         e.reset(new Engine());
+        s_current = e.get();
         gWorldsStarted.fetch_add(1, std::memory_order_relaxed);
         for (WorldSetup& setup : WorldSetups()) setup.run(*e);
         for (FrameService& service : FrameServices::InOrder()) {
@@ -120,6 +125,7 @@ void Engine::Reset() {
         old.FreeDead();
         old._objects.clear();
     }
+    s_current = nullptr;
     e.reset();
     SceneManager::sceneLoaded.Clear();
     SceneManager::sceneUnloaded.Clear();
@@ -502,6 +508,20 @@ std::vector<uint32_t> WalkPath(const GameObject* g, const std::vector<Engine::Sc
 }  // namespace
 
 void Engine::ForEachIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const {
+    FoundOfKind& kept = _foundOfKind[{kind, includeInactive}];
+    const std::array<uint64_t, 5> now{detail::TreeChanges(), GameObject::StructureChanges(), GameObject::ActiveChanges(), Object::Destroyed(), _walkChanges};
+    if (!kept.valid || kept.stamp != now) {
+        kept.found.clear();
+        FindIndexed(kind, includeInactive, [](void* o, void* list) { static_cast<std::vector<void*>*>(list)->push_back(o); }, &kept.found);
+        kept.stamp = now;
+        kept.valid = true;
+    }
+    // A copy: what a caller does with one may start another search.
+    const std::vector<void*> found = kept.found;
+    for (void* o : found) take(o, context);
+}
+
+void Engine::FindIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const {
     std::vector<Indexed>& list = IndexOf(kind);
     struct Found {
         uint32_t order;
@@ -809,6 +829,15 @@ void Engine::Step(double dt) {
 // write interval after the file's last write when that is later, so a kill loses no more than the
 // interval; pause, focus loss and quit flush at once besides. A failed write (logged once by the store) is
 // tried again on a backoff.
+namespace {
+std::function<bool()>& WriterPending() {
+    static std::function<bool()> pending;
+    return pending;
+}
+}  // namespace
+
+void Engine::SetPreferencesWriterPending(std::function<bool()> pending) { WriterPending() = std::move(pending); }
+
 void Engine::FlushPreferencesWhenDue() {
     PreferencesWrites& w = FlushState();
     const double now = _time.realtime;
@@ -822,6 +851,7 @@ void Engine::FlushPreferencesWhenDue() {
     }
     if (!_preferencesChangedAt) _preferencesChangedAt = now;
     if (now < std::max({*_preferencesChangedAt + PreferencesFlushDelay, w.writtenAt + kPreferencesWriteInterval, w.retryAt})) return;
+    if (now < *_preferencesChangedAt + kPreferencesWriteInterval && WriterPending() && WriterPending()()) return;
     if (Preferences::SaveIfChanged()) {
         _preferencesChangedAt.reset();
         w.retryDelay = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,7 +22,10 @@ namespace platform {
 // The headless engine: owns every game object, scene and routine and runs the frame loop.
 class Engine {
 public:
-    static Engine& Get();
+    static Engine& Get() {
+        Engine* e = s_current;
+        return e ? *e : Create();
+    }
     // Destroys everything (objects, scenes, routines, hooks of the world) and starts a fresh world.
     static void Reset();
 
@@ -41,6 +45,10 @@ public:
     // ---- application ----
     // Seconds of real time after a change of the stored preferences before the frame loop writes them out.
     static constexpr double PreferencesFlushDelay = 1.0;
+    // A writer of its own that is about to write the stored preferences (a save's debounce): while it says
+    // so, the frame loop leaves changes to it, up to the write interval after they were made, so that one
+    // write takes both. Set once by the module that owns the writer; an empty function clears it.
+    static void SetPreferencesWriterPending(std::function<bool()> pending);
     void SendApplicationFocus(bool hasFocus);
     void SendApplicationPause(bool paused);
     // Calls OnApplicationQuit on every behaviour and asks the loop to stop.
@@ -76,6 +84,8 @@ public:
     }
     // A root list, a sibling index or a scene's being loaded changed: the order of the walk may have moved.
     void WalkOrderChanged() { ++_walkChanges; }
+    // How many times scenes or roots came, went or moved: the order of the walk over the scenes changed.
+    uint64_t WalkChanges() const { return _walkChanges; }
     size_t GameObjectCount() const { return _objects.size(); }
 
     // While suspended, new components get no activation callbacks (used while building from data).
@@ -141,6 +151,8 @@ public:
     void Bury(std::unique_ptr<Object> dead);  // freed at the end of the frame
 
 private:
+    static Engine& Create();
+    static inline Engine* s_current = nullptr;  // the world Get returns without a lookup
     // ---- the index of components by kind ----
     using Caster = void* (*)(Component*);
     template <typename T>
@@ -153,11 +165,20 @@ private:
         std::shared_ptr<detail::ObjectLife> life;
     };
     void ForEachIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const;
+    void FindIndexed(Caster kind, bool includeInactive, void (*take)(void*, void*), void* context) const;
     std::vector<Indexed>& IndexOf(Caster kind) const;
     void NumberTheWalk() const;
     void IndexComponent(Component* c);
     friend class GameObject;
     mutable std::unordered_map<Caster, std::vector<Indexed>> _index;
+    // What a search by kind found, kept while no object, component, parent, sibling or scene order or
+    // activation changes anywhere.
+    struct FoundOfKind {
+        bool valid = false;
+        std::array<uint64_t, 5> stamp{};
+        std::vector<void*> found;
+    };
+    mutable std::map<std::pair<Caster, bool>, FoundOfKind> _foundOfKind;
     uint64_t _walkChanges = 0;
     mutable uint64_t _walkNumbered = 0;  // the walk numbering's count; objects numbered by an older one are not reached
     mutable uint64_t _numberedStructure = ~uint64_t(0), _numberedChanges = ~uint64_t(0);
@@ -170,6 +191,11 @@ private:
     void VisitGameObjects(void (*visit)(GameObject*, void*), void* context, bool includeInactive) const;
 
     Engine();
+
+public:
+    ~Engine();
+
+private:
     void RunFixedSteps();
     void RunStarts();
     template <typename F>

@@ -288,6 +288,15 @@ TEST_F(EngineTest, FoundObjectsFollowEveryChangeOfTheTreeInTheWalksOrder) {
         ASSERT_EQ(Engine::Get().FindObjectsOfType<Marker>(), WalkFinds<Marker>(false)) << "step " << step;
         ASSERT_EQ(Engine::Get().FindObjectsOfType<Behaviour>(true), WalkFinds<Behaviour>(true)) << "step " << step;
     };
+    // A name or path found once is found again as a walk now would find it.
+    auto checkFind = [&objects](int step) {
+        for (size_t i = 0; i < objects.size(); i += 7) {
+            GameObject* g = objects[i].Get();
+            if (!g) continue;
+            for (const std::string& key : {g->Name(), g->transform()->Path(), std::string("Nobody")})
+                ASSERT_EQ(GameObject::Find(key), GameObject::FindNow(key)) << "step " << step << " " << key;
+        }
+    };
     check(-1);
     for (int step = 0; step < 400; ++step) {
         std::erase_if(objects, [](const Ref<GameObject>& g) { return !g; });
@@ -318,6 +327,8 @@ TEST_F(EngineTest, FoundObjectsFollowEveryChangeOfTheTreeInTheWalksOrder) {
             default: g->AddComponent<Marker>(); break;
         }
         if (step % 3 == 0) check(step);
+        checkFind(step);
+        if (step % 50 == 7 && objects.back()) objects.back()->SetName("Renamed" + std::to_string(step));
     }
     SceneManager::UnloadSceneAsync(other);
     world.Step();

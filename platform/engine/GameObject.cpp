@@ -1,4 +1,8 @@
 #include "platform/engine/GameObject.h"
+
+#include <array>
+#include <unordered_map>
+
 #include "platform/engine/Lifecycle.h"
 
 #include "platform/engine/ComponentRegistry.h"
@@ -26,6 +30,8 @@ bool Behaviour::isActiveAndEnabled() const { return _enabled && gameObject() && 
 void Behaviour::SetEnabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;
+    ++s_enabledSets;
+    if (gameObject() && gameObject()->transform()->HoldsUi()) Transform::UiChanged();
     if (!gameObject() || !gameObject()->activeInHierarchy() || !IsAlive() || !_awakeCalled) return;
     if (value) Lifecycle::Activate(this);
     else Lifecycle::Deactivate(this);
@@ -76,6 +82,10 @@ void GameObject::RefreshChain() {
 }
 
 void GameObject::SetActiveSelf(bool value) {
+    if (_activeSelf != value) {
+        ++s_activeChanges;
+        if (_transform->HoldsUi()) Transform::UiChanged();
+    }
     _activeSelf = value;
     RefreshChain();
 }
@@ -102,7 +112,7 @@ void GameObject::PropagateActivation(bool becameActive) {
         if (!g) continue;
         std::vector<Ref<Behaviour>> behaviours;
         for (auto& c : g->_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+            if (auto* b = CastComponent<Behaviour>(c.get())) behaviours.emplace_back(b);
         for (auto& bref : behaviours) {
             Behaviour* b = bref.Get();
             if (!b) continue;
@@ -124,6 +134,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (c->_typeName.empty()) c->_typeName = ComponentRegistry::NameOf(*c);
     _components.push_back(std::move(component));
     StructureChanged();
+    if (_transform && _transform->HoldsUi()) Transform::UiChanged();
     Engine::Get().IndexComponent(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Engine::Get().RegisterBehaviour(b);
@@ -167,7 +178,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     // marked as having them below).
     t->_keptBelow = true;
     t->Invalidate();
+    if (old->_rectBelow || t->_rectBelow) t->MarkUi();
     ++detail::TreeChanges();
+    Transform::UiChanged();
     StructureChanged();
     for (auto& c : _components)
         if (c.get() == old) {
@@ -196,7 +209,37 @@ GameObject* FirstNamed(GameObject* g, std::string_view name) {
 }
 }  // namespace
 
+namespace {
+// What Find found for each name or path asked, kept while no object, parent, sibling or scene order,
+// activation or name changes anywhere (a look at the screen asks for the same paths every frame).
+struct Found {
+    std::array<uint64_t, 7> stamp{};
+    std::unordered_map<std::string, Ref<GameObject>> by;
+};
+Found& FoundByName() {
+    static Found found;
+    return found;
+}
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view nameOrPath) {
+    Engine& engine = Engine::Get();
+    Found& found = FoundByName();
+    const std::array<uint64_t, 7> now{Engine::WorldsStarted(), detail::TreeChanges(), s_structureChanges, s_activeChanges,
+                                      Object::Destroyed(), engine.WalkChanges(), Object::Renames()};
+    if (found.stamp != now) {
+        found.by.clear();
+        found.stamp = now;
+    }
+    const std::string key(nameOrPath);
+    if (auto it = found.by.find(key); it != found.by.end()) return it->second.Get();
+    GameObject* g = FindNow(nameOrPath);
+    if (found.by.size() > 4096) found.by.clear();  // names made up on the fly never fill the memory
+    found.by.emplace(key, g);
+    return g;
+}
+
+GameObject* GameObject::FindNow(std::string_view nameOrPath) {
     // The walk of ForEachGameObject (loaded scenes in load order, then the surviving one), stopping at
     // the first match: guests look up their exits by name.
     Engine& engine = Engine::Get();
@@ -352,6 +395,8 @@ void Transform::SetSiblingIndex(int index) {
         index = std::clamp(index, 0, static_cast<int>(roots.size()));
         roots.insert(roots.begin() + index, g);
         Engine::Get().WalkOrderChanged();
+        GameObject::StructureChanged();
+        if (_rectBelow) UiChanged();
         Changed();
         return;
     }
@@ -362,6 +407,8 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
     Engine::Get().WalkOrderChanged();
+    GameObject::StructureChanged();
+    if (_rectBelow) UiChanged();
     Changed();
 }
 
@@ -391,6 +438,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Engine::Get().RemoveRoot(go);
     }
     _parent = parent;
+    if (_rectBelow) {
+        if (_parent) _parent->MarkUi();
+        UiChanged();
+    }
     Invalidate();  // placements kept under the old parent
     go->RefreshChain();
     ++detail::TreeChanges();

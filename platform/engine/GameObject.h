@@ -40,6 +40,8 @@ public:
     // How many times a parent has changed or a component was added anywhere: with Object::Destroyed, what
     // tells a remembered GetComponentInParent that it may be stale.
     static uint64_t StructureChanges() { return s_structureChanges; }
+    // How many times any object was switched on or off.
+    static uint64_t ActiveChanges() { return s_activeChanges; }
     Scene scene() const;
     int SceneHandle() const { return _sceneHandle; }
 
@@ -109,6 +111,8 @@ public:
 
     // The first active object with this name in the loaded scenes (a path "A/B" matches from a root).
     static GameObject* Find(std::string_view nameOrPath);
+    // The same, walking the scenes now (what Find keeps is what this found).
+    static GameObject* FindNow(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
@@ -140,6 +144,7 @@ private:
     // A parent or the components of an object changed: what is found above may have changed.
     static void StructureChanged() { ++s_structureChanges; }
     static inline uint64_t s_structureChanges = 0;
+    static inline uint64_t s_activeChanges = 0;
     static inline uint64_t s_layerChanges = 0;
     bool _chainActive = true;
     // Its place in the engine's last numbering of the walk over the scenes, and that numbering's count.

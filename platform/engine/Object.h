@@ -16,6 +16,7 @@ namespace detail {
 struct ObjectLife {
     Object* object = nullptr;
     bool alive = true;
+    uint32_t routines = 0;  // routines it owns that have not ended (switching it off stops them)
 };
 }  // namespace detail
 
@@ -29,7 +30,12 @@ public:
 
     int GetInstanceID() const { return _instanceId; }
     const std::string& Name() const { return _name; }
-    virtual void SetName(std::string name) { _name = std::move(name); }
+    virtual void SetName(std::string name) {
+        _name = std::move(name);
+        ++s_renames;
+    }
+    // How many times any object was named: a lookup by name is stale once it moves.
+    static uint64_t Renames() { return s_renames; }
     // False once destroyed (immediately, or at the end of the frame for a deferred destroy).
     bool IsAlive() const { return _life->alive; }
 
@@ -57,6 +63,7 @@ private:
     std::string _name;
     std::shared_ptr<detail::ObjectLife> _life;
     static inline uint64_t s_destroyed = 0;
+    static inline uint64_t s_renames = 0;
 };
 
 // An object's text as the engine writes it in messages: its name (a component's, its game object's) and

@@ -33,6 +33,12 @@ bool& ChangedFlag() {
     static bool changed = false;
     return changed;
 }
+std::atomic<uint64_t> gVersion{1};
+// A value changed: the file is behind, and what was read from the values is stale.
+void MarkChanged() {
+    ChangedFlag() = true;
+    ++gVersion;
+}
 // Keys of the current store whose value of another kind was already reported and kept aside.
 std::set<std::string, std::less<>>& ReportedKinds() {
     static std::set<std::string, std::less<>> keys;
@@ -259,6 +265,7 @@ void Preferences::SetStore(std::shared_ptr<PreferenceStore> store) {
     std::lock_guard lock(Mutex());
     Slot() = store ? std::move(store) : std::make_shared<MemoryPreferenceStore>();
     ChangedFlag() = false;
+    ++gVersion;
     ReportedKinds().clear();
 }
 
@@ -284,7 +291,7 @@ void Preferences::KeepOtherKind(std::string_view key, const char* wanted, bool w
     const PreferenceStore::Value held = Slot()->values.find(key)->second;
     const std::string aside = FreeKey(Slot()->values, std::string(key) + "_wrong_kind");
     Slot()->values.insert_or_assign(aside, held);
-    ChangedFlag() = true;
+    MarkChanged();
     if (JournalFd() >= 0) Journal("set", aside, &Slot()->values.find(aside)->second);
     ReportedKinds().insert(std::string(key));
     auto withArticle = [](std::string_view kind) { return std::string(kind == "int" ? "an " : "a ") + std::string(kind); };
@@ -339,7 +346,7 @@ void Preferences::SetInt(std::string_view key, int v) {
     if (auto it = Slot()->values.find(key); it != Slot()->values.end() && !std::holds_alternative<int>(it->second))
         KeepOtherKind(key, "int", true);
     Slot()->values.insert_or_assign(std::string(key), v);
-    ChangedFlag() = true;
+    MarkChanged();
     ForgetReported(key);
     if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
@@ -354,7 +361,7 @@ void Preferences::SetFloat(std::string_view key, float v) {
     if (auto it = Slot()->values.find(key); it != Slot()->values.end() && !std::holds_alternative<float>(it->second))
         KeepOtherKind(key, "float", true);
     Slot()->values.insert_or_assign(std::string(key), v);
-    ChangedFlag() = true;
+    MarkChanged();
     ForgetReported(key);
     if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
@@ -365,7 +372,7 @@ void Preferences::SetString(std::string_view key, std::string_view v) {
     if (auto it = Slot()->values.find(key); it != Slot()->values.end() && !std::holds_alternative<std::string>(it->second))
         KeepOtherKind(key, "string", true);
     Slot()->values.insert_or_assign(std::string(key), std::string(v));
-    ChangedFlag() = true;
+    MarkChanged();
     ForgetReported(key);
     if (JournalFd() >= 0) Journal("set", key, &Slot()->values.find(key)->second);
 }
@@ -375,7 +382,7 @@ void Preferences::DeleteKey(std::string_view key) {
     auto it = Slot()->values.find(key);
     if (it != Slot()->values.end()) {
         Slot()->values.erase(it);
-        ChangedFlag() = true;
+        MarkChanged();
         ForgetReported(key);
         Journal("delete", key);
     }
@@ -384,7 +391,7 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::DeleteAll() {
     std::lock_guard lock(Mutex());
     Slot()->values.clear();
-    ChangedFlag() = true;
+    MarkChanged();
     ReportedKinds().clear();
     Journal("clear");
 }
@@ -404,6 +411,7 @@ bool Preferences::Save() {
 }
 
 uint64_t Preferences::Writes() { return gWrites; }
+uint64_t Preferences::Version() { return gVersion; }
 
 bool Preferences::SaveIfChanged() {
     std::lock_guard lock(Mutex());

@@ -92,6 +92,9 @@ public:
     static bool Changed();
     // Successful saves so far in the process (a frame loop that writes on its own spaces its writes by them).
     static uint64_t Writes();
+    // How many times a stored value changed or the store was replaced: what was read from them is stale
+    // once it moves.
+    static uint64_t Version();
 
 private:
     static std::recursive_mutex& Mutex();

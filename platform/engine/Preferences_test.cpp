@@ -461,3 +461,30 @@ TEST(Preferences, KeptAsideCopiesNeverReplaceAnEarlierOne) {
     EXPECT_EQ(Preferences::GetString("Save_unreadable-1"), "two");
     Preferences::SetStore(nullptr);
 }
+
+// A writer about to write the stored preferences (the save's debounce) takes the frame loop's changes
+// along: the loop waits for it, but never longer than the write interval after the change.
+TEST(PreferencesFlush, ChangesWaitForAPendingWriterUpToTheWriteInterval) {
+    testkit::World world;
+    auto store = std::make_shared<CountingStore>();
+    Preferences::SetStore(store);
+    bool pending = true;
+    Engine::SetPreferencesWriterPending([&pending] { return pending; });
+    world.Step();
+    Preferences::SetInt("Screen", 1);
+    world.StepSeconds(Engine::PreferencesFlushDelay + 0.5);
+    EXPECT_EQ(store->writes, 0);  // the writer is about to write
+    Preferences::SaveIfChanged();  // it writes: one write took both
+    pending = false;
+    world.StepSeconds(5);
+    EXPECT_EQ(store->writes, 1);
+    // A writer that stays pending holds a change no longer than the interval.
+    pending = true;
+    Preferences::SetInt("Screen", 2);
+    world.StepSeconds(2.5);
+    EXPECT_EQ(store->writes, 1);
+    world.StepSeconds(4);
+    EXPECT_EQ(store->writes, 2);
+    EXPECT_FALSE(Preferences::Changed());
+    Engine::SetPreferencesWriterPending({});
+}

@@ -26,6 +26,9 @@ bool Routine::promise_type::Awaiter::await_suspend(Handle h) {
     Engine& engine = Engine::Get();
     wait.frame = engine.TimeData().frameCount;
     if (wait.kind == Kind::Child && wait.child && wait.child->done) return false;
+    if (p.state) p.state->wakeAt = wait.kind == Kind::Seconds ? wait.until : -std::numeric_limits<double>::infinity();
+    if (wait.kind == Kind::FixedUpdate) ++engine.Routines()._fixedWaits;
+    else if (wait.kind == Kind::EndOfFrame) ++engine.Routines()._endOfFrameWaits;
     p.wait = std::move(wait);
     return true;
 }
@@ -88,7 +91,10 @@ Coroutine RoutineScheduler::Start(Routine routine, const Object* owner) {
     s->handle = routine.Release();
     s->handle.promise().state = s.get();
     s->owner = owner;
-    if (owner) s->ownerLife = owner->Life();
+    if (owner) {
+        s->ownerLife = owner->Life();
+        ++s->ownerLife->routines;
+    }
     _routines.push_back(s);
     Resume(s);
     return Coroutine(s);
@@ -126,6 +132,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& s) {
         s->handle = {};
     }
     s->done = true;
+    if (s->ownerLife && s->ownerLife->routines > 0) --s->ownerLife->routines;
     _compactPending = true;
     if (auto parent = s->parent.lock()) {
         s->parent.reset();
@@ -145,6 +152,7 @@ void RoutineScheduler::Stop(const Coroutine& c) {
 void RoutineScheduler::StopAll(const Object* owner) {
     // Only the owner's routines are kept aside (stopping one may change the list): every object that is
     // switched off asks this of each of its behaviours.
+    if (owner && owner->Life()->routines == 0) return;
     std::vector<std::shared_ptr<RoutineState>> mine;
     for (auto& s : _routines)
         if (s->owner == owner) mine.push_back(s);
@@ -155,30 +163,32 @@ void RoutineScheduler::StopAll(const Object* owner) {
 void RoutineScheduler::Clear() {
     auto snapshot = std::move(_routines);
     _routines.clear();
+    _fixedWaits = _endOfFrameWaits = 0;
     for (auto& s : snapshot) {
         s->stopped = true;
         if (s->handle && !s->running) {
             s->handle.destroy();
             s->handle = {};
         }
+        if (!s->done && s->ownerLife && s->ownerLife->routines > 0) --s->ownerLife->routines;
         s->done = true;
     }
 }
 
-bool RoutineScheduler::Ready(RoutineState& s, Kind phase) {
+bool RoutineScheduler::Ready(RoutineState& s, Kind phase, const TimeState& t) {
     if (s.done || s.stopped || s.running || !s.handle) return false;
     if (s.owner && (!s.ownerLife || !s.ownerLife->alive)) {
         s.stopped = true;
         return false;
     }
+    if (phase == Kind::None && s.wakeAt > t.time) return false;  // asleep for some seconds yet
     const auto& w = s.handle.promise().wait;
-    const TimeState& t = Engine::Get().TimeData();
-    const bool laterFrame = t.frameCount > w.frame;
     switch (phase) {
         case Kind::FixedUpdate: return w.kind == Kind::FixedUpdate;
         case Kind::EndOfFrame: return w.kind == Kind::EndOfFrame;
         default: break;
     }
+    const bool laterFrame = t.frameCount > w.frame;
     switch (w.kind) {
         case Kind::None:
         case Kind::NextFrame: return laterFrame;
@@ -192,42 +202,61 @@ bool RoutineScheduler::Ready(RoutineState& s, Kind phase) {
     }
 }
 
-void RoutineScheduler::AfterUpdate() {
-    auto snapshot = _routines;
-    for (auto& s : snapshot) {
+// In place, by index over the routines there at the start (those started meanwhile join at the end and
+// wait for the next pass); the ended leave the list only after the pass. The one being resumed is held,
+// as its step may start others and move the list.
+template <Kind Phase>
+void RoutineScheduler::Pass() {
+    const TimeState& t = Engine::Get().TimeData();
+    ++_passes;
+    const size_t count = _routines.size();
+    for (size_t i = 0; i < count && i < _routines.size(); ++i) {
+        RoutineState* s = _routines[i].get();
         bool ready = false;
-        try {
-            ready = Ready(*s, Kind::None);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[Routine] A wait condition failed: ") + e.what());
-            s->stopped = true;
-        } catch (...) {
-            // Whatever was thrown, it ends this routine only: the others and the frame go on.
-            Log::Error("[Routine] A wait condition failed.");
-            s->stopped = true;
+        if constexpr (Phase == Kind::None) {
+            try {
+                ready = Ready(*s, Phase, t);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("[Routine] A wait condition failed: ") + e.what());
+                s->stopped = true;
+            } catch (...) {
+                // Whatever was thrown, it ends this routine only: the others and the frame go on.
+                Log::Error("[Routine] A wait condition failed.");
+                s->stopped = true;
+            }
+            if (s->stopped && !s->done) {
+                std::shared_ptr<RoutineState> held = _routines[i];
+                Finish(held);
+                continue;
+            }
+        } else {
+            ready = Ready(*s, Phase, t);
         }
-        if (s->stopped && !s->done) Finish(s);
-        else if (ready) Resume(s);
+        if (ready) {
+            std::shared_ptr<RoutineState> held = _routines[i];
+            Resume(held);
+        }
     }
+    --_passes;
     Compact();
 }
 
+void RoutineScheduler::AfterUpdate() { Pass<Kind::None>(); }
+
 void RoutineScheduler::AfterFixedStep() {
-    auto snapshot = _routines;
-    for (auto& s : snapshot)
-        if (Ready(*s, Kind::FixedUpdate)) Resume(s);
-    Compact();
+    if (_fixedWaits == 0) return;
+    _fixedWaits = 0;  // those suspending on a fixed step again in the pass count for the next one
+    Pass<Kind::FixedUpdate>();
 }
 
 void RoutineScheduler::EndOfFrame() {
-    auto snapshot = _routines;
-    for (auto& s : snapshot)
-        if (Ready(*s, Kind::EndOfFrame)) Resume(s);
-    Compact();
+    if (_endOfFrameWaits == 0) return;
+    _endOfFrameWaits = 0;
+    Pass<Kind::EndOfFrame>();
 }
 
 void RoutineScheduler::Compact() {
-    if (!_compactPending) return;
+    if (!_compactPending || _passes > 0) return;
     _compactPending = false;
     std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
 }

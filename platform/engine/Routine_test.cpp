@@ -85,6 +85,17 @@ public:
         co_await NextFrame{};
         StartCoroutine(Tagged("inner"));
     }
+    // Waits of each kind in turn, noting where it is after each.
+    Routine Mixed(std::string tag, float seconds) {
+        co_await WaitForSeconds{seconds};
+        steps.push_back(tag + " seconds");
+        co_await WaitForEndOfFrame{};
+        steps.push_back(tag + " end");
+        co_await WaitForFixedUpdate{};
+        steps.push_back(tag + " fixed");
+        co_await WaitForEndOfFrame{};
+        steps.push_back(tag + " end again");
+    }
     int startInUpdateAt = -1;
     void Update() override {
         if (Time::frameCount() == startInUpdateAt) StartCoroutine(Tagged("update"));
@@ -315,4 +326,23 @@ TEST(RoutineFrameOrder, AResumedRoutineRunsAfterEveryUpdateAndBeforeTheAfterUpda
                                                 "animator enters open", "tween", "first LateUpdate",
                                                 "second LateUpdate"}));
     gFrameCalls = nullptr;
+}
+
+// Routines asleep for seconds, waiting for the frame's end or for a fixed step resume at their phase, in
+// the order they were started, however their waits interleave; one whose object goes while it sleeps
+// never resumes.
+TEST_F(RoutineTest, SleepingAndPhaseWaitsResumeOnTimeInStartOrder) {
+    Time::SetFixedDeltaTime(0.05f);
+    host->StartCoroutine(host->Mixed("a", 0.1f));
+    host->StartCoroutine(host->Mixed("b", 0.1f));
+    host->StartCoroutine(host->Mixed("c", 0.25f));
+    Host* other = GameObject::Create("Other")->AddComponent<Host>();
+    other->StartCoroutine(other->Mixed("gone", 0.1f));
+    Object::DestroyImmediate(other->gameObject());
+    world.Step(6, 0.02);  // past 0.1 s: a and b wake, then reach the frame's end
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"a seconds", "b seconds", "a end", "b end"}));
+    world.Step(24, 0.02);
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"a seconds", "b seconds", "a end", "b end", "a fixed", "b fixed", "a end again", "b end again",
+                                                     "c seconds", "c end", "c fixed", "c end again"}));
+    EXPECT_EQ(Engine::Get().Routines().Count(), 0u);
 }

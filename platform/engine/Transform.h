@@ -61,11 +61,35 @@ public:
 
     // Raised after the placement changes (layout and UI listen).
     virtual void OnTransformChanged() {}
+    // How many times any transform's placement or parent changed.
+    static uint64_t Changes() { return s_changes; }
+    // How many times something changed that a hit test or a canvas reads of the UI: an object holding a
+    // rect transform (or one above such an object) was switched on or off, moved to another parent or
+    // place among its siblings, gained a component or had a behaviour enabled or disabled. The world's
+    // objects coming and going leave it as it is.
+    static uint64_t UiChanges() { return s_uiChanges; }
+    // Whether a rect transform is this one or under it (kept once it was, however it moves).
+    bool HoldsUi() const { return _rectBelow; }
+    static void UiChanged() { ++s_uiChanges; }
 
 protected:
+    // A rect transform marks itself and those above it as holding UI.
+    void MarkUi() {
+        _rectBelow = true;
+        for (Transform* t = _parent; t && !t->_rectBelow; t = t->_parent) t->_rectBelow = true;
+    }
     void Changed() {
+        ++s_changes;
         Invalidate();
         OnTransformChanged();
+    }
+    // Values a subclass works out from its placement or its parents' are kept as long as the kept
+    // placements are: a change of this transform or of one above it drops them with them.
+    static constexpr uint8_t kDerivedA = 16, kDerivedB = 32, kDerivedC = 64;
+    bool DerivedKept(uint8_t bit) const { return _kept & bit; }
+    void KeepDerived(uint8_t bit) const {
+        _kept |= bit;
+        NoteKept();
     }
 
 private:
@@ -90,6 +114,9 @@ private:
     Vector3 _localScale = Vector3::one();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    bool _rectBelow = false;
+    static inline uint64_t s_changes = 0;
+    static inline uint64_t s_uiChanges = 0;
 };
 
 }  // namespace platform

@@ -686,9 +686,11 @@ struct World::Kept {
     std::vector<Overlap> overlaps;  // in key order
     std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
     std::vector<uint32_t> large, unbounded;
+    std::vector<uint32_t> lastSlots;  // the records of the last pass
     float cell = 1;
     uint64_t pass = 0, queries = 0;
     uint64_t ignoreChanges = ~uint64_t(0);
+    uint64_t structure = ~uint64_t(0), destroyed = ~uint64_t(0);  // as the last pass found them
     bool built = false;
 
     static uint64_t CellKey(int64_t x, int64_t y) {
@@ -729,8 +731,7 @@ struct World::Kept {
                 for (int64_t y = rec.y0; y <= rec.y1; ++y) {
                     auto it = cells.find(CellKey(x, y));
                     if (it == cells.end()) continue;
-                    drop(it->second);
-                    if (it->second.empty()) cells.erase(it);
+                    drop(it->second);  // an emptied cell keeps its room for the next collider there
                 }
         rec.x1 = rec.x0 - 1;
         rec.large = false;
@@ -785,13 +786,42 @@ void Physics2D::UpdateTriggers() {
     World& w = W();
     World::Kept& k = KeptOf(w);
     const uint64_t pass = ++k.pass;
-    std::vector<Collider2D*> all;
+    // The pass's first lists keep their room from one pass to the next; a pass run from a handler of
+    // another (which nothing does today) takes lists of its own.
+    struct Heard {
+        uint64_t order;  // the key as one number, in the key's order
+        uint32_t i, j;
+    };
+    struct Lists {
+        std::vector<Collider2D*> all;
+        std::vector<uint32_t> slots, changed, left;
+        std::vector<Facts> facts;
+        std::vector<World::Kept::Overlap> found, merged;
+        std::vector<Heard> now;
+        Contacts next;
+        std::vector<Contact> ended, started;
+        std::vector<std::pair<uint32_t, uint32_t>> fresh;
+    };
+    static Lists kept;
+    static int depth = 0;
+    struct Depth {
+        int& d;
+        explicit Depth(int& v) : d(v) { ++d; }
+        ~Depth() { --d; }
+    } nested(depth);
+    Lists own;
+    Lists& lists = depth == 1 ? kept : own;
+    std::vector<Collider2D*>& all = lists.all;
+    all.clear();
     w.colliders.ForEachLive([&all](Collider2D* c) {
         if (c->isActiveAndEnabled()) all.push_back(c);
     });
+    const uint64_t structure = GameObject::StructureChanges(), destroyed = Object::Destroyed();
     // Each collider's facts, against those of its last pass.
-    std::vector<uint32_t> slots(all.size());
-    std::vector<uint32_t> changed;
+    std::vector<uint32_t>& slots = lists.slots;
+    slots.assign(all.size(), 0);
+    std::vector<uint32_t>& changed = lists.changed;
+    changed.clear();
     for (uint32_t i = 0; i < all.size(); ++i) {
         Collider2D* c = all[i];
         const int layer = c->layer();
@@ -823,12 +853,14 @@ void Physics2D::UpdateTriggers() {
         if (!same) changed.push_back(r);
         slots[i] = r;
     }
-    std::vector<Facts> facts;  // in the pass's order, as the pair tests read them
-    facts.reserve(all.size());
-    for (uint32_t r : slots) facts.push_back(k.records[r].facts);
     // Those of the last pass not in this one leave the grid, and their records go after their pairs.
-    std::vector<uint32_t> left;
-    for (uint32_t r = 0; r < k.records.size(); ++r) {
+    std::vector<uint32_t>& left = lists.left;
+    left.clear();
+    // Only a record of the last pass can leave (every other one was released then): those are looked at,
+    // in the order of the records as ever.
+    std::sort(k.lastSlots.begin(), k.lastSlots.end());
+    for (uint32_t r : k.lastSlots) {
+        if (r >= k.records.size()) continue;
         World::Kept::Record& rec = k.records[r];
         if (rec.seen == pass || (rec.seen == 0 && !rec.collider)) continue;
         if (rec.collider || rec.seen != 0) {
@@ -839,7 +871,21 @@ void Physics2D::UpdateTriggers() {
     auto out = [&k, pass](uint32_t r) { return k.records[r].seen != pass || k.records[r].changed; };
     // Many changed (or the ignored layers did): every pair is found again, by the broad phase over all.
     const bool whole = !k.built || k.ignoreChanges != w.ignoreChanges || changed.size() * 2 > all.size() + 16;
-    std::vector<World::Kept::Overlap> found;
+    // Nothing moved, came or went, and no object gained or lost a component (a trigger handler): the
+    // contacts stand as they are and nobody is told anything.
+    const bool still = !whole && changed.empty() && left.empty() && k.structure == structure && k.destroyed == destroyed;
+    k.structure = structure;
+    k.destroyed = destroyed;
+    if (still) {
+        NumberPass(all);
+        k.lastSlots.assign(slots.begin(), slots.end());
+        return;
+    }
+    std::vector<Facts>& facts = lists.facts;  // in the pass's order, as the pair tests read them
+    facts.clear();
+    for (uint32_t r : slots) facts.push_back(k.records[r].facts);
+    std::vector<World::Kept::Overlap>& found = lists.found;
+    found.clear();
     if (whole) {
         for (auto& [key, list] : k.cells) list.clear();
         k.cells.clear();
@@ -902,21 +948,18 @@ void Physics2D::UpdateTriggers() {
     }
     KeyOrder(found, facts, k);
     {
-        std::vector<World::Kept::Overlap> merged;
+        std::vector<World::Kept::Overlap>& merged = lists.merged;
+        merged.clear();
         merged.reserve(k.overlaps.size() + found.size());
         std::merge(k.overlaps.begin(), k.overlaps.end(), found.begin(), found.end(), std::back_inserter(merged),
                    [](const World::Kept::Overlap& a, const World::Kept::Overlap& b) { return a.key < b.key; });
-        k.overlaps = std::move(merged);
+        k.overlaps.swap(merged);
     }
     for (uint32_t r : left) k.Release(r);
     // The contacts of this pass, by key: the overlaps that a side hears (a contact nobody hears is not
     // kept); those already in contact keep their entries (and the order of their two sides), the others are new.
-    struct Found {
-        uint64_t order;  // the key as one number, in the key's order
-        uint32_t i, j;
-    };
-    std::vector<Found> now;
-    now.reserve(k.overlaps.size());
+    std::vector<Heard>& now = lists.now;
+    now.clear();
     for (const World::Kept::Overlap& o : k.overlaps) {
         const uint32_t pa = k.records[o.a].passIndex, pb = k.records[o.b].passIndex;
         const uint32_t i = std::min(pa, pb), j = std::max(pa, pb);
@@ -924,17 +967,19 @@ void Physics2D::UpdateTriggers() {
         now.push_back({o.key, i, j});
     }
     Contacts& before = W().contacts;
-    Contacts next;
-    next.keys.reserve(now.size());
-    next.sides.reserve(now.size());
-    std::vector<Contact> ended;
-    std::vector<std::pair<uint32_t, uint32_t>> fresh;
+    Contacts& next = lists.next;
+    next.keys.clear();
+    next.sides.clear();
+    std::vector<Contact>& ended = lists.ended;
+    ended.clear();
+    std::vector<std::pair<uint32_t, uint32_t>>& fresh = lists.fresh;
+    fresh.clear();
     size_t at = 0;
     // Contacts a collider's leaving already ended go without a second message.
     auto end = [&](size_t k) {
         if (!before.sides[k].ended) ended.push_back(std::move(before.sides[k]));
     };
-    for (const Found& f : now) {
+    for (const Heard& f : now) {
         while (at < before.keys.size() && before.keys[at] < f.order) end(at++);
         next.keys.push_back(f.order);
         if (at < before.keys.size() && before.keys[at] == f.order && !before.sides[at].ended) {
@@ -948,25 +993,29 @@ void Physics2D::UpdateTriggers() {
     while (at < before.keys.size()) end(at++);
     // New contacts in the order of the walk over all pairs: by the first collider's enable order, then the second's.
     std::sort(fresh.begin(), fresh.end());
-    std::vector<Contact> started;
-    started.reserve(fresh.size());
+    std::vector<Contact>& started = lists.started;
+    started.clear();
     for (auto [i, j] : fresh) started.push_back(Contact{all[i], all[j]});
     for (const Contact& c : ended) CountContacts(c.a, c.b, -1);
     for (const Contact& c : started) CountContacts(c.a, c.b, 1);
-    W().contacts = std::move(next);
-    {
-        // Passes are numbered over every world, so a collider's number never matches a pass it was not in.
-        static uint64_t passes = 0;
-        World& w = W();
-        w.pass = ++passes;
-        w.passSize = static_cast<uint32_t>(all.size());
-        for (uint32_t i = 0; i < all.size(); ++i) {
-            all[i]->_pass = w.pass;
-            all[i]->_passIndex = i;
-        }
-    }
+    std::swap(W().contacts, next);  // the last pass's lists keep their room for the next one
+    NumberPass(all);
+    k.lastSlots.assign(slots.begin(), slots.end());
+    // The handlers are told from lists of this pass alone: another pass started from one takes its own.
     for (const Contact& c : ended) Deliver(c, false);
     for (const Contact& c : started) Deliver(c, true);
+}
+
+void Physics2D::NumberPass(const std::vector<Collider2D*>& all) {
+    // Passes are numbered over every world, so a collider's number never matches a pass it was not in.
+    static uint64_t passes = 0;
+    World& w = W();
+    w.pass = ++passes;
+    w.passSize = static_cast<uint32_t>(all.size());
+    for (uint32_t i = 0; i < all.size(); ++i) {
+        all[i]->_pass = w.pass;
+        all[i]->_passIndex = i;
+    }
 }
 
 size_t Physics2D::TriggerContactCount() {

@@ -94,6 +94,8 @@ public:
     static void Unregister(Rigidbody2D* body);
 
 private:
+    // Gives the colliders of a trigger pass its number and their places in it.
+    static void NumberPass(const std::vector<Collider2D*>& all);
     // Keeps each collider's count of the trigger contacts it is in.
     static void CountContacts(Collider2D* a, Collider2D* b, int by);
     // Lists each collider's contacts of the last pass, for the colliders leaving before the next.

@@ -424,3 +424,37 @@ TEST_F(Physics2DTest, ALoadedSceneEnablesAllItsCollidersBeforeAnyAwake) {
     child->SetEnabled(true);
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), (std::vector<std::string>{"Later", "Child"}));
 }
+
+// Passes over a world where nothing moves keep its contacts as they are; the first change after them
+// (a handler added, a collider moved away or switched off, a new one) is heard at the next pass.
+TEST_F(Physics2DTest, AStillWorldKeepsItsContactsAndHearsTheFirstChangeAfterIt) {
+    auto* ground = Box("Ground", {0, 0}, {2, 2});
+    auto* sensor = Box("Sensor", {0, 0}, {1, 1});
+    auto* far = Box("Far", {10, 0}, {1, 1});
+    sensor->SetIsTrigger(true);
+    Physics2D::UpdateTriggers();  // nobody listens yet: no contact is kept
+    for (int i = 0; i < 5; ++i) Physics2D::UpdateTriggers();
+    EXPECT_EQ(Physics2D::TriggerContactCount(), 0u);
+    auto* log = sensor->gameObject()->AddComponent<ContactLog>();
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter Ground"}));
+    for (int i = 0; i < 5; ++i) Physics2D::UpdateTriggers();
+    EXPECT_EQ(log->events.size(), 1u);
+    EXPECT_EQ(Physics2D::TriggerContactCount(), 1u);
+    far->transform()->SetPosition({0.5f, 0, 0});
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter Ground", "enter Far"}));
+    ground->transform()->SetPosition({20, 0, 0});
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(log->events.back(), "exit Ground");
+    far->SetEnabled(false);
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(log->events.back(), "exit Far");
+    auto* late = Box("Late", {0, 0}, {1, 1});
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(log->events.back(), "enter Late");
+    Object::DestroyImmediate(late->gameObject());
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(log->events.back(), "exit Late");
+    EXPECT_EQ(Physics2D::TriggerContactCount(), 0u);
+}

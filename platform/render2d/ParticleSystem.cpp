@@ -93,7 +93,7 @@ void ParticleSystem::Spawn(int count) {
 void ParticleSystem::Emit(int count) { Spawn(std::max(0, count)); }
 
 void ParticleSystem::Simulate(float dt) {
-    if (_paused) return;
+    if (_paused || (!_playing && _ages.empty())) return;  // stopped and empty: nothing moves
     // Age first: particles born in this step live their whole lifetime from now.
     for (float& a : _ages) a -= dt;
     std::erase_if(_ages, [](float a) { return a <= 0; });

@@ -69,7 +69,7 @@ bool WriteNewFile(const std::string& file, std::string_view bytes, int flags, st
     const char* step = nullptr;
     if (!WriteAll(fd, bytes, reason)) {
         step = "write";
-    } else if (::fsync(fd) != 0) {
+    } else if (::fdatasync(fd) != 0) {  // the bytes and the size; the rename is made durable by the folder sync
         reason = errno;
         step = "sync";
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -35,8 +36,12 @@ private:
 template <>
 struct std::hash<platform::Guid> {
     size_t operator()(const platform::Guid& g) const noexcept {
-        uint64_t h = 1469598103934665603ULL;
-        for (uint8_t b : g.Bytes()) h = (h ^ b) * 1099511628211ULL;
+        // Both halves mixed at once: a lookup by id is one of the commonest things the game does.
+        uint64_t lo, hi;
+        std::memcpy(&lo, g.Bytes().data(), 8);
+        std::memcpy(&hi, g.Bytes().data() + 8, 8);
+        uint64_t h = lo * 0x9E3779B97F4A7C15ULL ^ (hi + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
+        h ^= h >> 29;
         return static_cast<size_t>(h);
     }
 };

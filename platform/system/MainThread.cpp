@@ -35,6 +35,7 @@ size_t MainThread::Drain() {
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(gMutex);
+        if (Queue().empty()) return 0;  // the usual frame: no queue is made and freed for nothing
         batch.swap(Queue());
     }
     for (auto& action : batch) {

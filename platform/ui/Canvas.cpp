@@ -6,6 +6,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
+#include "platform/engine/TreeChanges.h"
 #include "platform/input/Screen.h"
 #include "platform/render2d/Camera.h"
 #include "platform/render2d/SortingLayer.h"
@@ -53,15 +54,31 @@ Canvas* Canvas::Of(const GameObject* object) {
     return nullptr;
 }
 
-bool Canvas::isRootCanvas() const {
+Canvas::Kept Canvas::Now() { return {Engine::WorldsStarted(), Transform::UiChanges(), s_canvases}; }
+
+void Canvas::KeepRoot() const {
+    const Kept now = Now();
+    if (_kept == now) return;
+    if (!transform()) {  // not on an object yet
+        _isRoot = true, _root = const_cast<Canvas*>(this), _rt = nullptr;
+        return;
+    }
     Transform* p = transform()->parent();
-    return !p || !Of(p->gameObject());
+    Canvas* above = p ? Of(p->gameObject()) : nullptr;
+    _isRoot = !above;
+    _rt = CastComponent<RectTransform>(transform());
+    _root = above ? above->rootCanvas() : const_cast<Canvas*>(this);
+    _kept = now;
+}
+
+bool Canvas::isRootCanvas() const {
+    KeepRoot();
+    return _isRoot;
 }
 
 Canvas* Canvas::rootCanvas() const {
-    const Canvas* c = this;
-    while (!c->isRootCanvas()) c = Of(c->transform()->parent()->gameObject());
-    return const_cast<Canvas*>(c);
+    KeepRoot();
+    return _root;
 }
 
 const std::string& Canvas::sortingLayerName() const {
@@ -74,7 +91,10 @@ int Canvas::sortingOrder() const {
     return rootCanvas()->_sortingOrder;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    KeepRoot();
+    return _rt;
+}
 
 Camera* Canvas::EventCamera() const {
     const Canvas* root = rootCanvas();
@@ -93,12 +113,19 @@ void Canvas::Refresh() {
     if (!IsAlive() || !isRootCanvas() || _renderMode == RenderMode::WorldSpace) return;
     RectTransform* rt = rectTransform();
     if (!rt) return;
+    Camera* cam = EventCamera();
+    const PlacedFor now{cam ? -1 : Screen::width(), cam ? -1 : Screen::height(), _scaleFactor, _renderMode};
+    if (!cam && now == _placedFor && rt->PlacementMarked()) return;
+    // Without a camera the placement follows from the screen and the scale alone.
+    auto placed = [&] {
+        _placedFor = now;
+        if (!cam) rt->MarkPlacement();
+    };
     Rect px = pixelRect();
     Vector2 size{px.width / _scaleFactor, px.height / _scaleFactor};
     Vector3 position{px.x + px.width / 2, px.y + px.height / 2, 0};
     Quaternion rotation = Quaternion::identity();
     float scale = _scaleFactor;
-    Camera* cam = EventCamera();
     if (cam) {
         position = cam->ScreenToWorldPoint({position.x, position.y, _planeDistance});
         rotation = cam->transform()->rotation();
@@ -106,7 +133,10 @@ void Canvas::Refresh() {
     }
     bool same = rt->anchorMin() == Vector2{} && rt->anchorMax() == Vector2{} && rt->pivot() == Vector2{0.5f, 0.5f} &&
                 rt->sizeDelta() == size && rt->position() == position && rt->localScale() == Vector3{scale, scale, scale};
-    if (same) return;
+    if (same) {
+        placed();
+        return;
+    }
     rt->SetAnchorMin({});
     rt->SetAnchorMax({});
     rt->SetPivot({0.5f, 0.5f});
@@ -114,6 +144,7 @@ void Canvas::Refresh() {
     rt->SetLocalScale({scale, scale, scale});
     rt->SetRotation(rotation);
     rt->SetPosition(position);
+    placed();
 }
 
 void Canvas::ForceUpdateCanvases() {

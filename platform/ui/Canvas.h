@@ -64,12 +64,40 @@ public:
     static void SetSortingLayerResolver(std::function<int(const std::string&)> resolver);
     static int SortingLayerValue(const std::string& name);
 
+    Canvas() { ++s_canvases; }
+    // How many canvases were made or destroyed so far.
+    static uint64_t Made() { return s_canvases; }
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
     void Deserialize(SceneReader& reader) override;
 
+protected:
+    void OnObjectDestroyed() override { ++s_canvases; }
+
 private:
+    // Whether a canvas is a root, and its root, depend only on the enabled canvases above it: they are
+    // kept until a parent, a canvas or a behaviour's enabled state changes anywhere.
+    struct Kept {
+        uint64_t worlds = 0, ui = 0, canvases = 0;
+        bool operator==(const Kept&) const = default;
+    };
+    static Kept Now();
+    void KeepRoot() const;
+    static inline uint64_t s_canvases = 0;
+    // What a canvas without a camera was last placed for: it stays placed while these and its placement
+    // are unchanged.
+    struct PlacedFor {
+        int width = -1, height = -1;
+        float scaleFactor = 0;
+        RenderMode mode = RenderMode::WorldSpace;
+        bool operator==(const PlacedFor&) const = default;
+    };
+    PlacedFor _placedFor;
+    mutable Kept _kept;
+    mutable bool _isRoot = false;
+    mutable Canvas* _root = nullptr;
+    mutable RectTransform* _rt = nullptr;
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> _worldCamera;
     float _planeDistance = 100;

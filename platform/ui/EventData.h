@@ -89,7 +89,7 @@ public:
         for (auto& ref : handlers) {
             Component* c = ref.Get();
             if (!c || !IsHandler<H>(c)) continue;
-            Call(c, [&] { (dynamic_cast<H*>(c)->*fn)(data); });
+            Call(c, [&] { (CastComponent<H>(c)->*fn)(data); });
         }
         return !handlers.empty();
     }
@@ -124,8 +124,8 @@ public:
 private:
     template <typename H>
     static bool IsHandler(Component* c) {
-        if (!c->IsAlive() || !dynamic_cast<H*>(c)) return false;
-        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!c->IsAlive() || !CastComponent<H>(c)) return false;
+        auto* b = CastComponent<Behaviour>(c);
         return !b || b->isActiveAndEnabled();
     }
     static void Call(Component* c, const std::function<void()>& fn);

@@ -1,11 +1,13 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TreeChanges.h"
 #include "platform/render2d/Camera.h"
 #include "platform/system/Log.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -20,11 +22,23 @@ std::vector<Ref<EventSystem>>& Systems() {
     static std::vector<Ref<EventSystem>> list;
     return list;
 }
-std::vector<BaseRaycaster*> ActiveRaycasters() {
-    std::vector<BaseRaycaster*> out;
-    for (BaseRaycaster* r : Engine::Get().FindObjectsOfType<BaseRaycaster>())
-        if (r->isActiveAndEnabled()) out.push_back(r);
-    return out;
+// The active raycasters in the order of the walk, kept while no object, component, parent, sibling or
+// scene order, activation or enabled state changes anywhere (every tap asks for them, often twice).
+const std::vector<BaseRaycaster*>& ActiveRaycasters() {
+    struct Kept {
+        std::array<uint64_t, 7> stamp{};
+        std::vector<BaseRaycaster*> list;
+    };
+    static Kept kept;
+    Engine& engine = Engine::Get();
+    const std::array<uint64_t, 7> now{Engine::WorldsStarted(), detail::TreeChanges(), GameObject::StructureChanges(), GameObject::ActiveChanges(),
+                                      Behaviour::EnabledSets(), Object::Destroyed(), engine.WalkChanges()};
+    if (now == kept.stamp && !kept.list.empty()) return kept.list;
+    kept.list.clear();
+    for (BaseRaycaster* r : engine.FindObjectsOfType<BaseRaycaster>())
+        if (r->isActiveAndEnabled()) kept.list.push_back(r);
+    kept.stamp = now;
+    return kept.list;
 }
 }  // namespace
 
@@ -65,15 +79,20 @@ void EventSystem::OnDisable() {
 }
 
 BaseInputModule* EventSystem::currentInputModule() const {
-    for (BaseInputModule* m : GetComponents<BaseInputModule>())
-        if (m->ShouldActivateModule()) return m;
+    // Asked every frame: the components are read in place (the check changes none).
+    for (const auto& c : gameObject()->Components())
+        if (c->IsAlive())
+            if (auto* m = CastComponent<BaseInputModule>(c.get()); m && m->ShouldActivateModule()) return m;
     return nullptr;
 }
 
 void EventSystem::Update() {
     if (current() != this) return;
-    for (BaseInputModule* m : GetComponents<BaseInputModule>())
-        if (m->isActiveAndEnabled()) m->UpdateModule();
+    // By index, so that a module adding a component moves nothing under the walk.
+    const auto& components = gameObject()->Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i]->IsAlive())
+            if (auto* m = CastComponent<BaseInputModule>(components[i].get()); m && m->isActiveAndEnabled()) m->UpdateModule();
     if (BaseInputModule* m = currentInputModule()) m->Process();
 }
 
@@ -110,7 +129,9 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     results.clear();
-    for (BaseRaycaster* r : ActiveRaycasters()) {
+    // A copy: a raycaster may change what is kept (none does today).
+    const std::vector<BaseRaycaster*> raycasters = ActiveRaycasters();
+    for (BaseRaycaster* r : raycasters) {
         std::vector<RaycastResult> own;
         r->Raycast(data.position, own);
         for (size_t i = 0; i < own.size(); ++i) {

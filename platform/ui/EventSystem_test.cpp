@@ -334,3 +334,87 @@ TEST(CanvasSortingTest, CanvasesSortByTheSortingLayerListOfRenderers) {
     SortingLayer::SetLayers({"Default", "UI"});
     EXPECT_EQ(Canvas::SortingLayerValue("UI"), 1);
 }
+
+// A hit test keeps what it found of the canvas between taps: every change that moves what a tap can hit
+// (activation, enabled state, a new or destroyed graphic, a new parent, the drawing order, a new canvas
+// above) is seen at the next test.
+TEST_F(UiTest, HitTestsSeeEveryChangeOfTheTreeBetweenTaps) {
+    RectTransform* back = Box("Back", nullptr, {}, {300, 300});
+    back->gameObject()->AddComponent<Image>();
+    RectTransform* front = Box("Front", nullptr, {}, {300, 300});
+    Image* frontImage = front->gameObject()->AddComponent<Image>();
+    PointerEventData probe(events);
+    probe.position = Centre();
+    std::vector<RaycastResult> hits;
+    auto top = [&]() -> std::string {
+        events->RaycastAll(probe, hits);
+        return hits.empty() ? "-" : hits[0].gameObject->Name();
+    };
+    EXPECT_EQ(top(), "Front");
+    front->gameObject()->SetActive(false);
+    EXPECT_EQ(top(), "Back");
+    front->gameObject()->SetActive(true);
+    EXPECT_EQ(top(), "Front");
+    frontImage->SetEnabled(false);
+    EXPECT_EQ(top(), "Back");
+    frontImage->SetEnabled(true);
+    front->SetAsFirstSibling();  // drawn first, so under the other
+    EXPECT_EQ(top(), "Back");
+    RectTransform* late = Box("Late", nullptr, {}, {300, 300});
+    EXPECT_EQ(top(), "Back");  // no graphic yet
+    late->gameObject()->AddComponent<Image>();
+    EXPECT_EQ(top(), "Late");
+    Object::DestroyImmediate(late->gameObject());
+    EXPECT_EQ(top(), "Back");
+    back->SetParent(nullptr);  // out of the canvas
+    EXPECT_EQ(top(), "Front");
+    // Moved and resized: the kept bounds follow.
+    front->SetAnchoredPosition({1000, 0});
+    EXPECT_EQ(top(), "-");
+    front->SetAnchoredPosition({});
+    front->SetSizeDelta({10, 10});
+    probe.position = Centre() + Vector2{20, 0};
+    EXPECT_EQ(top(), "-");
+    front->SetSizeDelta({100, 100});
+    EXPECT_EQ(top(), "Front");
+}
+
+// The bounds that let a hit test skip its exact test never turn a hit into a miss: rotated, scaled,
+// flattened and nested rectangles answer as the exact test does at points on and around their edges.
+TEST_F(UiTest, TheQuickBoundsTestNeverMissesAHitOfTheExactOne) {
+    struct Case {
+        const char* name;
+        Vector3 euler;
+        Vector3 scale;
+        Vector2 size;
+    };
+    const Case cases[] = {
+        {"plain", {}, {1, 1, 1}, {200, 100}},
+        {"turned", {0, 0, 30}, {1, 1, 1}, {200, 100}},
+        {"tilted out of the screen", {60, 0, 10}, {1, 1, 1}, {200, 100}},
+        {"scaled", {0, 0, 45}, {2.5f, 0.5f, 1}, {200, 100}},
+        {"flattened", {0, 0, 0}, {0, 1, 1}, {200, 100}},
+        {"tiny", {0, 0, 0}, {1, 1, 1}, {0.001f, 0.001f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform* holder = Box("Holder", nullptr, {13.5f, -7.25f}, {500, 500});
+        holder->SetLocalScale({1.5f, 1.5f, 1});
+        RectTransform* rt = Box("Target", holder, {3, 4}, c.size);
+        rt->SetLocalEulerAngles(c.euler);
+        rt->SetLocalScale(c.scale);
+        const Rect r = rt->rect();
+        int hitsSeen = 0;
+        for (float dx = -400; dx <= 400; dx += 2.5f)
+            for (float dy = -400; dy <= 400; dy += 2.5f) {
+                const Vector2 p = Centre() + Vector2{dx, dy};
+                Vector2 local;
+                const bool exact = RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, p, nullptr, local) && local.x >= r.xMin() &&
+                                   local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+                ASSERT_EQ(RectTransformUtility::RectangleContainsScreenPoint(rt, p, nullptr), exact) << "at " << dx << ", " << dy;
+                hitsSeen += exact;
+            }
+        if (c.scale.x != 0 && c.size.x > 1) EXPECT_GT(hitsSeen, 0);
+        Object::DestroyImmediate(holder->gameObject());
+    }
+}

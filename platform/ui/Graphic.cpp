@@ -31,7 +31,7 @@ void Graphic::SetColor(Color c) {
 }
 
 Canvas* Graphic::canvas() const { return gameObject() ? Canvas::Of(gameObject()) : nullptr; }
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return CastComponent<RectTransform>(transform()); }
 
 int Graphic::depth() const {
     Canvas* c = canvas();

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
+#include "platform/engine/TreeChanges.h"
 #include "platform/render2d/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,6 +20,10 @@ NH_REGISTER_COMPONENT(GraphicRaycaster);
 namespace {
 // Overlay canvases draw over everything a camera shows.
 constexpr int kOverlayPriority = 1 << 20;
+struct Hit {
+    Graphic* graphic;
+    int depth;
+};
 }  // namespace
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
@@ -47,33 +52,19 @@ void GraphicRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult
     // Outside the camera's part of the screen nothing of this canvas is hit.
     if (cam && !cam->pixelRect().Contains(screenPosition)) return;
 
-    struct Hit {
-        Graphic* graphic;
-        int depth;
-    };
+    KeepDrawn(c);
     std::vector<Hit> hits;
-    // One walk in drawing order gives every graphic of this canvas its depth. Below the canvas, an object
-    // with an enabled canvas of its own starts a nested canvas, whose graphics are its own raycaster's.
-    int depth = 0;
-    std::function<void(Transform*)> walk = [&](Transform* t) {
-        GameObject* go = t->gameObject();
-        if (!go->activeInHierarchy()) return;
-        if (t != c->transform() && Canvas::OwnOf(go)) return;
-        for (const auto& component : go->Components()) {
-            auto* g = component->IsAlive() ? CastComponent<Graphic>(component.get()) : nullptr;
-            if (!g || !g->enabled()) continue;
-            int d = depth++;
-            if (!g->raycastTarget() || !g->Raycast(screenPosition, cam)) continue;
-            if (!CanvasGroup::GroupsAllowRaycast(go)) continue;
-            if (_ignoreReversedGraphics && cam) {
-                Vector3 facing = g->transform()->rotation() * Vector3::forward();
-                if (Vector3::Dot(cam->transform()->forward(), facing) <= 0) continue;
-            }
-            hits.push_back({g, d});
+    for (const Drawn& d : _drawn) {
+        Graphic* g = d.graphic.Get();
+        if (!g || !g->raycastTarget() || !g->Raycast(screenPosition, cam)) continue;
+        GameObject* go = g->gameObject();
+        if (!CanvasGroup::GroupsAllowRaycast(go)) continue;
+        if (_ignoreReversedGraphics && cam) {
+            Vector3 facing = g->transform()->rotation() * Vector3::forward();
+            if (Vector3::Dot(cam->transform()->forward(), facing) <= 0) continue;
         }
-        for (Transform* child : t->Children()) walk(child);
-    };
-    walk(c->transform());
+        hits.push_back({g, d.depth});
+    }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
 
     for (const Hit& h : hits) {
@@ -90,6 +81,32 @@ void GraphicRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult
         r.index = static_cast<int>(results.size());
         results.push_back(r);
     }
+}
+
+void GraphicRaycaster::KeepDrawn(Canvas* c) {
+    const Stamp now{c, Engine::WorldsStarted(), Transform::UiChanges(), Canvas::Made()};
+    if (now == _drawnFor) return;
+    _drawn.clear();
+    // One walk in drawing order gives every graphic of this canvas its depth. Below the canvas, an object
+    // with an enabled canvas of its own starts a nested canvas, whose graphics are its own raycaster's.
+    struct Walk {
+        const Transform* canvas;
+        std::vector<Drawn>& drawn;
+        int depth = 0;
+        void Visit(Transform* t) {
+            GameObject* go = t->gameObject();
+            if (!go->activeInHierarchy()) return;
+            if (t != canvas && Canvas::OwnOf(go)) return;
+            for (const auto& component : go->Components()) {
+                auto* g = component->IsAlive() ? CastComponent<Graphic>(component.get()) : nullptr;
+                if (!g || !g->enabled()) continue;
+                drawn.push_back({g, depth++});
+            }
+            for (Transform* child : t->Children()) Visit(child);
+        }
+    } walk{c->transform(), _drawn};
+    walk.Visit(c->transform());
+    _drawnFor = now;
 }
 
 void GraphicRaycaster::Deserialize(SceneReader& r) { r.Read("ignoreReversedGraphics", _ignoreReversedGraphics); }

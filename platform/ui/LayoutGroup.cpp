@@ -59,12 +59,12 @@ void ContentSizeFitter::Deserialize(SceneReader& r) {
 
 // ---- LayoutGroup ----
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return CastComponent<RectTransform>(transform()); }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform()->Children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = CastComponent<RectTransform>(t);
         if (!rt || !t->gameObject()->activeInHierarchy()) continue;
         auto* le = t->gameObject()->GetComponent<LayoutElement>();
         if (le && le->isActiveAndEnabled() && le->ignoreLayout) continue;
@@ -74,14 +74,30 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     return out;
 }
 
+namespace {
+int gLayoutDepth = 0;
+uint64_t gLayoutPass = 0;
+}  // namespace
+
+LayoutGroup::Pass::Pass() {
+    if (gLayoutDepth++ == 0) ++gLayoutPass;
+}
+LayoutGroup::Pass::~Pass() { --gLayoutDepth; }
+
 LayoutSizes LayoutGroup::ChildSizes(RectTransform* child, int axis) {
     LayoutSizes s;
     GameObject* g = child->gameObject();
     // A nested group reports what it prefers; a graphic its content; otherwise the current size.
     if (auto* group = g->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) {
-        group->CalculateLayout();
+        // Asked once for each axis: laid out again only when something moved since its last layout in
+        // this pass (its parent resized it along the first axis, say).
+        if (group->_laidOutInPass != gLayoutPass || group->_laidOutAtChange != Transform::Changes()) {
+            group->CalculateLayout();
+            group->_laidOutInPass = gLayoutPass;
+            group->_laidOutAtChange = Transform::Changes();
+        }
         s.preferred = Axis(group->preferredSize(), axis);
-    } else if (auto* graphic = g->GetComponent<Graphic>(); graphic && graphic->isActiveAndEnabled() && dynamic_cast<const Image*>(graphic) == nullptr) {
+    } else if (auto* graphic = g->GetComponent<Graphic>(); graphic && graphic->isActiveAndEnabled() && CastComponent<Image>(graphic) == nullptr) {
         s.preferred = axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight();
     } else {
         s.preferred = Axis(child->rect().size(), axis);
@@ -182,6 +198,7 @@ void HorizontalOrVerticalLayoutGroup::LayoutAxis(int axis, const std::vector<Rec
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayout() {
     if (!rectTransform() || !isActiveAndEnabled()) return;
+    Pass pass;
     auto children = rectChildren();
     int main = _vertical ? 1 : 0;
     LayoutAxis(main, children, true);
@@ -205,6 +222,7 @@ void HorizontalOrVerticalLayoutGroup::Deserialize(SceneReader& r) {
 void GridLayoutGroup::CalculateLayout() {
     RectTransform* rt = rectTransform();
     if (!rt || !isActiveAndEnabled()) return;
+    Pass pass;
     auto children = rectChildren();
     const Vector2 size = rt->rect().size();
     const int n = static_cast<int>(children.size());

@@ -55,10 +55,19 @@ public:
     void Deserialize(SceneReader& reader) override;
 
 protected:
+    // Counts the layouts under way: the outermost one starts a new pass. Within one pass no game code
+    // runs, so a group laid out earlier in it comes out the same while no transform changed since.
+    struct Pass {
+        Pass();
+        ~Pass();
+    };
     // Places a child along an axis at `pos` from the group's top or left edge with `size`.
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
     float AlignmentOnAxis(int axis) const;
     Vector2 _preferredSize;
+
+private:
+    uint64_t _laidOutInPass = 0, _laidOutAtChange = 0;  // when this group's last layout ended
 };
 
 // Children in one row (horizontal) or one column (vertical).

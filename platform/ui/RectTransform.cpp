@@ -1,6 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -16,19 +18,23 @@ Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x
 }  // namespace
 
 Vector2 RectTransform::ParentSize() const {
-    auto* p = dynamic_cast<RectTransform*>(parent());
+    auto* p = CastComponent<RectTransform>(parent());
     return p ? p->rect().size() : Vector2{};
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    auto* p = dynamic_cast<RectTransform*>(parent());
+    auto* p = CastComponent<RectTransform>(parent());
     if (!p) return {};
     Rect pr = p->rect();
     return pr.min() + Vector2::Scale(pr.size(), Lerp2(_anchorMin, _anchorMax, _pivot));
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = Vector2::Scale(ParentSize(), _anchorMax - _anchorMin) + _sizeDelta;
+    if (!DerivedKept(kSizeKept)) {
+        _size = Vector2::Scale(ParentSize(), _anchorMax - _anchorMin) + _sizeDelta;
+        KeepDerived(kSizeKept);
+    }
+    const Vector2 size = _size;
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
@@ -44,7 +50,7 @@ void RectTransform::Apply() {
 
 void RectTransform::RefreshChildren() {
     for (Transform* c : Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->RefreshPlacement();
+        if (auto* rt = CastComponent<RectTransform>(c)) rt->RefreshPlacement();
 }
 
 void RectTransform::RefreshPlacement() { Apply(); }
@@ -58,8 +64,14 @@ void RectTransform::OnTransformChanged() {
     RefreshChildren();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { _anchorMin = v; Apply(); }
-void RectTransform::SetAnchorMax(Vector2 v) { _anchorMax = v; Apply(); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    _anchorMin = v;
+    Apply();
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    _anchorMax = v;
+    Apply();
+}
 void RectTransform::SetPivot(Vector2 v) { _pivot = v; Apply(); }
 void RectTransform::SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; Apply(); }
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
@@ -70,7 +82,10 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     _applying = false;
     Apply();
 }
-void RectTransform::SetSizeDelta(Vector2 v) { _sizeDelta = v; Apply(); }
+void RectTransform::SetSizeDelta(Vector2 v) {
+    _sizeDelta = v;
+    Apply();
+}
 
 Vector2 RectTransform::offsetMin() const { return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot); }
 Vector2 RectTransform::offsetMax() const { return _anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::one() - _pivot); }
@@ -147,6 +162,29 @@ void RectTransform::Deserialize(SceneReader& r) {
     Apply();
 }
 
+bool RectTransform::MayContainAlongZ(float x, float y) const {
+    if (!DerivedKept(kBoundsKept)) {
+        const auto corners = GetWorldCorners();
+        float lo[2] = {corners[0].x, corners[0].y}, hi[2] = {corners[0].x, corners[0].y};
+        bool finite = true;
+        for (const Vector3& c : corners) {
+            finite = finite && std::isfinite(c.x) && std::isfinite(c.y);
+            lo[0] = std::min(lo[0], c.x), lo[1] = std::min(lo[1], c.y);
+            hi[0] = std::max(hi[0], c.x), hi[1] = std::max(hi[1], c.y);
+        }
+        if (finite) {
+            const float margin = 1e-3f * std::max({std::fabs(lo[0]), std::fabs(lo[1]), std::fabs(hi[0]), std::fabs(hi[1])}) + 1e-2f;
+            _bounds[0] = lo[0] - margin, _bounds[1] = lo[1] - margin, _bounds[2] = hi[0] + margin, _bounds[3] = hi[1] + margin;
+        } else {
+            const float inf = std::numeric_limits<float>::infinity();
+            _bounds[0] = _bounds[1] = -inf, _bounds[2] = _bounds[3] = inf;
+        }
+        KeepDerived(kBoundsKept);
+    }
+    // A point that is not a number is left to the exact test.
+    return !(x < _bounds[0] || y < _bounds[1] || x > _bounds[2] || y > _bounds[3]);
+}
+
 // ---- utility ----
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screen, const Camera* camera, Vector3& world) {
@@ -178,6 +216,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen, const Camera* camera) {
+    // Without a camera the screen point is the world point of the rectangle's plane seen along z.
+    if (!camera && rect && !rect->MayContainAlongZ(screen.x, screen.y)) return false;
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return false;
     Rect r = rect->rect();

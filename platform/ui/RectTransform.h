@@ -17,6 +17,7 @@ class RectTransform : public Transform {
 public:
     enum class Edge { Left, Right, Top, Bottom };
     enum class Axis { Horizontal, Vertical };
+    RectTransform() { MarkUi(); }
 
     Vector2 anchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 v);
@@ -54,6 +55,15 @@ public:
     void OnTransformChanged() override;
     void Deserialize(SceneReader& reader) override;
 
+    // False when a point of the world's x-y plane is surely outside the rectangle as seen along the z
+    // axis (its world corners' bounds, grown by far more than any rounding of the exact test): hit tests
+    // on a screen-space overlay skip the exact test then.
+    bool MayContainAlongZ(float x, float y) const;
+    // A mark a reader sets once it has read the placement; it reads as gone once this transform or one
+    // above it changes.
+    void MarkPlacement() const { KeepDerived(kMarkKept); }
+    bool PlacementMarked() const { return DerivedKept(kMarkKept); }
+
 private:
     Vector2 AnchorReference() const;
     void Apply();  // writes the local position from the anchor values
@@ -65,6 +75,11 @@ private:
     Vector2 _anchoredPosition;
     Vector2 _sizeDelta{100, 100};
     bool _applying = false;
+    // The size and the world bounds are kept with the placement: every change of anchors, size or pivot
+    // places the transform anew (Apply), which drops what it and those under it keep; so does a new parent.
+    static constexpr uint8_t kSizeKept = kDerivedA, kBoundsKept = kDerivedB, kMarkKept = kDerivedC;
+    mutable Vector2 _size;
+    mutable float _bounds[4] = {};  // x min, y min, x max, y max
 };
 
 // Helpers over rect transforms and screen points.

@@ -106,3 +106,73 @@ TEST_F(RectTest, RootCanvasFollowsTheScreenAndItsScaler) {
     EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 2048, 1536}));
     Screen::Changed().Unsubscribe(h);
 }
+
+// A rectangle's size is kept between reads: a change of its own anchors or size, of its parent's size,
+// or of its parent is seen at the next read, however deep.
+TEST_F(RectTest, KeptSizesFollowEveryChangeAboveThem) {
+    RectTransform* middle = Child();
+    middle->Stretch();
+    RectTransform* leaf = GameObject::Create("Leaf", middle)->AddComponent<RectTransform>();
+    leaf->Stretch();
+    leaf->SetSizeDelta({-10, -20});
+    EXPECT_EQ(leaf->rect().size(), (Vector2{390, 180}));
+    parent->SetSizeDelta({600, 300});
+    EXPECT_EQ(leaf->rect().size(), (Vector2{590, 280}));
+    middle->SetAnchorMax({0.5f, 1});
+    EXPECT_EQ(leaf->rect().size(), (Vector2{290, 280}));
+    leaf->SetSizeDelta({0, 0});
+    EXPECT_EQ(leaf->rect().size(), (Vector2{300, 300}));
+    RectTransform* other = GameObject::Create("Other")->AddComponent<RectTransform>();
+    other->SetSizeDelta({50, 60});
+    leaf->SetParent(other, false);
+    EXPECT_EQ(leaf->rect().size(), (Vector2{50, 60}));
+    leaf->SetParent(nullptr, false);
+    EXPECT_EQ(leaf->rect().size(), (Vector2{0, 0}));
+}
+
+// Whether a canvas is a root follows the canvases above it as they are enabled, disabled, added,
+// destroyed or left.
+TEST_F(RectTest, NestedCanvasesFindTheirRootAsTheCanvasesAboveThemChange) {
+    GameObject* outerObject = GameObject::Create("Outer");
+    outerObject->AddComponent<RectTransform>();
+    auto* outer = outerObject->AddComponent<Canvas>();
+    GameObject* middle = GameObject::Create("Middle", outerObject->transform());
+    middle->AddComponent<RectTransform>();
+    GameObject* innerObject = GameObject::Create("Inner", middle->transform());
+    innerObject->AddComponent<RectTransform>();
+    auto* inner = innerObject->AddComponent<Canvas>();
+    EXPECT_FALSE(inner->isRootCanvas());
+    EXPECT_EQ(inner->rootCanvas(), outer);
+    outer->SetEnabled(false);
+    EXPECT_TRUE(inner->isRootCanvas());
+    EXPECT_EQ(inner->rootCanvas(), inner);
+    outer->SetEnabled(true);
+    auto* between = middle->AddComponent<Canvas>();
+    EXPECT_FALSE(inner->isRootCanvas());
+    EXPECT_EQ(inner->rootCanvas(), outer);
+    Object::DestroyImmediate(outer);
+    EXPECT_EQ(inner->rootCanvas(), between);
+    innerObject->transform()->SetParent(nullptr);
+    EXPECT_TRUE(inner->isRootCanvas());
+}
+
+// A root canvas that something moved or resized is placed on the screen again at its next refresh,
+// as is one whose screen changed.
+TEST_F(RectTest, ARootCanvasMovedAwayIsPlacedAgainAtItsNextRefresh) {
+    GameObject* c = GameObject::Create("Canvas");
+    RectTransform* rt = c->AddComponent<RectTransform>();
+    c->AddComponent<Canvas>();
+    world.Step();
+    const Vector3 centre = rt->position();
+    const Vector2 size = rt->sizeDelta();
+    for (int i = 0; i < 2; ++i) {
+        rt->SetPosition(centre + Vector3{50, 0, 0});
+        rt->SetSizeDelta({10, 10});
+        world.Step();
+        EXPECT_EQ(rt->position(), centre);
+        EXPECT_EQ(rt->sizeDelta(), size);
+    }
+    Screen::SetProfile(DeviceProfile::TabletLandscape());
+    world.Step();
+    EXPECT_EQ(rt->sizeDelta(), (Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
+}

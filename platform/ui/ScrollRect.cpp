@@ -17,7 +17,7 @@ float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 }  // namespace
 
-RectTransform* ScrollRect::viewport() const { return _viewport ? _viewport.Get() : dynamic_cast<RectTransform*>(transform()); }
+RectTransform* ScrollRect::viewport() const { return _viewport ? _viewport.Get() : CastComponent<RectTransform>(transform()); }
 
 Rect ScrollRect::ViewBounds() const {
     RectTransform* v = viewport();

@@ -77,8 +77,8 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& e) {
     // The press point along the slider's own rectangle (the handle's area when there is a handle).
-    RectTransform* area = _handleRect && dynamic_cast<RectTransform*>(_handleRect->parent()) ? dynamic_cast<RectTransform*>(_handleRect->parent())
-                                                                                             : dynamic_cast<RectTransform*>(transform());
+    RectTransform* area = _handleRect && CastComponent<RectTransform>(_handleRect->parent()) ? CastComponent<RectTransform>(_handleRect->parent())
+                                                                                             : CastComponent<RectTransform>(transform());
     if (!area) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, e.pressEventCamera(), local)) return;

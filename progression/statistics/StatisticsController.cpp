@@ -18,8 +18,8 @@ NH_REGISTER_COMPONENT(PersistentStatsMF);
 // ---- saved statistics ----
 
 double PersistentStatsMF::GetPersistentStatisticValue(const std::string& key) {
-    if (!SaveManager::ExistPersistentVariable(Collection, key)) return 0;
-    return SaveManager::GetPersistentVariable<double>(Collection, key, 0.0);
+    const Brackenfold::VuvodFramework::VariableBase* v = _statistics.Find(key);
+    return v ? v->GetValue<double>() : 0;
 }
 
 bool PersistentStatsMF::ResetPersistentStatistic(const std::string& key) {
@@ -32,7 +32,8 @@ bool PersistentStatsMF::ResetPersistentStatistic(const std::string& key) {
 }
 
 double PersistentStatsMF::ReportPersistentStatistic(const std::string& key, double value) {
-    if (!SaveManager::ExistPersistentVariable(Collection, key)) {
+    const Brackenfold::VuvodFramework::VariableBase* v = _statistics.Find(key);
+    if (!v) {
         if (_reportedUndefined.insert(key).second)
             platform::Log::Error("[PersistentStatsMF] The statistic \"" + key + "\" has no save variable in \"" + Collection +
                                  "\"; its reports are not kept.");
@@ -43,7 +44,7 @@ double PersistentStatsMF::ReportPersistentStatistic(const std::string& key, doub
     const double clamped = std::isnan(whole) ? 0
                            : std::clamp(whole, static_cast<double>(std::numeric_limits<int32_t>::min()),
                                         static_cast<double>(std::numeric_limits<int32_t>::max()));
-    const double total = SaveManager::GetPersistentVariable<double>(Collection, key, 0.0) + clamped;
+    const double total = v->GetValue<double>() + clamped;
     SaveManager::SetPersistentVariable(Collection, key, total);
     return total;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/patterns/SceneSingleton.h"
+#include "core/save/VariableByAddress.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/system/Event.h"
@@ -38,6 +39,8 @@ public:
 
 private:
     std::set<std::string> _reportedUndefined;
+    // Read whenever a quest shows or sorts its progress.
+    Brackenfold::VuvodFramework::VariablesOfCollection _statistics{Collection};
 };
 
 // Listeners of one statistic name; session and saved statistics of that name share it.

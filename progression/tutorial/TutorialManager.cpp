@@ -46,7 +46,11 @@ std::string TutorialBlock::State::SaveKey() const { return std::string(TypeName(
 
 platform::Guid TutorialBlock::State::Guid() const {
     if (guid.empty()) return platform::Guid::Empty();
-    return platform::Guid::TryParse(guid).value_or(platform::Guid::Empty());
+    if (guid != _parsedGuidText) {
+        _parsedGuid = platform::Guid::TryParse(guid).value_or(platform::Guid::Empty());
+        _parsedGuidText = guid;
+    }
+    return _parsedGuid;
 }
 
 bool TutorialBlock::State::Value() const { return SaveManager::GetPersistentVariable<bool>(Guid(), false); }

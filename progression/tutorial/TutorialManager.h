@@ -38,6 +38,11 @@ public:
         // Writes the flag; an undefined variable refuses with the save manager's error.
         void Set(bool value) const;
         void Read(const platform::AssetReader& reader);
+
+    private:
+        // The last text Guid() parsed and its GUID: the flag is read every frame.
+        mutable std::string _parsedGuidText;
+        mutable platform::Guid _parsedGuid;
     };
 
     int32_t id = 0;

@@ -162,6 +162,26 @@ TEST_F(TutorialManagerTest, StatesByTypeAndTheFinishedQueries) {
     EXPECT_TRUE(TutorialManager::CanTrigger(B));
 }
 
+TEST_F(TutorialManagerTest, AStateReadsTheVariableItsGuidTextNamesAlsoAfterTheTextChanged) {
+    SetFlag(A, 1, true);
+    TutorialBlock::State state(TutorialBlockStateType::Finished, 0);
+    state.guid = tutorialtest::FlagGuid(A, 1);
+    EXPECT_TRUE(state.Value());
+    state.guid = tutorialtest::FlagGuid(B, 1);
+    EXPECT_FALSE(state.Value());
+    EXPECT_EQ(state.Guid().ToString(), tutorialtest::FlagGuid(B, 1));
+    TutorialBlock::State copy = state;
+    copy.guid = tutorialtest::FlagGuid(A, 1);
+    EXPECT_TRUE(copy.Value());
+    EXPECT_FALSE(state.Value()) << "a copy's text is its own";
+    for (const char* unreadable : {"", "not a guid"}) {
+        state.guid = unreadable;
+        EXPECT_TRUE(state.Guid().IsEmpty()) << unreadable;
+    }
+    state.SetGuid(Guid::TryParse(tutorialtest::FlagGuid(A, 1)).value());
+    EXPECT_TRUE(state.Value());
+}
+
 TEST_F(TutorialManagerTest, BlockComponentsHearTheirBlockAfterTheLastFinishedBlockIsRecorded) {
     BasicTutorialBlock* block = BlockComponent(C);
     GameObject* shown = GameObject::Create("Shown");

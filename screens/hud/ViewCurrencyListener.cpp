@@ -1,8 +1,10 @@
 #include "screens/hud/ViewCurrencyListener.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 #include "economy/currencies/EconomyManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -83,7 +85,13 @@ void ViewCurrencyListener::ShowValue(double value) {
 }
 
 void ViewCurrencyListener::UpdateText() {
-    std::string text = ::Extensions::DisplayNumber(_currentValue);
+    // The same bits format to the same text (0 and -0 do not count as the same amount).
+    if (!_formatted || std::bit_cast<uint64_t>(_formattedValue) != std::bit_cast<uint64_t>(_currentValue)) {
+        _formattedText = ::Extensions::DisplayNumber(_currentValue);
+        _formattedValue = _currentValue;
+        _formatted = true;
+    }
+    std::string text = _formattedText;
     if (!IsBlank(_prefix)) text = _prefix + text;
     if (_txtCurrency) _txtCurrency->SetText(text);
     for (const auto& t : _texts)

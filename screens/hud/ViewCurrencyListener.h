@@ -41,6 +41,10 @@ private:
     CurrencyType _currencyType = CurrencyType::SoftCurrency;
     platform::Ref<::TweenUtilities> _bounceTarget;
     double _currentValue = -1;
+    // The last amount formatted and its text: a count-up shows the same whole amount over several frames.
+    double _formattedValue = 0;
+    std::string _formattedText;
+    bool _formatted = false;
     float _updateDuration = 0.5f;
     bool _roundToInt = false;
     bool _justConnected = false;
