@@ -57,16 +57,6 @@ std::optional<VarOwner> OwnerByName(std::string_view name) {
 
 }  // namespace
 
-namespace {
-uint64_t& DefinitionsCounter() {
-    static uint64_t counter = 1;
-    return counter;
-}
-}  // namespace
-
-uint64_t SaveController::DefinitionsVersion() { return DefinitionsCounter(); }
-void SaveController::DefinitionsChanged() { ++DefinitionsCounter(); }
-
 void SaveController::Read(const platform::AssetReader& r) {
     DefinitionsChanged();
     initialDate = 0;
@@ -123,6 +113,7 @@ void SaveController::RebuildIndexes() {
 }
 
 void SaveController::ClearUserValues() {
+    ++s_valuesVersion;
     UserValuesCollection.clear();
     UserValuesCollectionID.clear();
 }
@@ -142,6 +133,7 @@ void SaveController::SetVariableValue(const Guid& id, std::optional<std::string>
     // The same text again changes nothing: no write is due for it, and the debounce is not pushed back.
     if (it != UserValuesCollectionID.end() && UserValuesCollection[it->second].value == text) return;
     Debounce().dirty = true;
+    ++s_valuesVersion;
     if (it != UserValuesCollectionID.end()) {
         UserValuesCollection[it->second].value = std::move(text);
     } else {

@@ -70,8 +70,11 @@ public:
     // ---- what a definition found by its address stays valid for ----
     // Changes whenever a definitions asset is made, read, re-indexed or destroyed, or the save manager makes
     // another one active: a definition found while it holds is the one the same lookup would find now.
-    static uint64_t DefinitionsVersion();
-    static void DefinitionsChanged();
+    static uint64_t DefinitionsVersion() { return s_definitionsVersion; }
+    static void DefinitionsChanged() { ++s_definitionsVersion; }
+    // Changes whenever any stored value of any save file is set, replaced or cleared: a value read while it
+    // (and DefinitionsVersion) holds is the value the same read would give now.
+    static uint64_t ValuesVersion() { return s_valuesVersion; }
 
     // ---- the process-wide changed flag and debounce timer ----
     static bool Dirty();
@@ -85,6 +88,8 @@ public:
     static void ResetSaveTimer();
 
 private:
+    static inline uint64_t s_definitionsVersion = 1;
+    static inline uint64_t s_valuesVersion = 1;
     static void RestartSaveTimer();
 };
 

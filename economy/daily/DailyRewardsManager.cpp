@@ -1,5 +1,6 @@
 #include "economy/daily/DailyRewardsManager.h"
 
+#include "core/save/SaveController.h"
 #include "core/save/SaveManager.h"
 #include "core/save/VariableBase.h"
 #include "core/time/NTimeManager.h"
@@ -31,15 +32,22 @@ VariableBase* DailyRewardsManager::Variable(const std::string& address, Brackenf
 }
 
 platform::DateTime DailyRewardsManager::LastClaimedDate() const {
+    using Brackenfold::VuvodFramework::SaveController;
+    if (_lastDateRead && _lastDateRead->values == SaveController::ValuesVersion() && _lastDateRead->definitions == SaveController::DefinitionsVersion())
+        return _lastDateRead->date;
     VariableBase* v = Variable(_lastClaimedDateVar, _dateVariable, "last claimed date");
     if (!v) return platform::DateTime::MinValue();
     // A date depends only on its text and the variable's type: the same text is not parsed again.
     const std::string& text = v->CurrentText();
     const int type = static_cast<int>(v->IdType());
-    if (_lastDateRead && _lastDateRead->type == type && _lastDateRead->text == text) return _lastDateRead->date;
+    if (_lastDateRead && _lastDateRead->type == type && _lastDateRead->text == text) {
+        _lastDateRead->values = SaveController::ValuesVersion();
+        _lastDateRead->definitions = SaveController::DefinitionsVersion();
+        return _lastDateRead->date;
+    }
     try {
         const platform::DateTime date = v->GetValue<platform::DateTime>();
-        _lastDateRead = ReadDate{text, type, date};
+        _lastDateRead = ReadDate{text, type, date, SaveController::ValuesVersion(), SaveController::DefinitionsVersion()};
         return date;
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("[DailyRewardsManager] The last claimed date does not read as a date: ") + e.what());

@@ -76,6 +76,7 @@ private:
         std::string text;
         int type = -1;
         platform::DateTime date;
+        uint64_t values = 0, definitions = 0;  // the save's versions it was read at: while they hold, it holds
     };
     mutable std::optional<ReadDate> _lastDateRead;
     mutable Brackenfold::VuvodFramework::VariableByAddress _dateVariable, _dayVariable;

@@ -15,8 +15,9 @@ void AdvanceAudio() {
     const auto& sources = AudioSource::All();
     for (AudioSource* s : sources)
         if (!s->Idle() && IsAlive(s)) s->Advance(t.unscaledDeltaTime);
-    auto mixers = AudioMixer::All();
-    for (AudioMixer* m : mixers) m->Tick(t.deltaTime, t.unscaledDeltaTime);
+    // A mixer's tick makes and frees no mixer either.
+    const auto& mixers = AudioMixer::All();
+    for (size_t i = 0; i < mixers.size(); ++i) mixers[i]->Tick(t.deltaTime, t.unscaledDeltaTime);
 }
 }  // namespace
 

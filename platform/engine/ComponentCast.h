@@ -18,13 +18,19 @@ T* CastComponent(From* component) {
         const std::type_info* type;
         std::ptrdiff_t offset;
     };
-    thread_local Seen recent[64] = {};
+    thread_local Seen recent[128] = {};
     const std::type_info* type = &typeid(*component);
-    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(type);
-    Seen& slot = recent[((at >> 3) ^ (at >> 9)) & 63];
+    // Two slots for each class, by a multiplicative hash of its address: classes laid out side by side
+    // do not share slots, and two that do share a pair both stay.
+    const std::uint64_t at = reinterpret_cast<std::uintptr_t>(type);
+    const std::size_t h = static_cast<std::size_t>((at * 0x9E3779B97F4A7C15ull) >> 57) & ~std::size_t{1};
+    Seen& first = recent[h];
+    Seen& second = recent[h + 1];
     std::ptrdiff_t offset;
-    if (slot.type == type) {
-        offset = slot.offset;
+    if (first.type == type) {
+        offset = first.offset;
+    } else if (second.type == type) {
+        offset = second.offset;
     } else {
         thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
         auto it = offsets.find(type);
@@ -34,7 +40,8 @@ T* CastComponent(From* component) {
             it = offsets.emplace(type, found).first;
         }
         offset = it->second;
-        slot = {type, offset};
+        second = first;
+        first = {type, offset};
     }
     if (offset == kFails) return nullptr;
     return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);

@@ -764,7 +764,7 @@ void Engine::RunFixedSteps() {
     while (_time.fixedTime + _time.fixedDeltaTime <= _time.time + 1e-9 && steps < 50) {
         _time.fixedTime += _time.fixedDeltaTime;
         _time.inFixedStep = true;
-        ForEachListed(2, Behaviour::kInheritsFixedUpdate, [this](Behaviour* b) { CallSafely(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+        ForEachListed(2, Behaviour::kInheritsFixedUpdate, [](Behaviour* b) { Lifecycle::CallNow(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
         RunHooks(FramePhase::FixedStep);
         RunHooks(FramePhase::AfterFixedStep);
         _time.inFixedStep = false;
@@ -812,10 +812,10 @@ void Engine::Step(double dt) {
     RunFixedSteps();
     RunHooks(FramePhase::BeforeUpdate);
     RunStarts();
-    ForEachListed(0, Behaviour::kInheritsUpdate, [this](Behaviour* b) { CallSafely(b, "Update", [b] { b->Update(); }); });
+    ForEachListed(0, Behaviour::kInheritsUpdate, [](Behaviour* b) { Lifecycle::CallNow(b, "Update", [b] { b->Update(); }); });
     _routines.AfterUpdate();
     RunHooks(FramePhase::AfterUpdate);
-    ForEachListed(1, Behaviour::kInheritsLateUpdate, [this](Behaviour* b) { CallSafely(b, "LateUpdate", [b] { b->LateUpdate(); }); });
+    ForEachListed(1, Behaviour::kInheritsLateUpdate, [](Behaviour* b) { Lifecycle::CallNow(b, "LateUpdate", [b] { b->LateUpdate(); }); });
     RunHooks(FramePhase::AfterLateUpdate);
     _routines.EndOfFrame();
     RunHooks(FramePhase::EndOfFrame);

@@ -9,14 +9,13 @@
 
 namespace platform {
 
-void Lifecycle::Call(Behaviour* b, const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("[Engine] ") + what + " of \"" + b->Name() + "\" failed: " + e.what(), b->Name());
-    } catch (...) {
+void Lifecycle::Call(Behaviour* b, const char* what, const std::function<void()>& fn) { CallNow(b, what, fn); }
+
+void Lifecycle::Failed(Behaviour* b, const char* what, const char* error) {
+    if (error)
+        Log::Error(std::string("[Engine] ") + what + " of \"" + b->Name() + "\" failed: " + error, b->Name());
+    else
         Log::Error(std::string("[Engine] ") + what + " of \"" + b->Name() + "\" failed.", b->Name());
-    }
 }
 
 void Lifecycle::Activate(Behaviour* b) {

@@ -21,6 +21,7 @@
 #include "platform/physics2d/ShapeMath2D.h"
 #include "platform/physics2d/TriggerHandler2D.h"
 #include "platform/system/Log.h"
+#include "platform/system/Nesting.h"
 
 namespace platform {
 
@@ -804,11 +805,7 @@ void Physics2D::UpdateTriggers() {
     };
     static Lists kept;
     static int depth = 0;
-    struct Depth {
-        int& d;
-        explicit Depth(int& v) : d(v) { ++d; }
-        ~Depth() { --d; }
-    } nested(depth);
+    const Nesting nested(depth);
     Lists own;
     Lists& lists = depth == 1 ? kept : own;
     std::vector<Collider2D*>& all = lists.all;

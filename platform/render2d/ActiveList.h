@@ -33,15 +33,28 @@ public:
             if (T* t = r.Get()) fn(t);
     }
     // Calls fn on each item still active and enabled when its turn comes.
+    // A copy is walked, so fn may add and remove; its room is kept from one walk to the next (a walk
+    // started from fn copies into a list of its own).
     template <typename F>
     void ForEachActive(F&& fn) const {
-        std::vector<Ref<T>> copy = _items;
+        std::vector<Ref<T>> own;
+        std::vector<Ref<T>>& copy = _walking ? own : _scratch;
+        struct Walking {
+            bool& w;
+            bool was;
+            explicit Walking(bool& v) : w(v), was(v) { w = true; }
+            ~Walking() { w = was; }
+        } walking(_walking);
+        copy.assign(_items.begin(), _items.end());
         for (const Ref<T>& r : copy)
             if (T* t = r.Get(); t && t->isActiveAndEnabled()) fn(*t);
+        copy.clear();
     }
 
 private:
     std::vector<Ref<T>> _items;
+    mutable std::vector<Ref<T>> _scratch;
+    mutable bool _walking = false;
 };
 
 }  // namespace platform

@@ -32,10 +32,11 @@ void InstallCameras() {
 
 VirtualCamera* VirtualCamera::Live() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : Enabled().Items()) {
-        if (!v->isActiveAndEnabled()) continue;
+    // Read in place: choosing adds and removes nothing.
+    Enabled().ForEachLive([&best](VirtualCamera* v) {
+        if (!v->isActiveAndEnabled()) return;
         if (!best || v->priority > best->priority || (v->priority == best->priority && v->_enabledAt > best->_enabledAt)) best = v;
-    }
+    });
     return best;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/system/JsonGlue.h"
 
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/system/Log.h"
@@ -68,45 +69,73 @@ size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
-    const size_t start = out.size();
-    out.push_back('"');
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const auto* run = p;
-        while (p < end && kPlain[*p]) ++p;
-        out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
-        if (p == end) break;
+    // Two passes: the first checks the UTF-8 and counts what the escapes add, the second writes the
+    // whole quoted text into room made once (a save's text is mostly short runs between quotes).
+    const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = begin + text.size();
+    size_t extra = 0;
+    for (const auto* p = begin; p < end;) {
         const unsigned char c = *p;
+        if (kPlain[c]) {
+            ++p;
+            continue;
+        }
         if (c >= 0x80) {
             const size_t n = Utf8Length(p, end);
             if (n == 0) {
                 // nlohmann's replacement rules for bad bytes are its own: it writes the whole text.
-                out.resize(start);
                 out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
                 return;
             }
-            out.append(reinterpret_cast<const char*>(p), n);
             p += n;
             continue;
         }
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\f': out += "\\f"; break;
-            case '\r': out += "\\r"; break;
-            default: {
-                static constexpr char digits[] = "0123456789abcdef";
-                const char escaped[] = {'\\', 'u', '0', '0', digits[c >> 4], digits[c & 0xF]};
-                out.append(escaped, sizeof escaped);
-            }
+            case '"':
+            case '\\':
+            case '\b':
+            case '\t':
+            case '\n':
+            case '\f':
+            case '\r': extra += 1; break;
+            default: extra += 5;  // \u00XX
         }
         ++p;
     }
-    out.push_back('"');
+    const size_t start = out.size();
+    out.resize(start + text.size() + extra + 2);
+    char* w = out.data() + start;
+    *w++ = '"';
+    if (extra == 0) {
+        std::memcpy(w, text.data(), text.size());
+        w += text.size();
+    } else {
+        static constexpr char digits[] = "0123456789abcdef";
+        for (const auto* p = begin; p < end; ++p) {
+            const unsigned char c = *p;
+            if (kPlain[c] || c >= 0x80) {
+                *w++ = static_cast<char>(c);
+                continue;
+            }
+            *w++ = '\\';
+            switch (c) {
+                case '"': *w++ = '"'; break;
+                case '\\': *w++ = '\\'; break;
+                case '\b': *w++ = 'b'; break;
+                case '\t': *w++ = 't'; break;
+                case '\n': *w++ = 'n'; break;
+                case '\f': *w++ = 'f'; break;
+                case '\r': *w++ = 'r'; break;
+                default:
+                    *w++ = 'u';
+                    *w++ = '0';
+                    *w++ = '0';
+                    *w++ = digits[c >> 4];
+                    *w++ = digits[c & 0xF];
+            }
+        }
+    }
+    *w = '"';
 }
 
 std::optional<std::string> JsonDepthError(std::string_view text) {

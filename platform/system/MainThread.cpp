@@ -12,6 +12,7 @@
 namespace platform {
 namespace {
 std::mutex gMutex;
+std::atomic<size_t> gPosted{0};  // the queue's length, set under the lock: read without it by Drain
 // Never destroyed: worker threads may still post while the process's statics go away at exit.
 std::deque<std::function<void()>>& Queue() {
     static auto* q = new std::deque<std::function<void()>>();
@@ -29,14 +30,17 @@ std::atomic<std::thread::id>& MainId() {
 void MainThread::Post(std::function<void()> action) {
     std::lock_guard lock(gMutex);
     Queue().push_back(std::move(action));
+    gPosted.store(Queue().size(), std::memory_order_release);
 }
 
 size_t MainThread::Drain() {
+    // The usual frame has nothing posted: it takes no lock and makes no queue (a deque allocates as it is made).
+    if (gPosted.load(std::memory_order_acquire) == 0) return 0;
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(gMutex);
-        if (Queue().empty()) return 0;  // the usual frame: no queue is made and freed for nothing
         batch.swap(Queue());
+        gPosted.store(0, std::memory_order_release);
     }
     for (auto& action : batch) {
         try {
@@ -56,6 +60,7 @@ size_t MainThread::PendingCount() {
 void MainThread::Clear() {
     std::lock_guard lock(gMutex);
     Queue().clear();
+    gPosted.store(0, std::memory_order_release);
 }
 
 void MainThread::SetCurrentAsMain() { MainId().store(std::this_thread::get_id()); }

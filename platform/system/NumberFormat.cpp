@@ -32,6 +32,13 @@ Decimal FromDouble(double v, int precision) {
     d.negative = std::signbit(v);
     v = std::fabs(v);
     if (v == 0) return d;
+    // A whole number of at most `precision` digits is exact as it stands (counters and prices mostly).
+    if (v < (precision >= 15 ? 1e15 : std::pow(10.0, precision)) && v == std::floor(v)) {
+        d.digits = std::to_string(static_cast<uint64_t>(v));
+        d.exponent = static_cast<int>(d.digits.size());
+        while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+        return d;
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
     FromScientific(buf, d);

@@ -17,6 +17,8 @@ TEST(NumberFormat, GeneralDouble) {
         {1e15, "1E+15"}, {123456789012345678.0, "1.23456789012346E+17"}, {0.0001, "0.0001"}, {0.00001, "1E-05"},
         {1.0 / 3, "0.333333333333333"}, {100, "100"}, {std::numeric_limits<double>::quiet_NaN(), "NaN"},
         {HUGE_VAL, "Infinity"}, {-HUGE_VAL, "-Infinity"},
+        // Whole numbers at the edge of the 15 digits, on either side of it.
+        {999999999999999.0, "999999999999999"}, {-100, "-100"}, {1000000000000001.0, "1E+15"},
     };
     for (const auto& c : cases) EXPECT_EQ(ToString(c.v), c.text) << c.text;
 }
@@ -25,7 +27,7 @@ TEST(NumberFormat, GeneralFloat) {
     struct Case { float v; const char* text; };
     const Case cases[] = {
         {0.1f, "0.1"}, {1e10f, "1E+10"}, {3.14159265f, "3.141593"}, {1234567.0f, "1234567"},
-        {12345678.0f, "1.234568E+07"}, {0.5f, "0.5"}, {-1.25f, "-1.25"},
+        {12345678.0f, "1.234568E+07"}, {0.5f, "0.5"}, {-1.25f, "-1.25"}, {9999999.0f, "9999999"}, {10000000.0f, "1E+07"},
     };
     for (const auto& c : cases) EXPECT_EQ(ToString(c.v), c.text) << c.text;
 }
@@ -38,7 +40,7 @@ TEST(NumberFormat, StandardAndCustomPatterns) {
         {1234567, "###,###", "1,234,567"}, {0, "###,###", ""}, {1234, "#,##0", "1,234"}, {0, "#,##0", "0"},
         {5, "00", "05"}, {0.25, "0%", "25%"}, {-1.5, "0.0", "-1.5"}, {0.5, "#.#", ".5"}, {12.3456, "0.00", "12.35"},
         {-0.001, "0.##", "0"}, {1500, "0,.0", "1.5"}, {7, "'x'0", "x7"}, {0.5, "P0", "50 %"},
-        {12345.678, "E2", "1.23E+004"},
+        {12345.678, "E2", "1.23E+004"}, {120, "0.##", "120"}, {1e15, "0.##", "1000000000000000"},
     };
     for (const auto& c : cases) EXPECT_EQ(ToString(c.v, c.format), c.text) << c.v << " " << c.format;
     EXPECT_EQ(ToString(int64_t{42}, "D5"), "00042");

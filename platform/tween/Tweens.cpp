@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/system/Log.h"
+#include "platform/system/Nesting.h"
 
 namespace platform {
 
@@ -218,9 +219,18 @@ void Tweens::SetDefaultEase(Ease ease) { S().defaultEase = ease == Ease::Unset ?
 
 void Tweens::Update(double scaledDelta, double unscaledDelta) {
     int64_t frame = Time::frameCount();
-    auto list = S().running;
-    for (auto& c : list) {
-        if (!c->active || c->nested) continue;
+    // By index over those there at the start, each held while it moves: a callback may start tweens (they
+    // join at the end and move from the next frame) or reset them all. Only the outermost pass drops the
+    // ended, after it; a pass run from a callback walks a copy.
+    static int depth = 0;
+    const Nesting nested(depth);
+    std::vector<std::shared_ptr<detail::TweenCore>> copy;
+    if (depth > 1) copy = S().running;
+    auto& list = depth > 1 ? copy : S().running;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        if (!list[i]->active || list[i]->nested) continue;
+        const std::shared_ptr<detail::TweenCore> c = list[i];
         if (c->TargetGone()) {
             // The target was destroyed: the tween ends quietly, touching nothing.
             c->active = false;
@@ -237,7 +247,7 @@ void Tweens::Update(double scaledDelta, double unscaledDelta) {
             c->playing = false;
         }
     }
-    std::erase_if(S().running, [](auto& c) { return !c->active || c->nested; });
+    if (depth == 1) std::erase_if(S().running, [](auto& c) { return !c->active || c->nested; });
 }
 
 void Tweens::Reset() {

@@ -18,8 +18,23 @@ NH_REGISTER_COMPONENT(PersistentStatsMF);
 // ---- saved statistics ----
 
 double PersistentStatsMF::GetPersistentStatisticValue(const std::string& key) {
+    using Brackenfold::VuvodFramework::SaveController;
+    if (_readValues != SaveController::ValuesVersion() || _readDefinitions != SaveController::DefinitionsVersion()) {
+        _read.clear();
+        _lastRead = false;
+        _readValues = SaveController::ValuesVersion();
+        _readDefinitions = SaveController::DefinitionsVersion();
+    } else if (_lastRead && key == _lastKey) {
+        return _lastValue;
+    }
     const Brackenfold::VuvodFramework::VariableBase* v = _statistics.Find(key);
-    return v ? v->GetValue<double>() : 0;
+    if (!v) return 0;
+    auto it = _read.find(v);
+    if (it == _read.end()) it = _read.emplace(v, v->GetValue<double>()).first;  // a text that does not convert throws, and is not kept
+    _lastRead = true;
+    _lastKey = key;
+    _lastValue = it->second;
+    return it->second;
 }
 
 bool PersistentStatsMF::ResetPersistentStatistic(const std::string& key) {

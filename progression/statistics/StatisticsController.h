@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/patterns/SceneSingleton.h"
@@ -41,6 +42,13 @@ private:
     std::set<std::string> _reportedUndefined;
     // Read whenever a quest shows or sorts its progress.
     Brackenfold::VuvodFramework::VariablesOfCollection _statistics{Collection};
+    // The values read since the stored values or the definitions last changed (a report's listeners read
+    // the same few many times over).
+    std::unordered_map<const Brackenfold::VuvodFramework::VariableBase*, double> _read;
+    uint64_t _readValues = 0, _readDefinitions = 0;
+    bool _lastRead = false;  // the last name read, and its value, while the same holds
+    std::string _lastKey;
+    double _lastValue = 0;
 };
 
 // Listeners of one statistic name; session and saved statistics of that name share it.

@@ -50,6 +50,21 @@ TEST_F(StatisticsTest, SessionAndSavedStatisticsAddAndNotify) {
     EXPECT_EQ(heard.size(), 4u);
 }
 
+TEST_F(StatisticsTest, ASavedStatisticReadsAnewAfterEveryChangeOfTheSave) {
+    WithHelper();
+    EXPECT_EQ(stats->GetPersistentStatisticValue("DailyAds"), 3);
+    EXPECT_EQ(stats->GetPersistentStatisticValue("DailyAds"), 3) << "read again while nothing changed";
+    // Set past the statistics, as a restore or another system would.
+    SaveManager::SetPersistentVariable(PersistentStatsMF::Collection, "DailyAds", 9.0);
+    EXPECT_EQ(stats->GetPersistentStatisticValue("DailyAds"), 9);
+    stats->ReportPersistentStatistic("DailyAds", 1);
+    EXPECT_EQ(stats->GetPersistentStatisticValue("DailyAds"), 10);
+    // The stored values replaced as a whole (a cloud restore): the definition's own text again.
+    SaveManager::SaveScritableFile()->ReplaceUserValues({});
+    EXPECT_EQ(stats->GetPersistentStatisticValue("DailyAds"), 3);
+    EXPECT_EQ(stats->GetPersistentStatisticValue("Unknown"), 0);
+}
+
 TEST_F(StatisticsTest, WithoutAHelperSavedStatisticsAreLoggedAndUnchanged) {
     testkit::LogCapture log;
     int calls = 0;

@@ -1,6 +1,7 @@
 #include "screens/progression/QuestViews.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -141,6 +142,7 @@ void QuestsView::Unsubscribe() { _subscriptions.clear(); }
 
 void QuestsView::Subscribe() {
     _loadedQuests.clear();
+    _loadedProducts.clear();
     for (const auto& item : _items) {
         IQuest* quest = item ? AsQuest(item->CurrentProduct()) : nullptr;
         if (!quest) continue;  // every tile of the page shows a quest
@@ -150,6 +152,7 @@ void QuestsView::Subscribe() {
         _subscriptions.push_back(quest->QuestLoaded.Subscribe(reorder));
         _subscriptions.push_back(quest->QuestResetted.Subscribe(reorder));
         _loadedQuests.push_back(quest);
+        _loadedProducts.push_back(dynamic_cast<ICatalogable*>(quest));
     }
 }
 
@@ -159,15 +162,31 @@ void QuestsView::Reorder() {
     // A tile's redraw can make its quest raise again; that order is already being made.
     if (_reordering) return;
     _reordering = true;
-    // Stable, so quests of equal progress keep catalog order; a claimed quest goes last whatever its progress.
-    std::stable_sort(_loadedQuests.begin(), _loadedQuests.end(),
-                     [](IQuest* a, IQuest* b) { return a->ProgressNormilized() > b->ProgressNormilized(); });
-    std::stable_partition(_loadedQuests.begin(), _loadedQuests.end(), [](IQuest* q) { return !q->IsClaimed(); });
+    // Each quest's progress and claim are read once, not at every comparison.
+    _order.clear();
+    for (size_t i = 0; i < _loadedQuests.size(); ++i)
+        _order.push_back({_loadedQuests[i]->IsClaimed(), _loadedQuests[i]->ProgressNormilized(), _loadedQuests[i], _loadedProducts[i]});
+    // An order that sorting would keep is left as it is: the quests of one report all raise, each with the
+    // same values, and only the first of them moves anything.
+    bool settled = true;
+    for (size_t i = 0; i < _order.size() && settled; ++i) {
+        if (std::isnan(_order[i].progress)) settled = false;
+        else if (i > 0 && _order[i - 1].claimed && !_order[i].claimed) settled = false;
+        else if (i > 0 && _order[i - 1].claimed == _order[i].claimed && _order[i].progress > _order[i - 1].progress) settled = false;
+    }
+    if (!settled) {
+        // Stable, so quests of equal progress keep catalog order; a claimed quest goes last whatever its progress.
+        std::stable_sort(_order.begin(), _order.end(), [](const Ranked& a, const Ranked& b) { return a.progress > b.progress; });
+        std::stable_partition(_order.begin(), _order.end(), [](const Ranked& r) { return !r.claimed; });
+        for (size_t i = 0; i < _order.size(); ++i) {
+            _loadedQuests[i] = _order[i].quest;
+            _loadedProducts[i] = _order[i].product;
+        }
+    }
     // Only tiles whose quest moved are bound again: a tile that keeps its quest redraws itself on its changes.
     for (size_t i = 0; i < _items.size() && i < _loadedQuests.size(); ++i) {
         ProductCatalogViewItem* item = _items[i].Get();
-        auto* product = dynamic_cast<ICatalogable*>(_loadedQuests[i]);
-        if (item && item->CurrentProduct() != product) item->SetGameProduct(product, nullptr);
+        if (item && item->CurrentProduct() != _loadedProducts[i]) item->SetGameProduct(_loadedProducts[i], nullptr);
     }
     _reordering = false;
 }

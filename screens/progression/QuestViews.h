@@ -74,9 +74,17 @@ public:
 
 private:
     std::vector<IQuest*> _loadedQuests;
+    std::vector<ICatalogable*> _loadedProducts;  // the same quests, in the same order, as tiles show them
     std::vector<platform::Ref<ProductCatalogViewItem>> _items;
     std::vector<platform::ScopedSubscription> _subscriptions;
     bool _reordering = false;
+    struct Ranked {
+        bool claimed;
+        double progress;
+        IQuest* quest;
+        ICatalogable* product;  // the quest as its tile shows it
+    };
+    std::vector<Ranked> _order;  // kept between orders, so that ordering allocates nothing
 };
 
 }  // namespace Fennmoor::Nookhaven::View

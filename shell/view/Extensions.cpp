@@ -5,11 +5,21 @@
 #include "core/time/TimeSpanText.h"
 #include "platform/system/NumberFormat.h"
 
+namespace {
+// A whole number shows as its digits and the suffix, as the format would show it, without formatting it
+// (counters and prices are shown every time they change).
+std::string Shown(double number, const char* suffix, std::string_view format) {
+    if (number == std::floor(number) && std::fabs(number) < 1e15 && !(number == 0 && std::signbit(number)))
+        return std::to_string(static_cast<long long>(number)) + suffix;
+    return platform::ToString(number, format);
+}
+}  // namespace
+
 std::string Extensions::DisplayNumber(double number) {
-    if (number >= 1e9) return platform::ToString(number / 1e9, "0.##B");
-    if (number >= 1e6) return platform::ToString(number / 1e6, "0.##M");
-    if (number >= 1e4) return platform::ToString(number / 1e3, "0.##k");
-    return platform::ToString(number, "0.##");
+    if (number >= 1e9) return Shown(number / 1e9, "B", "0.##B");
+    if (number >= 1e6) return Shown(number / 1e6, "M", "0.##M");
+    if (number >= 1e4) return Shown(number / 1e3, "k", "0.##k");
+    return Shown(number, "", "0.##");
 }
 
 std::string Extensions::DisplayTime(platform::TimeSpan timeSpan, std::string_view days, std::string_view hours,
