@@ -212,9 +212,14 @@ GameObject* FirstNamed(GameObject* g, std::string_view name) {
 namespace {
 // What Find found for each name or path asked, kept while no object, parent, sibling or scene order,
 // activation or name changes anywhere (a look at the screen asks for the same paths every frame).
+// Names are looked up as they are passed, without a copy.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 struct Found {
     std::array<uint64_t, 7> stamp{};
-    std::unordered_map<std::string, Ref<GameObject>> by;
+    std::unordered_map<std::string, Ref<GameObject>, NameHash, std::equal_to<>> by;
 };
 Found& FoundByName() {
     static Found found;
@@ -231,11 +236,10 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
         found.by.clear();
         found.stamp = now;
     }
-    const std::string key(nameOrPath);
-    if (auto it = found.by.find(key); it != found.by.end()) return it->second.Get();
+    if (auto it = found.by.find(nameOrPath); it != found.by.end()) return it->second.Get();
     GameObject* g = FindNow(nameOrPath);
     if (found.by.size() > 4096) found.by.clear();  // names made up on the fly never fill the memory
-    found.by.emplace(key, g);
+    found.by.emplace(std::string(nameOrPath), g);
     return g;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/system/JsonGlue.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -49,6 +50,18 @@ constexpr std::array<bool, 256> kPlain = [] {
     return plain;
 }();
 
+// Whether the 8 bytes at `p` are all plain (none below 0x20, a quote, a backslash or 0x80 and above), a
+// word at a time: each test is exact for the word as a whole.
+bool PlainWord(const unsigned char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const std::uint64_t quote = w ^ (kOnes * '"'), backslash = w ^ (kOnes * '\\');
+    const std::uint64_t below = (w - kOnes * 0x20) & ~w;
+    const std::uint64_t quotes = (quote - kOnes) & ~quote, backslashes = (backslash - kOnes) & ~backslash;
+    return ((below | quotes | backslashes | w) & kHighs) == 0;
+}
+
 // The length of the well-formed UTF-8 sequence that starts at `p` with a byte of 0x80 or more, 0 when
 // it is ill-formed (overlong forms, surrogates and code points past U+10FFFF included).
 size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
@@ -75,6 +88,10 @@ void AppendJsonString(std::string& out, std::string_view text) {
     const auto* end = begin + text.size();
     size_t extra = 0;
     for (const auto* p = begin; p < end;) {
+        if (end - p >= 8 && PlainWord(p)) {
+            p += 8;
+            continue;
+        }
         const unsigned char c = *p;
         if (kPlain[c]) {
             ++p;
@@ -112,6 +129,12 @@ void AppendJsonString(std::string& out, std::string_view text) {
     } else {
         static constexpr char digits[] = "0123456789abcdef";
         for (const auto* p = begin; p < end; ++p) {
+            if (end - p >= 8 && PlainWord(p)) {
+                std::memcpy(w, p, 8);
+                w += 8;
+                p += 7;
+                continue;
+            }
             const unsigned char c = *p;
             if (kPlain[c] || c >= 0x80) {
                 *w++ = static_cast<char>(c);

@@ -100,6 +100,16 @@ TEST(Json, AppendedStringsAreWhatNlohmannDumps) {
             ASSERT_EQ(out, NlohmannString(text)) << "bytes " << lead << " " << next;
         }
     }
+    // Each byte at each place of a longer text, which is read eight bytes at a time where it can be.
+    for (int byte = 0; byte < 256; ++byte) {
+        for (size_t at = 0; at < 17; ++at) {
+            std::string text(24, 'a');
+            text[at] = static_cast<char>(byte);
+            std::string out = "x";
+            AppendJsonString(out, text);
+            ASSERT_EQ(out, "x" + NlohmannString(text)) << "byte " << byte << " at " << at;
+        }
+    }
 }
 
 TEST(JsonGlue, EveryReaderRefusesNestingPastTheLimitWithAReason) {

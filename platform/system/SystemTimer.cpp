@@ -109,15 +109,16 @@ void ManualTimerScheduler::Advance(TimeSpan span) {
         Item item;
         {
             std::lock_guard lock(_mutex);
-            if (_queue.empty() || _queue.begin()->first > end) break;
+            if (_queue.empty() || _queue.begin()->first > end) {
+                _now = TimeSpan(end);
+                return;
+            }
             _now = TimeSpan(std::max(_now.Ticks(), _queue.begin()->first));
             item = std::move(_queue.begin()->second);
             _queue.erase(_queue.begin());
         }
         item.callback();
     }
-    std::lock_guard lock(_mutex);
-    _now = TimeSpan(end);
 }
 
 std::optional<TimeSpan> ManualTimerScheduler::NextDue() {

@@ -63,6 +63,12 @@ RectTransform* LayoutGroup::rectTransform() const { return CastComponent<RectTra
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
+    CollectRectChildren(out);
+    return out;
+}
+
+void LayoutGroup::CollectRectChildren(std::vector<RectTransform*>& out) const {
+    out.clear();
     for (Transform* t : transform()->Children()) {
         auto* rt = CastComponent<RectTransform>(t);
         if (!rt || !t->gameObject()->activeInHierarchy()) continue;
@@ -71,7 +77,6 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
         out.push_back(rt);
     }
     if (reverseArrangement) std::reverse(out.begin(), out.end());
-    return out;
 }
 
 namespace {
@@ -157,7 +162,8 @@ void HorizontalOrVerticalLayoutGroup::LayoutAxis(int axis, const std::vector<Rec
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     const float inner = size - padTotal;
 
-    std::vector<LayoutSizes> sizes;
+    std::vector<LayoutSizes>& sizes = _sizes;
+    sizes.clear();
     float totalPreferred = 0, totalFlexible = 0, largest = 0;
     for (RectTransform* c : children) {
         LayoutSizes s = ChildSizes(c, axis);
@@ -199,7 +205,8 @@ void HorizontalOrVerticalLayoutGroup::LayoutAxis(int axis, const std::vector<Rec
 void HorizontalOrVerticalLayoutGroup::CalculateLayout() {
     if (!rectTransform() || !isActiveAndEnabled()) return;
     Pass pass;
-    auto children = rectChildren();
+    std::vector<RectTransform*>& children = _children;
+    CollectRectChildren(children);
     int main = _vertical ? 1 : 0;
     LayoutAxis(main, children, true);
     LayoutAxis(1 - main, children, false);
@@ -223,7 +230,8 @@ void GridLayoutGroup::CalculateLayout() {
     RectTransform* rt = rectTransform();
     if (!rt || !isActiveAndEnabled()) return;
     Pass pass;
-    auto children = rectChildren();
+    std::vector<RectTransform*>& children = _children;
+    CollectRectChildren(children);
     const Vector2 size = rt->rect().size();
     const int n = static_cast<int>(children.size());
     int columns = 1, rows = 1;

@@ -45,6 +45,7 @@ public:
     RectTransform* rectTransform() const;
     // The children the layout places (active, not ignoring layout), in sibling order.
     std::vector<RectTransform*> rectChildren() const;
+    void CollectRectChildren(std::vector<RectTransform*>& out) const;
     // Lays the children out now.
     virtual void CalculateLayout() = 0;
     // The group's own preferred size after the last layout.
@@ -65,6 +66,10 @@ protected:
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
     float AlignmentOnAxis(int axis) const;
     Vector2 _preferredSize;
+    // Room kept from one layout to the next (a layout runs every frame); a group is never laid out
+    // inside its own layout.
+    std::vector<RectTransform*> _children;
+    std::vector<LayoutSizes> _sizes;
 
 private:
     uint64_t _laidOutInPass = 0, _laidOutAtChange = 0;  // when this group's last layout ended
