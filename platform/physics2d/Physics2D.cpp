@@ -676,6 +676,7 @@ struct World::Kept {
         uint32_t passIndex = 0;
         bool changed = false;
         bool large = false;                 // in the list of large ones rather than in cells
+        bool keepsCells = false;            // changed within the cells it is in: it stays in them
         int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // its cells (none when x1 < x0)
     };
     struct Overlap {
@@ -697,6 +698,21 @@ struct World::Kept {
     static uint64_t CellKey(int64_t x, int64_t y) {
         return static_cast<uint64_t>(x + 0x80000000ll) << 32 | static_cast<uint64_t>(y + 0x80000000ll);
     }
+    // The cells of bounded facts; false when they are over many cells or out of the range of whole cells.
+    bool CellsOf(const Facts& f, int64_t& x0, int64_t& x1, int64_t& y0, int64_t& y1) const {
+        const double fx0 = std::floor(static_cast<double>(f.lo[0]) / cell), fx1 = std::floor(static_cast<double>(f.hi[0]) / cell),
+                     fy0 = std::floor(static_cast<double>(f.lo[1]) / cell), fy1 = std::floor(static_cast<double>(f.hi[1]) / cell);
+        if (!(std::fabs(fx0) < 2e9 && std::fabs(fx1) < 2e9 && std::fabs(fy0) < 2e9 && std::fabs(fy1) < 2e9) || (fx1 - fx0 + 1) * (fy1 - fy0 + 1) > 16)
+            return false;
+        x0 = static_cast<int64_t>(fx0), x1 = static_cast<int64_t>(fx1), y0 = static_cast<int64_t>(fy0), y1 = static_cast<int64_t>(fy1);
+        return true;
+    }
+    // Whether a placed record's new facts fall in the very cells it is in (a collider moving within them).
+    bool SameCells(const Record& rec, const Facts& f) const {
+        if (!rec.facts.bounded || !f.bounded || rec.large || rec.x1 < rec.x0) return false;
+        int64_t x0, x1, y0, y1;
+        return CellsOf(f, x0, x1, y0, y1) && x0 == rec.x0 && x1 == rec.x1 && y0 == rec.y0 && y1 == rec.y1;
+    }
     void Place(uint32_t r) {
         Record& rec = records[r];
         rec.large = false;
@@ -705,15 +721,13 @@ struct World::Kept {
             unbounded.push_back(r);
             return;
         }
-        const double x0 = std::floor(static_cast<double>(rec.facts.lo[0]) / cell), x1 = std::floor(static_cast<double>(rec.facts.hi[0]) / cell),
-                     y0 = std::floor(static_cast<double>(rec.facts.lo[1]) / cell), y1 = std::floor(static_cast<double>(rec.facts.hi[1]) / cell);
         // Over many cells, or out of the range of whole cells: tested against every one that changes.
-        if (!(std::fabs(x0) < 2e9 && std::fabs(x1) < 2e9 && std::fabs(y0) < 2e9 && std::fabs(y1) < 2e9) || (x1 - x0 + 1) * (y1 - y0 + 1) > 16) {
+        if (!CellsOf(rec.facts, rec.x0, rec.x1, rec.y0, rec.y1)) {
+            rec.x1 = rec.x0 - 1;
             rec.large = true;
             large.push_back(r);
             return;
         }
-        rec.x0 = static_cast<int64_t>(x0), rec.x1 = static_cast<int64_t>(x1), rec.y0 = static_cast<int64_t>(y0), rec.y1 = static_cast<int64_t>(y1);
         for (int64_t x = rec.x0; x <= rec.x1; ++x)
             for (int64_t y = rec.y0; y <= rec.y1; ++y) cells[CellKey(x, y)].push_back(r);
     }
@@ -841,7 +855,9 @@ void Physics2D::UpdateTriggers() {
         World::Kept::Record& rec = k.records[r];
         const bool same = known && rec.facts.trigger == f.trigger && rec.facts.body == f.body && rec.facts.layerBit == f.layerBit &&
                           rec.facts.ignores == f.ignores && SameShape(rec.facts.shape, f.shape);
-        if (known && !same) k.Lift(r);
+        // A record that changed within its cells stays in them (kept only while the grid stands as built).
+        rec.keepsCells = known && !same && k.built && k.SameCells(rec, f);
+        if (known && !same && !rec.keepsCells) k.Lift(r);
         rec.collider = c;
         rec.facts = f;
         rec.seen = pass;
@@ -901,6 +917,7 @@ void Physics2D::UpdateTriggers() {
         }
         for (uint32_t r : slots) {
             k.records[r].x1 = k.records[r].x0 - 1;
+            k.records[r].keepsCells = false;
             k.Place(r);
         }
         CandidatePairs(facts, [&](uint32_t i, uint32_t j) __attribute__((always_inline)) {
@@ -911,7 +928,8 @@ void Physics2D::UpdateTriggers() {
     } else {
         // The pairs with a side that changed or left are found again; the others stand.
         std::erase_if(k.overlaps, [&out](const World::Kept::Overlap& o) { return out(o.a) || out(o.b); });
-        for (uint32_t r : changed) k.Place(r);
+        for (uint32_t r : changed)
+            if (!k.records[r].keepsCells) k.Place(r);
         for (uint32_t r : changed) {
             World::Kept::Record& rec = k.records[r];
             const uint64_t query = ++k.queries;

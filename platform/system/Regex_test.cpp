@@ -51,5 +51,11 @@ TEST(TextCase, InvariantCasingWithDiacritics) {
     EXPECT_EQ(ToUpperInvariant("ñandú àéîõü ÿ"), "ÑANDÚ ÀÉÎÕÜ Ÿ");
     EXPECT_EQ(ToLowerInvariant("ПРИВЕТ ΑΒΓ"), "привет αβγ");
     EXPECT_TRUE(EqualsIgnoreCase("Ñu", "ñU"));
+    // Plain ASCII on both sides, and one side not.
+    EXPECT_TRUE(EqualsIgnoreCase("Coin_Pickup", "coin_PICKUP"));
+    EXPECT_FALSE(EqualsIgnoreCase("Coin", "Coins"));
+    EXPECT_FALSE(EqualsIgnoreCase("[at]", "{AT}")) << "only letters fold";
+    EXPECT_FALSE(EqualsIgnoreCase("Nu", "Ñu"));
+    EXPECT_TRUE(EqualsIgnoreCase("", ""));
     EXPECT_EQ(Trim("  x y \n"), "x y");
 }

@@ -1,5 +1,6 @@
 #include "platform/system/TextCase.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace platform {
@@ -94,7 +95,17 @@ std::string EncodeUtf8(std::u32string_view text) {
 
 std::string ToLowerInvariant(std::string_view text) { return Map(text, Lower); }
 std::string ToUpperInvariant(std::string_view text) { return Map(text, Upper); }
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLowerInvariant(a) == ToLowerInvariant(b); }
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    // Plain ASCII on both sides (names and keys, mostly) is compared in place, without lowered copies.
+    const auto ascii = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (ascii(a) && ascii(b))
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return static_cast<char>(Lower(static_cast<unsigned char>(x))) == static_cast<char>(Lower(static_cast<unsigned char>(y)));
+               });
+    return ToLowerInvariant(a) == ToLowerInvariant(b);
+}
 
 std::string EscapedExcerpt(std::string_view text, size_t most, bool tail) {
     const bool cut = text.size() > most;

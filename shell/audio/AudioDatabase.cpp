@@ -43,7 +43,7 @@ platform::AssetReferenceT<platform::AudioClip> ReadClipReference(const platform:
     return platform::AssetReferenceT<platform::AudioClip>(key);
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) { return platform::ToLowerInvariant(a) == platform::ToLowerInvariant(b); }
+bool SameIgnoringCase(std::string_view a, std::string_view b) { return platform::EqualsIgnoreCase(a, b); }
 
 }  // namespace
 
