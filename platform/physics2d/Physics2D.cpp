@@ -686,7 +686,61 @@ struct World::Kept {
     std::vector<Record> records;
     std::vector<uint32_t> free;
     std::vector<Overlap> overlaps;  // in key order
-    std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+    // The cells that ever held a record, each with the records in it, by cell key: open addressing over
+    // a power-of-two table (a lookup is a multiply and a probe or two). An emptied cell keeps its list's
+    // room for the next record there.
+    class CellTable {
+    public:
+        std::vector<uint32_t>* Find(uint64_t key) {
+            if (_slots.empty()) return nullptr;
+            for (size_t at = Slot(key);; at = (at + 1) & (_slots.size() - 1)) {
+                Cell& c = _slots[at];
+                if (!c.used) return nullptr;
+                if (c.key == key) return &c.records;
+            }
+        }
+        std::vector<uint32_t>& At(uint64_t key) {
+            if ((_used + 1) * 2 > _slots.size()) Grow();
+            for (size_t at = Slot(key);; at = (at + 1) & (_slots.size() - 1)) {
+                Cell& c = _slots[at];
+                if (c.used && c.key == key) return c.records;
+                if (!c.used) {
+                    c.used = true;
+                    c.key = key;
+                    ++_used;
+                    return c.records;
+                }
+            }
+        }
+        void Clear() {
+            _slots.clear();
+            _used = 0;
+        }
+
+    private:
+        struct Cell {
+            uint64_t key = 0;
+            bool used = false;
+            std::vector<uint32_t> records;
+        };
+        size_t Slot(uint64_t key) const {
+            const uint64_t h = key * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(h ^ (h >> 29)) & (_slots.size() - 1);
+        }
+        void Grow() {
+            std::vector<Cell> old = std::move(_slots);
+            _slots.assign(std::max<size_t>(64, old.size() * 2), Cell{});
+            _used = 0;
+            for (Cell& c : old)
+                if (c.used) {
+                    std::vector<uint32_t>& to = At(c.key);
+                    to = std::move(c.records);
+                }
+        }
+        std::vector<Cell> _slots;
+        size_t _used = 0;
+    };
+    CellTable cells;
     std::vector<uint32_t> large, unbounded;
     std::vector<uint32_t> lastSlots;  // the records of the last pass
     float cell = 1;
@@ -729,7 +783,7 @@ struct World::Kept {
             return;
         }
         for (int64_t x = rec.x0; x <= rec.x1; ++x)
-            for (int64_t y = rec.y0; y <= rec.y1; ++y) cells[CellKey(x, y)].push_back(r);
+            for (int64_t y = rec.y0; y <= rec.y1; ++y) cells.At(CellKey(x, y)).push_back(r);
     }
     void Lift(uint32_t r) {
         Record& rec = records[r];
@@ -744,9 +798,9 @@ struct World::Kept {
         else
             for (int64_t x = rec.x0; x <= rec.x1; ++x)
                 for (int64_t y = rec.y0; y <= rec.y1; ++y) {
-                    auto it = cells.find(CellKey(x, y));
-                    if (it == cells.end()) continue;
-                    drop(it->second);  // an emptied cell keeps its room for the next collider there
+                    std::vector<uint32_t>* list = cells.Find(CellKey(x, y));
+                    if (!list) continue;
+                    drop(*list);  // an emptied cell keeps its room for the next collider there
                 }
         rec.x1 = rec.x0 - 1;
         rec.large = false;
@@ -900,8 +954,7 @@ void Physics2D::UpdateTriggers() {
     std::vector<World::Kept::Overlap>& found = lists.found;
     found.clear();
     if (whole) {
-        for (auto& [key, list] : k.cells) list.clear();
-        k.cells.clear();
+        k.cells.Clear();
         k.large.clear();
         k.unbounded.clear();
         k.overlaps.clear();
@@ -955,8 +1008,8 @@ void Physics2D::UpdateTriggers() {
             }
             for (int64_t x = rec.x0; x <= rec.x1; ++x)
                 for (int64_t y = rec.y0; y <= rec.y1; ++y)
-                    if (auto it = k.cells.find(World::Kept::CellKey(x, y)); it != k.cells.end())
-                        for (uint32_t o : it->second) meet(o);
+                    if (std::vector<uint32_t>* list = k.cells.Find(World::Kept::CellKey(x, y)))
+                        for (uint32_t o : *list) meet(o);
             for (uint32_t o : k.large) meet(o);
             for (uint32_t o : k.unbounded) meet(o);
         }
