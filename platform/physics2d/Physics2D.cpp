@@ -936,8 +936,9 @@ void Physics2D::UpdateTriggers() {
         }
     }
     auto out = [&k, pass](uint32_t r) { return k.records[r].seen != pass || k.records[r].changed; };
-    // Many changed (or the ignored layers did): every pair is found again, by the broad phase over all.
-    const bool whole = !k.built || k.ignoreChanges != w.ignoreChanges || changed.size() * 2 > all.size() + 16;
+    // Nearly all changed (or the ignored layers did): every pair is found again, by the broad phase over
+    // all; fewer are found again from the cells of those that changed, which mostly stay in their cells.
+    const bool whole = !k.built || k.ignoreChanges != w.ignoreChanges || changed.size() * 10 > all.size() * 9 + 16;
     // Nothing moved, came or went, and no object gained or lost a component (a trigger handler): the
     // contacts stand as they are and nobody is told anything.
     const bool still = !whole && changed.empty() && left.empty() && k.structure == structure && k.destroyed == destroyed;

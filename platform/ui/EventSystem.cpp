@@ -78,21 +78,30 @@ void EventSystem::OnDisable() {
     std::erase_if(Systems(), [this](const Ref<EventSystem>& r) { return !r || r.Get() == this; });
 }
 
+const std::vector<BaseInputModule*>& EventSystem::Modules() const {
+    const std::array<uint64_t, 2> now{GameObject::StructureChanges(), Object::Destroyed()};
+    if (_modulesAt != now) {
+        _modules.clear();
+        for (const auto& c : gameObject()->Components())
+            if (auto* m = CastComponent<BaseInputModule>(c.get())) _modules.push_back(m);
+        _modulesAt = now;
+    }
+    return _modules;
+}
+
 BaseInputModule* EventSystem::currentInputModule() const {
-    // Asked every frame: the components are read in place (the check changes none).
-    for (const auto& c : gameObject()->Components())
-        if (c->IsAlive())
-            if (auto* m = CastComponent<BaseInputModule>(c.get()); m && m->ShouldActivateModule()) return m;
+    // Asked every frame: the modules are read in place (the check changes none).
+    for (BaseInputModule* m : Modules())
+        if (m->IsAlive() && m->ShouldActivateModule()) return m;
     return nullptr;
 }
 
 void EventSystem::Update() {
     if (current() != this) return;
-    // By index, so that a module adding a component moves nothing under the walk.
-    const auto& components = gameObject()->Components();
-    for (size_t i = 0; i < components.size(); ++i)
-        if (components[i]->IsAlive())
-            if (auto* m = CastComponent<BaseInputModule>(components[i].get()); m && m->isActiveAndEnabled()) m->UpdateModule();
+    // A copy, so that a module adding a component moves nothing under the walk.
+    const std::vector<BaseInputModule*> modules = Modules();
+    for (BaseInputModule* m : modules)
+        if (m->IsAlive() && m->isActiveAndEnabled()) m->UpdateModule();
     if (BaseInputModule* m = currentInputModule()) m->Process();
 }
 
@@ -191,7 +200,14 @@ void EventSystem::Deserialize(SceneReader& r) {
 
 // ---- BaseInputModule ----
 
-EventSystem* BaseInputModule::eventSystem() const { return GetComponent<EventSystem>(); }
+EventSystem* BaseInputModule::eventSystem() const {
+    const std::array<uint64_t, 2> now{GameObject::StructureChanges(), Object::Destroyed()};
+    if (_eventSystemAt != now) {
+        _eventSystem = GetComponent<EventSystem>();
+        _eventSystemAt = now;
+    }
+    return _eventSystem;
+}
 
 RaycastResult BaseInputModule::FindFirstRaycast(const std::vector<RaycastResult>& results) {
     for (const RaycastResult& r : results)

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -46,6 +47,11 @@ public:
 
 private:
     bool PointerPosition(int pointerId, Vector2& position) const;
+    // The input modules among the components beside it, in component order; looked for again only once a
+    // component was added or destroyed anywhere (asked every frame).
+    const std::vector<BaseInputModule*>& Modules() const;
+    mutable std::vector<BaseInputModule*> _modules;
+    mutable std::array<uint64_t, 2> _modulesAt{~uint64_t(0), ~uint64_t(0)};
     Ref<GameObject> _selected;
     Ref<GameObject> _firstSelected;
     bool _selecting = false;
@@ -71,6 +77,11 @@ protected:
     // Sends exit to the objects the pointer left and enter to those it entered, up to their common parent.
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
     void DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& data);
+
+private:
+    // The event system beside it, found again only once a component was added or destroyed anywhere.
+    mutable EventSystem* _eventSystem = nullptr;
+    mutable std::array<uint64_t, 2> _eventSystemAt{~uint64_t(0), ~uint64_t(0)};
 };
 
 // The standard touch and mouse module: press, release, click, drag (past the drag threshold), scroll,
