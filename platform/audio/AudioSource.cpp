@@ -27,9 +27,41 @@ ListenerGlobals& Listener() {
 }
 }  // namespace
 
+// The sources that sounded since they last fell silent: only these have a play position to move on.
+std::vector<AudioSource*>& Sounding() {
+    static std::vector<AudioSource*> sounding;
+    return sounding;
+}
+
 AudioSource::AudioSource() { Sources().push_back(this); }
-AudioSource::~AudioSource() { std::erase(Sources(), this); }
+AudioSource::~AudioSource() {
+    std::erase(Sources(), this);
+    if (_sounding) std::erase(Sounding(), this);
+}
 const std::vector<AudioSource*>& AudioSource::All() { return Sources(); }
+
+void AudioSource::MarkSounding() {
+    if (_sounding) return;
+    _sounding = true;
+    Sounding().push_back(this);
+}
+
+void AudioSource::AdvanceSounding(double dt) {
+    // Advancing a source changes no list but this one: a source moves only its own position. One that fell
+    // silent leaves it (the last one takes its place).
+    auto& sounding = Sounding();
+    for (size_t i = 0; i < sounding.size();) {
+        AudioSource* s = sounding[i];
+        if (!s->Idle() && s->IsAlive()) s->Advance(dt);
+        if (s->Idle()) {
+            s->_sounding = false;
+            sounding[i] = sounding.back();
+            sounding.pop_back();
+            continue;
+        }
+        ++i;
+    }
+}
 
 void AudioSource::SetClip(AudioClip* clip) {
     if (clip == _clip.Get()) return;
@@ -61,6 +93,7 @@ void AudioSource::PlayDelayed(float seconds) {
     if (!clip()) return;
     if (_playing) _time = 0;  // playing again restarts
     _playing = true;
+    MarkSounding();
     _paused = false;
     _startDelay = std::max(0.0f, seconds);
 }
@@ -90,6 +123,7 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     }
     _paused = false;
     _oneShots.push_back({clip, clip->length(), volumeScale});
+    MarkSounding();
 }
 
 float AudioSource::EffectiveVolume() const { return _mute ? 0 : _volume * Listener().volume; }

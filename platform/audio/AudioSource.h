@@ -62,9 +62,12 @@ public:
     // What a listener would hear of the source: 0 when muted.
     float EffectiveVolume() const;
 
-    // Moves the play position on; the frame hook calls this for every source.
+    // Moves the play position on; the frame hook calls this for every source that sounds.
     void Advance(double dt);
     static const std::vector<AudioSource*>& All();
+    // Advances every living source that sounds (played or given a one-shot since it last fell silent); the
+    // silent ones are not visited.
+    static void AdvanceSounding(double dt);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -84,6 +87,8 @@ private:
     bool _playing = false, _paused = false;
     double _time = 0, _startDelay = 0;
     std::vector<OneShot> _oneShots;
+    bool _sounding = false;  // in the list of those AdvanceSounding visits
+    void MarkSounding();
 };
 
 // The ears of the scene; also the global pause and volume of every source.

@@ -11,10 +11,7 @@ namespace {
 void AdvanceAudio() {
     const TimeState& t = Engine::Get().TimeData();
     // Sources play in real time, unaffected by the game's time scale.
-    // Advancing a source changes no list: the sources are read in place.
-    const auto& sources = AudioSource::All();
-    for (AudioSource* s : sources)
-        if (!s->Idle() && IsAlive(s)) s->Advance(t.unscaledDeltaTime);
+    AudioSource::AdvanceSounding(t.unscaledDeltaTime);
     // A mixer's tick makes and frees no mixer either.
     const auto& mixers = AudioMixer::All();
     for (size_t i = 0; i < mixers.size(); ++i) mixers[i]->Tick(t.deltaTime, t.unscaledDeltaTime);
