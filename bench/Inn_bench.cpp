@@ -193,6 +193,15 @@ void RunFrames(benchmark::State& state, Inn& inn, int n, int settle) {
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The app's own runs go first, nearest to the fresh process the app runs in: after the 1000-guest frames
+// the same hour reads several per cent slower in this process (the heap those left, the warmth they took).
+void BM_AppHour(benchmark::State& state);
+void BM_AppHours(benchmark::State& state);
+void BM_IdleInn(benchmark::State& state);
+BENCHMARK(BM_AppHour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppHours)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleInn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_InnFrame(benchmark::State& state) {
     Inn inn;
     RunFrames(state, inn, static_cast<int>(state.range(0)), 60);
@@ -319,7 +328,6 @@ void BM_AppHour(benchmark::State& state) {
     state.counters["startup_finished_at"] = startup;
     nh::bench::Goal("the app's hour at least 3000 times real time per CPU second", "x_real_time_per_cpu", cpu > 0 ? game / cpu : 0, 3000, true);
 }
-BENCHMARK(BM_AppHour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The CPU seconds of each game hour of a run, printed and reported as counters "hourN_cpu".
 void ReportHours(benchmark::State& state, const char* name, const std::vector<double>& hours) {
@@ -368,7 +376,6 @@ void BM_AppHours(benchmark::State& state) {
     nh::bench::Goal("the app's tenth hour at most 1.5 times its second", "tenth_over_second", ratio, 1.5, false);
     nh::bench::Goal("the app's ten hours at least 2000 times real time per CPU second", "x_real_time_per_cpu", cpu > 0 ? game / cpu : 0, 2000, true);
 }
-BENCHMARK(BM_AppHours)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Six game hours of the inn alone: nobody collects, so its drops and visitors pile up where they are.
 void BM_IdleInn(benchmark::State& state) {
@@ -401,7 +408,6 @@ void BM_IdleInn(benchmark::State& state) {
     state.counters["sixth_over_first"] = ratio;
     nh::bench::Goal("the idle inn's sixth hour at most 1.5 times its first", "sixth_over_first", ratio, 1.5, false);
 }
-BENCHMARK(BM_IdleInn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 std::vector<Brackenfold::VuvodFramework::UserVariableBase> Records(int n) {
     std::vector<Brackenfold::VuvodFramework::UserVariableBase> records;
