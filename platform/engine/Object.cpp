@@ -12,6 +12,7 @@ Object::Object() : _instanceId(Engine::Get().NextInstanceId()), _life(std::make_
 }
 
 Object::~Object() {
+    _alive = false;
     _life->alive = false;
     _life->object = nullptr;
 }
@@ -33,8 +34,9 @@ std::string ObjectText(const Object& object) {
 #endif
 
 void Object::MarkDead() {
-    if (!_life->alive) return;
+    if (!_alive) return;
     OnObjectDestroyed();
+    _alive = false;
     _life->alive = false;
     ++s_destroyed;
 }

@@ -37,7 +37,7 @@ public:
     // How many times any object was named: a lookup by name is stale once it moves.
     static uint64_t Renames() { return s_renames; }
     // False once destroyed (immediately, or at the end of the frame for a deferred destroy).
-    bool IsAlive() const { return _life->alive; }
+    bool IsAlive() const { return _alive; }
 
     // Destroys at the end of the frame, or after `delaySeconds` of scaled time.
     static void Destroy(Object* object, float delaySeconds = 0);
@@ -60,6 +60,7 @@ private:
     friend class SceneBuilder;
     void MarkDead();
     int _instanceId;
+    bool _alive = true;  // the life's flag, kept beside the object as well: asked many times a frame
     std::string _name;
     std::shared_ptr<detail::ObjectLife> _life;
     static inline uint64_t s_destroyed = 0;
