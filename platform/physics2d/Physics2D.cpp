@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"

@@ -43,8 +43,6 @@ platform::AssetReferenceT<platform::AudioClip> ReadClipReference(const platform:
     return platform::AssetReferenceT<platform::AudioClip>(key);
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) { return platform::EqualsIgnoreCase(a, b); }
-
 }  // namespace
 
 void AudioPropertiesSO::Read(const platform::AssetReader& r) {
@@ -138,16 +136,16 @@ AudioPropertiesSO* AudioDatabase::GetAudioByAudioName(std::string_view name) {
     if (name.empty()) return nullptr;
     for (const auto& folder : AudioFolders())
         for (const auto& audio : folder->audios)
-            if (SameIgnoringCase(audio->dataName, name)) return audio.get();
+            if (platform::EqualsIgnoreCase(audio->dataName, name)) return audio.get();
     return nullptr;
 }
 
 AudioPropertiesSO* AudioDatabase::GetAudioByFolderNameAndAudioName(std::string_view folderName, std::string_view audioName) {
     if (folderName.empty() || audioName.empty()) return nullptr;
     for (const auto& folder : AudioFolders()) {
-        if (!SameIgnoringCase(folder->dataName, folderName)) continue;
+        if (!platform::EqualsIgnoreCase(folder->dataName, folderName)) continue;
         for (const auto& audio : folder->audios)
-            if (SameIgnoringCase(audio->dataName, audioName)) return audio.get();
+            if (platform::EqualsIgnoreCase(audio->dataName, audioName)) return audio.get();
     }
     return nullptr;
 }
@@ -163,7 +161,7 @@ bool AudioDatabase::AudioExistsByName(std::string_view audioName) {
 bool AudioDatabase::AudioExistsByFolderAndAudioName(std::string_view folderName, std::string_view audioName) {
     if (folderName.empty() || audioName.empty()) return false;
     for (const auto& folder : AudioFolders()) {
-        if (!SameIgnoringCase(folder->dataName, folderName)) continue;
+        if (!platform::EqualsIgnoreCase(folder->dataName, folderName)) continue;
         for (const auto& audio : folder->audios)
             if (audio->dataName == audioName) return true;
     }
