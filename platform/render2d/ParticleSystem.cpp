@@ -9,28 +9,65 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/engine/Time.h"
-#include "platform/render2d/ActiveList.h"
 
 namespace platform {
 
 NH_REGISTER_COMPONENT(ParticleSystem);
 
 namespace {
-ActiveList<ParticleSystem>& Active() {
-    static ActiveList<ParticleSystem> list;
-    return list;
+// The systems that may have something to do in a step, all active and enabled: playing, paused or holding
+// particles. A system joins when it comes to life while enabled or is enabled alive, and leaves when
+// disabled, destroyed or found idle. A guest's systems mostly wait stopped and empty, so the frame walks
+// these rather than every enabled one. Never destroyed, so that a system freed late still finds it.
+std::vector<ParticleSystem*>& Moving() {
+    static auto* list = new std::vector<ParticleSystem*>;
+    return *list;
 }
 
 }  // namespace
 
 void InstallParticles() {
     FrameServices::Install({"particles", FramePhase::AfterUpdate, 20,
-                            [] {
-                                Active().ForEachActive(
-                                    [](ParticleSystem& p) { p.Simulate(p.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); });
-                            },
-                            [] { Active().Clear(); }});
+                            [] { ParticleSystem::AdvanceMoving(); },
+                            [] { ParticleSystem::ForgetMoving(); }});
 }
+
+void ParticleSystem::AdvanceMoving() {
+    // A step changes no list: a system moves only its own particles. One found idle leaves.
+    auto& moving = Moving();
+    for (size_t i = 0; i < moving.size();) {
+        ParticleSystem* p = moving[i];
+        if (!p->Idle()) p->Simulate(p->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+        if (p->Idle()) {
+            p->Leave();
+            continue;  // the last one took its place
+        }
+        ++i;
+    }
+}
+
+void ParticleSystem::ForgetMoving() {
+    for (ParticleSystem* p : Moving()) p->_movingAt = kNotMoving;
+    Moving().clear();
+}
+
+void ParticleSystem::Wake() {
+    if (_movingAt != kNotMoving || Idle() || !IsAlive() || !isActiveAndEnabled()) return;
+    _movingAt = Moving().size();
+    Moving().push_back(this);
+}
+
+void ParticleSystem::Leave() {
+    if (_movingAt == kNotMoving) return;
+    auto& moving = Moving();
+    ParticleSystem* last = moving.back();
+    moving[_movingAt] = last;
+    last->_movingAt = _movingAt;
+    moving.pop_back();
+    _movingAt = kNotMoving;
+}
+
+ParticleSystem::~ParticleSystem() { Leave(); }
 
 template <typename F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& fn) {
@@ -44,6 +81,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& fn) {
 void ParticleSystem::PlaySelf() {
     if (_paused) {
         _paused = false;
+        Wake();
         return;
     }
     if (_playing && _emitting) return;
@@ -54,6 +92,7 @@ void ParticleSystem::PlaySelf() {
     _emittedTotal = 0;
     _nextBurst = 0;
     Simulate(0);  // bursts at time 0
+    Wake();
 }
 
 void ParticleSystem::Play(bool withChildren) { ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.PlaySelf(); }); }
@@ -67,6 +106,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
             p._playing = false;
         }
         if (p._ages.empty()) p._playing = false;
+        p.Wake();  // unpaused with particles left
     });
 }
 
@@ -90,7 +130,10 @@ void ParticleSystem::Spawn(int count) {
     }
 }
 
-void ParticleSystem::Emit(int count) { Spawn(std::max(0, count)); }
+void ParticleSystem::Emit(int count) {
+    Spawn(std::max(0, count));
+    Wake();
+}
 
 void ParticleSystem::Simulate(float dt) {
     if (_paused || (!_playing && _ages.empty())) return;  // stopped and empty: nothing moves
@@ -125,12 +168,12 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::OnEnable() {
-    Active().Add(this);
     if (playOnAwake) PlaySelf();
+    Wake();  // played while disabled
 }
 
 void ParticleSystem::OnDisable() {
-    Active().Remove(this);
+    Leave();
     _ages.clear();
     _playing = _emitting = _paused = false;
 }

@@ -10,7 +10,8 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting =
 // A particle emitter as counts and timing (nothing is drawn). While playing it emits rateOverTime
 // particles per second (and the bursts at the start of each cycle) for `duration` seconds, again and
 // again when looping; each particle lives startLifetime seconds. The frame loop advances every enabled
-// system after Update by scaled time (unscaled with useUnscaledTime).
+// system after Update by scaled time (unscaled with useUnscaledTime); it walks only those that are not
+// idle (a step moves a system alone, so the order of the walk is no matter).
 // isPlaying: playing and not paused, up to the moment a stopped or finished system's last particle
 // dies; isEmitting: new particles still come; isStopped: stopped with no particle left.
 class ParticleSystem : public Behaviour {
@@ -36,6 +37,10 @@ public:
     // Emits `count` particles at once (also while stopped), up to maxParticles.
     void Emit(int count);
     void Simulate(float seconds);
+    // The frame's step: advances the enabled systems that are not idle.
+    static void AdvanceMoving();
+    // The engine's reset: no system is walked any more.
+    static void ForgetMoving();
 
     bool isPlaying() const { return _playing && !_paused; }
     bool isPaused() const { return _paused; }
@@ -46,6 +51,7 @@ public:
     // Particles emitted since the last Play (for tests and debugging).
     int emittedCount() const { return _emittedTotal; }
 
+    ~ParticleSystem() override;
     void OnEnable() override;
     void OnDisable() override;
     // "duration", "loop", "startLifetime", "rateOverTime", "maxParticles", "playOnAwake",
@@ -57,7 +63,14 @@ private:
     void ForSelfAndChildren(bool withChildren, F&& fn);
     void Spawn(int count);
     void PlaySelf();
+    // Stopped and empty, or paused: a step changes nothing.
+    bool Idle() const { return _paused || (!_playing && _ages.empty()); }
+    // Joins the systems the frame advances when alive, active and enabled, unless idle or there already.
+    void Wake();
+    void Leave();
+    static constexpr size_t kNotMoving = ~size_t(0);
     std::vector<float> _ages;  // remaining life of each particle
+    size_t _movingAt = kNotMoving;  // its place in the list the frame advances
     bool _playing = false;
     bool _paused = false;
     bool _emitting = false;

@@ -55,3 +55,43 @@ TEST(ParticleSystemTest, StopEmitAndChildren) {
     EXPECT_FALSE(ps->isEmitting());
     EXPECT_TRUE(child->isPaused());
 }
+
+// The frame walks only systems with something to do: each way back to it (played while disabled, resumed
+// from a pause, particles emitted while stopped) makes frames move the system again, and a system
+// destroyed while it moves leaves the walk.
+TEST(ParticleSystemTest, FramesMoveEverySystemThatComesBackToLife) {
+    testkit::World world;
+    auto make = [](const char* name) {
+        auto* ps = GameObject::Create(name)->AddComponent<ParticleSystem>();
+        ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+        ps->rateOverTime = 4;
+        ps->startLifetime = 1.1f;
+        return ps;
+    };
+    ParticleSystem* hidden = make("Hidden");
+    hidden->gameObject()->SetActive(false);
+    hidden->playOnAwake = false;
+    hidden->Play();
+    ParticleSystem* paused = make("Paused");
+    paused->Play();
+    paused->Pause();
+    world.Step(4, 0.25);
+    EXPECT_EQ(hidden->emittedCount(), 0);  // disabled: the frames leave it alone
+    EXPECT_EQ(paused->emittedCount(), 0);
+    hidden->gameObject()->SetActive(true);
+    paused->Play();  // resumes
+    ParticleSystem* emitted = make("Emitted");
+    emitted->Emit(3);
+    ParticleSystem* doomed = make("Doomed");
+    doomed->Play();
+    world.Step(1, 0.25);
+    Object::DestroyImmediate(doomed->gameObject());
+    world.Step(3, 0.25);
+    EXPECT_EQ(hidden->emittedCount(), 4);
+    EXPECT_EQ(paused->emittedCount(), 4);
+    EXPECT_EQ(emitted->particleCount(), 3);
+    world.Step(1, 0.25);  // the emitted particles' lifetime runs out
+    EXPECT_EQ(emitted->particleCount(), 0);
+    EXPECT_TRUE(emitted->isStopped());
+    EXPECT_EQ(hidden->emittedCount(), 5);
+}

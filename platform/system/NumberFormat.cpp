@@ -19,11 +19,17 @@ struct Decimal {
 };
 
 // Reads scientific text "d.ddde±XX" into a decimal.
-void FromScientific(const std::string& s, Decimal& d) {
+void FromScientific(std::string_view s, Decimal& d) {
     size_t e = s.find('e');
-    for (size_t i = 0; i < e; ++i)
+    for (size_t i = 0; i < e && i < s.size(); ++i)
         if (s[i] != '.') d.digits += s[i];
-    d.exponent = std::atoi(s.c_str() + e + 1) + 1;
+    int exponent = 0;
+    if (e != std::string_view::npos) {
+        const char* at = s.data() + e + 1;
+        if (at < s.data() + s.size() && *at == '+') ++at;
+        std::from_chars(at, s.data() + s.size(), exponent);
+    }
+    d.exponent = exponent + 1;
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
@@ -39,9 +45,10 @@ Decimal FromDouble(double v, int precision) {
         while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
         return d;
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
-    FromScientific(buf, d);
+    // The same digits as printf's "%.*e" (correctly rounded), without its long division or the locale.
+    char buf[512];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
+    FromScientific(std::string_view(buf, r.ptr - buf), d);
     return d;
 }
 
@@ -63,7 +70,7 @@ Decimal Shortest(double v) {
     if (v == 0) return d;
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    FromScientific(std::string(buf, r.ptr), d);
+    FromScientific(std::string_view(buf, r.ptr - buf), d);
     return d;
 }
 
@@ -178,23 +185,37 @@ std::string Scientific(Decimal d, int decimals, char e) {
     return out;
 }
 
-std::vector<std::string> SplitSections(std::string_view f) {
-    std::vector<std::string> sections(1);
+// The sections of a custom format split at unquoted, unescaped semicolons: the first three of them, and
+// how many there are. Views into the format (formats are formatted often; this allocates nothing).
+struct Sections {
+    std::string_view at[3];
+    size_t count = 1;
+    size_t size() const { return count; }
+    std::string_view operator[](size_t i) const { return i < 3 ? at[i] : std::string_view(); }
+};
+
+Sections SplitSections(std::string_view f) {
+    Sections sections;
     char quote = 0;
+    size_t start = 0;
     for (size_t i = 0; i < f.size(); ++i) {
         char c = f[i];
-        if (quote) { if (c == quote) quote = 0; sections.back() += c; continue; }
-        if (c == '\'' || c == '"') { quote = c; sections.back() += c; continue; }
-        if (c == '\\' && i + 1 < f.size()) { sections.back() += c; sections.back() += f[++i]; continue; }
-        if (c == ';') { sections.emplace_back(); continue; }
-        sections.back() += c;
+        if (quote) { if (c == quote) quote = 0; continue; }
+        if (c == '\'' || c == '"') { quote = c; continue; }
+        if (c == '\\' && i + 1 < f.size()) { ++i; continue; }
+        if (c == ';') {
+            if (sections.count <= 3) sections.at[sections.count - 1] = f.substr(start, i - start);
+            ++sections.count;
+            start = i + 1;
+        }
     }
+    if (sections.count <= 3) sections.at[sections.count - 1] = f.substr(start);
     return sections;
 }
 
 std::string Custom(Decimal d, std::string_view format) {
-    std::vector<std::string> sections = SplitSections(format);
-    std::string section = sections[0];
+    const Sections sections = SplitSections(format);
+    std::string_view section = sections[0];
     bool useNegativeSection = false;
     if (d.negative && sections.size() >= 2 && !sections[1].empty()) {
         section = sections[1];

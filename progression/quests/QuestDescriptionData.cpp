@@ -75,13 +75,31 @@ double QuestDescriptionData::GetProgress() {
     return StatisticsController::Instance()->GetPersistentStatisticValue(_statName);
 }
 
+namespace {
+// The helper a quest of static target and limit reads its progress through, when it reads only the save.
+const PersistentStatsHelper* SaveReadingHelper() {
+    if (StatisticsController* stats = StatisticsController::Instance())
+        if (PersistentStatsHelper* h = stats->PersistentHelper(); h && h->ReadsOnlyTheSave()) return h;
+    return nullptr;
+}
+}  // namespace
+
+bool QuestDescriptionData::FollowsChanges() const { return !_useDynamicTarget && !_useDynamicLimit && SaveReadingHelper(); }
+
 double QuestDescriptionData::ProgressNormilized() {
+    using Brackenfold::VuvodFramework::SaveController;
+    // A static target and limit leave the value to the saved statistic and the level alone.
+    const PersistentStatsHelper* helper = !_useDynamicTarget && !_useDynamicLimit ? SaveReadingHelper() : nullptr;
+    if (helper && _keptProgress.helper == helper && _keptProgress.values == SaveController::ValuesVersion() &&
+        _keptProgress.definitions == SaveController::DefinitionsVersion() && _keptProgress.level == _saveData.CurrentLevel)
+        return _keptProgress.value;
     const double progress = GetProgress();
     const double target = Target();
     const double previous = GetLevelTarget(_saveData.CurrentLevel - 1);
     // A zero span: any progress past it is ready, none is not (the quotient's infinity or not-a-number).
-    if (target == previous) return progress > target ? 1 : 0;
-    return (progress - previous) / (target - previous);
+    const double value = target == previous ? (progress > target ? 1 : 0) : (progress - previous) / (target - previous);
+    if (helper) _keptProgress = {helper, SaveController::ValuesVersion(), SaveController::DefinitionsVersion(), _saveData.CurrentLevel, value};
+    return value;
 }
 
 // ---- life ----
@@ -105,6 +123,7 @@ void QuestDescriptionData::LoadSaveData() {
                              aside + "\").");
     }
     if (_isPersistent && _saveData.IsClaimed && GetProgress() < Limit()) _saveData.IsClaimed = false;
+    View::IQuest::NoteChange();
     QuestLoaded.Raise(this);
 }
 
@@ -113,6 +132,7 @@ void QuestDescriptionData::Save() const { SaveManager::SetPersistentVariable(Col
 void QuestDescriptionData::ResetProgress() {
     StatisticsController::Instance()->ResetPersistentStatistic(_statName);
     _saveData = QuestSaveData{};
+    View::IQuest::NoteChange();
     Save();
     QuestResetted.Raise(this);
 }
@@ -132,6 +152,7 @@ bool QuestDescriptionData::ClaimQuest(platform::Vector2 position) {
     } else {
         _saveData.IsClaimed = true;
     }
+    View::IQuest::NoteChange();
     Save();
     RewardsManager::Instance()->ClaimReward(_rewardableData.RewardData(), position, true, 1);
     QuestClaimed.Raise(this);
@@ -163,6 +184,8 @@ void QuestDescriptionData::Read(const platform::AssetReader& r) {
     r.ReadAsset("_dynamicLimit", _dynamicLimit);
     r.ReadRecord("_nameData", [this](const platform::AssetReader& n) { _nameData.Read(n); });
     r.ReadRecord("_rewardableData", [this](const platform::AssetReader& d) { _rewardableData.Read(d); });
+    _keptProgress = {};
+    View::IQuest::NoteChange();
 }
 
 }  // namespace Fennmoor::Nookhaven::Quests

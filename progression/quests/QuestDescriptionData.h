@@ -67,6 +67,8 @@ public:
     double GetProgress();
     // 1 when the target equals the previous level's target and progress reached it (0 below it).
     double ProgressNormilized() override;
+    // With a static target and limit, read through a helper that reads only the save.
+    bool FollowsChanges() const override;
     // The largest finite double without a limit.
     double Limit();
     bool IsComplete() { return GetProgress() >= Limit(); }
@@ -103,6 +105,14 @@ private:
     Data::NameData _nameData;
     Data::RewardableData _rewardableData;
     QuestSaveData _saveData;
+    // The normalised progress last read, while the statistics' helper, the save's values and definitions
+    // and the level stay as they were (a quest page sorts by it once for each quest a report reaches).
+    struct KeptProgress {
+        const void* helper = nullptr;
+        uint64_t values = 0, definitions = 0;
+        int32_t level = 0;
+        double value = 0;
+    } _keptProgress;
 
     platform::ScopedSubscription _statSubscription;
 };

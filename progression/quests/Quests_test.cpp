@@ -7,11 +7,14 @@
 #include "economy/products/ProductTestSupport.h"
 #include "economy/zones/ProductsCatalogData.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/testing/World.h"
 #include "progression/quests/QuestDescriptionData.h"
 #include "progression/quests/QuestsController.h"
 #include "progression/statistics/PlayerSessionInfo.h"
 #include "progression/statistics/StatisticsController.h"
+#include "screens/catalog/ProductCatalogViewItem.h"
+#include "screens/progression/QuestViews.h"
 
 using namespace platform;
 using namespace Fennmoor::Nookhaven;
@@ -100,6 +103,53 @@ TEST_F(QuestsTest, AnAchievementClosesAtItsLimitAndReopensWhenTheLimitGrows) {
     grown->LoadSaveData();
     EXPECT_FALSE(grown->IsClaimed());
     EXPECT_EQ(grown->Target(), 49);
+}
+
+// A quest keeps its progress and a page its order only while what they read stands: a report, a claim
+// that moves the quest on (no save change needed), another statistics helper and new content are each seen
+// at once, by the quest and by the page's order.
+struct FixedStats : PersistentStatsHelper {
+    double GetPersistentStatisticValue(const std::string&) override { return 9; }
+    bool ResetPersistentStatistic(const std::string&) override { return false; }
+    double ReportPersistentStatistic(const std::string&, double v) override { return v; }
+};
+
+TEST_F(QuestsTest, KeptProgressAndTheQuestPageOrderFollowEverythingTheyRead) {
+    world.AddAsset("Scenes/Page", R"({"type": "Scene", "objects": [{"name": "Order", "components": [{"type": "QuestsView"}]},
+      {"name": "T0", "components": [{"type": "ProductCatalogViewItem"}]}, {"name": "T1", "components": [{"type": "ProductCatalogViewItem"}]},
+      {"name": "T2", "components": [{"type": "ProductCatalogViewItem"}]}]})");
+    Start();
+    SceneManager::LoadSceneNow("Page", LoadSceneMode::Additive);
+    std::vector<View::ProductCatalogViewItem*> tiles;
+    const char* paths[] = {"Quests/DailyAds", "Quests/DailyInvite", "Quests/AchievementAds"};
+    for (int i = 0; i < 3; ++i) {
+        tiles.push_back(GameObject::Find("T" + std::to_string(i))->GetComponent<View::ProductCatalogViewItem>());
+        tiles.back()->SetGameProduct(Get(paths[i]), nullptr);
+    }
+    auto* order = GameObject::Find("Order")->GetComponent<View::QuestsView>();
+    order->OnItemsLoaded(tiles);
+    auto shown = [&] {
+        std::string names;
+        for (auto* q : order->LoadedQuests()) names += dynamic_cast<QuestDescriptionData*>(q)->StatName() + " ";
+        return names;
+    };
+    auto* ads = Get("Quests/DailyAds");
+    auto* achievement = Get("Quests/AchievementAds");
+    EXPECT_EQ(shown(), "DailyAds DailyInvite AchievementAds ");
+    stats->ReportPersistentStatistic("DailyInvite", 4);  // 4/5 leads
+    EXPECT_EQ(shown(), "DailyInvite DailyAds AchievementAds ");
+    stats->ReportPersistentStatistic("AchievementAds", 10);
+    EXPECT_EQ(achievement->ProgressNormilized(), 1);
+    EXPECT_EQ(shown(), "AchievementAds DailyInvite DailyAds ");
+    ASSERT_TRUE(achievement->ClaimQuest({}));  // level 1: 0 of 12
+    EXPECT_EQ(achievement->ProgressNormilized(), 0);
+    EXPECT_EQ(shown(), "DailyInvite AchievementAds DailyAds ") << "level with DailyAds, it keeps its place";
+    stats->SetPersistentHelper(GameObject::Create("Fixed")->AddComponent<FixedStats>());
+    EXPECT_EQ(ads->ProgressNormilized(), 3) << "9 of 3, read through the new helper";
+    order->Reorder();
+    EXPECT_EQ(shown(), "DailyAds DailyInvite AchievementAds ");
+    world.AddAsset("Quests/DailyAds", R"({"type": "QuestDescriptionData", "_statName": "DailyAds", "_target": 90})");
+    EXPECT_EQ(Get("Quests/DailyAds")->ProgressNormilized(), 0.1);
 }
 
 // A target of 0 leaves a zero span: with no progress the quest is not ready and pays nothing; any progress

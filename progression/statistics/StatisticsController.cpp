@@ -8,6 +8,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneReader.h"
 #include "platform/system/Log.h"
+#include "screens/progression/IQuest.h"
 
 namespace Fennmoor::Nookhaven {
 using Brackenfold::VuvodFramework::SaveManager;
@@ -101,6 +102,11 @@ double StatisticsController::ReportStatistic(const std::string& key, double valu
     const double total = statistics[key] += value;
     Notify(key, total);
     return total;
+}
+
+void StatisticsController::SetPersistentHelper(PersistentStatsHelper* helper) {
+    _persistentHelper = helper;
+    View::IQuest::NoteChange();
 }
 
 double StatisticsController::GetPersistentStatisticValue(const std::string& key) {

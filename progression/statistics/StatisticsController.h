@@ -23,6 +23,9 @@ public:
     virtual bool ResetPersistentStatistic(const std::string& key) = 0;
     // Adds and returns the new total.
     virtual double ReportPersistentStatistic(const std::string& key, double value) = 0;
+    // True when every value read follows from the save's values and definitions alone, so that a reader
+    // may keep one until SaveController::ValuesVersion() or DefinitionsVersion() moves.
+    virtual bool ReadsOnlyTheSave() const { return false; }
 };
 
 // Saved statistics as Double save variables of the collection "PersistentPlayerStats", named as the
@@ -35,6 +38,7 @@ public:
     // Adds the value as a whole number (toward zero, saturated to 32 bits) to a defined variable; the value
     // unchanged otherwise, with an error logged once for that name.
     double ReportPersistentStatistic(const std::string& key, double value) override;
+    bool ReadsOnlyTheSave() const override { return true; }
     // The names among these that have no save variable.
     static std::vector<std::string> Undefined(const std::vector<std::string>& keys);
 
@@ -85,7 +89,9 @@ public:
     void UnsubscribeFromStatistic(const std::string& key, platform::EventHandle& handle);
     const std::map<std::string, double>& Statistics() const { return statistics; }
 
-    void SetPersistentHelper(PersistentStatsHelper* helper) { _persistentHelper = helper; }
+    // Saved quests read their progress through the helper (View::IQuest::Changes() moves).
+    void SetPersistentHelper(PersistentStatsHelper* helper);
+    PersistentStatsHelper* PersistentHelper() const { return _persistentHelper.Get(); }
     void Deserialize(platform::SceneReader& reader) override;
     void Start() override;
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/render2d/Vector.h"
 #include "platform/system/Event.h"
 
@@ -25,6 +27,17 @@ public:
     // Pays the reward (particles from the position) and moves the quest on; false, and nothing paid, for a
     // claimed or unfinished quest.
     virtual bool ClaimQuest(platform::Vector2 position) = 0;
+
+    // True when IsClaimed() and ProgressNormilized() read only the quest's own record, the save's values and
+    // definitions and objects that stay alive: while Changes(), the save's versions and Object::Destroyed()
+    // stand still, they answer as they did (a page of quests need not read them all again).
+    virtual bool FollowsChanges() const { return false; }
+    // Moves whenever a quest's own record changes, or what quests read their progress through.
+    static uint64_t Changes() { return s_changes; }
+    static void NoteChange() { ++s_changes; }
+
+private:
+    static inline uint64_t s_changes = 0;
 };
 
 }  // namespace Fennmoor::Nookhaven::View

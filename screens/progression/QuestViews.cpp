@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/save/SaveController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneReader.h"
@@ -141,6 +142,7 @@ void QuestsView::OnItemsLoaded(const std::vector<ProductCatalogViewItem*>& items
 void QuestsView::Unsubscribe() { _subscriptions.clear(); }
 
 void QuestsView::Subscribe() {
+    _readUnder = {};
     _loadedQuests.clear();
     _loadedProducts.clear();
     for (const auto& item : _items) {
@@ -162,10 +164,33 @@ void QuestsView::Reorder() {
     // A tile's redraw can make its quest raise again; that order is already being made.
     if (_reordering) return;
     _reordering = true;
+    const ReadUnder now = Now();
+    if (!(_readUnder.kept && _readUnder == now)) Order(now);
+    // Only tiles whose quest moved are bound again: a tile that keeps its quest redraws itself on its changes.
+    for (size_t i = 0; i < _items.size() && i < _loadedQuests.size(); ++i) {
+        ProductCatalogViewItem* item = _items[i].Get();
+        if (item && item->CurrentProduct() != _loadedProducts[i]) item->SetGameProduct(_loadedProducts[i], nullptr);
+    }
+    _reordering = false;
+}
+
+QuestsView::ReadUnder QuestsView::Now() {
+    using Brackenfold::VuvodFramework::SaveController;
+    return {true, IQuest::Changes(), SaveController::ValuesVersion(), SaveController::DefinitionsVersion(), platform::Object::Destroyed()};
+}
+
+void QuestsView::Order(const ReadUnder& now) {
     // Each quest's progress and claim are read once, not at every comparison.
     _order.clear();
-    for (size_t i = 0; i < _loadedQuests.size(); ++i)
+    bool follow = true, numbers = true;
+    for (size_t i = 0; i < _loadedQuests.size(); ++i) {
         _order.push_back({_loadedQuests[i]->IsClaimed(), _loadedQuests[i]->ProgressNormilized(), _loadedQuests[i], _loadedProducts[i]});
+        follow = follow && _loadedQuests[i]->FollowsChanges();
+        numbers = numbers && !std::isnan(_order.back().progress);
+    }
+    // Sorted without a not-a-number, the order is one that sorting the same values again keeps.
+    _readUnder = now;
+    _readUnder.kept = follow && numbers;
     // An order that sorting would keep is left as it is: the quests of one report all raise, each with the
     // same values, and only the first of them moves anything.
     bool settled = true;
@@ -183,12 +208,6 @@ void QuestsView::Reorder() {
             _loadedProducts[i] = _order[i].product;
         }
     }
-    // Only tiles whose quest moved are bound again: a tile that keeps its quest redraws itself on its changes.
-    for (size_t i = 0; i < _items.size() && i < _loadedQuests.size(); ++i) {
-        ProductCatalogViewItem* item = _items[i].Get();
-        if (item && item->CurrentProduct() != _loadedProducts[i]) item->SetGameProduct(_loadedProducts[i], nullptr);
-    }
-    _reordering = false;
 }
 
 }  // namespace Fennmoor::Nookhaven::View

@@ -85,6 +85,15 @@ private:
         ICatalogable* product;  // the quest as its tile shows it
     };
     std::vector<Ranked> _order;  // kept between orders, so that ordering allocates nothing
+    // What the last order was read under, when every quest follows IQuest::Changes() and none read as
+    // not-a-number: while it holds, the order stands (the quests of one report each ask for it).
+    struct ReadUnder {
+        bool kept = false;
+        uint64_t changes = 0, values = 0, definitions = 0, destroyed = 0;
+        bool operator==(const ReadUnder&) const = default;
+    } _readUnder;
+    static ReadUnder Now();
+    void Order(const ReadUnder& now);
 };
 
 }  // namespace Fennmoor::Nookhaven::View
