@@ -88,6 +88,12 @@ public:
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return _life && _life->alive ? _ptr : nullptr; }
+    // Asks the processor to fetch the life block and the object early (a hint: it reads nothing, and a
+    // dead object's address is harmless).
+    void Prefetch() const {
+        __builtin_prefetch(_life.get());
+        __builtin_prefetch(_ptr);
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -877,9 +877,9 @@ void Physics2D::UpdateTriggers() {
     Lists& lists = depth == 1 ? kept : own;
     std::vector<Collider2D*>& all = lists.all;
     all.clear();
-    w.colliders.ForEachLive([&all](Collider2D* c) {
+    w.colliders.ForEachLiveAhead([&all](Collider2D* c) {
         if (c->isActiveAndEnabled()) all.push_back(c);
-    });
+    }, [](Collider2D* c) { __builtin_prefetch(c->gameObject()); });
     const uint64_t structure = GameObject::StructureChanges(), destroyed = Object::Destroyed();
     // Each collider's facts, against those of its last pass.
     std::vector<uint32_t>& slots = lists.slots;
@@ -887,6 +887,12 @@ void Physics2D::UpdateTriggers() {
     std::vector<uint32_t>& changed = lists.changed;
     changed.clear();
     for (uint32_t i = 0; i < all.size(); ++i) {
+        // What the facts of a collider a few turns ahead read: its transform and its record.
+        if (i + 4 < all.size()) {
+            const Collider2D* ahead = all[i + 4];
+            __builtin_prefetch(ahead->gameObject()->transform());
+            if (ahead->_slot < k.records.size()) __builtin_prefetch(&k.records[ahead->_slot]);
+        }
         Collider2D* c = all[i];
         const int layer = c->layer();
         const bool inRange = layer >= 0 && layer < 32;

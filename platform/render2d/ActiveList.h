@@ -32,6 +32,19 @@ public:
         for (const Ref<T>& r : _items)
             if (T* t = r.Get()) fn(t);
     }
+    // ForEachLive over a long list of objects far apart in memory: the items some turns ahead are fetched
+    // early, and `ahead(item)` (prefetches of what fn will read through it) is called for the living ones
+    // a few turns ahead.
+    template <typename F, typename Ahead>
+    void ForEachLiveAhead(F&& fn, Ahead&& ahead) const {
+        const size_t n = _items.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (i + 8 < n) _items[i + 8].Prefetch();
+            if (i + 4 < n)
+                if (T* t = _items[i + 4].Get()) ahead(t);
+            if (T* t = _items[i].Get()) fn(t);
+        }
+    }
     // Calls fn on each item still active and enabled when its turn comes.
     // A copy is walked, so fn may add and remove; its room is kept from one walk to the next (a walk
     // started from fn copies into a list of its own).

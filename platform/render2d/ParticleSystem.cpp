@@ -36,6 +36,9 @@ void ParticleSystem::AdvanceMoving() {
     // A step changes no list: a system moves only its own particles. One found idle leaves.
     auto& moving = Moving();
     for (size_t i = 0; i < moving.size();) {
+        // A crowd's systems are far apart in memory: the ones a few turns ahead are fetched early.
+        if (i + 8 < moving.size()) __builtin_prefetch(moving[i + 8]);
+        if (i + 4 < moving.size()) __builtin_prefetch(moving[i + 4]->_ages.data());
         ParticleSystem* p = moving[i];
         if (!p->Idle()) p->Simulate(p->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
         if (p->Idle()) {

@@ -30,6 +30,7 @@ const std::vector<platform::Ref<ItemPropertyDisplayer>>& ProductCatalogViewItem:
 
 void ProductCatalogViewItem::SetGameProduct(ICatalogable* product, ClickAction clickAction) {
     _currentProduct = HoldProduct(product);
+    ++s_bindings;
     _itemClicked = std::move(clickAction);
     // A renderer may rebind the tile; walk a copy.
     const auto displayers = PropertyDisplayers();

@@ -34,7 +34,13 @@ public:
     void OnItemClicked();
 
     ICatalogable* CurrentProduct() const { return _currentProduct.Get(); }
-    void SetCurrentProduct(ICatalogable* product) { _currentProduct = HoldProduct(product); }
+    void SetCurrentProduct(ICatalogable* product) {
+        _currentProduct = HoldProduct(product);
+        ++s_bindings;
+    }
+    // Moves whenever any tile is bound to a product (a page that checks its tiles' products may keep the
+    // answer while it and Object::Destroyed() stand still).
+    static uint64_t Bindings() { return s_bindings; }
     const std::vector<platform::Ref<ItemPropertyDisplayer>>& PropertyDisplayers();
 
     // Objects the tile's owner hands in (the page hands its scroll view); each at most once.
@@ -54,6 +60,7 @@ public:
     void Deserialize(platform::SceneReader& reader) override;
 
 private:
+    static inline uint64_t s_bindings = 0;
     ClickAction _itemClicked;
     std::vector<platform::Ref<ItemPropertyDisplayer>> _propertyDisplayers;
     bool _displayersResolved = false;

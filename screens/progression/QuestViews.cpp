@@ -143,6 +143,7 @@ void QuestsView::Unsubscribe() { _subscriptions.clear(); }
 
 void QuestsView::Subscribe() {
     _readUnder = {};
+    _tilesUnder = {};
     _loadedQuests.clear();
     _loadedProducts.clear();
     for (const auto& item : _items) {
@@ -167,9 +168,18 @@ void QuestsView::Reorder() {
     const ReadUnder now = Now();
     if (!(_readUnder.kept && _readUnder == now)) Order(now);
     // Only tiles whose quest moved are bound again: a tile that keeps its quest redraws itself on its changes.
-    for (size_t i = 0; i < _items.size() && i < _loadedQuests.size(); ++i) {
-        ProductCatalogViewItem* item = _items[i].Get();
-        if (item && item->CurrentProduct() != _loadedProducts[i]) item->SetGameProduct(_loadedProducts[i], nullptr);
+    // Tiles found showing their quests stay so until a tile is bound or an object destroyed.
+    const TilesUnder tiles{true, ProductCatalogViewItem::Bindings(), platform::Object::Destroyed()};
+    if (!(_tilesUnder == tiles)) {
+        bool bound = false;
+        for (size_t i = 0; i < _items.size() && i < _loadedQuests.size(); ++i) {
+            ProductCatalogViewItem* item = _items[i].Get();
+            if (item && item->CurrentProduct() != _loadedProducts[i]) {
+                item->SetGameProduct(_loadedProducts[i], nullptr);
+                bound = true;
+            }
+        }
+        _tilesUnder = bound ? TilesUnder{} : tiles;
     }
     _reordering = false;
 }
@@ -207,6 +217,7 @@ void QuestsView::Order(const ReadUnder& now) {
             _loadedQuests[i] = _order[i].quest;
             _loadedProducts[i] = _order[i].product;
         }
+        _tilesUnder = {};
     }
 }
 

@@ -92,6 +92,12 @@ private:
         uint64_t changes = 0, values = 0, definitions = 0, destroyed = 0;
         bool operator==(const ReadUnder&) const = default;
     } _readUnder;
+    // When the tiles were last found showing the page's order, without a binding since.
+    struct TilesUnder {
+        bool kept = false;
+        uint64_t bindings = 0, destroyed = 0;
+        bool operator==(const TilesUnder&) const = default;
+    } _tilesUnder;
     static ReadUnder Now();
     void Order(const ReadUnder& now);
 };
