@@ -742,6 +742,9 @@ struct World::Kept {
     CellTable cells;
     std::vector<uint32_t> large, unbounded;
     std::vector<uint32_t> lastSlots;  // the records of the last pass
+    std::vector<Collider2D*> all;     // the colliders of the last outermost pass, kept while allKept holds
+    bool allKept = false;
+    uint64_t allChanges = 0, allDestroyed = 0;
     float cell = 1;
     uint64_t pass = 0, queries = 0;
     uint64_t ignoreChanges = ~uint64_t(0);
@@ -875,12 +878,22 @@ void Physics2D::UpdateTriggers() {
     const Nesting nested(depth);
     Lists own;
     Lists& lists = depth == 1 ? kept : own;
-    std::vector<Collider2D*>& all = lists.all;
-    all.clear();
-    w.colliders.ForEachLiveAhead([&all](Collider2D* c) {
-        if (c->isActiveAndEnabled()) all.push_back(c);
-    }, [](Collider2D* c) { __builtin_prefetch(c->gameObject()); });
+    // The colliders in the pass: those enabled, in enable order. They are the registered ones (a collider
+    // registers when enabled and leaves when disabled or destroyed), so the outermost pass keeps its list
+    // while none registered or left and no object was destroyed.
     const uint64_t structure = GameObject::StructureChanges(), destroyed = Object::Destroyed();
+    std::vector<Collider2D*>& all = depth == 1 ? k.all : lists.all;
+    const bool listKept = depth == 1 && k.allKept && k.allChanges == w.changes && k.allDestroyed == destroyed;
+    if (!listKept) {
+        all.clear();
+        w.colliders.ForEachLiveAhead([&all](Collider2D* c) {
+            if (c->isActiveAndEnabled()) all.push_back(c);
+        }, [](Collider2D* c) { __builtin_prefetch(c->gameObject()); });
+        k.allKept = depth == 1;
+        k.allChanges = w.changes;
+        k.allDestroyed = destroyed;
+    }
+    const bool componentsStand = k.structure == structure && k.destroyed == destroyed;
     // Each collider's facts, against those of its last pass.
     std::vector<uint32_t>& slots = lists.slots;
     slots.assign(all.size(), 0);
@@ -918,7 +931,10 @@ void Physics2D::UpdateTriggers() {
         rec.keepsCells = known && !same && k.built && k.SameCells(rec, f);
         if (known && !same && !rec.keepsCells) k.Lift(r);
         rec.collider = c;
+        // Whether it listens stands while it and every object's components do (as its handlers' list does).
+        const int8_t listens = same && componentsStand ? rec.facts.listens : int8_t(-1);
         rec.facts = f;
+        rec.facts.listens = listens;
         rec.seen = pass;
         rec.passIndex = i;
         rec.changed = !same;
@@ -950,7 +966,7 @@ void Physics2D::UpdateTriggers() {
     k.structure = structure;
     k.destroyed = destroyed;
     if (still) {
-        NumberPass(all);
+        NumberPass(all, listKept, true);
         k.lastSlots.assign(slots.begin(), slots.end());
         return;
     }
@@ -1037,8 +1053,11 @@ void Physics2D::UpdateTriggers() {
     for (const World::Kept::Overlap& o : k.overlaps) {
         const uint32_t pa = k.records[o.a].passIndex, pb = k.records[o.b].passIndex;
         const uint32_t i = std::min(pa, pb), j = std::max(pa, pb);
-        if (!facts[i].Listens() && !facts[j].Listens()) continue;
-        now.push_back({o.key, i, j});
+        const bool heard = facts[i].Listens() || facts[j].Listens();
+        // What was found is kept for the next pass.
+        k.records[o.a].facts.listens = facts[pa].listens;
+        k.records[o.b].facts.listens = facts[pb].listens;
+        if (heard) now.push_back({o.key, i, j});
     }
     Contacts& before = W().contacts;
     Contacts& next = lists.next;
@@ -1073,17 +1092,22 @@ void Physics2D::UpdateTriggers() {
     for (const Contact& c : ended) CountContacts(c.a, c.b, -1);
     for (const Contact& c : started) CountContacts(c.a, c.b, 1);
     std::swap(W().contacts, next);  // the last pass's lists keep their room for the next one
-    NumberPass(all);
+    NumberPass(all, listKept, false);
     k.lastSlots.assign(slots.begin(), slots.end());
     // The handlers are told from lists of this pass alone: another pass started from one takes its own.
     for (const Contact& c : ended) Deliver(c, false);
     for (const Contact& c : started) Deliver(c, true);
 }
 
-void Physics2D::NumberPass(const std::vector<Collider2D*>& all) {
+void Physics2D::NumberPass(const std::vector<Collider2D*>& all, bool kept, bool contactsStand) {
     // Passes are numbered over every world, so a collider's number never matches a pass it was not in.
     static uint64_t passes = 0;
     World& w = W();
+    if (kept) {
+        // The same colliders in the same places as the last pass, numbered then.
+        if (!contactsStand) w.listedPass = 0;  // no pass is numbered 0
+        return;
+    }
     w.pass = ++passes;
     w.passSize = static_cast<uint32_t>(all.size());
     for (uint32_t i = 0; i < all.size(); ++i) {

@@ -458,3 +458,37 @@ TEST_F(Physics2DTest, AStillWorldKeepsItsContactsAndHearsTheFirstChangeAfterIt) 
     EXPECT_EQ(log->events.back(), "exit Late");
     EXPECT_EQ(Physics2D::TriggerContactCount(), 0u);
 }
+
+// Passes over the same colliders keep their list and numbers: a collider disabled after its contacts moved
+// ends the contacts of the last pass (and only those), and a contact stops being kept as soon as the last
+// handler that hears it is destroyed.
+TEST_F(Physics2DTest, AKeptColliderListEndsTheLastPassContactsAndFollowsHandlersThatGo) {
+    auto* a = Box("A", {0, 0}, {2, 2});
+    auto* b = Box("B", {10, 0}, {2, 2});
+    auto* sensor = Box("Sensor", {0, 0}, {1, 1});
+    sensor->SetIsTrigger(true);
+    auto* log = sensor->gameObject()->AddComponent<ContactLog>();
+    Physics2D::UpdateTriggers();
+    sensor->transform()->SetPosition({10, 0, 0});
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter A", "exit A", "enter B"}));
+    b->SetEnabled(false);
+    EXPECT_EQ(log->events.back(), "exit B");
+    EXPECT_EQ(Physics2D::TriggerContactCount(), 0u);
+    b->SetEnabled(true);
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(log->events.back(), "enter B");
+
+    auto* other = b->gameObject()->AddComponent<ContactLog>();
+    Physics2D::UpdateTriggers();
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(Physics2D::TriggerContactCount(), 1u);
+    Object::DestroyImmediate(other);
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(Physics2D::TriggerContactCount(), 1u) << "the sensor still hears it";
+    Object::DestroyImmediate(log);
+    Physics2D::UpdateTriggers();
+    EXPECT_EQ(Physics2D::TriggerContactCount(), 0u) << "nobody hears it any more";
+    a->SetEnabled(false);  // a collider with no contacts leaves quietly
+    EXPECT_EQ(Physics2D::TriggerContactCount(), 0u);
+}
