@@ -945,9 +945,9 @@ void Physics2D::UpdateTriggers() {
     std::vector<uint32_t>& left = lists.left;
     left.clear();
     // Only a record of the last pass can leave (every other one was released then): those are looked at,
-    // in the order of the records as ever.
-    std::sort(k.lastSlots.begin(), k.lastSlots.end());
-    for (uint32_t r : k.lastSlots) {
+    // in the order of the records as ever. With the last pass's list kept, every one of them is here again.
+    if (!listKept) std::sort(k.lastSlots.begin(), k.lastSlots.end());
+    for (uint32_t r : listKept ? std::span<const uint32_t>() : std::span<const uint32_t>(k.lastSlots)) {
         if (r >= k.records.size()) continue;
         World::Kept::Record& rec = k.records[r];
         if (rec.seen == pass || (rec.seen == 0 && !rec.collider)) continue;
