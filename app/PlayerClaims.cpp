@@ -1,5 +1,6 @@
 #include "app/PlayerClaims.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include "hotel/spawning/PromoteButton.h"
@@ -26,6 +27,10 @@ using Fennmoor::Nookhaven::Quests::QuestsController;
 int gTabsLookedAt = 0;
 double gNextQuestsLook = 0;
 constexpr double kQuestsLookEvery = 30;
+// A screen still opening takes no taps (its tabs are not interactable yet): a person waits for it, this long at
+// most, before tapping on (a tab tapped then would count as looked at without showing its page).
+double gOpeningSince = -1;
+constexpr double kOpeningWait = 2;
 
 platform::GameObject* Shown(const char* path) {
     platform::GameObject* object = platform::GameObject::Find(path);
@@ -59,6 +64,14 @@ bool Step(const TapFn& tap) {
         return TapIfShown(tap, "Vuvod/Popups/TodoGuideScreen/Panel/ClaimButton", "the guide's claim") ||
                TapIfShown(tap, "Vuvod/Popups/TodoGuideScreen/Panel/CloseButton", "the guide's close button");
     if (platform::GameObject* page = Shown("Vuvod/Popups/QuestsCatalog")) {
+        std::vector<platform::Button*> tabs;
+        if (platform::GameObject* headers = Shown("Vuvod/Popups/QuestsCatalog/Panel/Tabs"))
+            tabs = headers->GetComponentsInChildren<platform::Button>();
+        const bool opening = std::any_of(tabs.begin(), tabs.end(), [](platform::Button* b) { return !b->IsInteractable(); });
+        const double now = platform::Time::timeAsDouble();
+        if (!opening) gOpeningSince = -1;
+        else if (gOpeningSince < 0) gOpeningSince = now;
+        if (opening && now - gOpeningSince < kOpeningWait) return false;  // nothing to do until it does
         for (platform::Button* button : page->GetComponentsInChildren<platform::Button>())
             if (button->gameObject()->Name() == "ClaimButton" && button->gameObject()->activeInHierarchy()) {
                 gTabsLookedAt = 0;
@@ -66,9 +79,6 @@ bool Step(const TapFn& tap) {
                 return true;
             }
         // Nothing to claim on this tab: the next tab, and the close button once every tab was looked at.
-        std::vector<platform::Button*> tabs;
-        if (platform::GameObject* headers = Shown("Vuvod/Popups/QuestsCatalog/Panel/Tabs"))
-            tabs = headers->GetComponentsInChildren<platform::Button>();
         if (gTabsLookedAt < static_cast<int>(tabs.size())) {
             tap(tabs[gTabsLookedAt++], "a quests tab");
             return true;
