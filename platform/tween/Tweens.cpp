@@ -229,13 +229,6 @@ void Tweens::Update(double scaledDelta, double unscaledDelta) {
     auto& list = depth > 1 ? copy : S().running;
     const size_t count = list.size();
     for (size_t i = 0; i < count && i < list.size(); ++i) {
-        // A crowd's tweens and their targets are far apart in memory: those a few turns ahead are fetched early.
-        if (i + 8 < list.size()) {
-            const detail::TweenCore* ahead = list[i + 8].get();
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(&ahead->active);
-        }
-        if (i + 4 < list.size()) __builtin_prefetch(list[i + 4]->targetKey);
         if (!list[i]->active || list[i]->nested) continue;
         const std::shared_ptr<detail::TweenCore> c = list[i];
         if (c->TargetGone()) {
