@@ -10,11 +10,15 @@
 #include <optional>
 #include <span>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render2d/ActiveList.h"
 #include "platform/physics2d/ShapeMath2D.h"
@@ -68,6 +72,7 @@ struct World {
     uint32_t passSize = 0;  // colliders in the pass
     size_t gridFrom = Physics2D::DefaultGridFrom;
     uint64_t ignoreChanges = 0;  // changes of the ignored pairs of layers
+    bool settingsRead = false;   // the content's ignored pairs, read when the first collider comes
     // What the trigger pass keeps from one pass to the next (see Physics2D::UpdateTriggers).
     struct Kept;
     std::shared_ptr<Kept> kept;
@@ -89,6 +94,36 @@ void TakeInColliders(GameObject* g) {
         if (c->enabled() && c->EnableOrder() == 0) Physics2D::Register(c);
     for (Transform* child : g->transform()->Children())
         if (child->gameObject()->activeSelf()) TakeInColliders(child->gameObject());
+}
+
+// The pairs of layers whose colliders never meet, from content "Settings/Layers":
+// {"ignoreCollisions": [["Guests", "Guests"], [8, 10]]} (layer names or numbers). A malformed entry is
+// logged and skipped; the others stand.
+void ReadIgnoredPairs(World& w) {
+    w.settingsRead = true;
+    nlohmann::json data;
+    if (!Resources::Exists("Settings/Layers") || !Resources::ReadJson("Settings/Layers", data) || !data.is_object() ||
+        !data.contains("ignoreCollisions"))
+        return;
+    const nlohmann::json& pairs = data["ignoreCollisions"];
+    if (!pairs.is_array()) {
+        Log::Error("[Physics2D] ignoreCollisions of Settings/Layers is not a list of layer pairs; no pair is ignored.");
+        return;
+    }
+    auto layerOf = [](const nlohmann::json& v) {
+        if (v.is_number_integer()) return v.get<int64_t>() >= 0 && v.get<int64_t>() < 32 ? static_cast<int>(v.get<int64_t>()) : -1;
+        return v.is_string() ? LayerMask::NameToLayer(v.get<std::string>()) : -1;
+    };
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const nlohmann::json& pair = pairs[i];
+        const int a = pair.is_array() && pair.size() == 2 ? layerOf(pair[0]) : -1;
+        const int b = pair.is_array() && pair.size() == 2 ? layerOf(pair[1]) : -1;
+        if (a < 0 || b < 0) {
+            Log::Error("[Physics2D] Entry " + std::to_string(i) + " of ignoreCollisions in Settings/Layers is not a pair of known layers; skipped.");
+            continue;
+        }
+        Physics2D::IgnoreLayerCollision(a, b, true);
+    }
 }
 
 }  // namespace
@@ -1134,6 +1169,7 @@ void Physics2D::Simulate(float step) {
 // ---- bookkeeping ----
 
 void Physics2D::Register(Collider2D* c) {
+    if (!W().settingsRead) ReadIgnoredPairs(W());
     W().colliders.Add(c);
     ++W().changes;
     c->_enableOrder = ++W().clock;

@@ -10,6 +10,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/physics2d/TriggerHandler2D.h"
 #include "platform/testing/LogCapture.h"
@@ -266,6 +267,26 @@ TEST_F(Physics2DTest, TriggersNeedATriggerAndRespectIgnoredLayersAndRigidBodyOwn
     EXPECT_EQ(sensorLog->events, (std::vector<std::string>{"enter Floor"}));
     EXPECT_EQ(ownerLog->events, (std::vector<std::string>{"enter Floor"}));
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(8, 10));
+}
+
+// The content names pairs of layers that never meet: two guests pass through each other unheard while a
+// guest still meets a coin; a bad entry is logged and the good ones stand.
+TEST_F(Physics2DTest, ContentIgnoresItsPairsOfLayersAndSkipsBadEntries) {
+    world.AddAsset("Settings/Layers", R"({"layers": {"8": "Guests", "10": "Drops"},
+        "ignoreCollisions": [["Guests", "Guests"], ["Lava", "Guests"], 7, [40, 8]]})");
+    LayerMask::Reload();
+    testkit::LogCapture logs;
+    auto* fox = Box("Fox", {0, 0}, {1, 1}, 8);
+    fox->SetIsTrigger(true);
+    auto* heard = fox->gameObject()->AddComponent<ContactLog>();
+    Box("Otter", {0.2f, 0}, {1, 1}, 8);
+    Box("Coin", {-0.2f, 0}, {1, 1}, 10);
+    world.Step(1, 0.125);
+    EXPECT_EQ(heard->events, (std::vector<std::string>{"enter Coin"}));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(8, 8));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 10));
+    EXPECT_EQ(logs.Count(LogLevel::Error), 3u);
+    EXPECT_TRUE(logs.ContainsSubstring("Entry 1 of ignoreCollisions in Settings/Layers is not a pair of known layers"));
 }
 
 // The attached body is remembered, and found again after each change that could move it.

@@ -15,13 +15,115 @@ namespace platform {
 NH_REGISTER_COMPONENT(ParticleSystem);
 
 namespace {
-// The systems that may have something to do in a step, all active and enabled: playing, paused or holding
-// particles. A system joins when it comes to life while enabled or is enabled alive, and leaves when
-// disabled, destroyed or found idle. A guest's systems mostly wait stopped and empty, so the frame walks
-// these rather than every enabled one. Never destroyed, so that a system freed late still finds it.
-std::vector<ParticleSystem*>& Moving() {
-    static auto* list = new std::vector<ParticleSystem*>;
+constexpr uint32_t kNotMoving = UINT32_MAX;
+
+// One system's settings and state, a row of the table of every system.
+struct State {
+    double clock = 0;  // the seconds its steps added up
+    // Each live particle's time of death on `clock`, in the order they were born: a step moves the clock
+    // and lets the oldest go rather than ageing every particle. Those before `oldest` are dead. In order of
+    // death while every particle was born with the same lifetime; otherwise a step looks at them all.
+    std::vector<double> deaths;
+    uint32_t oldest = 0;
+    uint32_t movingAt = kNotMoving;  // its place in the list the frame advances
+    float duration = 5, startLifetime = 5, rateOverTime = 10;
+    float time = 0, rateCarry = 0;
+    int maxParticles = 1000, emittedTotal = 0;
+    uint32_t nextBurst = 0;
+    bool loop = true, useUnscaledTime = false;
+    bool playing = false, paused = false, emitting = false, deathsInOrder = true;
+    std::vector<ParticleSystem::Burst> bursts;
+
+    bool Empty() const { return oldest == deaths.size(); }
+    int Count() const { return static_cast<int>(deaths.size() - oldest); }
+    // Stopped and empty, or paused: a step changes nothing.
+    bool Idle() const { return paused || (!playing && Empty()); }
+    void ClearParticles() {
+        deaths.clear();
+        oldest = 0;
+        deathsInOrder = true;
+    }
+    void Spawn(int count) {
+        const double death = clock + static_cast<double>(startLifetime);
+        for (int i = 0; i < count && Count() < maxParticles; ++i) {
+            if (!Empty() && death < deaths.back()) deathsInOrder = false;
+            deaths.push_back(death);
+            ++emittedTotal;
+        }
+    }
+    void Step(float dt);
+};
+
+// Never destroyed, so that a system freed late still finds them.
+std::vector<State>& Table() {
+    static auto* table = new std::vector<State>;
+    return *table;
+}
+std::vector<uint32_t>& FreeRows() {
+    static auto* rows = new std::vector<uint32_t>;
+    return *rows;
+}
+// The rows of the systems that may have something to do in a step, all active and enabled: playing, paused
+// or holding particles. A system joins when it comes to life while enabled or is enabled alive, and leaves
+// when disabled, destroyed or found idle. A guest's systems mostly wait stopped and empty, so the frame
+// walks these rather than every enabled one.
+std::vector<uint32_t>& Moving() {
+    static auto* list = new std::vector<uint32_t>;
     return *list;
+}
+
+void Leave(uint32_t row) {
+    State& s = Table()[row];
+    if (s.movingAt == kNotMoving) return;
+    auto& moving = Moving();
+    const uint32_t last = moving.back();
+    moving[s.movingAt] = last;
+    Table()[last].movingAt = s.movingAt;
+    moving.pop_back();
+    s.movingAt = kNotMoving;
+}
+
+void State::Step(float dt) {
+    if (Idle()) return;  // stopped and empty: nothing moves
+    // Age first: particles born in this step live their whole lifetime from now.
+    clock += static_cast<double>(dt);
+    if (deathsInOrder) {
+        while (oldest < deaths.size() && deaths[oldest] <= clock) ++oldest;
+    } else {
+        deaths.erase(std::remove_if(deaths.begin() + oldest, deaths.end(), [this](double d) { return d <= clock; }), deaths.end());
+    }
+    if (Empty()) {
+        ClearParticles();
+    } else if (oldest >= 64 && oldest * 2 >= deaths.size()) {
+        // The dead at the front go once they are as many as the living: each particle moves about once.
+        deaths.erase(deaths.begin(), deaths.begin() + oldest);
+        oldest = 0;
+    }
+    if (playing && emitting) {
+        float end = time + dt;
+        while (true) {
+            // Bursts of this cycle that are now due.
+            while (nextBurst < bursts.size() && bursts[nextBurst].time <= std::min(end, duration)) Spawn(bursts[nextBurst++].count);
+            float stop = std::min(end, duration);
+            rateCarry += std::max(0.0f, stop - time) * rateOverTime;
+            int n = static_cast<int>(std::floor(rateCarry));
+            rateCarry -= static_cast<float>(n);
+            Spawn(n);
+            if (end < duration || duration <= 0) {
+                time = end;
+                break;
+            }
+            if (!loop) {
+                time = duration;
+                emitting = false;
+                break;
+            }
+            end -= duration;  // next cycle
+            time = 0;
+            nextBurst = 0;
+        }
+    }
+    if (playing && !emitting && Empty()) playing = false;
 }
 
 }  // namespace
@@ -35,14 +137,18 @@ void InstallParticles() {
 void ParticleSystem::AdvanceMoving() {
     // A step changes no list: a system moves only its own particles. One found idle leaves.
     auto& moving = Moving();
+    auto& table = Table();
+    const float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     for (size_t i = 0; i < moving.size();) {
-        // A crowd's systems are far apart in memory: the ones a few turns ahead are fetched early.
-        if (i + 8 < moving.size()) __builtin_prefetch(moving[i + 8]);
-        if (i + 4 < moving.size()) __builtin_prefetch(moving[i + 4]->_ages.data());
-        ParticleSystem* p = moving[i];
-        if (!p->Idle()) p->Simulate(p->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-        if (p->Idle()) {
-            p->Leave();
+        // The oldest particles of a system a few turns ahead are fetched early.
+        if (i + 4 < moving.size()) {
+            const State& ahead = table[moving[i + 4]];
+            __builtin_prefetch(ahead.deaths.data() + ahead.oldest);
+        }
+        State& s = table[moving[i]];
+        s.Step(s.useUnscaledTime ? unscaled : scaled);
+        if (s.Idle()) {
+            Leave(moving[i]);
             continue;  // the last one took its place
         }
         ++i;
@@ -50,27 +156,68 @@ void ParticleSystem::AdvanceMoving() {
 }
 
 void ParticleSystem::ForgetMoving() {
-    for (ParticleSystem* p : Moving()) p->_movingAt = kNotMoving;
+    for (uint32_t row : Moving()) Table()[row].movingAt = kNotMoving;
     Moving().clear();
 }
 
+ParticleSystem::ParticleSystem() {
+    auto& free = FreeRows();
+    if (free.empty()) {
+        _state = static_cast<uint32_t>(Table().size());
+        Table().emplace_back();
+    } else {
+        _state = free.back();
+        free.pop_back();
+    }
+}
+
+ParticleSystem::~ParticleSystem() {
+    Leave(_state);
+    Table()[_state] = State{};
+    FreeRows().push_back(_state);
+}
+
+float ParticleSystem::duration() const { return Table()[_state].duration; }
+void ParticleSystem::SetDuration(float seconds) { Table()[_state].duration = seconds; }
+bool ParticleSystem::loop() const { return Table()[_state].loop; }
+void ParticleSystem::SetLoop(bool on) { Table()[_state].loop = on; }
+float ParticleSystem::startLifetime() const { return Table()[_state].startLifetime; }
+void ParticleSystem::SetStartLifetime(float seconds) { Table()[_state].startLifetime = seconds; }
+float ParticleSystem::rateOverTime() const { return Table()[_state].rateOverTime; }
+void ParticleSystem::SetRateOverTime(float perSecond) { Table()[_state].rateOverTime = perSecond; }
+int ParticleSystem::maxParticles() const { return Table()[_state].maxParticles; }
+void ParticleSystem::SetMaxParticles(int n) { Table()[_state].maxParticles = n; }
+bool ParticleSystem::useUnscaledTime() const { return Table()[_state].useUnscaledTime; }
+void ParticleSystem::SetUseUnscaledTime(bool on) { Table()[_state].useUnscaledTime = on; }
+const std::vector<ParticleSystem::Burst>& ParticleSystem::bursts() const { return Table()[_state].bursts; }
+void ParticleSystem::SetBursts(std::vector<Burst> bursts) {
+    std::sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+    Table()[_state].bursts = std::move(bursts);
+}
+
+bool ParticleSystem::isPlaying() const {
+    const State& s = Table()[_state];
+    return s.playing && !s.paused;
+}
+bool ParticleSystem::isPaused() const { return Table()[_state].paused; }
+bool ParticleSystem::isEmitting() const {
+    const State& s = Table()[_state];
+    return s.playing && !s.paused && s.emitting;
+}
+bool ParticleSystem::isStopped() const {
+    const State& s = Table()[_state];
+    return !s.playing && s.Empty();
+}
+int ParticleSystem::particleCount() const { return Table()[_state].Count(); }
+float ParticleSystem::time() const { return Table()[_state].time; }
+int ParticleSystem::emittedCount() const { return Table()[_state].emittedTotal; }
+
 void ParticleSystem::Wake() {
-    if (_movingAt != kNotMoving || Idle() || !IsAlive() || !isActiveAndEnabled()) return;
-    _movingAt = Moving().size();
-    Moving().push_back(this);
+    State& s = Table()[_state];
+    if (s.movingAt != kNotMoving || s.Idle() || !IsAlive() || !isActiveAndEnabled()) return;
+    s.movingAt = static_cast<uint32_t>(Moving().size());
+    Moving().push_back(_state);
 }
-
-void ParticleSystem::Leave() {
-    if (_movingAt == kNotMoving) return;
-    auto& moving = Moving();
-    ParticleSystem* last = moving.back();
-    moving[_movingAt] = last;
-    last->_movingAt = _movingAt;
-    moving.pop_back();
-    _movingAt = kNotMoving;
-}
-
-ParticleSystem::~ParticleSystem() { Leave(); }
 
 template <typename F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& fn) {
@@ -82,19 +229,20 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& fn) {
 }
 
 void ParticleSystem::PlaySelf() {
-    if (_paused) {
-        _paused = false;
+    State& s = Table()[_state];
+    if (s.paused) {
+        s.paused = false;
         Wake();
         return;
     }
-    if (_playing && _emitting) return;
-    _playing = true;
-    _emitting = true;
-    _time = 0;
-    _rateCarry = 0;
-    _emittedTotal = 0;
-    _nextBurst = 0;
-    Simulate(0);  // bursts at time 0
+    if (s.playing && s.emitting) return;
+    s.playing = true;
+    s.emitting = true;
+    s.time = 0;
+    s.rateCarry = 0;
+    s.emittedTotal = 0;
+    s.nextBurst = 0;
+    s.Step(0);  // bursts at time 0
     Wake();
 }
 
@@ -102,73 +250,39 @@ void ParticleSystem::Play(bool withChildren) { ForSelfAndChildren(withChildren, 
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
     ForSelfAndChildren(withChildren, [behavior](ParticleSystem& p) {
-        p._emitting = false;
-        p._paused = false;
+        State& s = Table()[p._state];
+        s.emitting = false;
+        s.paused = false;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
-            p._ages.clear();
-            p._playing = false;
+            s.ClearParticles();
+            s.playing = false;
         }
-        if (p._ages.empty()) p._playing = false;
+        if (s.Empty()) s.playing = false;
         p.Wake();  // unpaused with particles left
     });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
-        if (p._playing) p._paused = true;
+        State& s = Table()[p._state];
+        if (s.playing) s.paused = true;
     });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
-        p._ages.clear();
-        if (!p._emitting) p._playing = false;
+        State& s = Table()[p._state];
+        s.ClearParticles();
+        if (!s.emitting) s.playing = false;
     });
 }
 
-void ParticleSystem::Spawn(int count) {
-    for (int i = 0; i < count && static_cast<int>(_ages.size()) < maxParticles; ++i) {
-        _ages.push_back(startLifetime);
-        ++_emittedTotal;
-    }
-}
-
 void ParticleSystem::Emit(int count) {
-    Spawn(std::max(0, count));
+    Table()[_state].Spawn(std::max(0, count));
     Wake();
 }
 
-void ParticleSystem::Simulate(float dt) {
-    if (_paused || (!_playing && _ages.empty())) return;  // stopped and empty: nothing moves
-    // Age first: particles born in this step live their whole lifetime from now.
-    for (float& a : _ages) a -= dt;
-    std::erase_if(_ages, [](float a) { return a <= 0; });
-    if (_playing && _emitting) {
-        float end = _time + dt;
-        while (true) {
-            // Bursts of this cycle that are now due.
-            while (_nextBurst < bursts.size() && bursts[_nextBurst].time <= std::min(end, duration)) Spawn(bursts[_nextBurst++].count);
-            float stop = std::min(end, duration);
-            _rateCarry += std::max(0.0f, stop - _time) * rateOverTime;
-            int n = static_cast<int>(std::floor(_rateCarry));
-            _rateCarry -= static_cast<float>(n);
-            Spawn(n);
-            if (end < duration || duration <= 0) {
-                _time = end;
-                break;
-            }
-            if (!loop) {
-                _time = duration;
-                _emitting = false;
-                break;
-            }
-            end -= duration;  // next cycle
-            _time = 0;
-            _nextBurst = 0;
-        }
-    }
-    if (_playing && !_emitting && _ages.empty()) _playing = false;
-}
+void ParticleSystem::Simulate(float dt) { Table()[_state].Step(dt); }
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake) PlaySelf();
@@ -176,26 +290,29 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    Leave();
-    _ages.clear();
-    _playing = _emitting = _paused = false;
+    Leave(_state);
+    State& s = Table()[_state];
+    s.ClearParticles();
+    s.playing = s.emitting = s.paused = false;
 }
 
 void ParticleSystem::Deserialize(SceneReader& r) {
-    r.Read("duration", duration);
-    r.Read("loop", loop);
-    r.Read("startLifetime", startLifetime);
-    r.Read("rateOverTime", rateOverTime);
-    r.Read("maxParticles", maxParticles);
+    State& s = Table()[_state];
+    r.Read("duration", s.duration);
+    r.Read("loop", s.loop);
+    r.Read("startLifetime", s.startLifetime);
+    r.Read("rateOverTime", s.rateOverTime);
+    r.Read("maxParticles", s.maxParticles);
     r.Read("playOnAwake", playOnAwake);
-    r.Read("useUnscaledTime", useUnscaledTime);
-    r.ForEachRecord("bursts", [this](SceneReader& b) {
+    r.Read("useUnscaledTime", s.useUnscaledTime);
+    std::vector<Burst> bursts;
+    r.ForEachRecord("bursts", [&bursts](SceneReader& b) {
         Burst burst;
         b.Read("time", burst.time);
         b.Read("count", burst.count);
         bursts.push_back(burst);
     });
-    std::sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+    SetBursts(std::move(bursts));
 }
 
 }  // namespace platform

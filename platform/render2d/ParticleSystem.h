@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -14,20 +15,32 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting =
 // idle (a step moves a system alone, so the order of the walk is no matter).
 // isPlaying: playing and not paused, up to the moment a stopped or finished system's last particle
 // dies; isEmitting: new particles still come; isStopped: stopped with no particle left.
+//
+// A system's settings and state live in one dense table of every system rather than in the component:
+// a crowd's frame then reads a few packed lines per system and not each component far apart in memory.
 class ParticleSystem : public Behaviour {
 public:
     struct Burst {
         float time = 0;
         int count = 0;
     };
-    float duration = 5;
-    bool loop = true;
-    float startLifetime = 5;
-    float rateOverTime = 10;
-    int maxParticles = 1000;
     bool playOnAwake = true;
-    bool useUnscaledTime = false;
-    std::vector<Burst> bursts;
+
+    float duration() const;
+    void SetDuration(float seconds);
+    bool loop() const;
+    void SetLoop(bool on);
+    float startLifetime() const;
+    void SetStartLifetime(float seconds);
+    float rateOverTime() const;
+    void SetRateOverTime(float perSecond);
+    int maxParticles() const;
+    void SetMaxParticles(int n);
+    bool useUnscaledTime() const;
+    void SetUseUnscaledTime(bool on);
+    const std::vector<Burst>& bursts() const;
+    // Kept sorted by time.
+    void SetBursts(std::vector<Burst> bursts);
 
     // Children's systems too, with `withChildren`.
     void Play(bool withChildren = true);
@@ -42,15 +55,16 @@ public:
     // The engine's reset: no system is walked any more.
     static void ForgetMoving();
 
-    bool isPlaying() const { return _playing && !_paused; }
-    bool isPaused() const { return _paused; }
-    bool isEmitting() const { return _playing && !_paused && _emitting; }
-    bool isStopped() const { return !_playing && _ages.empty(); }
-    int particleCount() const { return static_cast<int>(_ages.size()); }
-    float time() const { return _time; }
+    bool isPlaying() const;
+    bool isPaused() const;
+    bool isEmitting() const;
+    bool isStopped() const;
+    int particleCount() const;
+    float time() const;
     // Particles emitted since the last Play (for tests and debugging).
-    int emittedCount() const { return _emittedTotal; }
+    int emittedCount() const;
 
+    ParticleSystem();
     ~ParticleSystem() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -61,23 +75,10 @@ public:
 private:
     template <typename F>
     void ForSelfAndChildren(bool withChildren, F&& fn);
-    void Spawn(int count);
     void PlaySelf();
-    // Stopped and empty, or paused: a step changes nothing.
-    bool Idle() const { return _paused || (!_playing && _ages.empty()); }
     // Joins the systems the frame advances when alive, active and enabled, unless idle or there already.
     void Wake();
-    void Leave();
-    static constexpr size_t kNotMoving = ~size_t(0);
-    std::vector<float> _ages;  // remaining life of each particle
-    size_t _movingAt = kNotMoving;  // its place in the list the frame advances
-    bool _playing = false;
-    bool _paused = false;
-    bool _emitting = false;
-    float _time = 0;
-    float _rateCarry = 0;
-    int _emittedTotal = 0;
-    size_t _nextBurst = 0;
+    uint32_t _state;  // its row in the table of systems
 };
 
 }  // namespace platform

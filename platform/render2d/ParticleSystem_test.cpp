@@ -11,11 +11,11 @@ TEST(ParticleSystemTest, PlayEmitsOverTimeAndAOneShotFinishes) {
     GameObject* g = GameObject::Create("Sparks");
     g->SetActive(false);
     auto* ps = g->AddComponent<ParticleSystem>();
-    ps->loop = false;
-    ps->duration = 1;
-    ps->rateOverTime = 10;
-    ps->startLifetime = 0.5f;
-    ps->bursts = {{0, 3}};
+    ps->SetLoop(false);
+    ps->SetDuration(1);
+    ps->SetRateOverTime(10);
+    ps->SetStartLifetime(0.5f);
+    ps->SetBursts({{0, 3}});
     g->SetActive(true);  // plays on awake
     EXPECT_TRUE(ps->isPlaying());
     EXPECT_EQ(ps->particleCount(), 3);
@@ -40,7 +40,7 @@ TEST(ParticleSystemTest, StopEmitAndChildren) {
     ps->Emit(4);
     EXPECT_EQ(ps->particleCount(), 4);
     EXPECT_FALSE(ps->isPlaying());
-    ps->maxParticles = 5;
+    ps->SetMaxParticles(5);
     ps->Emit(4);
     EXPECT_EQ(ps->particleCount(), 5);
     ps->Play();
@@ -64,8 +64,8 @@ TEST(ParticleSystemTest, FramesMoveEverySystemThatComesBackToLife) {
     auto make = [](const char* name) {
         auto* ps = GameObject::Create(name)->AddComponent<ParticleSystem>();
         ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
-        ps->rateOverTime = 4;
-        ps->startLifetime = 1.1f;
+        ps->SetRateOverTime(4);
+        ps->SetStartLifetime(1.1f);
         return ps;
     };
     ParticleSystem* hidden = make("Hidden");
