@@ -185,11 +185,16 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 bool EventSystem::IsPointerOverUI(int pointerId) const {
     Vector2 at;
     if (!PointerPosition(pointerId, at)) return false;
-    PointerEventData probe(const_cast<EventSystem*>(this));
-    probe.position = at;
+    // Only the UI's raycasters are asked (the world's hits do not count), and the first hit answers.
+    const std::vector<BaseRaycaster*> raycasters = ActiveRaycasters();
     std::vector<RaycastResult> hits;
-    RaycastAll(probe, hits);
-    return std::any_of(hits.begin(), hits.end(), [](const RaycastResult& h) { return dynamic_cast<GraphicRaycaster*>(h.module) != nullptr; });
+    for (BaseRaycaster* r : raycasters) {
+        if (!dynamic_cast<GraphicRaycaster*>(r)) continue;
+        hits.clear();
+        r->Raycast(at, hits);
+        if (!hits.empty()) return true;
+    }
+    return false;
 }
 
 void EventSystem::Deserialize(SceneReader& r) {
