@@ -65,6 +65,8 @@ public:
     int emittedCount() const;
 
     ParticleSystem();
+    ParticleSystem(const ParticleSystem&) = delete;  // a copy would share the original's row
+    ParticleSystem& operator=(const ParticleSystem&) = delete;
     ~ParticleSystem() override;
     void OnEnable() override;
     void OnDisable() override;

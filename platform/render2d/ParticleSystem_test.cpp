@@ -95,3 +95,35 @@ TEST(ParticleSystemTest, FramesMoveEverySystemThatComesBackToLife) {
     EXPECT_TRUE(emitted->isStopped());
     EXPECT_EQ(hidden->emittedCount(), 5);
 }
+
+// Particles die by their own lifetimes: a shorter lifetime set while older particles live lets the new
+// ones go first, and a system that plays on for long keeps a steady count as its oldest go.
+TEST(ParticleSystemTest, ParticlesLiveTheirLifetimesInAnyOrderAndOverLongPlays) {
+    testkit::World world;
+    auto* ps = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+    ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    ps->SetStartLifetime(1);
+    ps->Emit(3);
+    ps->SetStartLifetime(0.25f);
+    ps->Emit(2);
+    world.Step(1, 0.25);
+    EXPECT_EQ(ps->particleCount(), 3);  // the two short-lived ones are gone
+    world.Step(3, 0.25);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->isStopped());
+
+    ps->SetStartLifetime(1);
+    ps->SetRateOverTime(100);
+    ps->Play();
+    world.Step(4, 0.25);
+    const int steady = ps->particleCount();
+    EXPECT_EQ(steady, 100);
+    for (int second = 0; second < 30; ++second) {
+        world.Step(4, 0.25);
+        ASSERT_EQ(ps->particleCount(), steady) << "after " << second + 2 << " s";
+    }
+    ps->Stop();
+    world.Step(4, 0.25);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->isPlaying());
+}
