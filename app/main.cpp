@@ -41,6 +41,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
+#include "platform/net/HttpClient.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SimulatedTime.h"
 #include "platform/engine/Time.h"
@@ -392,6 +393,9 @@ Exit LoadBootScene(Run& run) {
     return Fail(fault);
 }
 
+// The longest a simulated frame waits for the answers of requests in flight (their own timeouts end them sooner).
+constexpr double kAnswerWaitSeconds = 60;
+
 void RunFrames(const AppOptions& options, SimulatedTime* simulated) {
     Engine& engine = Engine::Get();
     std::signal(SIGINT, OnSignal);
@@ -406,6 +410,10 @@ void RunFrames(const AppOptions& options, SimulatedTime* simulated) {
     const bool dialogue = !options.playDialogue.empty();
     while (!gInterrupted && !engine.QuitRequested() && !(dialogue && nookhaven::DialoguePlayer::Ended())) {
         if (engine.TimeData().unscaledTime + 1e-9 >= options.seconds) break;
+        // The answers of the requests in flight come before the next frame, whatever the machine's load.
+        if (net::HttpClient::InFlight() > 0 && !net::HttpClient::WaitForAnswers(kAnswerWaitSeconds))
+            Log::Warning("[App] A request has not been answered in " + std::to_string(static_cast<int>(kAnswerWaitSeconds)) +
+                         " s; the run goes on without waiting for it.");
         simulated->Step(options.fixedStep);
         KillWhenDue(engine.TimeData().unscaledTime);
     }

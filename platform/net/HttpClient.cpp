@@ -443,6 +443,17 @@ std::shared_ptr<HttpOperation> HttpClient::Download(const std::string& url, std:
 
 int HttpClient::InFlight() { return gInFlight.load(); }
 
+bool HttpClient::WaitForAnswers(double timeoutSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    std::unique_lock lock(gWakeMutex);
+    // In slices: a request's thread tells the others without this lock, so a wake can pass unseen.
+    while (gInFlight.load() != 0) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        gWake.wait_for(lock, std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 bool HttpClient::WaitFor(const std::shared_ptr<AsyncOperation>& operation, double timeoutSeconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (true) {

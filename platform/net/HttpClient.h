@@ -102,6 +102,10 @@ public:
 
     // Requests started and not yet handed to the main thread.
     static int InFlight();
+    // Waits, up to `timeoutSeconds` of real time, until no request is in flight (their answers are then posted
+    // to the main thread, for its next drain); true when none is. A simulated run waits so before each frame:
+    // an answer then arrives in the frame after its request however busy the machine is, and a seeded run repeats.
+    static bool WaitForAnswers(double timeoutSeconds);
     // Abandons a request (main thread): its connection is stopped, its callback never runs and `completed`
     // is never raised; the operation reads as done with a connection error ("The request was aborted.")
     // so a routine waiting for it goes on. Its thread is joined as any other (by a later request or at

@@ -110,6 +110,31 @@ TEST(HttpClient, RequestsCompleteOnTheMainThreadWithTheirResult) {
     EXPECT_EQ(invalid->Result().kind, HttpResultKind::ConnectionError);
 }
 
+// A simulated frame waits for the answers in flight: none is posted while the server holds its reply, and once
+// it answers the answer waits for the main thread's next drain.
+TEST(HttpClient, WaitingForAnswersEndsWhenNoRequestIsInFlight) {
+    testkit::World world;
+    EXPECT_TRUE(HttpClient::WaitForAnswers(0));  // nothing in flight
+    LoopbackServer server;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    server.Handle("GET", "/slow", [released](const LoopbackServer::Received&) {
+        released.wait();
+        return LoopbackServer::Reply{200, "late", "text/plain"};
+    });
+    bool answered = false;
+    auto op = HttpClient::Get(server.BaseUrl() + "/slow", {}, [&](const HttpOperation&) { answered = true; });
+    EXPECT_FALSE(HttpClient::WaitForAnswers(0.02));
+    EXPECT_EQ(HttpClient::InFlight(), 1);
+    release.set_value();
+    ASSERT_TRUE(HttpClient::WaitForAnswers(10));
+    EXPECT_EQ(HttpClient::InFlight(), 0);
+    EXPECT_FALSE(answered);  // posted, not yet delivered
+    MainThread::Drain();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(op->Result().body, "late");
+}
+
 TEST(HttpClient, PostsFormsJsonMultipartAndPatches) {
     testkit::World world;
     LoopbackServer server;
