@@ -16,6 +16,17 @@
 using namespace platform;
 using namespace platform::net;
 
+namespace {
+// GET /slow answers "late" only once the test releases it: a request stays in flight without a sleep.
+void HoldSlowReply(LoopbackServer& server, std::promise<void>& release) {
+    std::shared_future<void> released = release.get_future().share();
+    server.Handle("GET", "/slow", [released](const LoopbackServer::Received&) {
+        released.wait();
+        return LoopbackServer::Reply{200, "late", "text/plain"};
+    });
+}
+}  // namespace
+
 TEST(Url, EscapesParsesAndBuildsQueries) {
     EXPECT_EQ(Url::Escape("a b&c=d/é~"), "a%20b%26c%3Dd%2F%C3%A9~");
     EXPECT_EQ(Url::EscapeForm("a b+"), "a+b%2B");
@@ -117,11 +128,7 @@ TEST(HttpClient, WaitingForAnswersEndsWhenNoRequestIsInFlight) {
     EXPECT_TRUE(HttpClient::WaitForAnswers(0));  // nothing in flight
     LoopbackServer server;
     std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    server.Handle("GET", "/slow", [released](const LoopbackServer::Received&) {
-        released.wait();
-        return LoopbackServer::Reply{200, "late", "text/plain"};
-    });
+    HoldSlowReply(server, release);
     bool answered = false;
     auto op = HttpClient::Get(server.BaseUrl() + "/slow", {}, [&](const HttpOperation&) { answered = true; });
     EXPECT_FALSE(HttpClient::WaitForAnswers(0.02));
@@ -431,11 +438,7 @@ TEST(HttpClient, DownloadsWriteTheFileOnlyOnSuccess) {
 TEST(HttpClient, ResultsOfAnEarlierWorldAreDropped) {
     LoopbackServer server;
     std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    server.Handle("GET", "/slow", [released](const LoopbackServer::Received&) {
-        released.wait();
-        return LoopbackServer::Reply{200, "late", "text/plain"};
-    });
+    HoldSlowReply(server, release);
     bool called = false;
     std::shared_ptr<HttpOperation> op;
     {
@@ -444,7 +447,7 @@ TEST(HttpClient, ResultsOfAnEarlierWorldAreDropped) {
     }
     testkit::World world;
     release.set_value();  // the reply arrives in the new world
-    for (int i = 0; i < 5000 && HttpClient::InFlight() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    HttpClient::WaitForAnswers(5);
     MainThread::Drain();
     EXPECT_FALSE(called);
     EXPECT_FALSE(op->isDone());
