@@ -351,16 +351,28 @@ void ReadReplayInputs::ResetStatics() {
 }
 
 void ReadReplayInputs::Awake() {
-    // A reader that plays already (one kept across scenes) stays the scene's dispatcher.
-    if (_instance && _instance.Get() != this) return;
+    // A reader that plays already (one kept across scenes) stays the scene's dispatcher: it takes the new
+    // scene over as this reader would have.
+    if (_instance && _instance.Get() != this) {
+        _instance->TakeOverDispatch(true);
+        return;
+    }
     _instance = this;
+    TakeOverDispatch(false);
+    virtualTouch = gameObject()->GetOrAddComponent<VirtualTouch>();
+}
+
+void ReadReplayInputs::TakeOverDispatch(bool remake) {
     // This object becomes the scene's only UI event dispatcher, its module the virtual touch.
     for (platform::EventSystem* other : platform::Engine::Get().FindObjectsOfType<platform::EventSystem>(true))
         if (other->gameObject() != gameObject()) platform::Object::Destroy(other->gameObject());
+    // For a later scene the dispatcher is made anew as the scene wakes, as the scene's own reader makes it: the
+    // frame's updates run in the order components were made, so a replay's clicks then reach the scene at the
+    // point in the frame where a run without the kept reader has them.
+    if (platform::EventSystem* kept = GetComponent<platform::EventSystem>(); kept && remake) platform::Object::DestroyImmediate(kept);
     gameObject()->GetOrAddComponent<platform::EventSystem>();
     for (platform::BaseInputModule* module : GetComponents<platform::BaseInputModule>())
         if (!dynamic_cast<VirtualTouch*>(module)) module->SetEnabled(false);
-    virtualTouch = gameObject()->GetOrAddComponent<VirtualTouch>();
 }
 
 void ReadReplayInputs::ReadFile(const std::string& text) {

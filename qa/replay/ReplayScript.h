@@ -152,6 +152,9 @@ public:
 
 private:
     void ReadFile(const std::string& text);
+    // Makes this object the only UI event dispatcher (its module the virtual touch); `remake` makes its event
+    // system anew, for a scene that loads while this reader is kept.
+    void TakeOverDispatch(bool remake);
     // Runs steps while they continue at once.
     void Drive();
     void Step();

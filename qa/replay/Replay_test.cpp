@@ -2,6 +2,7 @@
 // cheats that drive them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -105,6 +106,32 @@ struct ReplayFixture : ::testing::Test {
     }
 };
 
+// Notes its Update in the list the button's probe also writes to, to show where in the frame a click comes.
+std::vector<std::string>* gFrameOrder = nullptr;
+class ReplayTestTicker : public Behaviour {
+public:
+    void Update() override {
+        if (gFrameOrder) gFrameOrder->push_back("update");
+    }
+};
+NH_REGISTER_COMPONENT(ReplayTestTicker);
+class ReplayTestClickNote : public Behaviour, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEventData&) override {
+        if (gFrameOrder) gFrameOrder->push_back("click");
+    }
+};
+NH_REGISTER_COMPONENT(ReplayTestClickNote);
+
+// A later scene with its own dispatcher and reader, a behaviour that updates and a button that notes its click.
+const char* kLaterScene = R"({"type":"Scene","objects":[
+  {"name":"EventSystem","components":[{"type":"EventSystem"},{"type":"StandaloneInputModule"}]},
+  {"name":"Canvas","rectTransform":{},"components":[{"type":"Canvas"},{"type":"GraphicRaycaster"}],"children":[
+    {"name":"Button","rectTransform":{"anchorMin":[0,0],"anchorMax":[0,0],"pivot":[0,0],"anchoredPosition":[0,0],"sizeDelta":[200,100]},
+     "components":[{"type":"Image"},{"type":"ReplayTestClickNote"}]}]},
+  {"name":"Ticker","components":[{"type":"ReplayTestTicker"}]},
+  {"name":"Replay","components":[{"type":"ReadReplayInputs"}]}]})";
+
 // ---- virtual touch and keyboard ----
 
 TEST_F(ReplayFixture, TheReaderBecomesTheOnlyDispatcherAndATapClicksOnceInOrder) {
@@ -120,6 +147,36 @@ TEST_F(ReplayFixture, TheReaderBecomesTheOnlyDispatcherAndATapClicksOnceInOrder)
     // A release without a press never takes the count below zero.
     reader->virtualTouch->TapAt(1, 50, 50, false);
     EXPECT_EQ(VirtualTouch::TouchCount(), 0);
+}
+
+// A reader kept across scenes takes a later scene over as that scene's own reader would: the scene's dispatcher
+// goes, and a tap's click comes after the scene's updates of its frame, as in a run without the kept reader.
+TEST_F(ReplayFixture, AKeptReaderDispatchesALaterSceneWhereTheScenesOwnReaderWould) {
+    std::vector<std::string> order;
+    gFrameOrder = &order;
+    world.AddAsset("Scenes/ReplayLater", kLaterScene);
+    for (bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept reader" : "the scene's own reader");
+        if (kept) Object::DontDestroyOnLoad(reader->gameObject());
+        ASSERT_TRUE(SceneManager::LoadSceneNow("Scenes/ReplayLater").IsValid());
+        world.Step();
+        ReadReplayInputs* dispatcher = ReadReplayInputs::Instance();
+        ASSERT_NE(dispatcher, nullptr);
+        EXPECT_EQ(dispatcher == reader, kept);
+        EXPECT_EQ(GameObject::Find("EventSystem"), nullptr);
+        ASSERT_EQ(EventSystem::All().size(), 1u);
+        EXPECT_EQ(EventSystem::current()->gameObject(), dispatcher->gameObject());
+        dispatcher->virtualTouch->TapAt(0, 50, 50, true);
+        dispatcher->virtualTouch->TapAt(0, 50, 50, false);
+        for (int i = 0; i < 4; ++i) {
+            order.clear();
+            world.Step();
+            if (std::find(order.begin(), order.end(), "click") != order.end()) break;
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"update", "click"}));
+        if (!kept) reader = dispatcher;
+    }
+    gFrameOrder = nullptr;
 }
 
 TEST_F(ReplayFixture, ADragApproachesItsEndFrameByFrameAndReleasesThere) {
