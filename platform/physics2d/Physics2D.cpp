@@ -720,12 +720,20 @@ struct World::Kept {
     std::vector<Record> records;
     std::vector<uint32_t> free;
     std::vector<Overlap> overlaps;  // in key order
+    // A record in a cell, with what a query reads before the record itself: its layer's bit and whether it
+    // is a trigger, so that a pair the layers or two solid sides rule out costs no look at the record.
+    struct CellEntry {
+        uint32_t record;
+        uint32_t layerBit;
+        bool trigger;
+    };
+    using CellList = std::vector<CellEntry>;
     // The cells that ever held a record, each with the records in it, by cell key: open addressing over
     // a power-of-two table (a lookup is a multiply and a probe or two). An emptied cell keeps its list's
     // room for the next record there.
     class CellTable {
     public:
-        std::vector<uint32_t>* Find(uint64_t key) {
+        CellList* Find(uint64_t key) {
             if (_slots.empty()) return nullptr;
             for (size_t at = Slot(key);; at = (at + 1) & (_slots.size() - 1)) {
                 Cell& c = _slots[at];
@@ -733,7 +741,7 @@ struct World::Kept {
                 if (c.key == key) return &c.records;
             }
         }
-        std::vector<uint32_t>& At(uint64_t key) {
+        CellList& At(uint64_t key) {
             if ((_used + 1) * 2 > _slots.size()) Grow();
             for (size_t at = Slot(key);; at = (at + 1) & (_slots.size() - 1)) {
                 Cell& c = _slots[at];
@@ -755,7 +763,7 @@ struct World::Kept {
         struct Cell {
             uint64_t key = 0;
             bool used = false;
-            std::vector<uint32_t> records;
+            CellList records;
         };
         size_t Slot(uint64_t key) const {
             const uint64_t h = key * 0x9E3779B97F4A7C15ull;
@@ -767,7 +775,7 @@ struct World::Kept {
             _used = 0;
             for (Cell& c : old)
                 if (c.used) {
-                    std::vector<uint32_t>& to = At(c.key);
+                    CellList& to = At(c.key);
                     to = std::move(c.records);
                 }
         }
@@ -786,6 +794,8 @@ struct World::Kept {
     uint64_t structure = ~uint64_t(0), destroyed = ~uint64_t(0);  // as the last pass found them
     bool built = false;
 
+    static uint32_t RecordOf(uint32_t r) { return r; }
+    static uint32_t RecordOf(const CellEntry& e) { return e.record; }
     static uint64_t CellKey(int64_t x, int64_t y) {
         return static_cast<uint64_t>(x + 0x80000000ll) << 32 | static_cast<uint64_t>(y + 0x80000000ll);
     }
@@ -820,12 +830,13 @@ struct World::Kept {
             return;
         }
         for (int64_t x = rec.x0; x <= rec.x1; ++x)
-            for (int64_t y = rec.y0; y <= rec.y1; ++y) cells.At(CellKey(x, y)).push_back(r);
+            for (int64_t y = rec.y0; y <= rec.y1; ++y)
+                cells.At(CellKey(x, y)).push_back({r, rec.facts.layerBit, rec.facts.trigger});
     }
     void Lift(uint32_t r) {
         Record& rec = records[r];
-        auto drop = [r](std::vector<uint32_t>& list) {
-            auto it = std::find(list.begin(), list.end(), r);
+        auto drop = [r](auto& list) {
+            auto it = std::find_if(list.begin(), list.end(), [r](const auto& e) { return RecordOf(e) == r; });
             if (it == list.end()) return;
             *it = list.back();
             list.pop_back();
@@ -835,7 +846,7 @@ struct World::Kept {
         else
             for (int64_t x = rec.x0; x <= rec.x1; ++x)
                 for (int64_t y = rec.y0; y <= rec.y1; ++y) {
-                    std::vector<uint32_t>* list = cells.Find(CellKey(x, y));
+                    CellList* list = cells.Find(CellKey(x, y));
                     if (!list) continue;
                     drop(*list);  // an emptied cell keeps its room for the next collider there
                 }
@@ -962,8 +973,9 @@ void Physics2D::UpdateTriggers() {
         World::Kept::Record& rec = k.records[r];
         const bool same = known && rec.facts.trigger == f.trigger && rec.facts.body == f.body && rec.facts.layerBit == f.layerBit &&
                           rec.facts.ignores == f.ignores && SameShape(rec.facts.shape, f.shape);
-        // A record that changed within its cells stays in them (kept only while the grid stands as built).
-        rec.keepsCells = known && !same && k.built && k.SameCells(rec, f);
+        // A record that changed within its cells stays in them (kept only while the grid stands as built), unless
+        // its layer or trigger changed: its entries in the cells carry those.
+        rec.keepsCells = known && !same && k.built && rec.facts.layerBit == f.layerBit && rec.facts.trigger == f.trigger && k.SameCells(rec, f);
         if (known && !same && !rec.keepsCells) k.Lift(r);
         rec.collider = c;
         // Whether it listens stands while it and every object's components do (as its handlers' list does).
@@ -1065,8 +1077,10 @@ void Physics2D::UpdateTriggers() {
             }
             for (int64_t x = rec.x0; x <= rec.x1; ++x)
                 for (int64_t y = rec.y0; y <= rec.y1; ++y)
-                    if (std::vector<uint32_t>* list = k.cells.Find(World::Kept::CellKey(x, y)))
-                        for (uint32_t o : *list) meet(o);
+                    if (World::Kept::CellList* list = k.cells.Find(World::Kept::CellKey(x, y)))
+                        for (const World::Kept::CellEntry& e : *list)
+                            // Layers that never meet, or two solid sides: no pair, whoever the other is.
+                            if (!(rec.facts.ignores & e.layerBit) && (rec.facts.trigger || e.trigger)) meet(e.record);
             for (uint32_t o : k.large) meet(o);
             for (uint32_t o : k.unbounded) meet(o);
         }
