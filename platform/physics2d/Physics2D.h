@@ -94,9 +94,9 @@ public:
     static void Unregister(Rigidbody2D* body);
 
 private:
-    // Gives the colliders of a trigger pass its number and their places in it.
-    // Numbers the pass's colliders; a list kept from the last pass keeps its numbers (`kept`), and the
-    // listing of contacts by collider is made again when asked unless the contacts stood (`contactsStand`).
+    // Gives the colliders of a trigger pass its number and their places in it; a list kept from the last pass
+    // keeps its numbers (`kept`), and the listing of contacts by collider is made again when asked unless the
+    // contacts stood (`contactsStand`).
     static void NumberPass(const std::vector<Collider2D*>& all, bool kept, bool contactsStand);
     // Keeps each collider's count of the trigger contacts it is in.
     static void CountContacts(Collider2D* a, Collider2D* b, int by);
